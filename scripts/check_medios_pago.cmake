@@ -19,26 +19,9 @@ set(patrones
   "k${texto} *= *Q"
   "'${texto}'")
 
-file(GLOB_RECURSE fuentes RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp")
-set(faltas "")
-foreach(fuente IN LISTS fuentes)
-  if(fuente MATCHES "^src/[^/]+/ui/" OR fuente MATCHES "^src/data/MediosPago\\.")
-    continue()
-  endif()
-  file(STRINGS "${SOURCE_DIR}/${fuente}" lineas REGEX "${texto}")
-  foreach(linea IN LISTS lineas)
-    string(STRIP "${linea}" linea)
-    if(linea MATCHES "^//")
-      continue()
-    endif()
-    foreach(patron IN LISTS patrones)
-      if(linea MATCHES "${patron}")
-        string(APPEND faltas "\n  ${fuente}: ${linea}")
-        break()
-      endif()
-    endforeach()
-  endforeach()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/lineas_vetadas.cmake")
+lineas_vetadas(faltas SOURCE_DIR "${SOURCE_DIR}" TEXTO "${texto}"
+               HOGAR "^src/data/MediosPago\\." PATRONES_LOGICA ${patrones})
 
 if(faltas)
   message(FATAL_ERROR "check_medios_pago: logic compares the texts of the means of payment; "

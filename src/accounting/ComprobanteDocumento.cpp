@@ -2,7 +2,7 @@
 
 #include "EstadosMensuales.h"
 
-#include "closing/CuentasContables.h"
+#include "data/CuentasContables.h"
 #include "closing/Dao_ConGen.h"
 #include "data/CuentaFactura.h"
 #include "data/FichaTercero.h"
@@ -63,26 +63,14 @@ QString faltaProveedorONumero(const QString &numero, const FichaTercero &proveed
     return {};
 }
 
-// Where the money of a settled ledger row went: the main till when it was settled exactly as
-// "Efectivo", the bank otherwise. Account and detail.
+// Where the money of a settled ledger row went, by the kind of its means: the main till for
+// cash, the bank otherwise. Account and detail.
 std::pair<QString, QString> cajaOBanco(const QString &especie)
 {
-    if (MediosPago::esEspecieEfectivo(especie)) {
+    if (MediosPago::claseDeEspecie(especie) == MediosPago::Clase::Efectivo) {
         return {QString::fromLatin1(CuentasContables::kCaja), QStringLiteral("Caja Principal")};
     }
     return {QString::fromLatin1(CuentasContables::kBancos), QStringLiteral("Bancos")};
-}
-
-// The account of a means that is not cash: the customers (on a purchase, the suppliers) when its
-// name holds "Credito" (or, on a purchase, "Crédito"), banks otherwise.
-QString cuentaSinCaja(const QString &medio, bool compra)
-{
-    if (medio.contains(QStringLiteral("Credito")) ||
-        (compra && medio.contains(QStringLiteral("Crédito")))) {
-        return QString::fromLatin1(compra ? CuentasContables::kProveedores
-                                          : CuentasContables::kClientes);
-    }
-    return QString::fromLatin1(CuentasContables::kBancos);
 }
 
 } // namespace
@@ -100,12 +88,9 @@ const QStringList &ComprobanteDocumento::Encabezados()
     return encabezados;
 }
 
-QString ComprobanteDocumento::CuentaMedio(const QString &medio, bool compra)
+QString ComprobanteDocumento::CuentaMedioCompra(const QString &especie)
 {
-    if (medio.contains(MediosPago::kEfectivo)) {
-        return QString::fromLatin1(CuentasContables::kCaja);
-    }
-    return cuentaSinCaja(medio, compra);
+    return CuentasContables::cuentaDeEspecie(especie);
 }
 
 ComprobanteDocumento::Resultado ComprobanteDocumento::Construir(int tipo, const QString &numero,
@@ -147,24 +132,24 @@ ComprobanteDocumento::Resultado ComprobanteDocumento::venta(const QString &numer
     }
     for (qsizetype i = 1; i < c.lineas.size(); ++i) {
         const LineaComanda &l = c.lineas.at(i);
-        r.lineas << credito(QString::fromLatin1(kIngresos), l.NombreProducto, l.valor - l.ImpVr,
-                            c.fecha);
+        r.lineas << credito(QString::fromLatin1(CuentasContables::kVentas), l.NombreProducto,
+                            l.valor - l.ImpVr, c.fecha);
     }
     if (c.propina > 0) {
-        r.lineas << credito(QString::fromLatin1(kPropinas), QStringLiteral("Propina"), c.propina,
-                            c.fecha);
+        r.lineas << credito(QString::fromLatin1(CuentasContables::kPropinas),
+                            QStringLiteral("Propina"), c.propina, c.fecha);
     }
     if (!c.impuestos.at(0).nombre.isEmpty()) {
         for (const ImpuestoCuenta &i : c.impuestos) {
-            r.lineas << credito(QString::fromLatin1(kImpuestoVentas), i.nombre, i.valor, c.fecha);
+            r.lineas << credito(QString::fromLatin1(CuentasContables::kImpuestoVentas), i.nombre,
+                                i.valor, c.fecha);
         }
     }
     if (!c.pagos.at(0).descripcion.isEmpty()) {
-        // A sale's payment is cash by its means' code, whatever the means is called.
+        // A sale's payment goes where the kind of its means says, by the code it keeps,
+        // whatever the means is called.
         for (const PagoCuenta &p : c.pagos) {
-            r.lineas << debito(p.esEfectivo() ? QString::fromLatin1(CuentasContables::kCaja)
-                                              : cuentaSinCaja(p.descripcion, false),
-                               p.descripcion, p.valor, c.fecha);
+            r.lineas << debito(CuentasContables::cuentaDePago(p), p.descripcion, p.valor, c.fecha);
         }
     }
     return r;
@@ -184,17 +169,19 @@ ComprobanteDocumento::Resultado ComprobanteDocumento::compra(const QString &nume
         return r;
     }
     for (const LineaCompraGasto &l : d.lineas) {
-        r.lineas << debito(QString::fromLatin1(kInventario), l.NombreProducto, l.Base, fecha);
+        r.lineas << debito(QString::fromLatin1(CuentasContables::kMateriasPrimas), l.NombreProducto,
+                           l.Base, fecha);
     }
     if (!d.impuestos.at(0).nombre.isEmpty()) {
         for (const ImpuestoCuenta &i : d.impuestos) {
-            r.lineas << debito(QStringLiteral("24080100") + QString::number(std::llround(i.iva)),
+            r.lineas << debito(QLatin1String(CuentasContables::kPrefijoImpuestoCompra) +
+                                   QString::number(std::llround(i.iva)),
                                i.nombre, i.valor, fecha);
         }
     }
     if (!d.pagos.at(0).descripcion.isEmpty()) {
         for (const PagoCuenta &p : d.pagos) {
-            r.lineas << credito(CuentaMedio(p.descripcion, true), p.descripcion, p.valor, fecha);
+            r.lineas << credito(CuentaMedioCompra(p.descripcion), p.descripcion, p.valor, fecha);
         }
     }
     return r;

@@ -42,16 +42,9 @@ public:
     // picked (idTercero 0: none), read by the two supplier kinds only.
     static Resultado Construir(int tipo, const QString &numero, const FichaTercero &proveedor);
 
-    // The account of a means of payment by its stored kind (a purchase's Especie): cash when it
-    // holds "Efectivo", the customers (on a purchase, the suppliers) when it holds "Credito" (or,
-    // on a purchase, "Crédito"), banks otherwise; letter case counts and cash is looked for
-    // first. A sale's payment is cash by the code of its means instead (MediosPago).
-    static QString CuentaMedio(const QString &medio, bool compra);
-
-    static constexpr const char *kIngresos = "414015001";
-    static constexpr const char *kPropinas = "237095001";
-    static constexpr const char *kImpuestoVentas = "240801001";
-    static constexpr const char *kInventario = "140505001";
+    // The account of a purchase's payment by its stored kind of money (its Especie): the till
+    // for cash, the suppliers for a purchase on credit, the bank for any other.
+    static QString CuentaMedioCompra(const QString &especie);
 
 private:
     static Resultado venta(const QString &numero);

@@ -1,6 +1,7 @@
 #include "CierreContable.h"
 
 #include "data/Avance.h"
+#include "data/CuentasContables.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
@@ -239,10 +240,13 @@ bool CierreContable::utilidadDelDia(const QDate &fecha)
                QStringLiteral(
                    "INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, Tercero, "
                    "Debito, Credito, Concepto, \"or\") "
-                   "SELECT ?, 'Diario', ?, '360501001', 'UTILIDAD DEL EJERCICIO', '0', 0, "
-                   "SUM(COALESCE(Credito, 0) - COALESCE(Debito, 0)), 'UTILIDAD DEL EJERCICIO', "
-                   "'1' FROM Konta WHERE Fecha = ? AND SUBSTR(Codigo, 1, 1) IN ('4', '5', '6') "
-                   "AND COALESCE(Concepto, '') <> 'Saldo al cierre ***' GROUP BY Fecha"),
+                   "SELECT ?, 'Diario', ?, ") +
+                   CuentasContables::sql(CuentasContables::kUtilidadEjercicio) +
+                   QStringLiteral(
+                       ", 'UTILIDAD DEL EJERCICIO', '0', 0, "
+                       "SUM(COALESCE(Credito, 0) - COALESCE(Debito, 0)), 'UTILIDAD DEL EJERCICIO', "
+                       "'1' FROM Konta WHERE Fecha = ? AND SUBSTR(Codigo, 1, 1) IN ('4', '5', '6') "
+                       "AND COALESCE(Concepto, '') <> 'Saldo al cierre ***' GROUP BY Fecha"),
                {QStringLiteral("Aut") + dia, dia, dia}) >= 0;
 }
 

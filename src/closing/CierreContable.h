@@ -44,7 +44,6 @@ public:
     [[nodiscard]] QString error() const { return m_error; }
 
     static constexpr const char *kConceptoCierre = "Saldo al cierre ***";
-    static constexpr const char *kCuentaUtilidad = "360501001";
 
 private:
     // Runs the writes in one transaction; false (nothing kept, the reason in m_error) when one

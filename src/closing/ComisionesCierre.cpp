@@ -7,6 +7,8 @@
 #include "staff/DAO_Program.h"
 
 #include "data/Configuracion.h"
+#include "data/CuentasContables.h"
+#include "data/MediosPago.h"
 #include "data/Recordset.h"
 #include "data/UsuarioActual.h"
 #include "data/Utilidades.h"
@@ -16,11 +18,14 @@ namespace {
 
 constexpr int kModoSalon = 3;
 
+// A commission is owed to the person: a credit note against the commissions expense, which the
+// close's postings take as its other side.
 bool acreditar(qint32 persona, double valor)
 {
-    return DAO_CxPg().RegistrarCredito(persona, UsuarioActual().Nombre(), valor,
-                                       QStringLiteral("COMISION"), QStringLiteral("NC"), QString(),
-                                       0, QString());
+    return DAO_CxPg().RegistrarCredito(
+        persona, UsuarioActual().Nombre(), valor, QStringLiteral("COMISION"),
+        MediosPago::kNotaCredito, QString(),
+        CuentasContables::numero(CuentasContables::kComisiones), QString());
 }
 
 } // namespace

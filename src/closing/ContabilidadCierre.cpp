@@ -1,9 +1,12 @@
 #include "ContabilidadCierre.h"
 
-#include "CuentasContables.h"
 #include "SentenciasCierre.h"
 
+#include "parties/DAO_CxPg.h"
+
 #include "data/Configuracion.h"
+#include "data/CuentasContables.h"
+#include "data/MediosPago.h"
 #include "data/clsConnAdmin.h"
 
 #include <QString>
@@ -72,23 +75,24 @@ bool asientosDeVentas(const ContabilidadCierre::Progreso &progreso, bool comun)
                                          "X.NombreProducto = '%1' AND X.Fecha = ?");
     progreso(QStringLiteral("Registrando Contabilidad ventas"));
     if (!ejecutar({asiento(conTercero(
-            QStringLiteral("SELECT X.Fecha AS Fecha, '414015001' AS Codigo, X.NombreProducto AS "
+            QStringLiteral("SELECT X.Fecha AS Fecha, '%3' AS Codigo, X.NombreProducto AS "
                            "Nombre, {TERCERO} AS Tercero, %1, 'Venta Diaria' AS Concepto, "
                            "CAST(X.IdFactura AS TEXT) AS Orden FROM COMANDAS X WHERE %2 AND "
                            "X.Fecha = ?")
                 .arg(lados(comun ? QStringLiteral("-(X.Valor - COALESCE(X.ImpVr, 0))")
                                  : QStringLiteral("-X.Valor")),
-                     vendida())))})) {
+                     vendida(), QLatin1String(CuentasContables::kVentas))))})) {
         return false;
     }
 
     progreso(QStringLiteral("Registrando Contabilidad descuentos"));
     if (!ejecutar({asiento(conTercero(
-            QStringLiteral("SELECT X.Fecha AS Fecha, '417501001' AS Codigo, X.NombreProducto AS "
+            QStringLiteral("SELECT X.Fecha AS Fecha, '%2' AS Codigo, X.NombreProducto AS "
                            "Nombre, {TERCERO} AS Tercero, %1, X.Concepto AS Concepto, "
                            "X.IdFactura AS Orden FROM COMANCYG X WHERE X.NombreProducto = "
                            "'Descuentos en Ventas' AND X.Fecha = ?")
-                .arg(lados(QStringLiteral("X.Valor")))))})) {
+                .arg(lados(QStringLiteral("X.Valor")),
+                     QLatin1String(CuentasContables::kDescuentosVentas))))})) {
         return false;
     }
     // What a customer withholds was not paid in money: it is an advance on the business's own
@@ -108,47 +112,50 @@ bool asientosDeVentas(const ContabilidadCierre::Progreso &progreso, bool comun)
     // Money received is stored negative.
     progreso(QStringLiteral("Registrando propinas"));
     if (!ejecutar({asiento(conTercero(
-            QStringLiteral("SELECT X.Fecha AS Fecha, '237095001' AS Codigo, X.NombreProducto AS "
+            QStringLiteral("SELECT X.Fecha AS Fecha, '%2' AS Codigo, X.NombreProducto AS "
                            "Nombre, {TERCERO} AS Tercero, %1, 'Propinas' AS Concepto, "
                            "CAST(X.IdFactura AS TEXT) AS Orden ")
-                .arg(lados(QStringLiteral("X.Valor"))) +
+                .arg(lados(QStringLiteral("X.Valor")), QLatin1String(CuentasContables::kPropinas)) +
             cobro.arg(QStringLiteral("Valor recibido propinas"))))})) {
         return false;
     }
 
     progreso(QStringLiteral("Registrando domicilios"));
     if (!ejecutar({asiento(conTercero(
-            QStringLiteral("SELECT X.Fecha AS Fecha, '423510001' AS Codigo, X.NombreProducto AS "
+            QStringLiteral("SELECT X.Fecha AS Fecha, '%2' AS Codigo, X.NombreProducto AS "
                            "Nombre, {TERCERO} AS Tercero, %1, 'Domicilios' AS Concepto, "
                            "CAST(X.IdFactura AS TEXT) AS Orden ")
-                .arg(lados(QStringLiteral("X.Valor"))) +
+                .arg(lados(QStringLiteral("X.Valor")),
+                     QLatin1String(CuentasContables::kDomicilios)) +
             cobro.arg(QStringLiteral("Valor recibido domicilio"))))})) {
         return false;
     }
 
-    // A customer's credit (a means whose name begins "CREDITO") is what the customer owes.
+    // Each payment goes where the kind of its means says (by the code the row keeps, never by
+    // the means' name): what was charged to an account is owed by the customer (130505), whose
+    // ledger row is posted by its payment (registrarCartera).
     progreso(QStringLiteral("Registrando medios de pago ventas"));
-    const QString fiado = QStringLiteral("X.Detalle LIKE 'CREDITO%'");
+    const QString clase = MediosPago::sqlClaseDePago(QStringLiteral("X"));
     if (!ejecutar({asiento(conTercero(
-            QStringLiteral("SELECT X.Fecha AS Fecha, CASE WHEN %1 THEN '%2' ELSE %3 END AS "
-                           "Codigo, X.NombreProducto AS Nombre, {TERCERO} AS Tercero, %4, "
-                           "CASE WHEN %1 THEN 'Clientes Nacionales' ELSE X.NombreProducto END "
-                           "AS Concepto, CAST(X.IdFactura AS TEXT) AS Orden FROM COMANDAS X "
-                           "WHERE X.Concepto = 'Caja Recibido' AND X.Valor <> 0 AND X.Fecha = ?")
-                .arg(fiado, QLatin1String(CuentasContables::kClientes),
-                     CuentasContables::cajaOBancoSql(QStringLiteral("X.Especie")),
-                     lados(QStringLiteral("-X.Valor")))))})) {
+            QStringLiteral("SELECT X.Fecha AS Fecha, %1 AS Codigo, X.NombreProducto AS Nombre, "
+                           "{TERCERO} AS Tercero, %2, CASE WHEN (%3) = %4 THEN 'Clientes "
+                           "Nacionales' ELSE X.NombreProducto END AS Concepto, "
+                           "CAST(X.IdFactura AS TEXT) AS Orden FROM COMANDAS X WHERE X.Concepto "
+                           "= 'Caja Recibido' AND X.Valor <> 0 AND X.Fecha = ?")
+                .arg(CuentasContables::cuentaDeSql(clase), lados(QStringLiteral("-X.Valor")), clase,
+                     MediosPago::sql(MediosPago::Clase::CreditoCliente))))})) {
         return false;
     }
 
     if (comun) {
         progreso(QStringLiteral("Registrando Contabilidad impuestos ventas"));
         if (!ejecutar({asiento(conTercero(
-                QStringLiteral("SELECT X.Fecha AS Fecha, '240801001' AS Codigo, X.ImpX AS Nombre, "
+                QStringLiteral("SELECT X.Fecha AS Fecha, '%3' AS Codigo, X.ImpX AS Nombre, "
                                "{TERCERO} AS Tercero, %1, 'Impuesto Ventas' AS Concepto, "
                                "CAST(X.IdFactura AS TEXT) AS Orden FROM COMANDAS X WHERE %2 AND "
                                "X.Fecha = ? GROUP BY X.Fecha, X.ImpX, X.IdFactura, X.Tercero")
-                    .arg(lados(QStringLiteral("-SUM(COALESCE(X.ImpVr, 0))")), vendida())))})) {
+                    .arg(lados(QStringLiteral("-SUM(COALESCE(X.ImpVr, 0))")), vendida(),
+                         QLatin1String(CuentasContables::kImpuestoVentas))))})) {
             return false;
         }
     }
@@ -171,8 +178,8 @@ bool asientosDeCompras(const ContabilidadCierre::Progreso &progreso, bool comun)
     const QString entra = QStringLiteral("(%1 AND X.Valor > 0)").arg(traslado);
     const QString orden =
         QStringLiteral("CASE WHEN %1 THEN '1' ELSE X.IdFactura END").arg(traslado);
-    const QString credito =
-        QStringLiteral("(X.Especie LIKE 'Cr_dito' OR X.Detalle LIKE 'CREDITO%')");
+    // Bought on credit by its stored kind of money: owed to the suppliers (220101).
+    const QString credito = QStringLiteral("X.Especie = %1").arg(MediosPago::sqlCredito());
     const QString impuesto = impuestoCompra(comun);
     progreso(QStringLiteral("Registrando Contabilidad compras"));
     if (!ejecutar({asiento(conTercero(
@@ -188,12 +195,10 @@ bool asientosDeCompras(const ContabilidadCierre::Progreso &progreso, bool comun)
 
     progreso(QStringLiteral("Registrando medios de pago compras"));
     if (!ejecutar({asiento(conTercero(
-            QStringLiteral("SELECT X.Fecha AS Fecha, CASE WHEN %1 THEN '%2' ELSE %3 END AS "
-                           "Codigo, X.Concepto AS Nombre, {TERCERO} AS Tercero, %4, CASE WHEN %1 "
-                           "THEN 'Proveedores Nacionales' ELSE X.Concepto END AS Concepto, %5 AS "
-                           "Orden ")
-                .arg(credito, QLatin1String(CuentasContables::kProveedores),
-                     CuentasContables::cajaOBancoSql(QStringLiteral("X.Especie")),
+            QStringLiteral("SELECT X.Fecha AS Fecha, %2 AS Codigo, X.Concepto AS Nombre, "
+                           "{TERCERO} AS Tercero, %3, CASE WHEN %1 THEN 'Proveedores "
+                           "Nacionales' ELSE X.Concepto END AS Concepto, %4 AS Orden ")
+                .arg(credito, CuentasContables::cajaOBancoSql(QStringLiteral("X.Especie")),
                      lados(QStringLiteral("SUM(CASE WHEN %1 THEN X.Valor ELSE -X.Valor END)")
                                .arg(traslado)),
                      orden) +
@@ -207,13 +212,13 @@ bool asientosDeCompras(const ContabilidadCierre::Progreso &progreso, bool comun)
     if (comun) {
         progreso(QStringLiteral("Registrando Contabilidad impuestos de compras"));
         if (!ejecutar({asiento(
-                QStringLiteral("SELECT X.Fecha AS Fecha, '240811001' AS Codigo, X.ImpX AS Nombre, "
+                QStringLiteral("SELECT X.Fecha AS Fecha, '%3' AS Codigo, X.ImpX AS Nombre, "
                                "'0' AS Tercero, %1, 'Impuesto Compras y Gastos' AS Concepto, "
                                "X.IdFactura AS Orden FROM COMANCYG X WHERE X.Concepto = "
                                "'Compras y Gastos' AND NOT %2 AND X.Fecha = ? "
                                "GROUP BY X.Fecha, X.ImpX, X.IdFactura")
-                    .arg(lados(QStringLiteral("SUM(COALESCE(X.ImpVr, 0))")),
-                         retencionCompra()))})) {
+                    .arg(lados(QStringLiteral("SUM(COALESCE(X.ImpVr, 0))")), retencionCompra(),
+                         QLatin1String(CuentasContables::kImpuestoCompras)))})) {
             return false;
         }
     }
@@ -239,47 +244,52 @@ bool ContabilidadCierre::registrarPeriodo(const Progreso &progreso)
 
 bool ContabilidadCierre::registrarCartera(const Progreso &progreso)
 {
-    // Supplier payments of the ledger move money between the suppliers and the till or the
-    // bank: a positive row pays a supplier, a negative one brings money in from one.
+    // Every movement of a party's account in the ledger posts on the party's account, the
+    // customers' (130505) for what a sale charged to an account and the suppliers' (220101) for
+    // the rest, each by its sign (a receivable is a debit, a payable a credit), with what stands
+    // on the other side: the money that moved (the till or the bank, as the movement's means
+    // says, the very rows the till counts), or for a note the account it names. What a sale
+    // charged and what a purchase on credit owes are not posted here: their other side is the
+    // sale's payment and the purchase's, which post them (registrarPeriodo).
     progreso(QStringLiteral("Registrando Contabilidad proveedores"));
-    const QString pagos = QStringLiteral(
-        "FROM CXPG X WHERE X.Concepto = 'Pago Proveedores' AND X.idproducto <> 'ND' AND "
-        "X.idproducto <> 'NC' AND X.Fecha = ?");
-    if (!ejecutar({
-            asiento(QStringLiteral("SELECT X.Fecha AS Fecha, '%1' AS Codigo, X.NombreProducto AS "
-                                   "Nombre, X.Tercero AS Tercero, %2, X.Concepto AS Concepto, "
-                                   "'1' AS Orden ")
-                        .arg(QLatin1String(CuentasContables::kProveedores),
-                             lados(QStringLiteral("X.Valor"))) +
-                    pagos),
-            asiento(QStringLiteral("SELECT X.Fecha AS Fecha, %1 AS Codigo, X.NombreProducto AS "
-                                   "Nombre, X.Tercero AS Tercero, %2, X.Concepto AS Concepto, "
-                                   "'1' AS Orden ")
-                        .arg(CuentasContables::cajaOBancoSql(QStringLiteral("X.idproducto")),
-                             lados(QStringLiteral("-X.Valor"))) +
-                    pagos),
-        })) {
-        return false;
-    }
-
-    // A credit sale paid today leaves the customers' account for the till or the bank, whatever
-    // day it was sold.
-    const QString cobrados = QStringLiteral(
-        "FROM CXPG X WHERE X.Concepto LIKE 'Consumo Factura N%' AND X.Estado = 'Cancelado' AND "
-        "X.FechaPago = ?");
+    const QString tercero = QStringLiteral("CASE WHEN %1 THEN '%2' ELSE '%3' END")
+                                .arg(DAO_CxPg::esCargoDeVentaSql(QStringLiteral("X")),
+                                     QLatin1String(CuentasContables::kClientes),
+                                     QLatin1String(CuentasContables::kProveedores));
+    const QString linea = QStringLiteral(
+        "SELECT X.%1 AS Fecha, %2 AS Codigo, X.Nombre AS Nombre, X.Tercero AS Tercero, %3, "
+        "X.Concepto AS Concepto, X.IdFactura AS Orden ");
+    // A movement written today. A note moves no money: its other side is the account it
+    // names, or, when it names none, an expense (what the business owes) or an income (what is
+    // owed to it).
+    const QString escritos = QStringLiteral("FROM CXPG X WHERE X.Fecha = ? AND NOT %1 AND NOT %2")
+                                 .arg(DAO_CxPg::esCargoDeVentaSql(QStringLiteral("X")),
+                                      DAO_CxPg::esCompraCreditoSql(QStringLiteral("X")));
+    const QString medio = MediosPago::sqlClaseDeEspecie(QStringLiteral("X.idproducto"));
+    const QString contrapartida =
+        QStringLiteral("CASE WHEN (%1) IS NOT NULL THEN %2 WHEN COALESCE(X.Codigo, 0) <> 0 THEN "
+                       "CAST(X.Codigo AS TEXT) WHEN X.Valor < 0 THEN '%3' ELSE '%4' END")
+            .arg(medio, CuentasContables::cuentaDeSql(medio),
+                 QLatin1String(CuentasContables::kHonorarios),
+                 QLatin1String(CuentasContables::kMultas));
+    // A movement settled today with the money of its means. Rows settled with no means were
+    // netted against each other (a supplier invoice paid off by its partial payments): they add
+    // up to nothing and move no money.
+    const QString saldados =
+        QStringLiteral("FROM CXPG X WHERE X.Estado = 'Cancelado' AND X.FechaPago = ? AND "
+                       "COALESCE(TRIM(X.Especie), '') <> ''");
     return ejecutar({
-        asiento(QStringLiteral("SELECT X.FechaPago AS Fecha, %1 AS Codigo, X.Nombre AS Nombre, "
-                               "X.Tercero AS Tercero, %2, X.Concepto AS Concepto, X.IdFactura "
-                               "AS Orden ")
-                    .arg(CuentasContables::cajaOBancoSql(QStringLiteral("X.Especie")),
-                         lados(QStringLiteral("X.Valor"))) +
-                cobrados),
-        asiento(QStringLiteral("SELECT X.FechaPago AS Fecha, '%1' AS Codigo, X.Nombre AS Nombre, "
-                               "X.Tercero AS Tercero, %2, X.Concepto AS Concepto, X.IdFactura "
-                               "AS Orden ")
-                    .arg(QLatin1String(CuentasContables::kClientes),
-                         lados(QStringLiteral("-X.Valor"))) +
-                cobrados),
+        asiento(linea.arg(QStringLiteral("Fecha"), tercero, lados(QStringLiteral("X.Valor"))) +
+                escritos),
+        asiento(
+            linea.arg(QStringLiteral("Fecha"), contrapartida, lados(QStringLiteral("-X.Valor"))) +
+            escritos),
+        asiento(linea.arg(QStringLiteral("FechaPago"), tercero, lados(QStringLiteral("-X.Valor"))) +
+                saldados),
+        asiento(linea.arg(QStringLiteral("FechaPago"),
+                          CuentasContables::cajaOBancoSql(QStringLiteral("X.Especie")),
+                          lados(QStringLiteral("X.Valor"))) +
+                saldados),
     });
 }
 
@@ -291,13 +301,14 @@ bool ContabilidadCierre::registrarCostoVentas(const Progreso &progreso)
         "%4 AS Credito, '%5' AS Concepto, '0' AS Orden FROM RVENT R WHERE R.Concepto = 'Ventas' "
         "AND R.Fecha = ? GROUP BY R.Fecha");
     const QString importe = QStringLiteral("ABS(SUM(COALESCE(R.Costo, 0) * R.Cantidad))");
-    if (!ejecutar({asiento(
-            costo.arg(QStringLiteral("613575001"), QStringLiteral("Preparación de alimentos"),
-                      importe, QStringLiteral("0"), QStringLiteral("Alimentos preparados")))})) {
+    if (!ejecutar(
+            {asiento(costo.arg(QLatin1String(CuentasContables::kCostoVentas),
+                               QStringLiteral("Preparación de alimentos"), importe,
+                               QStringLiteral("0"), QStringLiteral("Alimentos preparados")))})) {
         return false;
     }
     progreso(QStringLiteral("Contabilidad Costos compras"));
-    return ejecutar({asiento(
-        costo.arg(QStringLiteral("143010001"), QStringLiteral("Productos Alimenticios"),
-                  QStringLiteral("0"), importe, QStringLiteral("Productos Alimenticios")))});
+    return ejecutar({asiento(costo.arg(
+        QLatin1String(CuentasContables::kInventario), QStringLiteral("Productos Alimenticios"),
+        QStringLiteral("0"), importe, QStringLiteral("Productos Alimenticios")))});
 }

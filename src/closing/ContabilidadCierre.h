@@ -11,16 +11,17 @@ class QString;
 // once; what is kept by date rather than by period (the payables ledger, the day's summary) is
 // posted once, by the final close. The postings: sales, discounts, the withholdings customers made,
 // tips, delivery charges, the money received per means, the sales tax in the regime "Comun",
-// purchases, expenses and transfers with their payments and purchase tax, supplier payments, the
-// credit sales paid that day, and the cost of what was sold. Every line is dated the working date
-// under the voucher "Aut" and the date, kind "Diario"; the party is the counterparty's document,
-// empty when there is none.
+// purchases, expenses and transfers with their payments and purchase tax, every movement of the
+// payables and receivables ledger, and the cost of what was sold. Every line is dated the working
+// date under the voucher "Aut" and the date, kind "Diario"; the party is the counterparty's
+// document, empty when there is none.
 //
 // Each side of the day goes to the account it belongs to (CuentasContables), so the day's lines
-// balance to the peso: a row of either sign posts on the side its sign gives, amounts post as
-// they are kept (never rounded line by line), a customer's credit is a receivable (130505001)
-// that its payment clears, a credit purchase is owed to the suppliers (220101001), and a
-// withholding a customer made is an advance on the business's own taxes (1355). It holds no
+// balance to the peso and every account follows what it summarises: the till's cash (110505),
+// the bank (111005), the customers' receivables (130505) and the rest of the ledger (220101). A
+// row of either sign posts on the side its sign gives, amounts post as they are kept (never
+// rounded line by line), a payment goes where the kind of its means says (MediosPago, by code),
+// and a withholding a customer made is an advance on the business's own taxes (1355). It holds no
 // state; a writer answers false when a statement failed (the close's transaction is then doomed).
 class ContabilidadCierre {
 public:
@@ -32,8 +33,9 @@ public:
     // What the open journals hold: the period the close empties. Only the lines of settled
     // accounts are sales; an account still open at the close sold nothing.
     bool registrarPeriodo(const Progreso &progreso);
-    // The payables ledger of the working date: supplier payments, and the credit sales paid
-    // that day.
+    // The payables and receivables ledger of the working date: each movement written that day
+    // (a payment, a note, a deposit, an advance) and each one settled that day, on the party's
+    // account with the money or the account on its other side.
     bool registrarCartera(const Progreso &progreso);
     // The cost of what was sold, from the unit costs of the working date's "Ventas" summary rows:
     // debit 613575001 and credit 143010001 of the same amount. Run after the costs are filled.

@@ -4,6 +4,7 @@
 #include "SentenciasCierre.h"
 
 #include "data/Configuracion.h"
+#include "data/CuentasContables.h"
 #include "data/FormatoFijo.h"
 #include "data/FormatoReporte.h"
 #include "data/ModuleMsg.h"
@@ -115,8 +116,9 @@ enum class Clase { Gastos, Compras, Ambas };
 Recordset comprasGastos(qint16 ano, qint16 numeroMes, qint16 filtro, Clase clase, bool valores)
 {
     const Periodo p = mesOAnio(ano, numeroMes);
-    const QString tipo =
-        QStringLiteral("CASE WHEN R.CodigoC <> '143010001' THEN 'Gasto' ELSE 'Compra' END");
+    const QString tipo = QStringLiteral("CASE WHEN R.CodigoC <> ") +
+                         CuentasContables::sql(CuentasContables::kInventario) +
+                         QStringLiteral(" THEN 'Gasto' ELSE 'Compra' END");
     const bool conTipo = clase == Clase::Ambas;
     QString sql = QStringLiteral("SELECT R.NombreProducto, R.Fecha, ") +
                   (conTipo ? tipo + QStringLiteral(" AS Tipo, ") : QString()) +
@@ -125,9 +127,11 @@ Recordset comprasGastos(qint16 ano, qint16 numeroMes, qint16 filtro, Clase clase
                                  "AND R.Fecha >= ? AND R.Fecha <= ?");
     Parametros parametros{p.desde, p.hasta};
     if (clase == Clase::Gastos) {
-        sql += QStringLiteral(" AND R.CodigoC <> '143010001'");
+        sql += QStringLiteral(" AND R.CodigoC <> ") +
+               CuentasContables::sql(CuentasContables::kInventario) + QStringLiteral("");
     } else if (clase == Clase::Compras) {
-        sql += QStringLiteral(" AND R.CodigoC = '143010001'");
+        sql += QStringLiteral(" AND R.CodigoC = ") +
+               CuentasContables::sql(CuentasContables::kInventario) + QStringLiteral("");
     }
     if (filtro > 0) {
         sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM INVENTAR I WHERE I.Nombre = "

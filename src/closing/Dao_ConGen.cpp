@@ -11,6 +11,7 @@
 #include "data/FormatoFijo.h"
 #include "data/FormatoReporte.h"
 #include "data/GrillaReporte.h"
+#include "data/MediosPago.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/TablaCruzada.h"
@@ -189,10 +190,10 @@ void Dao_ConGen::CuentaProveedor(const QString &idfactura, qint32 idTercero, Gri
     Recordset lineas = ConexionBD().Query(
         QStringLiteral("SELECT fecha AS FECHA, cantidad AS CNT, NombreProducto AS PRODUCTO, "
                        "Valor AS VALOR, mesero AS RESPONSABLE FROM CONGEN WHERE IdFactura = ? "
-                       "AND Tercero = ? AND Especie = 'Crédito' "
+                       "AND Tercero = ? AND Especie = ? "
                        "UNION SELECT Fecha, Cantidad, NombreProducto, Valor, Mesero FROM COMANCYG "
-                       "WHERE IdFactura = ? AND Tercero = ? AND Especie = 'Crédito' ORDER BY 1"),
-        {idfactura, tercero, idfactura, tercero});
+                       "WHERE IdFactura = ? AND Tercero = ? AND Especie = ? ORDER BY 1"),
+        {idfactura, tercero, MediosPago::kCredito, idfactura, tercero, MediosPago::kCredito});
     Tabla.Limpiar();
     if (!lineas.ok() || lineas.RecordCount() == 0) {
         return;
@@ -780,10 +781,12 @@ CuentaFactura Dao_ConGen::CargarFacturaHistorico(qint32 idfactura, QString &mesa
     QStringList medios;
     c.pagos = f.pagos(mesa, &medios);
     if (!c.pagos.at(0).descripcion.isEmpty()) {
-        // The credit label is the name of the means itself, whatever payment line carries it.
-        for (const QString &medio : medios) {
-            if (medio.contains(QStringLiteral("Credito"))) {
-                c.medioCredito = medio.trimmed();
+        // The credit label is the name of the means that charged an account (by its kind),
+        // whatever payment line carries it.
+        for (qsizetype i = 0; i < c.pagos.size() && i < medios.size(); ++i) {
+            if (MediosPago::claseDeCodigo(c.pagos.at(i).codigo) ==
+                MediosPago::Clase::CreditoCliente) {
+                c.medioCredito = medios.at(i).trimmed();
                 break;
             }
         }

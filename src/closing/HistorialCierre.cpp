@@ -93,11 +93,11 @@ bool HistorialCierre::filasDelDia(const Progreso &progreso)
     if (!ejecutar({
             resumen(QStringLiteral(
                 "SELECT 'Anulacion', C.NombreProducto, SUM(C.Cantidad), SUM(C.Valor), "
-                "SUM(C.Valor), MAX(C.Hora), C.Fecha, 100, P.CodigoAB, '', P.Negocio, "
-                "P.Categoria, NULL, 0 FROM CORRECCIONES C INNER JOIN PRODUCTOS P ON "
-                "P.NombreProducto = C.NombreProducto WHERE C.Concepto = 'Comanda Borrada' AND "
-                "C.Fecha = ? GROUP BY C.Fecha, C.NombreProducto, P.CodigoAB, P.Negocio, "
-                "P.Categoria")),
+                "SUM(C.Valor), MAX(C.Hora), C.Fecha, 100, C.CodigoAB, '', P.Negocio, "
+                "P.Categoria, NULL, 0 FROM CORRECCIONES C LEFT JOIN PRODUCTOS P ON "
+                "P.CodigoAB = C.CodigoAB WHERE C.Concepto = 'Comanda Borrada' AND "
+                "C.CodigoAB <> '' AND C.Fecha = ? GROUP BY C.Fecha, C.NombreProducto, "
+                "C.CodigoAB, P.Negocio, P.Categoria")),
             resumen(QStringLiteral("SELECT 'Cortesia - ' || C.Concepto, C.NombreProducto, "
                                    "SUM(C.Cantidad), 0, SUM(C.Valor), MAX(C.Hora), C.Fecha, 1, "
                                    "C.CodigoAB, '', C.Negocio, P.Categoria, NULL, 0 ") +

@@ -4,6 +4,7 @@
 #include "orders/DAO_Comandas.h"
 
 #include "data/Configuracion.h"
+#include "data/CuentasContables.h"
 #include "data/DAO_Correcciones.h"
 #include "data/MediosPago.h"
 #include "data/Recordset.h"
@@ -159,7 +160,8 @@ MovimientoCaja::Cifras MovimientoCaja::CargarMovimientoCaja()
         const bool efectivo = MediosPago::esEspecieEfectivo(especie);
         if (concepto == QLatin1String("Compras y Gastos") &&
             rs.texto(QStringLiteral("NombreProducto")) != QLatin1String("Descuentos en Ventas")) {
-            const bool compra = rs.texto(QStringLiteral("CodigoC")) == QLatin1String("143010001");
+            const bool compra =
+                rs.texto(QStringLiteral("CodigoC")) == QLatin1String(CuentasContables::kInventario);
             (compra ? (efectivo ? comprasEfectivo : comprasOtros)
                     : (efectivo ? c.gastosEfectivo : c.gastosOtros)) += valor;
         } else if (concepto == QLatin1String("Traslado Efectivo")) {

@@ -4,9 +4,9 @@
 
 #include "data/BorradoAnunciado.h"
 #include "data/Configuracion.h"
+#include "data/CuentasContables.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/DAO_Correcciones.h"
-#include "data/MediosPago.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
 #include "data/Utilidades.h"
@@ -44,8 +44,9 @@ bool ProcedimientosContablesCaja::ContabilizarNotasCxPg()
                                  notas.texto(QStringLiteral("Concepto")) + QLatin1Char(' ') +
                                  notas.texto(QStringLiteral("Fecha"));
         const QString nombre = notas.texto(QStringLiteral("Nombre"));
-        db.comando(linea, {QStringLiteral("Aut") + fecha, fecha, QStringLiteral("220101001"),
-                           nombre, debito, credito, concepto});
+        db.comando(linea, {QStringLiteral("Aut") + fecha, fecha,
+                           QString::fromLatin1(CuentasContables::kProveedores), nombre, debito,
+                           credito, concepto});
         db.comando(linea,
                    {QStringLiteral("Aut") + fecha, fecha, notas.texto(QStringLiteral("Codigo")),
                     nombre, credito, debito, concepto});
@@ -108,9 +109,9 @@ ProcedimientosContablesCaja::CargarMovimientoContable(const QList<Movimiento> &m
     if (!lineas.isEmpty()) {
         QString cuenta;
         if (titulo == QLatin1String("Venta Diaria")) {
-            cuenta = QStringLiteral("414015001");
+            cuenta = QString::fromLatin1(CuentasContables::kVentas);
         } else if (titulo == QLatin1String("Compras y Gastos Diario")) {
-            cuenta = QStringLiteral("143010001");
+            cuenta = QString::fromLatin1(CuentasContables::kInventario);
         }
         lineas.append({titulo, QString(), QString(), Utilidades::FormatoNumero(ultimo, decimales),
                        QString(), cuenta});
@@ -188,9 +189,11 @@ bool ProcedimientosContablesCaja::ContabilizarCompras()
         {QStringLiteral("DELETE FROM Konta WHERE NOT Nombre LIKE 'Venta%' AND Fecha = ?"), {fecha}},
         {destino +
              QStringLiteral("SELECT 0, 'Aut' || C.fecha, 'Diario', C.fecha, CASE WHEN C.Impx = "
-                            "'Iva 16' THEN '240801005' WHEN C.Impx = 'Iva 10' THEN '240801010' "
-                            "ELSE '240801015' END, C.Impx, COALESCE(T.IdDocumento, ''), "
-                            "C.ImpVr, 0, C.Detalle ") +
+                            "'Iva 16' THEN %1 WHEN C.Impx = 'Iva 10' THEN %2 ELSE %3 END, C.Impx, "
+                            "COALESCE(T.IdDocumento, ''), C.ImpVr, 0, C.Detalle ")
+                 .arg(CuentasContables::sql(CuentasContables::kIva16),
+                      CuentasContables::sql(CuentasContables::kIva10),
+                      CuentasContables::sql(CuentasContables::kIvaOtro)) +
              compras + QStringLiteral(" AND C.ImpVr > 0 ORDER BY C.fecha, C.concepto"),
          {fecha}},
         {destino +
@@ -202,12 +205,10 @@ bool ProcedimientosContablesCaja::ContabilizarCompras()
                             "C.CODIGOC, C.concepto, C.fecha ORDER BY C.fecha, C.concepto"),
          {fecha}},
         {destino +
-             QStringLiteral("SELECT 0, 'Aut' || C.fecha, 'Diario', C.fecha, CASE WHEN "
-                            "C.Especie = %1 THEN '110505001' WHEN C.Especie = "
-                            "'Crédito' THEN '220101001' ELSE '111005001' END, "
+             QStringLiteral("SELECT 0, 'Aut' || C.fecha, 'Diario', C.fecha, %1, "
                             "'Compras y Gastos ' || C.Especie, COALESCE(T.IdDocumento, ''), 0, "
                             "SUM(C.Valor), C.Detalle ")
-                 .arg(MediosPago::sqlEfectivo()) +
+                 .arg(CuentasContables::cajaOBancoSql(QStringLiteral("C.Especie"))) +
              compras +
              QStringLiteral(" GROUP BY T.IdDocumento, C.Detalle, C.Especie, C.concepto, "
                             "C.fecha ORDER BY C.fecha, C.concepto"),

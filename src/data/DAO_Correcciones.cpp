@@ -178,14 +178,14 @@ bool DAO_Correcciones::EliminacionComanda(qint32 idcomanda, const QString &detal
         QStringLiteral(
             "INSERT INTO CORRECCIONES (idmesa, NombreProducto, Cantidad, Valor, Fecha, "
             "Hora, Estado, Mesero, responsable, Concepto, IdProducto, IdFactura, "
-            "horacorrec, Especie, Detalle) "
-            "VALUES (?, ?, ?, ?, ?, ?, 'Comandas', ?, ?, 'Comanda Borrada', 12, ?, ?, ?, ?)"),
+            "horacorrec, Especie, Detalle, CodigoAB) "
+            "VALUES (?, ?, ?, ?, ?, ?, 'Comandas', ?, ?, 'Comanda Borrada', 12, ?, ?, ?, ?, ?)"),
         {linea.texto(QStringLiteral("idmesa")), linea.texto(QStringLiteral("NombreProducto")),
          linea.numero(QStringLiteral("Cantidad")), linea.numero(QStringLiteral("Valor")),
          cfg().FechaTrabajoTexto, linea.texto(QStringLiteral("Hora")),
          linea.texto(QStringLiteral("Mesero")), usuario, linea.entero(QStringLiteral("IdFactura")),
          Utilidades::Ahora(), impreso ? QStringLiteral("Impreso") : QString(QLatin1String("")),
-         detalle});
+         detalle, linea.Fields(QStringLiteral("CodigoAB"))});
     if (idAuditoria > 0) {
         Recordset auditoria = db.Query(
             QStringLiteral("SELECT * FROM CORRECCIONES WHERE IdComanda = ?"), {idAuditoria});

@@ -423,17 +423,21 @@ void DAO_XX0100::setMedioPagoTarjeta(const MedioPago &medio)
 int DAO_XX0100::setMedioPago(const MedioPago &medio, bool conImagen)
 {
     clsConnAdmin &db = ConexionBD();
+    // The kind goes with the row as the row now is: a name or holders changed change it too.
+    const qint32 clase =
+        qint32(MediosPago::claseDe(medio.codigo(), medio.Usuario, medio.descripcion));
     if (conImagen) {
         return db.comando(QStringLiteral("UPDATE XX0100 SET DESCRIPCION = ?, Vr2 = ?, Usuario = ?, "
-                                         "VISIBLE = ?, acceso = ?, Imagen = ? "
+                                         "VISIBLE = ?, acceso = ?, Clase = ?, Imagen = ? "
                                          "WHERE NOMBRE = ? AND VR = ?"),
                           {medio.descripcion, medio.Vr2, medio.Usuario, medio.visible, medio.acceso,
-                           medio.Imagen, medio.Nombre, medio.Vr});
+                           clase, medio.Imagen, medio.Nombre, medio.Vr});
     }
     return db.comando(QStringLiteral("UPDATE XX0100 SET DESCRIPCION = ?, Vr2 = ?, Usuario = ?, "
-                                     "VISIBLE = ?, acceso = ? WHERE NOMBRE = ? AND VR = ?"),
+                                     "VISIBLE = ?, acceso = ?, Clase = ? WHERE NOMBRE = ? AND "
+                                     "VR = ?"),
                       {medio.descripcion, medio.Vr2, medio.Usuario, medio.visible, medio.acceso,
-                       medio.Nombre, medio.Vr});
+                       clase, medio.Nombre, medio.Vr});
 }
 
 Recordset DAO_XX0100::RsListaImpresoras()

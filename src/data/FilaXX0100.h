@@ -15,4 +15,6 @@ struct FilaXX0100 {
     QString Usuario;
     QString acceso;
     QByteArray Imagen;
+    // The kind of a means of payment (MediosPago::Clase) as stored; Null on other rows.
+    QVariant Clase;
 };

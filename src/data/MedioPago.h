@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cmath>
+#include <optional>
 
 // One means of payment of the payment panel, as its settings row describes it.
 struct MedioPago {
@@ -24,6 +25,8 @@ struct MedioPago {
     // Bytes of the picture file; empty when the row has none.
     QByteArray Imagen;
     QString acceso;
+    // What the books do with its money as its row keeps it; none on a row written without one.
+    std::optional<MediosPago::Clase> claseGuardada;
     // Path of a new picture file chosen on the configuration screen; never read from the table.
     QString urlImg;
 
@@ -31,4 +34,9 @@ struct MedioPago {
     // holds no number.
     [[nodiscard]] qint32 codigo() const { return MediosPago::codigo(Vr); }
     [[nodiscard]] bool esEfectivo() const { return MediosPago::esEfectivo(codigo()); }
+    // Its kind: as its row keeps it, or as the row is (MediosPago::claseDe) when it keeps none.
+    [[nodiscard]] MediosPago::Clase clase() const
+    {
+        return claseGuardada.value_or(MediosPago::claseDe(codigo(), Usuario, descripcion));
+    }
 };

@@ -41,6 +41,7 @@ TablaXX0100::TablaXX0100(const Recordset &rs)
     const int cUsuario = rs.fieldIndex(QStringLiteral("Usuario"));
     const int cAcceso = rs.fieldIndex(QStringLiteral("acceso"));
     const int cImagen = rs.fieldIndex(QStringLiteral("Imagen"));
+    const int cClase = rs.fieldIndex(QStringLiteral("Clase"));
     // Read by position, so the caller's recordset keeps its current row.
     const int n = rs.RecordCount();
     m_filas.reserve(n);
@@ -60,6 +61,9 @@ TablaXX0100::TablaXX0100(const Recordset &rs)
         f.acceso = textoDe(rs, i, cAcceso);
         if (cImagen >= 0) {
             f.Imagen = rs.value(i, cImagen).toByteArray();
+        }
+        if (cClase >= 0) {
+            f.Clase = rs.value(i, cClase);
         }
         const QString clave = f.NOMBRE.toCaseFolded();
         if (!m_primeraPorClave.contains(clave)) {
@@ -286,6 +290,7 @@ QList<MedioPago> TablaXX0100::getMediosPago(bool soloVisibles) const
         m.Usuario = f.Usuario;
         m.Imagen = f.Imagen;
         m.acceso = f.acceso;
+        m.claseGuardada = MediosPago::claseGuardada(f.Clase);
         // A code that is not a number goes after every numbered means.
         const double codigo =
             FormatoFijo::leerNumero(f.VR).value_or(std::numeric_limits<double>::infinity());

@@ -4,6 +4,7 @@
 
 #include "data/Configuracion.h"
 #include "data/FormatoFijo.h"
+#include "data/MediosPago.h"
 #include "data/Utilidades.h"
 
 #include <cmath>
@@ -45,12 +46,13 @@ QList<LineaComanda> agrupar(const QList<FilasCuenta::Linea> &lineas)
     return grupos;
 }
 
-// The money received: the credit means, the cash tendered, the tip or delivery charge apart
-// from what paid the sale.
+// The money received: the means that charged an account (by the kind of its means), the cash
+// tendered, the tip or delivery charge apart from what paid the sale.
 void sumarPagos(CuentaFactura &cuenta, double cambio)
 {
     for (const PagoCuenta &pago : cuenta.pagos) {
-        if (cuenta.medioCredito.isEmpty() && pago.descripcion.contains(QStringLiteral("Credito"))) {
+        if (cuenta.medioCredito.isEmpty() &&
+            MediosPago::claseDeCodigo(pago.codigo) == MediosPago::Clase::CreditoCliente) {
             // The means name, as the payment row keeps it after its kind.
             cuenta.medioCredito = pago.descripcion.mid(pago.concepto.mid(14).size() + 1).trimmed();
         }

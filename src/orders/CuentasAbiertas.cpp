@@ -1,6 +1,7 @@
 #include "CuentasAbiertas.h"
 
 #include "ControlComandas.h"
+#include "EscrituraComandas.h"
 #include "ReglasCuenta.h"
 
 #include "data/CambioAnunciado.h"
@@ -20,6 +21,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -219,25 +221,36 @@ bool CuentasAbiertas::TrasladarProducto(qint32 idcomanda, const QString &Mesa, d
         const double valorSale = std::nearbyint(-valor / c * q);
         const double ivaSale = std::nearbyint(-impuesto / c * q);
         const double baseSale = valorSale - ivaSale;
-        if (db.comando(
-                QStringLiteral("UPDATE COMANDAS SET Cantidad = ?, Valor = ?, BImp = ?, "
-                               "ImpVr = ? WHERE IdComanda = ?"),
-                {c + q, valor - valorSale, base - baseSale, impuesto - ivaSale, idcomanda}) != 1) {
+        // The line's own discount goes with the units by their share; a line that keeps other
+        // data in Detalle1 (a delivery's) keeps it.
+        const std::optional<double> descuento =
+            FormatoFijo::leerNumero(linea.texto(QStringLiteral("Detalle1")));
+        const ReglasCuenta::RepartoDescuento partes = ReglasCuenta::repartirDescuento(
+            descuento.value_or(0), -q / c, valorSale, valor - valorSale);
+        const QVariant descuentoQueda =
+            descuento ? QVariant(EscrituraComandas::textoDescuento(partes.queda))
+                      : linea.Fields(QStringLiteral("Detalle1"));
+        const QString descuentoSale =
+            descuento ? EscrituraComandas::textoDescuento(partes.sale) : QStringLiteral("");
+        if (db.comando(QStringLiteral("UPDATE COMANDAS SET Cantidad = ?, Valor = ?, BImp = ?, "
+                                      "ImpVr = ?, Detalle1 = ? WHERE IdComanda = ?"),
+                       {c + q, valor - valorSale, base - baseSale, impuesto - ivaSale,
+                        descuentoQueda, idcomanda}) != 1) {
             return false;
         }
         const int nueva = db.Insert(
             QStringLiteral(
                 "INSERT INTO COMANDAS (CodigoAB, idmesa, NombreProducto, Cantidad, Fecha, Mesero, "
                 "Nick, Estado, Concepto, ok, despCoc, desp, tdc, tdm, negocio, tin, IdProducto, "
-                "Hora, Valor, Detalle, ImprCoc, ImprM, BImp, Impx, ImpVr, IdFactura, Tercero) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?, 'Pendiente', 'Ventas', '0', 'Y', 'X', 0, 0, ?, 'O', "
-                "?, ?, ?, ?, ' ', 'X', ?, ?, ?, ?, ?)"),
+                "Hora, Valor, Detalle, ImprCoc, ImprM, BImp, Impx, ImpVr, IdFactura, Tercero, "
+                "Detalle1) VALUES (?, ?, ?, ?, ?, ?, ?, 'Pendiente', 'Ventas', '0', 'Y', 'X', 0, "
+                "0, ?, 'O', ?, ?, ?, ?, ' ', 'X', ?, ?, ?, ?, ?, ?)"),
             {linea.texto(QStringLiteral("CodigoAB")), Mesa, nombre, -q, cfg().FechaTrabajoTexto,
              linea.texto(QStringLiteral("Mesero")), linea.texto(QStringLiteral("Nick")),
              linea.texto(QStringLiteral("negocio")), linea.Fields(QStringLiteral("IdProducto")),
              linea.texto(QStringLiteral("Hora")), valorSale, linea.texto(QStringLiteral("Detalle")),
              baseSale, linea.texto(QStringLiteral("Impx")), ivaSale, n,
-             linea.texto(QStringLiteral("Tercero"))});
+             linea.texto(QStringLiteral("Tercero")), descuentoSale});
         if (nueva <= 0 || !encolar(nueva)) {
             t.rollback();
             return false;

@@ -5,6 +5,7 @@
 
 #include "data/BorradoAnunciado.h"
 #include "data/Configuracion.h"
+#include "data/CuentasContables.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/EscrituraComanCyG.h"
 #include "data/FichaTercero.h"
@@ -28,8 +29,6 @@ namespace {
 
 const QString kEntregar = QStringLiteral("ENTREGAR EFECTIVO");
 const QString kRecibir = QStringLiteral("RECIBIR EFECTIVO");
-const QString kCuentaCompra = QStringLiteral("143010001");
-const QString kCuentaTraslado = QStringLiteral("132505001");
 
 double sumaDeValores(Recordset rs, bool absolutos)
 {
@@ -288,17 +287,29 @@ qint32 DAO_ComanCyG::registrar(const RegistroComanCyG &fila)
     return EscrituraComanCyG::registrar(fila);
 }
 
-bool DAO_ComanCyG::RegistrarTraslado(const QString &NombreProducto, double Valor,
-                                     const QString &Detalle)
+QString DAO_ComanCyG::cuentaTraslado(bool entrega, OrigenTraslado origen)
 {
+    // Cash from or to the bank moves between two of the business's own accounts; the owner's
+    // cash brought in is owed back to the owner, cash taken out is owed by the owner.
+    if (origen == OrigenTraslado::Banco) {
+        return QString::fromLatin1(CuentasContables::kBancos);
+    }
+    return QString::fromLatin1(entrega ? CuentasContables::kSocios
+                                       : CuentasContables::kDeudasSocios);
+}
+
+bool DAO_ComanCyG::RegistrarTraslado(const QString &NombreProducto, double Valor,
+                                     const QString &Detalle, OrigenTraslado origen)
+{
+    const bool entrega = NombreProducto == kEntregar;
     RegistroComanCyG f;
     f.NombreProducto = NombreProducto;
-    f.Valor = NombreProducto == kEntregar ? -std::abs(Valor) : std::abs(Valor);
+    f.Valor = entrega ? -std::abs(Valor) : std::abs(Valor);
     f.Especie = MediosPago::kEfectivo;
     f.Concepto = QStringLiteral("Traslado Efectivo");
     f.Detalle = Detalle.left(50);
     f.ImpX = QStringLiteral("0");
-    f.CodigoC = kCuentaTraslado;
+    f.CodigoC = cuentaTraslado(entrega, origen);
     return registrar(f) > 0;
 }
 
@@ -313,7 +324,7 @@ bool DAO_ComanCyG::RegistrarDevolucionMercancia(double Valor, const QString &Det
     f.Concepto = QStringLiteral("Traslado Efectivo");
     f.Detalle = Detalle;
     f.ImpX = QStringLiteral("0");
-    f.CodigoC = kCuentaCompra;
+    f.CodigoC = QString::fromLatin1(CuentasContables::kInventario);
     return registrar(f) > 0;
 }
 
@@ -414,7 +425,8 @@ qint16 DAO_ComanCyG::RegistrarCompraGasto(const FichaTercero &proveedor, const Q
     if (Cantidad == 0) {
         return 1;
     }
-    if (IdFactura != QStringLiteral("0") && Especie == QStringLiteral("Crédito") &&
+    if (IdFactura != QStringLiteral("0") &&
+        MediosPago::claseDeEspecie(Especie) == MediosPago::Clase::CreditoProveedor &&
         cxpg().ExisteFacturaProveedor(IdFactura, proveedor.idTercero)) {
         return 2;
     }
@@ -616,12 +628,14 @@ Recordset DAO_ComanCyG::getPagosRs()
 Recordset DAO_ComanCyG::getGastosRs()
 {
     // An expense of a party that is not registered is listed all the same.
-    return ConexionBD().Query(QStringLiteral(
-        "SELECT C.IdComanda AS \"id\", C.NombreProducto AS \"Concepto\", C.Valor AS \"Valor\", "
-        "C.Detalle AS \"Detalle\", T.Nombre AS \"Proveedor\", C.Especie AS \"Medio de Pago\", "
-        "'(x)' AS \"Eliminar\" FROM COMANCYG C LEFT JOIN TERCEROS T "
-        "ON CAST(T.idTercero AS TEXT) = C.Tercero WHERE C.Concepto = 'Compras y Gastos' "
-        "AND C.CodigoC <> '143010001' ORDER BY C.IdComanda"));
+    return ConexionBD().Query(
+        QStringLiteral(
+            "SELECT C.IdComanda AS \"id\", C.NombreProducto AS \"Concepto\", C.Valor AS \"Valor\", "
+            "C.Detalle AS \"Detalle\", T.Nombre AS \"Proveedor\", C.Especie AS \"Medio de Pago\", "
+            "'(x)' AS \"Eliminar\" FROM COMANCYG C LEFT JOIN TERCEROS T "
+            "ON CAST(T.idTercero AS TEXT) = C.Tercero WHERE C.Concepto = 'Compras y Gastos' "
+            "AND C.CodigoC <> '%1' ORDER BY C.IdComanda")
+            .arg(QLatin1String(CuentasContables::kInventario)));
 }
 
 Recordset DAO_ComanCyG::getListaFacturasRs()
@@ -629,29 +643,33 @@ Recordset DAO_ComanCyG::getListaFacturasRs()
     return ConexionBD().Query(
         QStringLiteral("SELECT Detalle AS \"Proveedor\", IdFactura AS \"Numero Factura\", "
                        "SUM(Valor) AS \"Valor factura\", Tercero AS \"Tercero\" FROM COMANCYG "
-                       "WHERE Concepto = 'Compras y Gastos' AND CodigoC = '143010001' "
-                       "GROUP BY Tercero, Detalle, IdFactura ORDER BY Detalle, IdFactura"));
+                       "WHERE Concepto = 'Compras y Gastos' AND CodigoC = '%1' "
+                       "GROUP BY Tercero, Detalle, IdFactura ORDER BY Detalle, IdFactura")
+            .arg(QLatin1String(CuentasContables::kInventario)));
 }
 
 // ---- Stock purchases and expenses by means -----------------------------------------------------
 
 double DAO_ComanCyG::getTotalComprasEfectivo()
 {
-    return sumaSimple(QStringLiteral("Concepto = 'Compras y Gastos' AND Especie = %1 "
-                                     "AND CodigoC = '143010001'")
-                          .arg(MediosPago::sqlEfectivo()));
+    return sumaSimple(
+        QStringLiteral("Concepto = 'Compras y Gastos' AND Especie = %1 "
+                       "AND CodigoC = '%2'")
+            .arg(MediosPago::sqlEfectivo(), QLatin1String(CuentasContables::kInventario)));
 }
 
 double DAO_ComanCyG::getTotalComprasTarjeta()
 {
-    return sumaSimple(QStringLiteral("Concepto = 'Compras y Gastos' AND Especie <> %1 "
-                                     "AND CodigoC = '143010001'")
-                          .arg(MediosPago::sqlEfectivo()));
+    return sumaSimple(
+        QStringLiteral("Concepto = 'Compras y Gastos' AND Especie <> %1 "
+                       "AND CodigoC = '%2'")
+            .arg(MediosPago::sqlEfectivo(), QLatin1String(CuentasContables::kInventario)));
 }
 
 double DAO_ComanCyG::getTotalEgresosEfectivo()
 {
-    return sumaSimple(QStringLiteral("Concepto = 'Compras y Gastos' AND Especie = %1 "
-                                     "AND CodigoC <> '143010001'")
-                          .arg(MediosPago::sqlEfectivo()));
+    return sumaSimple(
+        QStringLiteral("Concepto = 'Compras y Gastos' AND Especie = %1 "
+                       "AND CodigoC <> '%2'")
+            .arg(MediosPago::sqlEfectivo(), QLatin1String(CuentasContables::kInventario)));
 }

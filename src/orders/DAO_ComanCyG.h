@@ -56,10 +56,17 @@ public:
     QString IdfacturaLocal();
 
     // ---- Writers and deleters ----
+    // Where the cash of a transfer comes from or goes to: the owner (a contribution in, a
+    // withdrawal out) or the business's bank account.
+    enum class OrigenTraslado { Socio, Banco };
+    // The account the transfer's row carries (CodigoC), as the close posts it.
+    static QString cuentaTraslado(bool entrega, OrigenTraslado origen);
     // A cash hand-over ("ENTREGAR EFECTIVO", stored negative) or receipt (any other name, stored
-    // positive), whatever the sign of Valor; the note is kept to its first 50 characters.
-    // False when it could not be written (the operator has been told why).
-    bool RegistrarTraslado(const QString &NombreProducto, double Valor, const QString &Detalle);
+    // positive), whatever the sign of Valor, to or from where origen says; the note is kept to
+    // its first 50 characters. False when it could not be written (the operator has been told
+    // why).
+    bool RegistrarTraslado(const QString &NombreProducto, double Valor, const QString &Detalle,
+                           OrigenTraslado origen = OrigenTraslado::Socio);
     // The cash a supplier returns for returned goods.
     bool RegistrarDevolucionMercancia(double Valor, const QString &Detalle,
                                       const QString &IdFactura);

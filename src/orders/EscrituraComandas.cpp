@@ -1,6 +1,7 @@
 #include "EscrituraComandas.h"
 
 #include "ControlComandas.h"
+#include "ReglasCuenta.h"
 #include "EnlaceImpresionComandas.h"
 
 #include "catalogue/DAO_Productos.h"
@@ -49,6 +50,20 @@ int diario(const QString &asignaciones, const QVariantList &valores, const QStri
 {
     return CambioAnunciado::actualizar(QStringLiteral("COMANDAS"), DAO_Comunicaciones::Comandas,
                                        asignaciones, valores, donde, parametros);
+}
+
+// A line's own discount as its row keeps it in Detalle1 (0 for none, or for the delivery data
+// the first line of a delivery keeps there instead).
+double descuentoGuardado(const Recordset &rs)
+{
+    return FormatoFijo::leerNumero(rs.texto(QStringLiteral("Detalle1"))).value_or(0);
+}
+
+// Refuses, with the order screen's message, a discount larger than its line.
+bool rechazarDescuentoMayor()
+{
+    ModuleMsg::MensajeError(ReglasCuenta::kDescuentoMayor);
+    return false;
 }
 
 // Updates a column of an invoice's rows (of one account when given) or of an account's pending
@@ -183,6 +198,12 @@ bool EscrituraComandas::setCuentaMesa(const QList<clsComandas> &pedido, const QS
         return false;
     }
 
+    for (const clsComandas &c : pedido) {
+        if (!ReglasCuenta::descuentoCabe(c.valor(), c.descuento())) {
+            return rechazarDescuentoMayor();
+        }
+    }
+
     clsConnAdmin &db = ConexionBD();
     DAO_Acompanamientos acompanamientos;
     QList<qsizetype> tomados;
@@ -283,8 +304,23 @@ bool EscrituraComandas::setDetalleComanda(qint32 idcomanda, const QString &detal
 
 bool EscrituraComandas::setDescuentoComanda(qint32 idcomanda, double descuento)
 {
-    return diario(QStringLiteral("Detalle1 = ?"), {textoDescuento(descuento)},
-                  QStringLiteral("IdComanda = ?"), {idcomanda}) >= 0;
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    const Recordset linea =
+        db.Query(QStringLiteral("SELECT Valor FROM COMANDAS WHERE IdComanda = ?"), {idcomanda});
+    if (!linea.ok()) {
+        return false;
+    }
+    if (!linea.eof() &&
+        !ReglasCuenta::descuentoCabe(linea.numero(QStringLiteral("Valor")), descuento)) {
+        t.rollback();
+        return rechazarDescuentoMayor();
+    }
+    if (diario(QStringLiteral("Detalle1 = ?"), {textoDescuento(descuento)},
+               QStringLiteral("IdComanda = ?"), {idcomanda}) < 0) {
+        return false;
+    }
+    return t.commit();
 }
 
 bool EscrituraComandas::setDetalleDomicilio(const QString &domicilio, const QString &detalle)
@@ -343,6 +379,18 @@ bool EscrituraComandas::setCambioPreciosComanda(const QString &idmesa,
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
     for (const clsComandas &c : pedido) {
+        // New prices never leave a line worth less than the discount it already has.
+        const Recordset linea = db.Query(
+            QStringLiteral("SELECT Detalle1 FROM COMANDAS WHERE IdComanda = ? AND Concepto = "
+                           "'Ventas'"),
+            {c.id()});
+        if (!linea.ok()) {
+            return false;
+        }
+        if (!linea.eof() && !ReglasCuenta::descuentoCabe(c.valor(), descuentoGuardado(linea))) {
+            t.rollback();
+            return rechazarDescuentoMayor();
+        }
         if (diario(QStringLiteral("Valor = ?, ImpVr = ?, BImp = ?"),
                    {c.valor(), c.ImpVr(), c.BImp()}, QStringLiteral("IdComanda = ?"),
                    {c.id()}) < 0) {

@@ -10,6 +10,7 @@
 #include "parties/DAO_CxPg.h"
 
 #include "data/Configuracion.h"
+#include "data/CuentasContables.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/Dinero.h"
 #include "data/FechaControl.h"
@@ -48,16 +49,16 @@ QString especieFactura(const QList<PagoCuenta> &pagos)
 QString cuentaRetencion(const ReglasCuenta::Retencion &r, double tasaFuente)
 {
     if (r.concepto != QStringLiteral("Retencion Fuente")) {
-        return QStringLiteral("236801001");
+        return QString::fromLatin1(CuentasContables::kRetencionIca);
     }
     const auto es = [tasaFuente](double tasa) { return std::abs(tasaFuente - tasa) < 1e-12; };
     if (es(0.035)) {
-        return QStringLiteral("236540001");
+        return QString::fromLatin1(CuentasContables::kRetencionFuente35);
     }
     if (es(0.015)) {
-        return QStringLiteral("236540002");
+        return QString::fromLatin1(CuentasContables::kRetencionFuente15);
     }
-    return QStringLiteral("236540003");
+    return QString::fromLatin1(CuentasContables::kRetencionFuenteOtra);
 }
 
 // Two sums of money that come to the same invoice amount (whole pesos, or cents with
@@ -315,7 +316,7 @@ bool asientosDeDescuento(const CuentaFactura &cuenta, qint32 factura, bool enEfe
         RegistroComanCyG fila = asiento;
         fila.NombreProducto = kDescuentos;
         fila.Valor = descuento;
-        fila.CodigoC = QStringLiteral("417501001");
+        fila.CodigoC = QString::fromLatin1(CuentasContables::kDescuentosVentas);
         if (comancyg.registrar(fila) < 0) {
             return false;
         }

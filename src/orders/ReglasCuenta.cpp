@@ -23,6 +23,25 @@ double aDiezMilesimas(double valor)
 
 } // namespace
 
+bool descuentoCabe(double valorLinea, double descuento)
+{
+    return aDiezMilesimas(descuento) <= aDiezMilesimas(valorLinea);
+}
+
+RepartoDescuento repartirDescuento(double descuento, double fraccionSale, double valorSale,
+                                   double valorQueda)
+{
+    RepartoDescuento r;
+    r.sale = std::min(std::nearbyint(descuento * fraccionSale), std::max(valorSale, 0.0));
+    r.queda = descuento - r.sale;
+    if (r.queda > valorQueda) {
+        // What the part that stays cannot take goes with the part that leaves.
+        r.sale += r.queda - valorQueda;
+        r.queda = valorQueda;
+    }
+    return r;
+}
+
 double factorDescuento(double subtotal, double valorDescuento, double descuentoLineas)
 {
     const double neto = subtotal - descuentoLineas;

@@ -34,6 +34,22 @@ struct BaseImpuesto {
 BaseImpuesto lineaDescontada(double base, double iva, double valor, double descuento,
                              double factor);
 
+// A line's own discount fits what the line is worth (compared to the ten-thousandth): never
+// more. Every road that stores a line's discount or value keeps to it, and refuses with
+// kDescuentoMayor (the order screen's own message) otherwise.
+bool descuentoCabe(double valorLinea, double descuento);
+inline const QString kDescuentoMayor =
+    QStringLiteral("Esta haciendo un descuento por un valor mayor al del producto ");
+// A line's own discount when part of its units moves to another account: the moved part takes
+// the share of the units it takes, to the peso, the rest stays, and the two add up to the
+// discount; neither is left with more than its value (valorSale, valorQueda).
+struct RepartoDescuento {
+    double sale = 0;
+    double queda = 0;
+};
+RepartoDescuento repartirDescuento(double descuento, double fraccionSale, double valorSale,
+                                   double valorQueda);
+
 // One line as the account rules read it, wherever it comes from (the order grid, the day
 // journal): its value with its tax, the tax it holds, its tax base and its own discount.
 struct LineaCifras {

@@ -10,17 +10,17 @@ struct TotalesEspecie {
     double Tarjeta = 0;
     double Credito = 0;
 
-    // Adds an amount to the field of that kind, named as the journals store it ("Efectivo",
-    // "Tarjeta", "Crédito", compared without case as the database compares them); any other
-    // kind is in no field.
+    // Adds an amount to the field of that kind, as the journals store it (cash, card, bought on
+    // credit: MediosPago, without case as the database compares them); any other kind is in no
+    // field.
     void sumar(const QString &especie, double valor)
     {
-        const QString e = especie.trimmed();
-        if (MediosPago::esEspecieEfectivo(e, Qt::CaseInsensitive)) {
+        const std::optional<MediosPago::Clase> clase = MediosPago::claseDeEspecie(especie);
+        if (clase == MediosPago::Clase::Efectivo) {
             Efectivo += valor;
-        } else if (MediosPago::esEspecieTarjeta(e, Qt::CaseInsensitive)) {
+        } else if (clase == MediosPago::Clase::Tarjeta) {
             Tarjeta += valor;
-        } else if (e.compare(QStringLiteral("Crédito"), Qt::CaseInsensitive) == 0) {
+        } else if (clase == MediosPago::Clase::CreditoProveedor) {
             Credito += valor;
         }
     }

@@ -5,17 +5,6 @@
 
 #include "orders/ReglasCuenta.h"
 
-#include <cmath>
-
-namespace {
-
-double alDiezMilesimo(double valor)
-{
-    return std::round(valor * 10000) / 10000;
-}
-
-} // namespace
-
 std::optional<double> DescuentosPedido::descuentoLinea(double valorLinea, double porcentaje,
                                                        double valor)
 {
@@ -25,7 +14,7 @@ std::optional<double> DescuentosPedido::descuentoLinea(double valorLinea, double
     } else if (valor > 0) {
         d = valor;
     }
-    if (alDiezMilesimo(d) > alDiezMilesimo(valorLinea)) {
+    if (!ReglasCuenta::descuentoCabe(valorLinea, d)) {
         return std::nullopt;
     }
     return d;

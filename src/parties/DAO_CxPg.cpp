@@ -145,6 +145,21 @@ QString moneda(double valor)
 
 } // namespace
 
+QString DAO_CxPg::esCargoDeVentaSql(const QString &alias)
+{
+    const auto prefijo = [&alias](const QString &concepto) {
+        return QStringLiteral("%1.Concepto LIKE '%2%'").arg(alias, TextoLike::literal(concepto));
+    };
+    return QStringLiteral("(%1 OR %2 OR %3)")
+        .arg(prefijo(kConsumoFactura), prefijo(kCortesiaFactura), prefijo(kAbonoFactura));
+}
+
+QString DAO_CxPg::esCompraCreditoSql(const QString &alias)
+{
+    return QStringLiteral("(%1.Concepto = '%2' AND %1.idproducto = '%3')")
+        .arg(alias, kCompraCredito, MediosPago::kNotaDebito);
+}
+
 double DAO_CxPg::getSaldoTercero(qint32 idTercero)
 {
     const Recordset rs = ConexionBD().Query(

@@ -20,6 +20,21 @@ struct FichaTercero;
 // screen decides something by an amount (the colour of a balance) the number travels beside it.
 class DAO_CxPg {
 public:
+    // The concepts of the movements a sale charges to an account (followed by the invoice's
+    // number): a sale on credit, a courtesy charged to its holder, the customer's credit line.
+    static inline const QString kConsumoFactura = QStringLiteral("Consumo Factura N° ");
+    static inline const QString kCortesiaFactura = QStringLiteral("Cortesia Factura N° ");
+    static inline const QString kAbonoFactura = QStringLiteral("Pago por abono Factura ");
+    // The concept of the payable of a supplier invoice bought on credit.
+    static inline const QString kCompraCredito = QStringLiteral("Compras y Gastos");
+
+    // The condition, over a ledger row (alias), that it is what a sale charged to an account:
+    // the customers' receivables, whose other side is the sale's payment by that means.
+    static QString esCargoDeVentaSql(const QString &alias);
+    // The condition that it is the payable of a supplier invoice bought on credit, whose other
+    // side is the purchase's payment on credit.
+    static QString esCompraCreditoSql(const QString &alias);
+
     // The party's balance: the sum of its pending rows (payables negative, receivables
     // positive), 0 when it has none.
     double getSaldoTercero(qint32 idTercero);

@@ -22,8 +22,6 @@
 namespace {
 
 const QString kMostrador = QStringLiteral("MOSTRADOR");
-// The concept of a credit sale's receivable, before the invoice number.
-const QString kConsumo = QStringLiteral("Consumo Factura N°");
 
 // Inside the caller's transaction: the key the account is stored and settled under (a counter
 // sale takes its number), its new lines stored under it, and, with a locator, the lines already
@@ -122,7 +120,7 @@ qint32 GrabacionPago::Grabar(Pago &pago)
             return 0;
         }
         // A credit sale's invoice shows the due date its receivable keeps.
-        if (cargo.concepto.startsWith(kConsumo)) {
+        if (cargo.concepto.startsWith(DAO_CxPg::kConsumoFactura)) {
             cuenta.fechaLimitePago = DAO_CxPg::fechaVencimiento(cargo.fechaPago);
         }
     }

@@ -8,6 +8,8 @@
 #include "stock/RemisionExcel.h"
 
 #include "data/Configuracion.h"
+#include "data/CuentasContables.h"
+#include "data/MediosPago.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/TextoNumerico.h"
@@ -23,6 +25,9 @@
 namespace {
 
 const QString kRemision = QStringLiteral("Remision");
+// The goods of a remission or a receipt leave or enter the stock: the account the party's
+// movement stands against.
+const double kInventario = CuentasContables::numero(CuentasContables::kInventario);
 const QString kRecibo = QStringLiteral("Recibo");
 
 FichaMovimiento movimiento(const DocumentoRemision::Linea &l, const FichaTercero &t,
@@ -154,11 +159,13 @@ qint32 DocumentoRemision::Crear(bool esRemision, const QString &numeroRecibo,
     DAO_CxPg cuentas;
     const QString supervisor = UsuarioActual().Nombre();
     const bool cuenta =
-        esRemision ? tercero.idTercero <= 0 ||
-                         cuentas.RegistrarDebito(tercero.idTercero, supervisor, valor, kRemision,
-                                                 QStringLiteral("ND"), documento, 0, QString())
-                   : cuentas.RegistrarCredito(tercero.idTercero, supervisor, valor, kRemision,
-                                              QStringLiteral("ND"), documento, 0, QString());
+        esRemision
+            ? tercero.idTercero <= 0 ||
+                  cuentas.RegistrarDebito(tercero.idTercero, supervisor, valor, kRemision,
+                                          MediosPago::kNotaDebito, documento, kInventario,
+                                          QString())
+            : cuentas.RegistrarCredito(tercero.idTercero, supervisor, valor, kRemision,
+                                       MediosPago::kNotaDebito, documento, kInventario, QString());
     if (!cuenta) {
         t.rollback();
         return -1;

@@ -5,8 +5,10 @@
 #include "parties/DAO_Terceros.h"
 #include "stock/DAO_Inventar.h"
 
+#include "data/CuentasContables.h"
 #include "data/DAO_XX0100.h"
 #include "data/FormatoFijo.h"
+#include "data/MediosPago.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/TextoNumerico.h"
@@ -15,12 +17,17 @@
 #include "data/clsConnAdmin.h"
 #include "data/clsUsuario.h"
 
-const QString RegistroFacturaCompra::kCuentaCompra = QStringLiteral("143010001");
-const QString RegistroFacturaCompra::kCuentaRetencion = QStringLiteral("236540003");
+const QString RegistroFacturaCompra::kCuentaCompra =
+    QString::fromLatin1(CuentasContables::kInventario);
+const QString RegistroFacturaCompra::kCuentaRetencion =
+    QString::fromLatin1(CuentasContables::kRetencionFuenteOtra);
 
 namespace {
 
-const QString kCredito = QStringLiteral("Crédito");
+bool aCredito(const QString &especie)
+{
+    return MediosPago::claseDeEspecie(especie) == MediosPago::Clase::CreditoProveedor;
+}
 
 double retencion(const QString &texto)
 {
@@ -53,7 +60,7 @@ RegistroFacturaCompra::Resultado RegistroFacturaCompra::GrabarFactura(Factura f)
             }
         }
         ModuleMsg::MensajeError(
-            f.especie == kCredito && !primera.isEmpty()
+            aCredito(f.especie) && !primera.isEmpty()
                 ? QStringLiteral("La factura %1 ya fue pagada a este proveedor: \"%2\" no se "
                                  "puede registrar a crédito; la factura no se registró")
                       .arg(f.idFactura, primera)
@@ -126,10 +133,10 @@ RegistroFacturaCompra::Resultado RegistroFacturaCompra::GrabarFactura(Factura f)
         ok = escrito == 0;
         valor -= w;
     }
-    if (ok && f.especie == kCredito) {
+    if (ok && aCredito(f.especie)) {
         ok = cxpg.RegistrarCredito(f.proveedor.idTercero, UsuarioActual().Nombre(), valor,
-                                   QStringLiteral("Compras y Gastos"), QStringLiteral("ND"),
-                                   f.idFactura, 0, QString());
+                                   DAO_CxPg::kCompraCredito, MediosPago::kNotaDebito, f.idFactura,
+                                   0, QString());
     }
     if (!ok) {
         t.rollback();

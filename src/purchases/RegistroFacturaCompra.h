@@ -17,7 +17,7 @@ public:
     struct Factura {
         FichaTercero proveedor;
         QString idFactura;
-        QString especie; // "Efectivo", "Tarjeta" or "Crédito"
+        QString especie; // a stored kind of money: cash, card or bought on credit (MediosPago)
         QList<LineaCompra> lineas;
         QString reteFuente; // the withholding boxes; a text that is no number counts as 0
         QString reteICA;
@@ -50,6 +50,7 @@ public:
     // The tax types of the settings (rows "ImpuestoN"): description and rate in percent.
     static QList<TipoImpuesto> TiposImpuesto();
 
-    static const QString kCuentaCompra;    // "143010001"
-    static const QString kCuentaRetencion; // "236540003"
+    // The accounts its lines carry: stock bought, and the withholding owed to the tax office.
+    static const QString kCuentaCompra;
+    static const QString kCuentaRetencion;
 };

@@ -4,6 +4,7 @@
 #include "NumeroCampo.h"
 
 #include "data/Configuracion.h"
+#include "data/CuentasContables.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/DAO_Correcciones.h"
 #include "data/ModuleMsg.h"
@@ -676,7 +677,9 @@ Recordset DAO_Inventar::getNombresCyG()
     if (cfg().cfgModoFuncionamiento == 4) {
         return ConexionBD().Query(
             QStringLiteral("SELECT * FROM (SELECT I.Codigo AS CODIGOAB, I.Nombre AS NOMBRE, "
-                           "'143010001' AS CODIGOC, I.Medida AS MEDIDA, P.Categoria AS "
+                           "") +
+            CuentasContables::sql(CuentasContables::kInventario) +
+            QStringLiteral(" AS CODIGOC, I.Medida AS MEDIDA, P.Categoria AS "
                            "CATEGORIA FROM PRODUCTOS P INNER JOIN INSUMOS I ON I.Codigo = "
                            "P.CodigoAB WHERE LENGTH(I.Codigo) > 4 AND I.Categoria = 'Materia "
                            "Prima' ORDER BY I.Nombre LIMIT 10) AS productos UNION ") +
@@ -687,7 +690,9 @@ Recordset DAO_Inventar::getNombresCyG()
                                ? QString()
                                : QStringLiteral(" AND Medida = 'Unidad'");
     return ConexionBD().Query(
-        QStringLiteral("SELECT Codigo AS CODIGOAB, Nombre AS NOMBRE, '143010001' AS CODIGOC, "
+        QStringLiteral("SELECT Codigo AS CODIGOAB, Nombre AS NOMBRE, ") +
+        CuentasContables::sql(CuentasContables::kInventario) +
+        QStringLiteral(" AS CODIGOC, "
                        "Medida AS MEDIDA, 1 AS MARCA FROM INSUMOS WHERE LENGTH(Codigo) > 4 AND "
                        "Categoria = 'Materia Prima'") +
         unidad + QStringLiteral(" UNION ") + conceptosCyG(QString(), QStringLiteral("2 AS MARCA")) +
@@ -698,8 +703,10 @@ QString DAO_Inventar::getNombresCyGSQL()
 {
     const QString concepto = QStringLiteral("UPPER(Nombre) LIKE UPPER(@Item) AND ");
     if (cfg().cfgModoFuncionamiento == 4) {
-        return QStringLiteral(
-                   "SELECT * FROM (SELECT I.Codigo AS CODIGOAB, I.Nombre AS NOMBRE, '143010001' "
+        return QStringLiteral("SELECT * FROM (SELECT I.Codigo AS CODIGOAB, I.Nombre AS NOMBRE, ") +
+               CuentasContables::sql(CuentasContables::kInventario) +
+               QStringLiteral(
+                   " "
                    "AS CODIGOC, I.Medida AS MEDIDA, COALESCE(P.CodigoBarras, '') AS "
                    "CODIGOBARRAS, P.Categoria AS CATEGORIA FROM PRODUCTOS P INNER JOIN INSUMOS "
                    "I ON I.Codigo = P.CodigoAB WHERE UPPER(COALESCE(P.CodigoBarras, '') || "
@@ -708,7 +715,9 @@ QString DAO_Inventar::getNombresCyGSQL()
                conceptosCyG(concepto, QStringLiteral("'' AS CODIGOBARRAS, '' AS CATEGORIA")) +
                QStringLiteral(" ORDER BY 2, 1");
     }
-    return QStringLiteral("SELECT Codigo AS CODIGOAB, Nombre AS NOMBRE, '143010001' AS CODIGOC, "
+    return QStringLiteral("SELECT Codigo AS CODIGOAB, Nombre AS NOMBRE, ") +
+           CuentasContables::sql(CuentasContables::kInventario) +
+           QStringLiteral(" AS CODIGOC, "
                           "Medida AS MEDIDA, 1 AS MARCA FROM INSUMOS WHERE UPPER(Codigo || "
                           "COALESCE(Nombre, '')) LIKE UPPER(@Item) AND LENGTH(Codigo) > 4 AND "
                           "Categoria = 'Materia Prima' UNION ") +

@@ -125,8 +125,8 @@ TEST_F(ComprobanteDocumentoTest, UnaCompraPagadaEnDosEspeciesLlevaUnaLineaPorEsp
 }
 
 // The payment voucher of a settled supplier invoice and the cash receipt of a settled sale on
-// credit: the supplier's or the customer's account against the till when settled exactly
-// "Efectivo", else the bank.
+// credit: the supplier's or the customer's account against the till when settled in cash (the
+// stored kind read as the day's postings read it, without case), else the bank.
 struct CasoLiquidado {
     const char *nombre;
     int tipo;
@@ -138,7 +138,7 @@ struct CasoLiquidado {
 class ComprobanteLiquidadoTest : public ComprobanteDocumentoTest,
                                  public ::testing::WithParamInterface<CasoLiquidado> {};
 
-TEST_P(ComprobanteLiquidadoTest, LaContrapartidaVaALaCajaSoloConEfectivoExacto)
+TEST_P(ComprobanteLiquidadoTest, LaContrapartidaVaALaCajaSoloConEfectivo)
 {
     const CasoLiquidado &c = GetParam();
     const bool egreso = c.tipo == C::ComprobanteEgreso;
@@ -159,12 +159,12 @@ INSTANTIATE_TEST_SUITE_P(
                                     "Efectivo",
                                     {"220101001|ACME|14.280|0|01/03/2024",
                                      "110505001|Caja Principal|0|14.280|05/03/2024"}},
-                      CasoLiquidado{"EgresoEnMinusculaEsBanco",
+                      CasoLiquidado{"EgresoEnMinusculaEsEfectivo",
                                     C::ComprobanteEgreso,
                                     "Compras y Gastos",
                                     "efectivo",
                                     {"220101001|ACME|14.280|0|01/03/2024",
-                                     "111005001|Bancos|0|14.280|05/03/2024"}},
+                                     "110505001|Caja Principal|0|14.280|05/03/2024"}},
                       CasoLiquidado{"EgresoPorAbonosSinEspecie",
                                     C::ComprobanteEgreso,
                                     "Compras y Gastos",
@@ -251,34 +251,32 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSinLineas{"OtroTipo", 7, "120", true, "", ""}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
-// The account of a means of payment; letter case counts and cash is looked for first. What a
-// customer buys on credit is owed by the customer, what the business buys on credit is owed to
-// the supplier.
+// The account of a purchase's payment by the kind of money it is stored under: what the business
+// buys on credit is owed to the supplier. A word in the text decides nothing.
 struct CasoMedio {
     const char *nombre;
     const char *medio;
-    bool compra;
     const char *cuenta;
 };
 
-class CuentaMedioTest : public ::testing::TestWithParam<CasoMedio> {};
+class CuentaMedioCompraTest : public ::testing::TestWithParam<CasoMedio> {};
 
-TEST_P(CuentaMedioTest, EligeCajaTercerosOBancos)
+TEST_P(CuentaMedioCompraTest, EligeCajaProveedoresOBancos)
 {
     const CasoMedio &c = GetParam();
 
-    EXPECT_EQ(C::CuentaMedio(QString::fromUtf8(c.medio), c.compra), QString::fromLatin1(c.cuenta));
+    EXPECT_EQ(C::CuentaMedioCompra(QString::fromUtf8(c.medio)), QString::fromLatin1(c.cuenta));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, CuentaMedioTest,
-    ::testing::Values(CasoMedio{"Efectivo", " ventas Efectivo", false, "110505001"},
-                      CasoMedio{"EfectivoEnMinuscula", " ventas efectivo", false, "111005001"},
-                      CasoMedio{"EfectivoAntesQueCredito", "Credito Efectivo", false, "110505001"},
-                      CasoMedio{"Credito", " ventas Credito", false, "130505001"},
-                      CasoMedio{"CreditoConTildeEnVenta", " ventas Crédito", false, "111005001"},
-                      CasoMedio{"CreditoConTildeEnCompra", "Crédito", true, "220101001"},
-                      CasoMedio{"Tarjeta", " ventas Tarjeta", false, "111005001"}),
+    Casos, CuentaMedioCompraTest,
+    ::testing::Values(CasoMedio{"Efectivo", "Efectivo", "110505001"},
+                      CasoMedio{"EfectivoEnMinuscula", "efectivo", "110505001"},
+                      CasoMedio{"Credito", "Crédito", "220101001"},
+                      CasoMedio{"Tarjeta", "Tarjeta", "111005001"},
+                      CasoMedio{"Consignacion", "Consignacion", "111005001"},
+                      // Only the stored kind counts, not a word inside another text.
+                      CasoMedio{"TextoQueNombraCredito", "Credito Efectivo", "111005001"}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 } // namespace

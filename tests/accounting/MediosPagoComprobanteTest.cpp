@@ -1,6 +1,8 @@
 #include "accounting/ComprobanteDocumento.h"
 
+#include "data/Configuracion.h"
 #include "data/FichaTercero.h"
+#include "data/MedioPago.h"
 #include "data/clsConnAdmin.h"
 
 #include "support/PruebaConBase.h"
@@ -11,8 +13,9 @@ namespace {
 
 using C = ComprobanteDocumento;
 
-// The voucher of a closed sale debits each payment to the till when it was received in cash, by
-// the code of its means whatever the owner named it, and to the bank otherwise.
+// The voucher of a closed sale debits each payment where the kind of its means says, by the code
+// the payment keeps whatever the owner named the means: the till for cash, the customers for a
+// charge to an account, the bank otherwise.
 struct CasoPago {
     const char *nombre;
     QString ok;
@@ -26,6 +29,17 @@ class MediosPagoComprobanteTest : public PruebaConBase,
 TEST_P(MediosPagoComprobanteTest, LaVentaDebitaCadaPagoPorElCodigoDeSuMedio)
 {
     const CasoPago &c = GetParam();
+    // Code 3 charges an account; code 4 is an ordinary means whatever its name says.
+    MedioPago cargo;
+    cargo.Nombre = QStringLiteral("Medios de Pago Tarjeta");
+    cargo.Vr = QStringLiteral("3");
+    cargo.descripcion = QStringLiteral("Cuenta Empresa");
+    cargo.claseGuardada = MediosPago::Clase::CreditoCliente;
+    MedioPago otro = cargo;
+    otro.Vr = QStringLiteral("4");
+    otro.descripcion = QStringLiteral("Credito Empresa");
+    otro.claseGuardada = MediosPago::Clase::Tarjeta;
+    cfg().cfgMediosPago << cargo << otro;
     const QString sql = "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, "
                         "Especie, estado, idfactura, concepto, Detalle, ok, BImp, Impx, ImpVr, "
                         "Tercero) VALUES ('5', ?, 1, ?, '2024-03-01', '12:00:00', ?, 'Cancelado', "
@@ -49,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoPago{"EfectivoConOtroNombre", "0", "Contado", "110505001"},
                       CasoPago{"TarjetaRenombrada", "1", "Datáfono", "111005001"},
                       CasoPago{"OtroMedioQueSeLlamaEfectivo", "2", "Efectivo Dólares", "111005001"},
-                      CasoPago{"CreditoDeCliente", "3", "Credito Empresa", "130505001"},
+                      CasoPago{"CargoACuenta", "3", "Cuenta Empresa", "130505001"},
+                      CasoPago{"NombreDeCreditoSinCargo", "4", "Credito Empresa", "111005001"},
                       CasoPago{"SinCodigoEfectivo", "", "Efectivo", "110505001"}),
     [](const auto &info) { return std::string(info.param.nombre); });
 

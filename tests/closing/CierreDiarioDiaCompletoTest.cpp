@@ -76,6 +76,7 @@ protected:
                {"ImpVr", 296.2963},
                {"Impx", "INC 8%"},
                {"Tercero", "7"}});
+        medioPago("2", "CREDITO CLIENTES", "CLIENTE, ");
         pago(105, "1003", "Valor recibido ventas", "Tarjeta", "CREDITO CLIENTES", 4000, "2");
         ASSERT_TRUE(DAO_CxPg().RegistrarDebito(7, "CAJERO UNO", 4000, "Consumo Factura N° 105",
                                                "ND", "105", 0, QString()));
@@ -164,10 +165,9 @@ TEST_P(DiaCompletoTest, ElDiarioDelCierreCuadraAlPeso)
                     "ORDER BY Codigo"),
               (QStringList{"130505001|4000|25000", "135515001|35000|0", "236540003|0|2500"}))
         << "the credit sale and the one paid, the withholding suffered, the one made";
-    EXPECT_THAT(
-        filas("SELECT Codigo, Nombre, Debito, Credito " + kDelDia +
-              " AND Concepto = 'Pago Proveedores'"),
-        IsSupersetOf({"220101001|Cuenta Por Pagar|0|40000", "110505001|Cuenta Por Pagar|40000|0"}));
+    EXPECT_THAT(filas("SELECT Codigo, Nombre, Debito, Credito " + kDelDia +
+                      " AND Concepto = 'Pago Proveedores'"),
+                IsSupersetOf({"220101001|LACTEOS|0|40000", "110505001|LACTEOS|40000|0"}));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM Konta WHERE Concepto = 'UTILIDAD DEL EJERCICIO'"), 1);
 }
 

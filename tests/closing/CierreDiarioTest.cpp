@@ -343,6 +343,7 @@ TEST_F(CierreDiarioTest, LaContabilidadDelDiaCuadraYDaLaUtilidad)
             .valor = 5000,
             .detalle = "CAJA MENOR",
             .codigoc = "132505001"});
+    medioPago("2", "CREDITO CLIENTES", "CLIENTE, ");
     pago(105, "1003", "Valor recibido ventas", "Tarjeta", "CREDITO CLIENTES", 4000, "2");
     venta({{"IdFactura", 105},
            {"idmesa", "1003"},
@@ -358,6 +359,8 @@ TEST_F(CierreDiarioTest, LaContabilidadDelDiaCuadraYDaLaUtilidad)
                   {"Estado", "Cancelado"},
                   {"Concepto", "Pago Proveedores"},
                   {"idproducto", "Efectivo"},
+                  {"Nombre", "ACME"},
+                  {"IdFactura", "0"},
                   {"Tercero", "900123"}});
 
     {
@@ -380,8 +383,8 @@ TEST_F(CierreDiarioTest, LaContabilidadDelDiaCuadraYDaLaUtilidad)
                       "110505001|Traslado Efectivo||0|10000|Traslado Efectivo|1",
                       "132505001|RECIBIR EFECTIVO||0|5000|Traslado Efectivo|1",
                       "110505001|Traslado Efectivo||5000|0|Traslado Efectivo|1",
-                      "220101001|Cuenta Por Cobrar|900123|700|0|Pago Proveedores|1",
-                      "110505001|Cuenta Por Cobrar|900123|0|700|Pago Proveedores|1"}));
+                      "220101001|ACME|900123|700|0|Pago Proveedores|0",
+                      "110505001|ACME|900123|0|700|Pago Proveedores|0"}));
     EXPECT_EQ(filas("SELECT Codigo, Debito, Credito FROM Konta WHERE Concepto = "
                     "'UTILIDAD DEL EJERCICIO'"),
               QStringList{"360501001|0|19042"})

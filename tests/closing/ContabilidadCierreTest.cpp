@@ -1,10 +1,15 @@
 #include "closing/ContabilidadCierre.h"
-#include "closing/CuentasContables.h"
+#include "data/CuentasContables.h"
 
 #include "PruebaCierre.h"
 
-#include "data/FichaTercero.h"
 #include "orders/DAO_ComanCyG.h"
+#include "parties/DAO_CxPg.h"
+#include "staff/DAO_Reservas.h"
+
+#include "data/DAO_XX0100.h"
+#include "data/FichaTercero.h"
+#include "data/MedioPago.h"
 
 #include <gmock/gmock.h>
 
@@ -44,8 +49,10 @@ protected:
                           {"Hora", "12:00:00"},
                           {"Tercero", "7"}});
     }
-    // Money received for an invoice, stored negative as the settlement writes it.
-    static void pago(int factura, const QString &medio, const QString &especie, double valor)
+    // Money received for an invoice, stored negative as the settlement writes it, with the code
+    // of its means in ok.
+    static void pago(int factura, const QString &medio, const QString &especie, double valor,
+                     const QString &codigo = QString())
     {
         fila("COMANDAS", {{"IdFactura", factura},
                           {"idmesa", "5"},
@@ -55,8 +62,50 @@ protected:
                           {"Especie", especie},
                           {"Detalle", medio},
                           {"Valor", -valor},
+                          {"ok", codigo},
                           {"Fecha", "2024-03-15"},
                           {"Hora", "13:10:00"}});
+    }
+    static FichaTercero cliente()
+    {
+        FichaTercero t;
+        t.idTercero = 7;
+        t.IdDocumento = QStringLiteral("900123");
+        t.Nombre = QStringLiteral("ACME");
+        return t;
+    }
+    // Debits less credits of one account on the day.
+    static double movimiento(const char *cuenta)
+    {
+        Recordset rs = ConexionBD().Query(
+            "SELECT COALESCE(SUM(Debito - Credito), 0) FROM Konta WHERE Fecha = '2024-03-15' "
+            "AND Codigo = ?",
+            {QString::fromLatin1(cuenta)});
+        EXPECT_TRUE(rs.ok() && !rs.eof()) << rs.errorText().toStdString();
+        return rs.Fields(0).toDouble();
+    }
+    // What the till's rows of the outflows journal moved in cash on the day (purchases,
+    // expenses and transfers aside: only the ledger's money).
+    static double cajaDelLibro()
+    {
+        Recordset rs = ConexionBD().Query(
+            "SELECT COALESCE(SUM(Valor), 0) FROM COMANCYG WHERE Concepto = 'Pago Proveedores' "
+            "AND Especie = 'Efectivo' AND Fecha = '2024-03-15'");
+        EXPECT_TRUE(rs.ok() && !rs.eof()) << rs.errorText().toStdString();
+        return rs.Fields(0).toDouble();
+    }
+    // The pending balance of the ledger's rows, those a sale charged to an account (a sale on
+    // credit, a courtesy charged to its holder, the customer's credit line) or the rest.
+    static double pendiente(bool cargosDeVenta)
+    {
+        Recordset rs = ConexionBD().Query(
+            QStringLiteral("SELECT COALESCE(SUM(Valor), 0) FROM CXPG X WHERE X.Estado = "
+                           "'Pendiente' AND %1 (X.Concepto LIKE 'Consumo Factura N° %' OR "
+                           "X.Concepto LIKE 'Cortesia Factura N° %' OR X.Concepto LIKE 'Pago por "
+                           "abono Factura %')")
+                .arg(cargosDeVenta ? QString() : QStringLiteral("NOT")));
+        EXPECT_TRUE(rs.ok() && !rs.eof()) << rs.errorText().toStdString();
+        return rs.Fields(0).toDouble();
     }
     // A row of the ledger.
     struct Movimiento {
@@ -170,8 +219,9 @@ INSTANTIATE_TEST_SUITE_P(Retenciones, RetencionSufridaTest,
 
 TEST_F(ContabilidadCierreTest, LaVentaACreditoEsUnaCuentaPorCobrarYSuPagoLaSalda)
 {
+    medioPago("2", "CREDITO CLIENTES", "CLIENTE, ");
     venta(105, "TINTO", 4000);
-    pago(105, "CREDITO CLIENTES", "Tarjeta", 4000);
+    pago(105, "CREDITO CLIENTES", "Tarjeta", 4000, "2");
     // Credit sales of earlier days paid today, in cash and by card; one still owed, one paid on
     // another day, and a payable of the same party that is no sale.
     movimiento({.concepto = "Consumo Factura N° 90",
@@ -209,43 +259,143 @@ TEST_F(ContabilidadCierreTest, LaVentaACreditoEsUnaCuentaPorCobrarYSuPagoLaSalda
 
     ASSERT_TRUE(contabilizar());
 
+    // The payable settled today in cash is a supplier paid: it leaves the till and the
+    // suppliers' account.
     EXPECT_EQ(lineas(), (QStringList{
+                            "110505001|ACME|900123|0|9000|Compras y Gastos|F-7",
                             "110505001|ACME|900123|25000|0|Consumo Factura N° 90|90",
                             "111005001|ACME|900123|10000|0|Consumo Factura N° 91|91",
                             "130505001|ACME|900123|0|10000|Consumo Factura N° 91|91",
                             "130505001|ACME|900123|0|25000|Consumo Factura N° 90|90",
                             "130505001|Valor recibido ventas||4000|0|Clientes Nacionales|105",
+                            "220101001|ACME|900123|9000|0|Compras y Gastos|F-7",
                             "240801001| |900123|0|0|Impuesto Ventas|105",
                             "414015001|TINTO|900123|0|4000|Venta Diaria|105",
                         }));
     EXPECT_EQ(descuadre(), 0);
 }
 
-// ---- Supplier payments of the ledger -----------------------------------------------------------
+// ---- The kind of a sale's means ----------------------------------------------------------------
 
-struct CasoPagoProveedor {
+struct CasoMedio {
     const char *caso;
-    double valor;
-    QStringList lineas;
+    const char *codigo;
+    const char *nombre;
+    const char *usuario;
+    const char *especie;
+    const char *cuenta;
 };
 
-void PrintTo(const CasoPagoProveedor &c, std::ostream *os)
+void PrintTo(const CasoMedio &c, std::ostream *os)
 {
     *os << c.caso;
 }
 
-class PagoProveedorTest : public ContabilidadCierreTest,
-                          public ::testing::WithParamInterface<CasoPagoProveedor> {};
+class MedioVentaTest : public ContabilidadCierreTest,
+                       public ::testing::WithParamInterface<CasoMedio> {};
 
-TEST_P(PagoProveedorTest, ElPagoSeContabilizaConSuSigno)
+// Where a sale's payment posts is the kind of its means, by the code the payment row keeps:
+// never a word in the means' name.
+TEST_P(MedioVentaTest, ElPagoVaALaCuentaDeLaClaseDeSuMedio)
 {
-    const CasoPagoProveedor &c = GetParam();
-    movimiento({.concepto = "Pago Proveedores",
-                .valor = c.valor,
-                .idproducto = "Efectivo",
-                .estado = "Cancelado"});
-    // A note moves no money: it is no payment.
-    movimiento({.concepto = "Pago Proveedores", .valor = 5000, .idproducto = "ND"});
+    const CasoMedio &c = GetParam();
+    if (QByteArray(c.codigo) != "0" && QByteArray(c.codigo) != "1") {
+        medioPago(c.codigo, c.nombre, c.usuario);
+    }
+    venta(130, "ALMUERZO", 20000);
+    pago(130, c.nombre, c.especie, 20000, c.codigo);
+
+    ASSERT_TRUE(contabilizar());
+
+    EXPECT_EQ(filas("SELECT Codigo, Debito FROM Konta WHERE Fecha = '2024-03-15' AND Debito > 0"),
+              QStringList{QStringLiteral("%1|20000").arg(c.cuenta)});
+    EXPECT_EQ(descuadre(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Medios, MedioVentaTest,
+    ::testing::Values(
+        CasoMedio{"Efectivo", "0", "Efectivo", "", "Efectivo", "110505001"},
+        CasoMedio{"Tarjeta", "1", "Tarjeta", "", "Tarjeta", "111005001"},
+        // The customer's credit line charges the customer whatever its name lacks.
+        CasoMedio{"CupoCredito", "3", "Cupo Credito", "", "Tarjeta", "130505001"},
+        CasoMedio{"CargoACuentaSinLaPalabra", "2", "Fiado", "CLIENTE, ", "Tarjeta", "130505001"},
+        CasoMedio{"CargoAEmpleado", "6", "Vale Empleados", "MESERO, ", "Tarjeta", "130505001"},
+        // A means whose name begins "CREDITO" but that charges nobody is money in the bank:
+        // no account holds a charge for it.
+        CasoMedio{"NombreDeCreditoQueNoCarga", "5", "CREDITO BANCO", "", "Tarjeta", "111005001"},
+        CasoMedio{"Reservas", "4", "Reservas", "", "Tarjeta", "111005001"},
+        CasoMedio{"Nequi", "7", "Nequi", "", "Tarjeta", "111005001"}),
+    [](const ::testing::TestParamInfo<CasoMedio> &i) { return std::string(i.param.caso); });
+
+// ---- The ledger: payments, notes and deposits --------------------------------------------------
+
+// One day of the ledger written by its own writers: a supplier invoice bought on credit and paid
+// off in cash in two parts, a customer's advance paid in cash (a credit note), a reservation's
+// deposit in cash and a sale on the customer's credit line. Each account follows what it
+// summarises: the till, the payables and the receivables.
+TEST_F(ContabilidadCierreTest, CadaCuentaSigueLaCajaYElLibroQueResume)
+{
+    DAO_CxPg libro;
+    ASSERT_EQ(DAO_ComanCyG().RegistrarCompraGasto(proveedor(), "10010001", "QUESO", 100000, 119000,
+                                                  10, "Crédito", "LACTEOS", "F-1", "IVA 19%",
+                                                  "Unidad", "143010001", "19%"),
+              0);
+    ASSERT_TRUE(libro.RegistrarCredito(8, "CAJERO UNO", 119000, "Compras y Gastos", "ND", "F-1", 0,
+                                       QString()));
+    ASSERT_TRUE(libro.abonarCuentaProveedor("F-1", "Efectivo", proveedor(), 50000));
+    ASSERT_TRUE(libro.abonarCuentaProveedor("F-1", "Efectivo", proveedor(), 69000));
+    ASSERT_TRUE(
+        libro.RegistrarCredito(7, "CAJERO UNO", 40000, "ANTICIPO", "Efectivo", QString(), 0, {}));
+    ASSERT_GT(DAO_Reservas().RegistrarReserva(cliente(), QDate(2024, 3, 20), "20:00", 4, "5", "",
+                                              Dinero::desde(30000), Dinero(), Dinero()),
+              0);
+    medioPago("3", "Cupo Credito");
+    venta(120, "ALMUERZO", 20000);
+    pago(120, "Cupo Credito", "Tarjeta", 20000, "3");
+    ASSERT_TRUE(libro.RegistrarDebito(7, "CAJERO UNO", 20000, "Pago por abono Factura 120", "ND",
+                                      "120", 0, QString()));
+
+    ASSERT_TRUE(contabilizar());
+
+    // Out: 50,000 and 69,000 to the supplier; in: the advance and the deposit.
+    EXPECT_EQ(cajaDelLibro(), -49000);
+    EXPECT_EQ(movimiento("110505001"), cajaDelLibro());
+    // The invoice is paid off; what is still owed is the advance and the deposit.
+    EXPECT_EQ(pendiente(false), -70000);
+    EXPECT_EQ(movimiento("220101001"), pendiente(false));
+    EXPECT_EQ(pendiente(true), 20000);
+    EXPECT_EQ(movimiento("130505001"), pendiente(true));
+    EXPECT_EQ(movimiento("111005001"), 0);
+    EXPECT_EQ(descuadre(), 0);
+}
+
+struct CasoNota {
+    const char *caso;
+    bool credito; // a payable of the party (the business owes), else a receivable
+    const char *medio;
+    double codigo;
+    QStringList lineas;
+};
+
+void PrintTo(const CasoNota &c, std::ostream *os)
+{
+    *os << c.caso;
+}
+
+class NotaTerceroTest : public ContabilidadCierreTest,
+                        public ::testing::WithParamInterface<CasoNota> {};
+
+// A movement written by hand on a party's account posts by its sign with what stands on its other
+// side: the money of its means, or the account a note names.
+TEST_P(NotaTerceroTest, ElMovimientoSeContabilizaConSuContrapartida)
+{
+    const CasoNota &c = GetParam();
+    DAO_CxPg libro;
+    ASSERT_TRUE(c.credito ? libro.RegistrarCredito(8, "CAJERO UNO", 40000, "ANTICIPO", c.medio,
+                                                   QString(), c.codigo, QString())
+                          : libro.RegistrarDebito(8, "CAJERO UNO", 40000, "PRESTAMO", c.medio,
+                                                  QString(), c.codigo, QString()));
 
     ASSERT_TRUE(contabilizar());
 
@@ -254,17 +404,93 @@ TEST_P(PagoProveedorTest, ElPagoSeContabilizaConSuSigno)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Signos, PagoProveedorTest,
-    ::testing::Values(
-        CasoPagoProveedor{"Positivo",
-                          40000,
-                          {"110505001|Cuenta Por Cobrar|900123|0|40000|Pago Proveedores|1",
-                           "220101001|Cuenta Por Cobrar|900123|40000|0|Pago Proveedores|1"}},
-        CasoPagoProveedor{"Negativo",
-                          -40000,
-                          {"110505001|Cuenta Por Pagar|900123|40000|0|Pago Proveedores|1",
-                           "220101001|Cuenta Por Pagar|900123|0|40000|Pago Proveedores|1"}}),
-    [](const ::testing::TestParamInfo<CasoPagoProveedor> &i) { return std::string(i.param.caso); });
+    Notas, NotaTerceroTest,
+    ::testing::Values(CasoNota{"CreditoEnEfectivo",
+                               true,
+                               "Efectivo",
+                               0,
+                               {"110505001|LACTEOS|800200|40000|0|ANTICIPO|0",
+                                "220101001|LACTEOS|800200|0|40000|ANTICIPO|0"}},
+                      CasoNota{"DebitoEnEfectivo",
+                               false,
+                               "Efectivo",
+                               0,
+                               {"110505001|LACTEOS|800200|0|40000|PRESTAMO|0",
+                                "220101001|LACTEOS|800200|40000|0|PRESTAMO|0"}},
+                      CasoNota{"CreditoConTarjeta",
+                               true,
+                               "Tarjeta",
+                               0,
+                               {"111005001|LACTEOS|800200|40000|0|ANTICIPO|0",
+                                "220101001|LACTEOS|800200|0|40000|ANTICIPO|0"}},
+                      CasoNota{"NotaCreditoConSuCuenta",
+                               true,
+                               "NC",
+                               511095001,
+                               {"220101001|LACTEOS|800200|0|40000|ANTICIPO|0",
+                                "511095001|LACTEOS|800200|40000|0|ANTICIPO|0"}},
+                      CasoNota{"NotaDebitoSinCuenta",
+                               false,
+                               "ND",
+                               0,
+                               {"220101001|LACTEOS|800200|40000|0|PRESTAMO|0",
+                                "429505001|LACTEOS|800200|0|40000|PRESTAMO|0"}}),
+    [](const ::testing::TestParamInfo<CasoNota> &i) { return std::string(i.param.caso); });
+
+// ---- Cash transfers ----------------------------------------------------------------------------
+
+struct CasoTraslado {
+    const char *caso;
+    const char *concepto;
+    DAO_ComanCyG::OrigenTraslado origen;
+    QStringList lineas;
+};
+
+void PrintTo(const CasoTraslado &c, std::ostream *os)
+{
+    *os << c.caso;
+}
+
+class TrasladoCajaTest : public ContabilidadCierreTest,
+                         public ::testing::WithParamInterface<CasoTraslado> {};
+
+// The float brought into the till is the owner's contribution or cash from the bank, as the
+// transfer says; cash taken out goes to the bank or is owed by the owner. Never what partners
+// owe for cash that came in.
+TEST_P(TrasladoCajaTest, ElTrasladoSeContabilizaContraDeDondeVieneElEfectivo)
+{
+    const CasoTraslado &c = GetParam();
+    ASSERT_TRUE(DAO_ComanCyG().RegistrarTraslado(c.concepto, 200000, "BASE", c.origen));
+
+    ASSERT_TRUE(contabilizar());
+
+    EXPECT_EQ(lineas(), c.lineas);
+    EXPECT_EQ(descuadre(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Origenes, TrasladoCajaTest,
+    ::testing::Values(CasoTraslado{"BaseDelPropietario",
+                                   "RECIBIR EFECTIVO",
+                                   DAO_ComanCyG::OrigenTraslado::Socio,
+                                   {"110505001|Traslado Efectivo||200000|0|Traslado Efectivo|1",
+                                    "235510001|RECIBIR EFECTIVO||0|200000|Traslado Efectivo|1"}},
+                      CasoTraslado{"BaseDelBanco",
+                                   "RECIBIR EFECTIVO",
+                                   DAO_ComanCyG::OrigenTraslado::Banco,
+                                   {"110505001|Traslado Efectivo||200000|0|Traslado Efectivo|1",
+                                    "111005001|RECIBIR EFECTIVO||0|200000|Traslado Efectivo|1"}},
+                      CasoTraslado{"ConsignacionAlBanco",
+                                   "ENTREGAR EFECTIVO",
+                                   DAO_ComanCyG::OrigenTraslado::Banco,
+                                   {"110505001|Traslado Efectivo||0|200000|Traslado Efectivo|1",
+                                    "111005001|ENTREGAR EFECTIVO||200000|0|Traslado Efectivo|1"}},
+                      CasoTraslado{"RetiroDelPropietario",
+                                   "ENTREGAR EFECTIVO",
+                                   DAO_ComanCyG::OrigenTraslado::Socio,
+                                   {"110505001|Traslado Efectivo||0|200000|Traslado Efectivo|1",
+                                    "132505001|ENTREGAR EFECTIVO||200000|0|Traslado Efectivo|1"}}),
+    [](const auto &info) { return std::string(info.param.caso); });
 
 // ---- Purchases ---------------------------------------------------------------------------------
 

@@ -37,6 +37,7 @@ struct Fila {
     QString codigoc;
     int tdc = 0;
     QString codigoab;
+    QString ok; // a payment's means code
 };
 
 class Dao_ConGenTest : public PruebaConBase {
@@ -54,21 +55,22 @@ protected:
         const int id = ConexionBD().Insert(
             "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, mesero, "
             "Especie, estado, idfactura, concepto, Detalle, detalle1, detalle2, BImp, Impx, "
-            "ImpVr, Tercero, CODIGOC, tdc, CodigoAB) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            "ImpVr, Tercero, CODIGOC, tdc, CodigoAB, ok) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
             {f.idmesa,    f.nombre,   f.cantidad,
              f.valor,     f.fecha,    f.hora,
              f.mesero,    f.especie,  f.estado,
              f.idfactura, f.concepto, f.detalle,
              f.detalle1,  f.detalle2, f.bimp.isNull() ? QVariant() : QVariant(f.bimp.toDouble()),
              f.impx,      f.impvr,    f.tercero,
-             f.codigoc,   f.tdc,      f.codigoab});
+             f.codigoc,   f.tdc,      f.codigoab,
+             f.ok});
         EXPECT_GT(id, 0);
         return id;
     }
     // A payment row of an invoice.
     static Fila pago(const QString &kind, const QString &medio, double valor,
-                     const QString &hora = "12:40:00")
+                     const QString &hora = "12:40:00", const QString &codigo = QString())
     {
         Fila f;
         f.nombre = "Valor recibido " + kind;
@@ -76,6 +78,7 @@ protected:
         f.detalle = medio;
         f.valor = -valor;
         f.hora = hora;
+        f.ok = codigo;
         return f;
     }
     static int tercero(const QString &nombre, bool empleado = false)
@@ -351,35 +354,49 @@ TEST_F(Dao_ConGenTest, LaEstadiaCruzaLaMedianoche)
     EXPECT_EQ(dao.getPermanenciaFactura(100, "5", "2024-03-01"), 30);
 }
 
-// The credit label is the name of the means, whatever payment line carries it first.
+// The credit label is the name of the means that charged an account (by the kind of its means,
+// whose code the payment keeps), whatever payment line carries it first; a word in a means' name
+// makes no charge.
 struct CasoCredito {
     const char *nombre;
     const char *primeraLinea;
     const char *primerMedio;
+    const char *primerCodigo;
     const char *etiqueta;
 };
 
 class EtiquetaCreditoTest : public Dao_ConGenTest,
                             public ::testing::WithParamInterface<CasoCredito> {};
 
-TEST_P(EtiquetaCreditoTest, ElMedioDeCreditoEsElNombreDelMedio)
+TEST_P(EtiquetaCreditoTest, ElMedioDeCreditoEsElNombreDelMedioQueCarga)
 {
     const CasoCredito c = GetParam();
+    const auto medio = [](const char *codigo, const char *nombre, MediosPago::Clase clase) {
+        MedioPago m;
+        m.Nombre = QStringLiteral("Medios de Pago Tarjeta");
+        m.Vr = QString::fromLatin1(codigo);
+        m.descripcion = QString::fromUtf8(nombre);
+        m.claseGuardada = clase;
+        cfg().cfgMediosPago << m;
+    };
+    medio("2", "Fiado Cliente", MediosPago::Clase::CreditoCliente);
+    medio("3", "Credito Empleado", MediosPago::Clase::CreditoCliente);
+    medio("5", "CREDITO CASA", MediosPago::Clase::Tarjeta);
     insertar({.valor = 20000});
-    insertar(pago(c.primeraLinea, c.primerMedio, 2000, "12:40:00"));
-    insertar(pago("ventas", "Credito Empleado", 20000, "12:41:00"));
+    insertar(pago(c.primeraLinea, c.primerMedio, 2000, "12:40:00", c.primerCodigo));
+    insertar(pago("ventas", "Credito Empleado", 20000, "12:41:00", "3"));
 
     QString mesa = "5";
     EXPECT_EQ(dao.CargarFacturaHistorico(100, mesa, "").medioCredito, c.etiqueta);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, EtiquetaCreditoTest,
-                         ::testing::Values(CasoCredito{"VentaACredito", "ventas", "Efectivo",
+                         ::testing::Values(CasoCredito{"VentaACredito", "ventas", "Efectivo", "0",
                                                        "Credito Empleado"},
                                            CasoCredito{"PropinaACreditoPrimero", "propinas",
-                                                       "Credito Cliente", "Credito Cliente"},
-                                           CasoCredito{"MayusculasNoCuentan", "propinas",
-                                                       "CREDITO CASA", "Credito Empleado"}),
+                                                       "Fiado Cliente", "2", "Fiado Cliente"},
+                                           CasoCredito{"NombreDeCreditoQueNoCarga", "propinas",
+                                                       "CREDITO CASA", "5", "Credito Empleado"}),
                          [](const auto &info) { return std::string(info.param.nombre); });
 
 // The suggested tip by kind of account and regime.

@@ -2,6 +2,8 @@
 
 #include "PruebaCierre.h"
 
+#include "data/DAO_Correcciones.h"
+
 namespace {
 
 class HistorialCierreTest : public PruebaCierre {};
@@ -44,6 +46,42 @@ TEST_F(HistorialCierreTest, LosImpuestosRecibidosQuedanAlDiezmilesimo)
     ASSERT_FALSE(rs.eof());
     EXPECT_EQ(rs.Fields(0).toDouble(), 4);
     EXPECT_EQ(QString::number(rs.Fields(1).toDouble(), 'g', 17), "6386.5546000000004");
+}
+
+// A line deleted from an account is a void of its product, found by the product's code: renamed
+// or deleted later the same day, the product's void still reaches the day's summary (and the
+// closing slip that reads it), under the name the line had.
+TEST_F(HistorialCierreTest, LaAnulacionSeUneAlProductoPorSuCodigo)
+{
+    producto("10010001", "TINTO", "BEBIDAS", "BAR");
+    producto("10010002", "PAN", "PANADERIA");
+    producto("10010003", "JUGO", "BEBIDAS", "BAR");
+    for (const auto &[codigo, nombre, valor] :
+         {std::tuple{"10010001", "TINTO", 3000.0}, std::tuple{"10010002", "PAN", 2000.0},
+          std::tuple{"10010003", "JUGO", 5000.0}}) {
+        fila("COMANDAS", {{"NombreProducto", nombre},
+                          {"CodigoAB", codigo},
+                          {"Cantidad", -1},
+                          {"Valor", valor},
+                          {"idmesa", "5"},
+                          {"Concepto", "Ventas"},
+                          {"Estado", "Pendiente"},
+                          {"Fecha", "2024-03-15"},
+                          {"Hora", "12:00:00"}});
+        const qint64 id = contar("SELECT MAX(IdComanda) FROM COMANDAS");
+        ASSERT_TRUE(DAO_Correcciones().EliminacionComanda(qint32(id), "Cliente no quiso"));
+    }
+    ASSERT_EQ(ConexionBD().comando(
+                  "UPDATE PRODUCTOS SET NombreProducto = 'CAFE TINTO' WHERE CodigoAB = '10010001'"),
+              1);
+    ASSERT_EQ(ConexionBD().comando("DELETE FROM PRODUCTOS WHERE CodigoAB = '10010002'"), 1);
+
+    ASSERT_TRUE(HistorialCierre().resumir({}, {}, [](const QString &) {}));
+
+    EXPECT_EQ(filas("SELECT NombreProducto, Cantidad, Valor, Codigo, Categoria FROM RVENT WHERE "
+                    "Concepto = 'Anulacion' ORDER BY Codigo"),
+              (QStringList{"TINTO|-1|3000|10010001|BEBIDAS", "PAN|-1|2000|10010002|",
+                           "JUGO|-1|5000|10010003|BEBIDAS"}));
 }
 
 TEST_F(HistorialCierreTest, ElDocumentoDelClienteSoloEnLasFilasQueSeCopian)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "data/Configuracion.h"
+#include "data/DAO_XX0100.h"
+#include "data/MedioPago.h"
 #include "data/Recordset.h"
 #include "data/UsuarioActual.h"
 #include "data/clsConnAdmin.h"
@@ -104,6 +106,20 @@ protected:
                       {r.concepto, r.nombre, r.cantidad, r.valor, r.subtotal, r.fecha, r.codigo,
                        r.codigoc.isEmpty() ? QVariant() : QVariant(r.codigoc), r.costo}),
                   0);
+    }
+
+    // The means of a free slot (codes 2 to 9) named and given account holders as the general
+    // configuration writes it, its kind with it.
+    static void medioPago(const QString &codigo, const QString &nombre,
+                          const QString &usuario = QString())
+    {
+        MedioPago m;
+        m.Nombre = QStringLiteral("Medios de Pago Tarjeta");
+        m.Vr = codigo;
+        m.descripcion = nombre;
+        m.Usuario = usuario;
+        m.visible = true;
+        ASSERT_EQ(DAO_XX0100().setMedioPago(m, false), 1);
     }
 
     static void producto(const QString &codigo, const QString &nombre, const QVariant &categoria,

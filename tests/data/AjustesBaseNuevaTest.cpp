@@ -69,6 +69,28 @@ TEST_F(AjustesBaseNuevaTest, ElCierreImprimeSuConsolidado)
     EXPECT_TRUE(cfg().cfgImprimirConsolidadoCierre);
 }
 
+// The float a new business counts into the till at its first hand-over of the day is the day's
+// opening cash, not a difference; a database in use keeps its owner's choice.
+TEST_F(AjustesBaseNuevaTest, LaPrimeraEntregaDelDiaEsElSaldoInicial)
+{
+    DAO_XX0100 dao;
+    EXPECT_EQ(dao.getVariable("Actualizar Saldo Entrega"), "Aplica");
+    dao.VariablesEntorno();
+    dao.VariablesEntorno2();
+    EXPECT_TRUE(cfg().cfgActualizarSaldoEntrega);
+
+    ASSERT_EQ(ConexionBD().comando("DELETE FROM XX0100 WHERE NOMBRE = 'Actualizar Saldo Entrega'"),
+              1);
+    ASSERT_EQ(ConexionBD().comando("DELETE FROM zafiro_schema WHERE version = 100"), 1);
+    ASSERT_GT(ConexionBD().Insert("INSERT INTO CONGEN (idmesa, NombreProducto, Valor, fecha, "
+                                  "concepto, idfactura) VALUES ('5', 'TINTO', 2500, '2024-03-04', "
+                                  "'Ventas', '10')"),
+              0);
+    SchemaMigrator migraciones(ConexionBD());
+    ASSERT_TRUE(migraciones.actualizar()) << migraciones.error().toStdString();
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100 WHERE NOMBRE = 'Actualizar Saldo Entrega'"), 0);
+}
+
 TEST_F(AjustesBaseNuevaTest, LoQueElDuenoEscribeDespuesConservaLaLineaVisible)
 {
     DAO_XX0100 dao;

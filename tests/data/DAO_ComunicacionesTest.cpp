@@ -192,9 +192,9 @@ TEST_F(DAO_ComunicacionesTest, LasColumnasVanEnElOrdenDeLaTablaConSuFormaFija)
     EXPECT_EQ(c.at(18), QStringLiteral("0")); // ok
     EXPECT_EQ(c.at(33), QStringLiteral("4")); // idComandServer, the last column
     // NOMBRE, DESCRIPCION, VR (one blank on a plain setting, new or not), Vr2, VISIBLE, Usuario,
-    // acceso, Imagen
+    // acceso, Imagen, Clase (the kind of a means of payment, added at the end)
     EXPECT_THAT(filas.at(1).campos,
-                ElementsAre("Hora Feliz Aplica A", "Bebidas", " ", "0", "1", "", "", ""));
+                ElementsAre("Hora Feliz Aplica A", "Bebidas", " ", "0", "1", "", "", "", ""));
 }
 
 TEST_F(DAO_ComunicacionesTest, SinDestinoOSinFilasNoSeEncolaNada)

@@ -153,6 +153,60 @@ INSTANTIATE_TEST_SUITE_P(
                                 12605, 2395, 15000, 12606, 2394}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
+// Part of a line with its own discount moved to another table: the discount is split in
+// proportion to the units moved, to the peso, and the two parts add up to it; neither part keeps
+// more discount than it is worth.
+struct CasoDescuento {
+    const char *nombre;
+    double cantidad, valor;
+    const char *descuento; // as the line keeps it
+    double movidas;
+    double queda, sale; // the discount of each part
+};
+
+void PrintTo(const CasoDescuento &caso, std::ostream *os)
+{
+    *os << caso.nombre;
+}
+
+class TrasladoConDescuentoTest : public CuentasAbiertasTest,
+                                 public ::testing::WithParamInterface<CasoDescuento> {};
+
+TEST_P(TrasladoConDescuentoTest, ElDescuentoSeRepartePorLasUnidadesMovidas)
+{
+    const CasoDescuento &c = GetParam();
+    const int id = abierta("5", {{"Cantidad", -c.cantidad},
+                                 {"Valor", c.valor},
+                                 {"BImp", c.valor},
+                                 {"ImpVr", 0},
+                                 {"Detalle1", c.descuento}});
+
+    ASSERT_TRUE(DAO_Comandas().TrasladarProducto(id, "9", c.movidas));
+
+    const auto descuento = [](const char *donde, const Parametros &p) {
+        Recordset rs = ConexionBD().Query(
+            QStringLiteral("SELECT Valor, Detalle1 FROM COMANDAS WHERE %1").arg(donde), p);
+        EXPECT_TRUE(rs.ok() && rs.RecordCount() == 1) << donde;
+        const double d = FormatoFijo::leerNumero(rs.texto("Detalle1")).value_or(0);
+        EXPECT_LE(d, rs.numero("Valor")) << "a discount larger than its line, " << donde;
+        return d;
+    };
+    EXPECT_EQ(descuento("IdComanda = ?", {id}), c.queda);
+    EXPECT_EQ(descuento("idmesa = '9'", {}), c.sale);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, TrasladoConDescuentoTest,
+    ::testing::Values(
+        // Two soft drinks of 4,200 with 4,500 off, one moved: 2,250 each, no part below 0.
+        CasoDescuento{"UnaDeDosGaseosas", 2, 8400, "4500", 1, 2250, 2250},
+        CasoDescuento{"UnoDeTres", 3, 30000, "1000", 1, 667, 333},
+        CasoDescuento{"DosDeTres", 3, 30000, "1000", 2, 333, 667},
+        // All the discount the line is worth: each part keeps its own value off.
+        CasoDescuento{"TodoElValor", 3, 30000, "30000", 1, 20000, 10000},
+        CasoDescuento{"SinDescuento", 3, 30000, "", 1, 0, 0}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
 TEST_F(TrasladoTest, LaLineaEnteraCambiaDeCuentaYTomaSuFactura)
 {
     abierta("9", {{"IdFactura", 57}});

@@ -237,11 +237,17 @@ INSTANTIATE_TEST_SUITE_P(
                                    1000}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
+// The sign comes from the kind of transfer, and the account from where the cash comes from or
+// goes to: the owner's cash brought in is owed back to the owner (235510), taken out is owed by
+// the owner (132505); cash from or to the bank moves between the business's own accounts
+// (111005).
 struct CasoTrasladoCaja {
     const char *nombre;
     const char *producto;
     double valor;
     double guardado;
+    DAO_ComanCyG::OrigenTraslado origen;
+    const char *cuenta;
 };
 
 class RegistrarTrasladoTest : public DAO_ComanCyGTest,
@@ -251,21 +257,28 @@ TEST_P(RegistrarTrasladoTest, ElSignoLoDaElNombreNoElValor)
 {
     const CasoTrasladoCaja c = GetParam();
 
-    ASSERT_TRUE(dao.RegistrarTraslado(c.producto, c.valor, "turno"));
+    ASSERT_TRUE(dao.RegistrarTraslado(c.producto, c.valor, "turno", c.origen));
 
     const int id = ultimaClave();
     Recordset rs = filaDe(id);
     EXPECT_EQ(rs.numero("Valor"), c.guardado);
     EXPECT_EQ(rs.texto("Concepto"), "Traslado Efectivo");
-    EXPECT_EQ(rs.texto("CodigoC"), "132505001");
+    EXPECT_EQ(rs.texto("CodigoC"), c.cuenta);
     EXPECT_THAT(cola(), ElementsAre("2/9/A:" + QString::number(id)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, RegistrarTrasladoTest,
-    ::testing::Values(CasoTrasladoCaja{"EntregaPositiva", "ENTREGAR EFECTIVO", 5000, -5000},
-                      CasoTrasladoCaja{"EntregaNegativa", "ENTREGAR EFECTIVO", -5000, -5000},
-                      CasoTrasladoCaja{"RecepcionNegativa", "RECIBIR EFECTIVO", -5000, 5000}),
+    ::testing::Values(CasoTrasladoCaja{"EntregaPositiva", "ENTREGAR EFECTIVO", 5000, -5000,
+                                       DAO_ComanCyG::OrigenTraslado::Socio, "132505001"},
+                      CasoTrasladoCaja{"EntregaNegativa", "ENTREGAR EFECTIVO", -5000, -5000,
+                                       DAO_ComanCyG::OrigenTraslado::Socio, "132505001"},
+                      CasoTrasladoCaja{"RecepcionNegativa", "RECIBIR EFECTIVO", -5000, 5000,
+                                       DAO_ComanCyG::OrigenTraslado::Socio, "235510001"},
+                      CasoTrasladoCaja{"RecepcionDelBanco", "RECIBIR EFECTIVO", 200000, 200000,
+                                       DAO_ComanCyG::OrigenTraslado::Banco, "111005001"},
+                      CasoTrasladoCaja{"EntregaAlBanco", "ENTREGAR EFECTIVO", 80000, -80000,
+                                       DAO_ComanCyG::OrigenTraslado::Banco, "111005001"}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(DAO_ComanCyGTest, UnTrasladoGuardaLaNotaCortaYSusValoresFijos)

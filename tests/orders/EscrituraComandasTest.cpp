@@ -376,6 +376,41 @@ TEST_F(EscrituraComandasTest, ElCambioDePreciosReescribeValorImpuestoYBase)
     EXPECT_DOUBLE_EQ(rs.numero("BImp"), 2333.33 - 372.55);
 }
 
+// No road stores a line with a discount larger than what the line is worth: neither the discount
+// typed for a stored line, nor a new line that carries one, nor new prices under a discount the
+// line already has. Each is refused whole, with the order screen's own message.
+TEST_F(EscrituraComandasTest, UnDescuentoMayorQueSuLineaNoSeGuardaPorNingunCamino)
+{
+    const QString mensaje = QStringLiteral("Esta haciendo un descuento por un valor mayor al del "
+                                           "producto ");
+    const int id = linea("5", "TINTO", -1, 2500);
+    DAO_Comandas dao;
+    dialogos->expectMessage(Kind::Error);
+    EXPECT_FALSE(dao.setDescuentoComanda(id, 2600));
+    ASSERT_TRUE(dao.setDescuentoComanda(id, 2500)) << "the whole value off is a discount";
+
+    clsComandas nueva = pedido("1001", "TINTO", -1, 2500, 0, 1);
+    nueva.setDescuento(3000);
+    dialogos->expectMessage(Kind::Error);
+    EXPECT_FALSE(dao.setCuentaMesa({pedido("1002", "HAMBURGUESA", -1, 18000, 2874, 2), nueva}, "6",
+                                   sinAcompanamientos, 0, 1, 0, true));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '6'"), 0);
+
+    clsComandas barata = pedido("1001", "TINTO", -1, 2000, 0, 1);
+    barata.setId(id);
+    dialogos->expectMessage(Kind::Error);
+    EXPECT_FALSE(dao.setCambioPreciosComanda("5", {barata}, false));
+
+    Recordset rs =
+        ConexionBD().Query("SELECT Valor, Detalle1 FROM COMANDAS WHERE IdComanda = ?", {id});
+    EXPECT_EQ(rs.numero("Valor"), 2500);
+    EXPECT_EQ(rs.texto("Detalle1"), QStringLiteral("2500"));
+    ASSERT_EQ(dialogos->shown().size(), 3);
+    for (const ScriptedPresenter::Shown &m : dialogos->shown()) {
+        EXPECT_EQ(m.text, mensaje);
+    }
+}
+
 TEST_F(EscrituraComandasTest, RegistrarProductoReparteLaNotaYSuGemeloLaDaPorServida)
 {
     producto("3003", "JUGO", "BAR");
@@ -429,9 +464,9 @@ TEST_F(EscrituraComandasTest, UnaLineaQueNoCambiaNoSeAnunciaOtraVez)
         Transaccion t(ConexionBD());
         clsComandas c;
         c.setId(id);
-        c.setValor(1000);
+        c.setValor(2000);
         c.setImpVr(0);
-        c.setBImp(1000);
+        c.setBImp(2000);
         ASSERT_TRUE(dao.setCambioPreciosComanda("5", {c}, true));
         t.rollback();
     }

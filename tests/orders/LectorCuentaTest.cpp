@@ -189,7 +189,7 @@ protected:
         pago("5", 40, "Valor recibido ventas", "Efectivo", 21400,
              {{"Detalle1", "8000"}, {"Detalle2", "41400"}, {"Hora", "13:05:00"}});
         pago("5", 40, "Valor recibido ventas", "Credito EMPRESA", 20000,
-             {{"Detalle1", "0"}, {"Detalle2", "41400"}});
+             {{"Detalle1", "0"}, {"Detalle2", "41400"}, {"ok", medioDeCargo()}});
         pago("5", 40, "Valor recibido propinas", "Efectivo", 4000);
         venta("5", "1001", -1, 2500, 0); // a new open account of the same table
     }
@@ -576,7 +576,8 @@ public:
         const QVariantMap pagada{
             {"Estado", "Cancelado"}, {"IdFactura", 41}, {"Tercero", idCliente}, {"Detalle2", "4"}};
         venta("5", "1002", -2, 900000, 143697, pagada);
-        pago("5", 41, "Valor recibido ventas", "Credito EMPRESA", 868500, {{"Detalle2", "868500"}});
+        pago("5", 41, "Valor recibido ventas", "Credito EMPRESA", 868500,
+             {{"Detalle2", "868500"}, {"ok", medioDeCargo()}});
         ConexionBD().comando("INSERT INTO COMANCYG (NombreProducto, Valor, IdFactura) "
                              "VALUES ('Retencion Fuente', -26493, '41')");
         ConexionBD().comando("INSERT INTO CXPG (IdFactura, Concepto, Fecha, FechaPago) VALUES "

@@ -194,6 +194,21 @@ protected:
         return fila(c);
     }
 
+    // The means "Credito EMPRESA" of the settings (code 2), which charges a customer's account;
+    // the code its payment rows keep.
+    static QString medioDeCargo()
+    {
+        MedioPago m;
+        m.Nombre = QStringLiteral("Medios de Pago Tarjeta");
+        m.descripcion = QStringLiteral("Credito EMPRESA");
+        m.Vr = QStringLiteral("2");
+        m.Usuario = QStringLiteral("CLIENTE, ");
+        m.visible = true;
+        m.claseGuardada = MediosPago::Clase::CreditoCliente;
+        cfg().cfgMediosPago << m;
+        return m.Vr;
+    }
+
     // A customer of that regime and withholding rates; its idTercero.
     static int cliente(const QString &regimen, double rteFte, double ica)
     {

@@ -27,6 +27,7 @@
 #include "parties/DAO_Terceros.h"
 
 #include "orderoptions/DAO_PreferenciasX.h"
+#include "orders/ReglasCuenta.h"
 
 #include "catalogue/ProductosVenta.h"
 
@@ -470,8 +471,7 @@ void FrmPedido::msgPedido_Click(int fila, int columna)
         const std::optional<double> descuento =
             DescuentosPedido::descuentoLinea(valor, d.porcentaje, d.valor);
         if (!descuento) {
-            ModuleMsg::MensajeError(
-                QStringLiteral("Esta haciendo un descuento por un valor mayor al del producto "));
+            ModuleMsg::MensajeError(ReglasCuenta::kDescuentoMayor);
             return;
         }
         m_grilla.PonerTexto(fila, QStringLiteral("Descuento"),

@@ -12,6 +12,7 @@
 #include "controls/TextValidador.h"
 
 #include "data/Configuracion.h"
+#include "data/MediosPago.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/Utilidades.h"
@@ -224,7 +225,8 @@ void DialogCxPProveedores::cmdPagar_Click()
 
 void DialogCxPProveedores::elegirMedio()
 {
-    m_especie = MatOp1[1]->isChecked() ? QStringLiteral("Tarjeta") : QStringLiteral("Efectivo");
+    // The means stored is the kind of money the books know, whatever the buttons say.
+    m_especie = MatOp1[1]->isChecked() ? MediosPago::kTarjeta : MediosPago::kEfectivo;
     cmdCerrarCuenta->setText(QStringLiteral("Confirmar este pago en ") + m_especie);
     cmdCerrarCuenta->setFocus();
 }

@@ -10,6 +10,7 @@
 #include "data/Configuracion.h"
 #include "data/Dinero.h"
 #include "data/FormatoReporte.h"
+#include "data/MediosPago.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/UsuarioActual.h"
@@ -269,7 +270,8 @@ void FrmCProvee::cmdPagar_Click()
 
 void FrmCProvee::elegirMedio()
 {
-    m_especie = MatOp1[1]->isChecked() ? QStringLiteral("Tarjeta") : QStringLiteral("Efectivo");
+    // The means stored is the kind of money the books know, whatever the buttons say.
+    m_especie = MatOp1[1]->isChecked() ? MediosPago::kTarjeta : MediosPago::kEfectivo;
     Command6->setText(QStringLiteral("Confirmar este pago en ") + m_especie);
     Command6->setFocus();
 }

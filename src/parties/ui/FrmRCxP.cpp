@@ -12,8 +12,10 @@
 #include "controls/TextValidador.h"
 
 #include "data/Configuracion.h"
+#include "data/CuentasContables.h"
 #include "data/Dinero.h"
 #include "data/FormatoReporte.h"
+#include "data/MediosPago.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/UsuarioActual.h"
@@ -41,16 +43,20 @@ const QColor kVerde(0, 255, 0);
 const QColor kRojo(255, 0, 0);
 const QColor kPlata(192, 192, 192);
 
+// A note's concept and the account it posts against.
 struct ConceptoNota {
     const char *concepto;
-    double codigo;
+    const char *cuenta;
 };
-const ConceptoNota kNotasCredito[] = {{"Honorarios", 511095001},
-                                      {"Propinas", 237095001},
-                                      {"Reconocimiento Extraordinario", 510595001},
-                                      {"Festivos", 511095001},
-                                      {"Comisiones", 511095001}};
-const ConceptoNota kNotasDebito[] = {{"Multa", 429505001}, {"Consumo Restaurante", 429506001}};
+const ConceptoNota kNotasCredito[] = {
+    {"Honorarios", CuentasContables::kHonorarios},
+    {"Propinas", CuentasContables::kPropinas},
+    {"Reconocimiento Extraordinario", CuentasContables::kReconocimientos},
+    {"Festivos", CuentasContables::kHonorarios},
+    {"Comisiones", CuentasContables::kHonorarios}};
+const ConceptoNota kNotasDebito[] = {
+    {"Multa", CuentasContables::kMultas},
+    {"Consumo Restaurante", CuentasContables::kConsumoRestaurante}};
 
 // A whole amount as the amount box shows it ("50.000"); nothing when it is no number.
 std::optional<double> leerValor(const QString &texto)
@@ -497,8 +503,7 @@ void FrmRCxP::CargarConceptosNota()
     g->ColWidth(1, 1300);
     const bool debito = MatOp1[Nota]->text() == QStringLiteral("Nota Debito");
     const auto agregar = [g](const ConceptoNota &n) {
-        g->AddItem(QString::fromUtf8(n.concepto) + QLatin1Char('\t') +
-                   QString::number(qint64(n.codigo)));
+        g->AddItem(QString::fromUtf8(n.concepto) + QLatin1Char('\t') + QLatin1String(n.cuenta));
     };
     if (debito) {
         for (const auto &n : kNotasDebito) {
@@ -521,9 +526,9 @@ void FrmRCxP::TomarDatos()
     m_nombre = txtNombreTercero->Text();
     m_concepto = TextConcepto->text();
     if (MatOp[Credito]->isChecked()) {
-        m_especie = QStringLiteral("NC");
+        m_especie = MediosPago::kNotaCredito;
     } else if (MatOp[Debito]->isChecked()) {
-        m_especie = QStringLiteral("ND");
+        m_especie = MediosPago::kNotaDebito;
     }
 }
 
@@ -536,7 +541,7 @@ void FrmRCxP::elegirLado(int lado)
     }
     MatOp1[Nota]->setText(lado == Credito ? QStringLiteral("Nota Credito")
                                           : QStringLiteral("Nota Debito"));
-    m_especie = lado == Credito ? QStringLiteral("NC") : QStringLiteral("ND");
+    m_especie = lado == Credito ? MediosPago::kNotaCredito : MediosPago::kNotaDebito;
     TextConcepto->setVisible(true);
     // A note concept belongs to its side: the code of the other side must not follow.
     BorrarCodigoConcepto();
@@ -635,10 +640,11 @@ void FrmRCxP::ConfirmarRegistro()
 
 void FrmRCxP::RegistrarMovimiento()
 {
+    // The means stored is the kind of money the books know, whatever the buttons say.
     if (MatOp1[Efectivo]->isChecked()) {
-        m_especie = QStringLiteral("Efectivo");
+        m_especie = MediosPago::kEfectivo;
     } else if (MatOp1[Tarjeta]->isChecked()) {
-        m_especie = QStringLiteral("Tarjeta");
+        m_especie = MediosPago::kTarjeta;
     }
     const double valor = leerValor(TextValor->Text()).value_or(0);
     DAO_CxPg cxpg;

@@ -13,6 +13,7 @@
 #include "data/DAO_Correcciones.h"
 #include "data/FormatoFijo.h"
 #include "data/FormatoReporte.h"
+#include "data/MediosPago.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/Utilidades.h"
@@ -201,7 +202,7 @@ void frmCreditos::fgrCreditos_SelectRow()
     const QString dia = diaIso(fgrCreditos->valor(fila, QStringLiteral("FECHA")));
     CuentaFactura cuenta;
     QString mesa;
-    if (concepto.contains(QStringLiteral("Cortesia"))) {
+    if (concepto.startsWith(DAO_CxPg::kCortesiaFactura)) {
         cuenta = DAO_Correcciones().getCorreccionesFactura(numero, false);
         // The audit rows come from index 0; every one of them is a line of the courtesy.
         if (!cuenta.lineas.isEmpty() && !cuenta.mesa.isEmpty()) {
@@ -276,12 +277,12 @@ void frmCreditos::Pagar(const QString &especie, const QString &pregunta, bool re
 
 void frmCreditos::cmdPagoEfectivo_Click()
 {
-    Pagar(QStringLiteral("Efectivo"),
+    Pagar(MediosPago::kEfectivo,
           QStringLiteral("Esta seguro que esea cerrar esta cuenta en efectivo"), true);
 }
 
 void frmCreditos::cmdPagoTarjeta_Click()
 {
-    Pagar(QStringLiteral("Tarjeta"),
+    Pagar(MediosPago::kTarjeta,
           QStringLiteral("Esta seguro que esea cerrar esta cuenta en Tarjeta"), false);
 }

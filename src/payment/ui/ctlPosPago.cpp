@@ -16,6 +16,7 @@
 #include "login/Dao_Pw.h"
 
 #include "orders/ReglasCuenta.h"
+#include "parties/DAO_CxPg.h"
 
 #include "data/Configuracion.h"
 #include "data/MedioPago.h"
@@ -45,9 +46,6 @@ namespace {
 // A row of the summary is touched to edit the tip: a finger high, as are the payment lines.
 constexpr int kAltoFila = 48;
 
-const QString kCortesia = QStringLiteral("Cortesia");
-const QString kCupoCredito = QStringLiteral("Cupo Credito");
-const QString kReservas = QStringLiteral("Reservas");
 const QString kFidelizacion = QStringLiteral("Fidelizacion Cliente");
 const QString kNinguno = QStringLiteral("Ninguno");
 const QString kGrabarSaldo = QStringLiteral("Grabar el Saldo");
@@ -427,13 +425,14 @@ void ctlPosPago::mzMediosPago_ClickRight(int indice)
             m_idTercero = cliente;
         }
     }
+    // The roads of their own go by the kind of the means' row, whatever its button says.
     if (!medio.Usuario.trimmed().isEmpty()) {
         RegistrarConsumoCredito(medio);
-    } else if (m_medio == kCortesia) {
+    } else if (medio.clase() == MediosPago::Clase::Cortesia) {
         RegistrarCortesia();
-    } else if (m_medio == kCupoCredito) {
+    } else if (medio.clase() == MediosPago::Clase::CreditoCliente) {
         RegistrarPagoCupoCredito();
-    } else if (m_medio == kReservas) {
+    } else if (medio.clase() == MediosPago::Clase::Prepago) {
         mostrarReservas();
     } else {
         // "Ninguno" pays nothing in full; the button is back with any other means.
@@ -665,7 +664,9 @@ qint32 ctlPosPago::GrabarPag()
     m_factura = factura;
     m_mesa = pago.mesa;
     m_adicionales = pago.adicionales;
-    GrabacionPago::ImprimirDocumentos(pago.liquidada, pago.conEfectivo, m_medio == kCortesia,
+    const MedioPago *elegido = medioElegido();
+    GrabacionPago::ImprimirDocumentos(pago.liquidada, pago.conEfectivo,
+                                      elegido && elegido->clase() == MediosPago::Clase::Cortesia,
                                       m_fechaCredito);
     finalizar(true);
     return factura;
@@ -710,11 +711,10 @@ void ctlPosPago::RegistrarConsumoCredito(const MedioPago &medio)
     }
     FrmMultipago->show();
     m_fechaCredito = cfg().cfgFechaPagoCreditoVentas && esCliente ? fecha : QString();
-    const bool cortesia = m_medio == kCortesia;
-    m_cargo = GrabacionPago::Cargo{titular,
-                                   cortesia ? QStringLiteral("Cortesia Factura N° ")
-                                            : QStringLiteral("Consumo Factura N° "),
-                                   0, cortesia ? QString() : m_fechaCredito};
+    const bool cortesia = medio.clase() == MediosPago::Clase::Cortesia;
+    m_cargo = GrabacionPago::Cargo{
+        titular, cortesia ? DAO_CxPg::kCortesiaFactura : DAO_CxPg::kConsumoFactura, 0,
+        cortesia ? QString() : m_fechaCredito};
     m_codigoCargo = medio.codigo();
     if (localizadorValido()) {
         pagarSaldo();
@@ -748,8 +748,7 @@ void ctlPosPago::RegistrarPagoCupoCredito()
     }
     m_idTercero = r.idCliente;
     m_fechaCredito = cfg().cfgFechaPagoCreditoVentas ? r.fechaPago : QString();
-    m_cargo = GrabacionPago::Cargo{r.idCliente, QStringLiteral("Pago por abono Factura "), 0,
-                                   m_fechaCredito};
+    m_cargo = GrabacionPago::Cargo{r.idCliente, DAO_CxPg::kAbonoFactura, 0, m_fechaCredito};
     m_codigoCargo = codigoElegido();
     if (localizadorValido()) {
         pagarSaldo();
@@ -780,8 +779,9 @@ void ctlPosPago::ctrListaReservas_Seleccionar()
         return;
     }
     // A deposit pays once.
-    for (int i = 0; i < mzMediosPago->NumeroElementos(); ++i) {
-        if (mzMediosPago->Caption(i) == kReservas) {
+    const QList<MedioPago> &medios = cfg().cfgMediosPago;
+    for (int i = 0; i < mzMediosPago->NumeroElementos() && i < medios.size(); ++i) {
+        if (medios.at(i).clase() == MediosPago::Clase::Prepago) {
             mzMediosPago->setEnabled(i, false);
         }
     }

@@ -144,10 +144,11 @@ void dlgPagoCuenta::mzMediosPago_ClickRight(int indice)
     if (indice < 0 || indice >= MediosPagoPantalla::numero()) {
         return;
     }
-    // The roads of their own belong to the payment panel.
-    for (int i = 0; i < mzMediosPago->NumeroElementos(); ++i) {
-        const QString caption = mzMediosPago->Caption(i);
-        if (caption == QStringLiteral("Cortesia") || caption.contains(QStringLiteral("Credito"))) {
+    // The roads of their own belong to the payment panel: a courtesy and a charge to an
+    // account, by the kind of the means whatever its button says.
+    for (int i = 0; i < mzMediosPago->NumeroElementos() && i < medios.size(); ++i) {
+        const MediosPago::Clase clase = medios.at(i).clase();
+        if (clase == MediosPago::Clase::Cortesia || clase == MediosPago::Clase::CreditoCliente) {
             mzMediosPago->setEnabled(i, false);
         }
     }

@@ -72,6 +72,17 @@ frmEntregaEfectivo::frmEntregaEfectivo(QWidget *parent)
     txtDetalleTraslado->Caption(QStringLiteral("<Detalle>"));
     txtDetalleTraslado->setMinimumHeight(48);
     txtDetalleTraslado->setFont(EstiloCaja::arial(12, true));
+    // Where the cash comes from or goes to: the owner's (by default) or the bank's.
+    CheckPropietario =
+        interruptor(QStringLiteral("CheckPropietario"), QString(), FrameDatosTraslado);
+    CheckBanco = interruptor(QStringLiteral("CheckBanco"), QString(), FrameDatosTraslado);
+    for (QPushButton *b : {CheckPropietario, CheckBanco}) {
+        b->setMinimumSize(150, 48);
+    }
+    auto *origen = new QVBoxLayout;
+    origen->setSpacing(6);
+    origen->addWidget(CheckPropietario);
+    origen->addWidget(CheckBanco);
     CommandGrabarEntrega = new QPushButton(QStringLiteral("Grabar Traslado"), FrameDatosTraslado);
     CommandGrabarEntrega->setObjectName(QStringLiteral("CommandGrabarEntrega"));
     CommandGrabarEntrega->setFont(EstiloCaja::arial(11, true));
@@ -81,6 +92,7 @@ frmEntregaEfectivo::frmEntregaEfectivo(QWidget *parent)
     datos->setSpacing(10);
     datos->addWidget(txtValorTraslado);
     datos->addWidget(txtDetalleTraslado);
+    datos->addLayout(origen);
     datos->addWidget(CommandGrabarEntrega);
     FrameDatosTraslado->hide();
 
@@ -95,12 +107,16 @@ frmEntregaEfectivo::frmEntregaEfectivo(QWidget *parent)
     m_rejilla->setColumnStretch(1, 1);
     m_rejilla->setRowStretch(2, 1);
     // Room for the entry under either box, so the window keeps its size as it appears.
-    setFixedSize(480, 280);
+    setFixedSize(480, 410);
 
     connect(CheckRecibir, &QPushButton::clicked, this,
             [this] { elegirTipo(CheckRecibir, CheckEntregar, 0); });
     connect(CheckEntregar, &QPushButton::clicked, this,
             [this] { elegirTipo(CheckEntregar, CheckRecibir, 1); });
+    connect(CheckPropietario, &QPushButton::clicked, this,
+            [this] { elegirOrigen(CheckPropietario, CheckBanco); });
+    connect(CheckBanco, &QPushButton::clicked, this,
+            [this] { elegirOrigen(CheckBanco, CheckPropietario); });
     connect(CommandGrabarEntrega, &QPushButton::clicked, this,
             &frmEntregaEfectivo::CommandGrabarEntrega_Click);
 }
@@ -122,6 +138,8 @@ void frmEntregaEfectivo::showEvent(QShowEvent *event)
     FrameDatosTraslado->hide();
     CheckRecibir->setChecked(false);
     CheckEntregar->setChecked(false);
+    CheckPropietario->setChecked(true);
+    CheckBanco->setChecked(false);
     txtValorTraslado->Text(QString());
     txtDetalleTraslado->Text(QString());
 }
@@ -131,12 +149,23 @@ void frmEntregaEfectivo::elegirTipo(QAbstractButton *este, QAbstractButton *otro
     if (este->isChecked()) {
         otro->setChecked(false);
     }
+    const bool entrega = CheckEntregar->isChecked();
+    CheckPropietario->setText(entrega ? QStringLiteral("Al propietario")
+                                      : QStringLiteral("Del propietario"));
+    CheckBanco->setText(entrega ? QStringLiteral("Al banco") : QStringLiteral("Del banco"));
     FrameDatosTraslado->show();
     // The entry stands right under the box touched.
     m_rejilla->removeWidget(FrameDatosTraslado);
     m_rejilla->addWidget(FrameDatosTraslado, 1, columna);
     m_rejilla->activate();
     txtValorTraslado->cajaTexto()->setFocus();
+}
+
+void frmEntregaEfectivo::elegirOrigen(QAbstractButton *este, QAbstractButton *otro)
+{
+    // One of the two is always chosen.
+    este->setChecked(true);
+    otro->setChecked(false);
 }
 
 void frmEntregaEfectivo::CommandGrabarEntrega_Click()
@@ -164,7 +193,10 @@ void frmEntregaEfectivo::CommandGrabarEntrega_Click()
         return;
     }
     const QString concepto = CheckEntregar->isChecked() ? kEntregar : kRecibir;
-    if (!DAO_ComanCyG().RegistrarTraslado(concepto, *valor, detalle)) {
+    const DAO_ComanCyG::OrigenTraslado origen = CheckBanco->isChecked()
+                                                    ? DAO_ComanCyG::OrigenTraslado::Banco
+                                                    : DAO_ComanCyG::OrigenTraslado::Socio;
+    if (!DAO_ComanCyG().RegistrarTraslado(concepto, *valor, detalle, origen)) {
         // Nothing was recorded: the screen keeps what was typed for another try.
         ModuleMsg::MensajeError(QStringLiteral("Error en el registro, vuelva a registrarlo"));
         return;

@@ -11,6 +11,7 @@
 #include "controls/FlexGridReport.h"
 
 #include "data/Configuracion.h"
+#include "data/MediosPago.h"
 #include "data/ModuleMsg.h"
 #include "data/TextoNumerico.h"
 #include "data/UsuarioActual.h"
@@ -353,7 +354,8 @@ void FrmCCyGG::fgrComprasGastos_DblClk()
     g.Col(QStringLiteral("Producto"));
     const QColor fondo = g.CellBackColor();
     const bool puede =
-        g.TextMatrix(fila, QStringLiteral("Superv")) != QStringLiteral("Crédito") &&
+        MediosPago::claseDeEspecie(g.TextMatrix(fila, QStringLiteral("Superv"))) !=
+            MediosPago::Clase::CreditoProveedor &&
         (fondo == ConsolidadoEgresos::kBlanco || fondo == ConsolidadoEgresos::kMagenta ||
          fondo == ConsolidadoEgresos::kVerde);
     if (puede) {

@@ -3,6 +3,7 @@
 #include "ImpresionRegistrada.h"
 
 #include "controls/TextValidador.h"
+#include "support/ui/CapturaPantalla.h"
 
 #include "controls/EventosGrilla.h"
 #include "payment/PruebaPago.h"
@@ -104,6 +105,48 @@ TEST_F(frmEntregaEfectivoTest, LasComprobacionesVanEnOrdenYDejanLaPantallaConLoE
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(caja("txtValorTraslado")->Text(), "50.000");
 }
+
+// Where the cash comes from or goes to is chosen with the transfer, the owner first: the row
+// carries the account the close posts it against.
+struct CasoOrigen {
+    const char *nombre;
+    const char *tipo;
+    const char *origen; // the button touched; none keeps the owner
+    const char *caption;
+    const char *cuenta;
+};
+
+class OrigenTrasladoTest : public frmEntregaEfectivoTest,
+                           public ::testing::WithParamInterface<CasoOrigen> {};
+
+TEST_P(OrigenTrasladoTest, ElTrasladoLlevaLaCuentaDeDondeVieneElEfectivo)
+{
+    const CasoOrigen &c = GetParam();
+    boton(c.tipo)->click();
+    EXPECT_TRUE(boton("CheckPropietario")->isChecked());
+    if (*c.origen != '\0') {
+        boton(c.origen)->click();
+    }
+    EXPECT_EQ(boton(c.origen[0] != '\0' ? c.origen : "CheckPropietario")->text(), c.caption);
+    EXPECT_NE(boton("CheckPropietario")->isChecked(), boton("CheckBanco")->isChecked());
+    escribir("200000", "BASE DEL DIA");
+    captura::pantalla(QStringLiteral("frmEntregaEfectivo_") + QString::fromLatin1(c.nombre));
+    dialogos->expectMessage(Kind::Information);
+
+    boton("CommandGrabarEntrega")->click();
+
+    EXPECT_EQ(ConexionBD().Query("SELECT CodigoC FROM COMANCYG").texto("CodigoC"), c.cuenta);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, OrigenTrasladoTest,
+    ::testing::Values(
+        CasoOrigen{"BaseQueTraeElPropietario", "CheckRecibir", "", "Del propietario", "235510001"},
+        CasoOrigen{"BaseQueVieneDelBanco", "CheckRecibir", "CheckBanco", "Del banco", "111005001"},
+        CasoOrigen{"ConsignacionAlBanco", "CheckEntregar", "CheckBanco", "Al banco", "111005001"},
+        CasoOrigen{"RetiroDelPropietario", "CheckEntregar", "CheckPropietario", "Al propietario",
+                   "132505001"}),
+    [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(frmEntregaEfectivoTest, UnaEntregaSeGuardaNegativaConSuCorreoYSuTiquete)
 {

@@ -1,0 +1,26 @@
+# Checks that every account of the chart the program posts to or stores is named in one place:
+# no source outside src/data/CuentasContables.* (and the migrations, which load the chart) writes
+# an account's number, neither as a text ("143010001", '110505001', a sub-account "519505", the
+# prefix "24080100") nor as a number of nine digits (511095001); it takes it from
+# CuentasContables. Only the classes that books carry (1 to 7) are looked for. A line at a time;
+# comments are skipped.
+# Run by CTest (test "cuentas_contables"):  cmake -DSOURCE_DIR=<source> -P check_cuentas_contables.cmake
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "check_cuentas_contables: SOURCE_DIR is required")
+endif()
+
+set(patrones
+  "[\"'][1-7][0-9][0-9][0-9][0-9][0-9]([0-9][0-9]|[0-9][0-9][0-9])?[\"']"
+  "(^|[^0-9.A-Za-z_])[1-7][0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]($|[^0-9.])")
+
+include("${CMAKE_CURRENT_LIST_DIR}/lineas_vetadas.cmake")
+lineas_vetadas(faltas SOURCE_DIR "${SOURCE_DIR}" TEXTO "[1-7][0-9][0-9][0-9][0-9][0-9]"
+               HOGAR "^src/data/CuentasContables\\." PATRONES ${patrones})
+
+if(faltas)
+  message(FATAL_ERROR "check_cuentas_contables: an account of the chart is written outside "
+                      "CuentasContables; name it there and take it from there:${faltas}")
+endif()
+message(STATUS "check_cuentas_contables: every account comes from CuentasContables")

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "MediosPago.h"
+
+#include <QString>
+
+struct PagoCuenta;
+
+// The accounts of the chart (PUC, to the auxiliary of nine digits) that the program posts to or
+// stores on a row, each named once here: the day's postings, the accounting vouchers, the
+// accounts a purchase, a transfer, a withholding or a note carries, the profit of the year. No
+// other file writes an account's number.
+class CuentasContables {
+public:
+    // ---- Money --------------------------------------------------------------------------------
+    static constexpr const char *kCaja = "110505001";   // 110505 caja general
+    static constexpr const char *kBancos = "111005001"; // 111005 bancos, moneda nacional
+
+    // ---- Parties ------------------------------------------------------------------------------
+    // 130505 clientes nacionales: what a sale charged to an account is owed.
+    static constexpr const char *kClientes = "130505001";
+    // 220101 proveedores nacionales: every other movement of the payables and receivables
+    // ledger, the purchases on credit first.
+    static constexpr const char *kProveedores = "220101001";
+    // 132505 cuentas por cobrar a socios: cash the owner took out of the till.
+    static constexpr const char *kSocios = "132505001";
+    // 235510 deudas con socios: cash the owner brought into the till, owed back to the owner. (A
+    // liability, not equity: the trial balance leaves class 3 out but for the year's result.)
+    static constexpr const char *kDeudasSocios = "235510001";
+
+    // ---- Sales --------------------------------------------------------------------------------
+    static constexpr const char *kVentas = "414015001";           // 414015 restaurantes
+    static constexpr const char *kDescuentosVentas = "417501001"; // 4175 devoluciones en ventas
+    static constexpr const char *kDomicilios = "423510001";       // 423510 servicios
+    static constexpr const char *kPropinas = "237095001";         // 237095 owed to the staff
+    static constexpr const char *kImpuestoVentas = "240801001";   // 2408 IVA generado
+    static constexpr const char *kImpuestoCompras = "240811001";  // 2408 IVA descontable
+    // The tax of a supplier invoice in the voucher preview: this prefix and the rate's number.
+    static constexpr const char *kPrefijoImpuestoCompra = "24080100";
+    // The taxes of the day's purchases posted again by name (ContabilizarCompras).
+    static constexpr const char *kIva16 = "240801005";
+    static constexpr const char *kIva10 = "240801010";
+    static constexpr const char *kIvaOtro = "240801015";
+
+    // ---- Withholdings -------------------------------------------------------------------------
+    // 1355: what a customer withholds on a sale is an advance of the business's own taxes.
+    static constexpr const char *kRetencionFuente = "135515001";
+    static constexpr const char *kIvaRetenido = "135517001";
+    static constexpr const char *kIcaRetenido = "135518001";
+    // 2365 and 2368: the withholdings a sale's settlement stores (by the rate of the source
+    // withholding: 3.5 %, 1.5 %, any other) and that a supplier invoice owes the tax office.
+    static constexpr const char *kRetencionFuente35 = "236540001";
+    static constexpr const char *kRetencionFuente15 = "236540002";
+    static constexpr const char *kRetencionFuenteOtra = "236540003";
+    static constexpr const char *kRetencionIca = "236801001";
+
+    // ---- Stock and cost -----------------------------------------------------------------------
+    // 143010 productos procesados: the stock bought and the cost of what was sold.
+    static constexpr const char *kInventario = "143010001";
+    // 140505 materias primas: the lines of a supplier invoice in the voucher preview.
+    static constexpr const char *kMateriasPrimas = "140505001";
+    static constexpr const char *kCostoVentas = "613575001"; // 613575 alimentos preparados
+
+    // ---- Staff and notes ----------------------------------------------------------------------
+    static constexpr const char *kComisiones = "510518001"; // 510518 comisiones
+    static constexpr const char *kHonorarios = "511095001";
+    static constexpr const char *kReconocimientos = "510595001";
+    static constexpr const char *kMultas = "429505001";
+    static constexpr const char *kConsumoRestaurante = "429506001";
+
+    // ---- Equity -------------------------------------------------------------------------------
+    static constexpr const char *kUtilidadEjercicio = "360501001";
+
+    // An account as an SQL text literal ('143010001'), for a statement that compares or selects
+    // it where no value can be bound.
+    static QString sql(const char *cuenta);
+    // An account as the number a ledger row keeps it in Codigo.
+    static double numero(const char *cuenta);
+
+    // The account of a withholding a customer made on a sale, by the row's name ("Retencion
+    // Fuente", "Retencion IVA", "Retencion ICA", letter case aside); empty for any other name.
+    static QString retencionSufrida(const QString &nombre);
+    // The same as an SQL expression over a text column, and the condition that the column names
+    // one of those withholdings.
+    static QString retencionSufridaSql(const QString &columna);
+    static QString esRetencionSufridaSql(const QString &columna);
+
+    // Where the money of a means of that kind goes: the till for cash, the customers for a charge
+    // to an account (a courtesy is paid only so, when charged to its holder), the suppliers for a
+    // purchase on credit, the bank for any other (a card, a bank transfer, a reservation's
+    // deposit, which the settlement takes out of the bank again).
+    static QString cuentaDe(MediosPago::Clase clase);
+    // The same as an SQL expression over an expression that gives a kind's number.
+    static QString cuentaDeSql(const QString &clase);
+    // The account of a sale's payment: by the kind of its means, whose code it keeps.
+    static QString cuentaDePago(const PagoCuenta &pago);
+    // Where the money of a movement went or came from, as an SQL expression over the column of
+    // its stored kind of money (Especie, a ledger means).
+    static QString cajaOBancoSql(const QString &columna);
+    // The account of a stored kind of money (a purchase's Especie, a ledger row's means).
+    static QString cuentaDeEspecie(const QString &especie);
+};
