@@ -24,12 +24,6 @@ const Corrida kCorridas[] = {
     {"FinDeSemestre", 3, 5},
 };
 
-// Invariants whose findings are not yet mended: their findings are written to the log, counted,
-// and do not fail the run. Every other invariant must hold at every check. The inventory
-// account: the close posts no count, courtesy, side dish, remission, production or change of
-// cost, and takes the cost of sales from the products' costs, not from the stock the sales took.
-const QStringList kEnObservacion = {QStringLiteral("cuenta-inventario")};
-
 class Dias : public ::testing::TestWithParam<Corrida> {};
 
 TEST_P(Dias, CadaInvarianteSeCumpleTrasCadaPaso)
@@ -43,7 +37,7 @@ TEST_P(Dias, CadaInvarianteSeCumpleTrasCadaPaso)
     EXPECT_EQ(r.diasCorridos, o.dias);
     QStringList hallazgos;
     for (const Hallazgo &h : r.hallazgos) {
-        if (kEnObservacion.contains(h.invariante)) {
+        if (Revisor::enObservacion().contains(h.invariante)) {
             std::printf("en observacion: %s\n", qPrintable(h.texto()));
         } else {
             hallazgos << h.texto();

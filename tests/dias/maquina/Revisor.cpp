@@ -88,6 +88,12 @@ QPair<QString, QString> Revisor::mesDe(const QDate &d)
     return {inicio.toString(Qt::ISODate), inicio.addMonths(1).toString(Qt::ISODate)};
 }
 
+const QStringList &Revisor::enObservacion()
+{
+    static const QStringList lista = {QStringLiteral("cuenta-inventario")};
+    return lista;
+}
+
 const QStringList &Revisor::invariantes()
 {
     static const QStringList lista = {

@@ -38,6 +38,11 @@ public:
 
     // The invariants by name, in the order the README lists them.
     static const QStringList &invariantes();
+    // Invariants whose findings are not yet mended: a run's tests write their findings to the
+    // log, count them and do not fail. The inventory account: the close posts no count,
+    // courtesy, side dish, remission, production or change of cost, and takes the cost of sales
+    // from the products' costs, not from the stock the sales took.
+    static const QStringList &enObservacion();
 
 private:
     void numeracionDelDia();
