@@ -342,14 +342,19 @@ QList<FichaInsumo> DAO_MovInv::getMovimientoHoyPorInsumo(bool)
 
 QHash<QString, double> DAO_MovInv::getMovimientoHistoricoDespuesDe(const QDate &dia)
 {
+    // The rows are few (what partial closes of the working date posted) and are summed here: a
+    // grouping by code would have the engine walk the whole history in the code's order instead
+    // of finding the day's rows through the date's index.
     QHash<QString, double> r;
-    for (Recordset rs = ConexionBD().Query(
-             QStringLiteral("SELECT Codigo, SUM(Cantidad) AS NUM FROM movinv WHERE ") +
-                 kSinConteos + QStringLiteral(" AND Fecha > ? GROUP BY Codigo"),
-             {dia.toString(Qt::ISODate)});
+    for (Recordset rs =
+             ConexionBD().Query(QStringLiteral("SELECT Codigo, Cantidad FROM movinv WHERE ") +
+                                    kSinConteos + QStringLiteral(" AND Fecha > ?"),
+                                {dia.toString(Qt::ISODate)});
          rs.ok() && !rs.eof(); rs.MoveNext()) {
-        r.insert(rs.texto(QStringLiteral("Codigo")),
-                 Utilidades::RedondearCantidad(rs.numero(QStringLiteral("NUM"))));
+        r[rs.texto(QStringLiteral("Codigo"))] += rs.numero(QStringLiteral("Cantidad"));
+    }
+    for (double &v : r) {
+        v = Utilidades::RedondearCantidad(v);
     }
     return r;
 }

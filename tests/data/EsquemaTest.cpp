@@ -5,6 +5,7 @@
 
 #include "support/PruebaConBase.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <gmock/gmock.h>
@@ -647,6 +648,56 @@ TEST_F(EsquemaTest, CostosDeCompraYDeRecetaDeCadaInsumo)
     EXPECT_EQ(finales.numero("cVAlor"), 0.0);
 }
 
+TEST_F(EsquemaTest, ElCostoFinalEsElDeLaUltimaCompraDelDiaAbiertoODelHistorial)
+{
+    ejecutar("INSERT INTO INSUMOS (Codigo, Nombre, Costo) VALUES ('10010001', 'ARROZ', 90), "
+             "('10010002', 'SAL', 7), ('10010003', 'ACEITE', 5)");
+    // ARROZ: bought on two closed days and again on the open day, whose rows rule. SAL: the open
+    // day's and history's rows of its latest purchase day weigh together; an older purchase and
+    // another supply's rows do not count. ACEITE: bought only in a quantity of 0, it keeps its
+    // cost.
+    ejecutar("INSERT INTO movinv (Codigo, Concepto, Fecha, Cantidad, Costo) VALUES "
+             "('10010001', 'Compra', '2024-03-01', 10, 90), "
+             "('10010001', 'Compra', '2024-03-04', 2, 100), "
+             "('10010001', 'Producido', '2024-03-06', 2, 500), "
+             "('10010002', 'Compra', '2024-03-01', 4, 1), "
+             "('10010002', 'Compra', '2024-03-05', 3, 8), "
+             "('10010003', 'Compra', '2024-03-05', 0, 40)");
+    ejecutar("INSERT INTO movinvhoy (Codigo, Concepto, Fecha, Cantidad, Costo) VALUES "
+             "('10010001', 'Compra', '2024-03-05', -3, 130), "
+             "('10010001', 'Compra', '2024-03-05', 1, 110), "
+             "('10010002', 'Compra', '2024-03-05', 1, 12)");
+
+    Recordset finales = consultar("SELECT Codigo, cVAlor FROM COSTOFINALINSUMOS ORDER BY Codigo");
+
+    ASSERT_EQ(finales.RecordCount(), 3);
+    EXPECT_NEAR(finales.numero("cVAlor"), 125.0, 1e-9); // (3 x 130 + 110) / 4
+    finales.MoveNext();
+    EXPECT_NEAR(finales.numero("cVAlor"), 9.0, 1e-9); // (3 x 8 + 12) / 4
+    finales.MoveNext();
+    EXPECT_EQ(finales.numero("cVAlor"), 5.0);
+    if (ConexionBD().isPostgres()) {
+        return; // the plan read below is SQLite's
+    }
+    // A supply's cost is read through its own purchase rows, never by walking every purchase
+    // of the history: the close prices each supply the same on day 1,000 as on day 10.
+    Recordset plan =
+        consultar("EXPLAIN QUERY PLAN SELECT cVAlor FROM COSTOFINALINSUMOS WHERE Codigo = ?",
+                  {QStringLiteral("10010002")});
+    QStringList pasos;
+    for (; !plan.eof(); plan.MoveNext()) {
+        pasos << plan.texto("detail");
+    }
+    const QString todo = pasos.join(QLatin1Char('\n'));
+    EXPECT_TRUE(todo.contains(QStringLiteral("ix_movinv_codigo_concepto_fecha (Codigo=? AND "
+                                             "Concepto=? AND Fecha=?)")))
+        << todo.toStdString();
+    // Neither the concept's index alone (every purchase of the history) nor a walk of the ledger.
+    static const QRegularExpression todaLaHistoria(
+        QStringLiteral("ix_movinv_concepto \\(|SCAN (m|movinv)\\b"));
+    EXPECT_FALSE(todaLaHistoria.match(todo).hasMatch()) << todo.toStdString();
+}
+
 TEST_F(EsquemaTest, RendimientoPreferenciasYCostoEstimadoSobreUnasFilas)
 {
     fijarFechaDeTrabajo("2024-03-05");
@@ -897,10 +948,11 @@ TEST_F(EsquemaTest, LosAjustesQueNingunaPantallaCreaVienenConLaBase)
 TEST_F(EsquemaTest, CadaCuentaQueSeContabilizaTieneTodosSusAncestros)
 {
     const QStringList cuentas = {
-        "110505001", "111005001", "132505001", "140505001", "143010001", "220101001", "220501001",
-        "236540001", "236540002", "236540003", "236801001", "237095001", "240801001", "240801005",
-        "240801010", "240801015", "240811001", "360501001", "414015001", "417501001", "423510001",
-        "429505001", "429506001", "510595001", "511095001", "613575001"};
+        "110505001", "111005001", "130505001", "132505001", "135515001", "135517001", "135518001",
+        "140505001", "143010001", "220101001", "220501001", "235510001", "236540001", "236540002",
+        "236540003", "236801001", "237095001", "240801001", "240801005", "240801010", "240801015",
+        "240811001", "360501001", "414015001", "417501001", "423510001", "429505001", "429506001",
+        "510518001", "510595001", "511095001", "613575001"};
 
     for (const QString &cuenta : cuentas) {
         for (int largo : {1, 2, 4, 6, 9}) {

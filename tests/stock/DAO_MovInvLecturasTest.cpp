@@ -91,6 +91,40 @@ TEST_F(LecturasTest, LasSumasDeHistoriaDejanFueraLasDiferencias)
     EXPECT_THAT(dao.FechasMovimiento(4, 2024), ::testing::ElementsAre(""));
 }
 
+TEST_F(LecturasTest, LoQueElHistorialTieneDespuesDeUnDiaSeLeePorSuFecha)
+{
+    historia("20010001", "HARINA", "Compra", 5, "2024-03-10");
+    historia("20010001", "HARINA", "Compra", 2, "2024-03-12");
+    historia("20010001", "HARINA", "Registro Inventario", 40, "2024-03-12");
+    historia("20010001", "HARINA", "Producto Vendido", -0.5, "2024-03-13");
+    historia("20010002", "SAL", "Sobrante", 3, "2024-03-12");
+    historia("20010002", "SAL", "Compra", 1, "2024-03-11");
+    QStringList sentencias;
+    ConexionBD().observarSentencias(
+        [&](const QString &sql, const Parametros &) { sentencias << sql; });
+
+    const QHash<QString, double> despues =
+        DAO_MovInv().getMovimientoHistoricoDespuesDe(QDate(2024, 3, 11));
+    ConexionBD().observarSentencias({});
+
+    EXPECT_EQ(despues, (QHash<QString, double>{{"20010001", 1.5}}));
+    if (ConexionBD().isPostgres()) {
+        return; // the plan read below is SQLite's
+    }
+    // The rows after the day come through the date's index, never a walk of every movement of
+    // the history (a walk through another index, "SCAN movinv USING INDEX", is one too).
+    ASSERT_EQ(sentencias.size(), 1);
+    Recordset plan = ConexionBD().Query(QStringLiteral("EXPLAIN QUERY PLAN ") + sentencias.first(),
+                                        {QStringLiteral("2024-03-11")});
+    QStringList pasos;
+    for (; plan.ok() && !plan.eof(); plan.MoveNext()) {
+        pasos << plan.texto("detail");
+    }
+    const QString todo = pasos.join(QLatin1Char('\n'));
+    EXPECT_TRUE(todo.contains(QStringLiteral("ix_movinv_fecha (Fecha>?)"))) << todo.toStdString();
+    EXPECT_FALSE(todo.contains(QStringLiteral("SCAN movinv"))) << todo.toStdString();
+}
+
 TEST_F(LecturasTest, LegalizarUnaDiferenciaEscribeSuAntecedente)
 {
     historia("20010001", "HARINA", "Faltante", 4, "2024-03-11");

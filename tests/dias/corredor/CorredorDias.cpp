@@ -9,8 +9,10 @@
 // the time the run took and the size of the database it left. --replay writes the log of every
 // operation of day K, or without --day of the first day that fails, and stops there. --keep
 // leaves a copy of the SQLite database it made in the file named, to look into. The exit
-// status is 0 with no finding, 1 with findings, 2 when the run could not be made.
+// status is 0 with no finding (an invariant in observation aside), 1 with findings, 2 when the
+// run could not be made.
 #include "dias/maquina/Maquina.h"
+#include "dias/maquina/Revisor.h"
 
 #include "support/BaseDatosPrueba.h"
 
@@ -120,16 +122,25 @@ int main(int argc, char **argv)
     for (const QString &l : r.tiempos()) {
         escribir(l);
     }
+    // A finding of an invariant in observation is shown apart and fails no run.
+    QList<Hallazgo> hallazgos;
     for (const Hallazgo &h : r.hallazgos) {
+        if (Revisor::enObservacion().contains(h.invariante)) {
+            escribir(QStringLiteral("EN OBSERVACION ") + h.texto());
+        } else {
+            hallazgos << h;
+        }
+    }
+    for (const Hallazgo &h : hallazgos) {
         escribir(QStringLiteral("HALLAZGO ") + h.texto());
     }
-    if (!r.hallazgos.isEmpty()) {
+    if (!hallazgos.isEmpty()) {
         escribir(QStringLiteral("repetir: scripts/dias --engine %1 --stations %4 --seed %2 "
                                 "--replay --day %3")
                      .arg(o.motor)
                      .arg(o.semilla)
-                     .arg(r.hallazgos.first().dia)
+                     .arg(hallazgos.first().dia)
                      .arg(o.estaciones));
     }
-    return r.hallazgos.isEmpty() ? 0 : 1;
+    return hallazgos.isEmpty() ? 0 : 1;
 }

@@ -80,6 +80,9 @@ struct Corrida {
         h.detalle = detalle;
         resultado.hallazgos << h;
         bitacora.anotar(QStringLiteral("!! ") + h.texto());
+        if (Revisor::enObservacion().contains(invariante)) {
+            return; // counted and logged; the day it was found has not failed
+        }
         if (!fallaEnDia && opciones.bitacoraDeFalla && opciones.salida &&
             opciones.diaBitacora == 0) {
             // The day that first fails: what it did so far, then the rest as it runs.

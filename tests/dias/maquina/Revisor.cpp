@@ -88,12 +88,6 @@ QPair<QString, QString> Revisor::mesDe(const QDate &d)
     return {inicio.toString(Qt::ISODate), inicio.addMonths(1).toString(Qt::ISODate)};
 }
 
-const QStringList &Revisor::enObservacion()
-{
-    static const QStringList lista = {QStringLiteral("cuenta-inventario")};
-    return lista;
-}
-
 const QStringList &Revisor::invariantes()
 {
     static const QStringList lista = {
@@ -122,6 +116,15 @@ const QStringList &Revisor::invariantes()
         QStringLiteral("cuenta-impuesto-ventas"),
         QStringLiteral("lineas-sin-negativos"),
     };
+    return lista;
+}
+
+const QStringList &Revisor::enObservacion()
+{
+    // The inventory account: the close posts no count, courtesy, side dish, remission, production
+    // or change of cost, and takes the cost of sales from the products' costs, not from the stock
+    // the sales took.
+    static const QStringList lista = {QStringLiteral("cuenta-inventario")};
     return lista;
 }
 

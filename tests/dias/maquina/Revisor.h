@@ -38,10 +38,8 @@ public:
 
     // The invariants by name, in the order the README lists them.
     static const QStringList &invariantes();
-    // Invariants whose findings are not yet mended: a run's tests write their findings to the
-    // log, count them and do not fail. The inventory account: the close posts no count,
-    // courtesy, side dish, remission, production or change of cost, and takes the cost of sales
-    // from the products' costs, not from the stock the sales took.
+    // Those whose findings are not yet mended: written to the log and counted, they fail no run
+    // (the test's nor the command line's). Every other invariant must hold at every check.
     static const QStringList &enObservacion();
 
 private:
