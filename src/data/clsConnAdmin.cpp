@@ -1,5 +1,7 @@
 #include "clsConnAdmin.h"
 
+#include "CambioConexion.h"
+
 #include "ConexionInterna.h"
 
 #include "DatabaseEngine.h"
@@ -770,6 +772,12 @@ clsConnAdmin &ConexionBD()
 void setConexionBD(std::unique_ptr<clsConnAdmin> connection)
 {
     sharedConnection() = std::move(connection);
+}
+
+std::unique_ptr<clsConnAdmin> cambiarConexionBD(std::unique_ptr<clsConnAdmin> connection)
+{
+    std::swap(sharedConnection(), connection);
+    return connection;
 }
 
 bool hayConexionBD()

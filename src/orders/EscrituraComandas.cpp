@@ -308,13 +308,20 @@ bool EscrituraComandas::setDescuentoComanda(qint32 idcomanda, double descuento)
 {
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
-    const Recordset linea =
-        db.Query(QStringLiteral("SELECT Valor FROM COMANDAS WHERE IdComanda = ?"), {idcomanda});
+    const Recordset linea = db.Query(
+        QStringLiteral("SELECT Valor, Estado FROM COMANDAS WHERE IdComanda = ?"), {idcomanda});
     if (!linea.ok()) {
         return false;
     }
-    if (!linea.eof() &&
-        !ReglasCuenta::descuentoCabe(linea.numero(QStringLiteral("Valor")), descuento)) {
+    // The screen showed the line before another station paid the account or took the line off
+    // it: a settled invoice keeps what it was paid with.
+    if (linea.eof() || linea.texto(QStringLiteral("Estado")) != QLatin1String("Pendiente")) {
+        t.rollback();
+        ModuleMsg::MensajeError(QStringLiteral("La línea ya no está en una cuenta abierta: otra "
+                                               "estación la pagó o la quitó de la cuenta."));
+        return false;
+    }
+    if (!ReglasCuenta::descuentoCabe(linea.numero(QStringLiteral("Valor")), descuento)) {
         t.rollback();
         return rechazarDescuentoMayor();
     }

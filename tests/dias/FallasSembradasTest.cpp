@@ -26,6 +26,9 @@ struct Sembrado {
     // Plants the fault; false when there was nothing to change after this step.
     std::function<bool()> sembrar;
     const char *invariante;
+    // Planted in a run of several stations (as many as the engine's run has), after a step of
+    // any of them.
+    bool variasEstaciones = false;
 };
 
 bool cambia(const QString &sql)
@@ -61,6 +64,22 @@ qint32 tercero(const char *rol)
                              {true})
                       .Fields(0)
                       .toLongLong());
+}
+
+// The last sales line whose ticket went out, due again.
+bool marcaDeNuevo()
+{
+    return cambia(QStringLiteral(
+        "UPDATE COMANDAS SET ImprM = 'X' WHERE IdComanda = (SELECT MAX(IdComanda) FROM COMANDAS "
+        "WHERE Concepto = 'Ventas' AND TRIM(COALESCE(ImprM, '')) = '')"));
+}
+
+// The last invoice's lines under the number of the one before.
+bool numeroRepetido()
+{
+    return cambia(QStringLiteral(
+        "UPDATE COMANDAS SET IdFactura = IdFactura - 1 WHERE IdFactura = (SELECT MAX(IdFactura) "
+        "FROM COMANDAS WHERE Concepto = 'Caja Recibido' AND Valor <> 0) AND IdFactura > 1"));
 }
 
 const Sembrado kSembrados[] = {
@@ -150,6 +169,9 @@ const Sembrado kSembrados[] = {
                 ConexionBD().comando(sql, {cfg().FechaTrabajoTexto, QStringLiteral("900200")}) > 0;
      },
      "consecutivos-documentos"},
+    // A line whose ticket went out marked due again, as a second station that cleared the
+    // same mark would leave it: its ticket would go out twice.
+    {"LineaImpresaOtraVezPorImprimir", "Abrir cuenta", marcaDeNuevo, "tiquetes-area"},
     {"LineaImpresaConOtraCantidad", "Abrir cuenta",
      [] {
          return cambia(
@@ -261,6 +283,19 @@ const Sembrado kSembrados[] = {
              "WHERE Concepto = 'Producto Preparado para la Venta')"));
      },
      "existencias"},
+    // The faults of several stations on one account or one counter: the last invoice's lines
+    // under the number before it, as a number taken outside the lock leaves them; a line of an
+    // open account lost, as a station that wrote the account it read before another's line
+    // leaves it; a ticket's mark cleared twice.
+    {"NumeroTomadoFueraDelBloqueo", "Pagar", numeroRepetido, "numeracion-facturas", true},
+    {"LineaPerdidaEntreEstaciones", "Agregar lineas",
+     [] {
+         return cambia(QStringLiteral(
+             "DELETE FROM COMANDAS WHERE IdComanda = (SELECT MAX(IdComanda) FROM COMANDAS WHERE "
+             "Concepto = 'Ventas' AND Estado = 'Pendiente')"));
+     },
+     "bandeja-salida", true},
+    {"MarcaBorradaDosVeces", "Abrir cuenta", marcaDeNuevo, "tiquetes-area", true},
 };
 
 using Lugar = QPair<int, int>;
@@ -287,12 +322,15 @@ TEST_P(FallasSembradas, LaMaquinaLaReportaEnElPasoQueLaDejo)
     o.semilla = 14;
     o.dias = 2;
     o.motor = qEnvironmentVariable("ZAFIRO_TEST_ENGINE", QStringLiteral("sqlite"));
-    // The run without a fault is the same for every row: it is run once per engine.
+    o.estaciones = s.variasEstaciones ? Maquina::estacionesDe(o.motor) : 1;
+    // The run without a fault is the same for every row of as many stations: it is run once
+    // per engine and number of stations.
     static QHash<QString, Maquina::Resultado> limpios;
-    if (!limpios.contains(o.motor)) {
-        limpios.insert(o.motor, Maquina(o).correr());
+    const QString clave = o.motor + QString::number(o.estaciones);
+    if (!limpios.contains(clave)) {
+        limpios.insert(clave, Maquina(o).correr());
     }
-    const Maquina::Resultado limpio = limpios.value(o.motor);
+    const Maquina::Resultado limpio = limpios.value(clave);
     ASSERT_TRUE(limpio.error.isEmpty()) << limpio.error.toStdString();
 
     Lugar sembrado{0, 0};

@@ -411,6 +411,31 @@ TEST_F(EscrituraComandasTest, UnDescuentoMayorQueSuLineaNoSeGuardaPorNingunCamin
     }
 }
 
+// A discount typed on a line that another station paid, or took off the account, meanwhile:
+// the invoice is settled, so the line keeps what it was paid with; the operator is told why.
+TEST_F(EscrituraComandasTest, UnDescuentoSobreUnaLineaYaPagadaOBorradaNoSeGuarda)
+{
+    const QString mensaje = QStringLiteral("La línea ya no está en una cuenta abierta: otra "
+                                           "estación la pagó o la quitó de la cuenta.");
+    const int pagada = linea("5", "TINTO", -1, 2500, QStringLiteral("Cancelado"), 7);
+    const int borrada = linea("5", "TINTO", -1, 2500);
+    ASSERT_EQ(ConexionBD().comando("DELETE FROM COMANDAS WHERE IdComanda = ?", {borrada}), 1);
+    DAO_Comandas dao;
+    dialogos->expectMessage(Kind::Error);
+    EXPECT_FALSE(dao.setDescuentoComanda(pagada, 500));
+    dialogos->expectMessage(Kind::Error);
+    EXPECT_FALSE(dao.setDescuentoComanda(borrada, 500));
+
+    Recordset rs =
+        ConexionBD().Query("SELECT Detalle1 FROM COMANDAS WHERE IdComanda = ?", {pagada});
+    EXPECT_EQ(rs.texto("Detalle1"), QString());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
+    ASSERT_EQ(dialogos->shown().size(), 2);
+    for (const ScriptedPresenter::Shown &m : dialogos->shown()) {
+        EXPECT_EQ(m.text, mensaje);
+    }
+}
+
 TEST_F(EscrituraComandasTest, RegistrarProductoReparteLaNotaYSuGemeloLaDaPorServida)
 {
     producto("3003", "JUGO", "BAR");

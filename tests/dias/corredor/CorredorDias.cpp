@@ -1,9 +1,10 @@
 // The command-line runner of the machine that checks the books:
 //
 //   zafiro_dias --seed N [--days D] [--engine sqlite|postgresql] [--from yyyy-mm-dd]
-//               [--replay [--day K]] [--quiet] [--keep file]
+//               [--replay [--day K]] [--quiet] [--keep file] [--stations S]
 //
-// runs D business days from seed N on a fresh database of the engine and prints each invariant's
+// runs D business days from seed N on a fresh database of the engine, with S stations acting in
+// the same days (one unless told), and prints each invariant's
 // count of checks and failures, every finding (seed, day, step, invariant and what disagrees),
 // the time the run took and the size of the database it left. --replay writes the log of every
 // operation of day K, or without --day of the first day that fails, and stops there. --keep
@@ -56,13 +57,17 @@ int main(int argc, char **argv)
     const QCommandLineOption copia(QStringLiteral("keep"),
                                    QStringLiteral("copia de la base SQLite al terminar"),
                                    QStringLiteral("archivo"));
-    p.addOptions({semilla, dias, motor, desde, repetir, dia, callado, copia});
+    const QCommandLineOption estaciones(QStringLiteral("stations"),
+                                        QStringLiteral("estaciones en los mismos dias"),
+                                        QStringLiteral("S"), QStringLiteral("1"));
+    p.addOptions({semilla, dias, motor, desde, repetir, dia, callado, copia, estaciones});
     p.process(app);
 
     Maquina::Opciones o;
     o.semilla = p.value(semilla).toULongLong();
     o.dias = p.value(dias).toInt();
     o.motor = p.value(motor);
+    o.estaciones = p.value(estaciones).toInt();
     if (p.isSet(desde)) {
         o.desde = QDate::fromString(p.value(desde), Qt::ISODate);
     }
@@ -74,6 +79,10 @@ int main(int argc, char **argv)
     o.copiaBase = p.value(copia);
     if (!p.isSet(callado)) {
         o.avance = [&o](const QString &l) { escribir(QStringLiteral("[%1] ").arg(o.motor) + l); };
+    }
+    if (o.estaciones < 1) {
+        escribir(QStringLiteral("--stations es 1 o mas"));
+        return 2;
     }
     if (o.motor != QLatin1String("sqlite") && o.motor != QLatin1String("postgresql")) {
         escribir(QStringLiteral("--engine es sqlite o postgresql"));
@@ -89,13 +98,17 @@ int main(int argc, char **argv)
     reloj.start();
     const Maquina::Resultado r = Maquina(o).correr();
     const double segundos = double(reloj.elapsed()) / 1000.0;
-    escribir(QStringLiteral("motor %1, semilla %2, %3 dias desde %4 en %5 s; base de %6 MB")
+    escribir(QStringLiteral("motor %1, %7 estaciones, semilla %2, %3 dias desde %4 en %5 s; base "
+                            "de %6 MB; %8 operaciones intercaladas, %9 rechazadas")
                  .arg(o.motor)
                  .arg(o.semilla)
                  .arg(r.diasCorridos)
                  .arg(r.primeraFecha)
                  .arg(segundos, 0, 'f', 1)
-                 .arg(double(r.bytesBase) / 1048576.0, 0, 'f', 1));
+                 .arg(double(r.bytesBase) / 1048576.0, 0, 'f', 1)
+                 .arg(o.estaciones)
+                 .arg(r.intercaladas)
+                 .arg(r.rechazadas));
     if (!r.error.isEmpty()) {
         escribir(QStringLiteral("ERROR: ") + r.error);
         return 2;
@@ -122,10 +135,12 @@ int main(int argc, char **argv)
         escribir(QStringLiteral("HALLAZGO ") + h.texto());
     }
     if (!hallazgos.isEmpty()) {
-        escribir(QStringLiteral("repetir: scripts/dias --engine %1 --seed %2 --replay --day %3")
+        escribir(QStringLiteral("repetir: scripts/dias --engine %1 --stations %4 --seed %2 "
+                                "--replay --day %3")
                      .arg(o.motor)
                      .arg(o.semilla)
-                     .arg(hallazgos.first().dia));
+                     .arg(hallazgos.first().dia)
+                     .arg(o.estaciones));
     }
     return hallazgos.isEmpty() ? 0 : 1;
 }

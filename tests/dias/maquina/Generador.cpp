@@ -24,6 +24,7 @@
 #include "login/Dao_Pw.h"
 
 #include "data/Configuracion.h"
+#include "data/ModuleMsg.h"
 #include "data/UsuarioActual.h"
 #include "data/Utilidades.h"
 #include "data/clsUsuario.h"
@@ -77,34 +78,30 @@ std::optional<double> totalImpreso(const QString &documento, bool *subtotal)
     return r ? r : s;
 }
 
-// One of the day's operations, drawn by its weight.
-struct OperacionAlAzar {
-    const char *nombre;
-    double peso;
-    std::function<void()> hacer;
-};
-
-// Between 18 and 45 operations of the day, each drawn by its weight.
-void correrAlAzar(Azar &azar, const QList<OperacionAlAzar> &opciones)
+// One operation of the list, drawn by its weight.
+template <typename Operacion> void unaAlAzar(Azar &azar, const QList<Operacion> &opciones)
 {
     double total = 0;
-    for (const OperacionAlAzar &o : opciones) {
+    for (const Operacion &o : opciones) {
         total += o.peso;
     }
-    const int operaciones = azar.entre(18, 45);
-    for (int i = 0; i < operaciones; ++i) {
-        double tiro = double(azar.entre(0, 1000000)) / 1000000.0 * total;
-        const OperacionAlAzar *elegida = &opciones.last();
-        for (const OperacionAlAzar &o : opciones) {
-            if (tiro < o.peso) {
-                elegida = &o;
-                break;
-            }
-            tiro -= o.peso;
+    double tiro = double(azar.entre(0, 1000000)) / 1000000.0 * total;
+    const Operacion *elegida = &opciones.last();
+    for (const Operacion &o : opciones) {
+        if (tiro < o.peso) {
+            elegida = &o;
+            break;
         }
-        elegida->hacer();
+        tiro -= o.peso;
     }
+    elegida->hacer();
 }
+
+// What a waiter's terminal does: it takes orders and works on the open accounts; the money,
+// the storeroom and the closes are the cash desk's.
+const char *const kOperacionesMesero[] = {"abrir",     "agregar",   "descuento", "nota",
+                                          "precuenta", "trasladar", "mover",     "borrar",
+                                          "pagar",     "mostrador"};
 
 } // namespace
 
@@ -209,7 +206,7 @@ void Generador::pedirProductos(Azar &azar, PantallaPedido &pantalla, int cuantos
 void Generador::periodoCerrado()
 {
     m_modelo.facturasDelDia.clear();
-    m_cobros.clear();
+    m_modelo.cobros.clear();
 }
 
 // A new account on a free table, or a delivery now and then.
@@ -233,9 +230,16 @@ void Generador::abrirAlAzar(Azar &azar)
     }
 }
 
-void Generador::correrDia(Azar &azar, int dia)
+void Generador::pausar(const QString &punto)
 {
-    Q_UNUSED(dia)
+    if (m_pausa) {
+        m_huboPausa = true;
+        m_pausa(punto);
+    }
+}
+
+void Generador::aperturaDelDia(Azar &azar)
+{
     m_modelo.cortesiasDelDia = 0;
     // The till is counted when the day opens, most days.
     if (azar.probable(0.6)) {
@@ -247,9 +251,12 @@ void Generador::correrDia(Azar &azar, int dia)
         m_paso(QStringLiteral("Conteo de inventario al abrir"), true,
                [&] { return conteo(azar, true); });
     }
+}
 
-    const auto unaCuenta = [&](const std::function<bool(const QString &)> &hacer,
-                               const QString &texto) {
+QList<Generador::OperacionAlAzar> Generador::operaciones(Azar &azar)
+{
+    const auto unaCuenta = [this, &azar](const std::function<bool(const QString &)> &hacer,
+                                         const QString &texto) {
         const QStringList abiertas = cuentasAbiertas();
         if (abiertas.isEmpty()) {
             return;
@@ -257,7 +264,7 @@ void Generador::correrDia(Azar &azar, int dia)
         const QString mesa = azar.uno(abiertas);
         m_paso(texto.arg(mesa), true, [&] { return hacer(mesa); });
     };
-    const QList<OperacionAlAzar> opciones = {
+    return {
         {"abrir", 9, [&] { abrirAlAzar(azar); }},
         {"agregar", 6,
          [&] {
@@ -289,7 +296,7 @@ void Generador::correrDia(Azar &azar, int dia)
         {"cortesia", 0.8,
          [&] { m_paso(QStringLiteral("Cortesia"), true, [&] { return cortesia(azar); }); }},
         {"pagar", 10,
-         [&] {
+         [unaCuenta, this, &azar] {
              unaCuenta([&](const QString &mesa) { return pagar(azar, mesa); },
                        QStringLiteral("Pagar %1"));
          }},
@@ -367,7 +374,27 @@ void Generador::correrDia(Azar &azar, int dia)
              }
          }},
     };
-    correrAlAzar(azar, opciones);
+}
+
+void Generador::operacionAlAzar(Azar &azar, Rol rol)
+{
+    QList<OperacionAlAzar> opciones = operaciones(azar);
+    if (rol == Rol::Mesero) {
+        QList<OperacionAlAzar> mesero;
+        for (const OperacionAlAzar &o : opciones) {
+            for (const char *nombre : kOperacionesMesero) {
+                if (qstrcmp(o.nombre, nombre) == 0) {
+                    mesero << o;
+                }
+            }
+        }
+        opciones = mesero;
+    }
+    unaAlAzar(azar, opciones);
+}
+
+void Generador::finDelDia(Azar &azar)
+{
     // Every account is paid before the close: the close refuses a day with open accounts.
     for (const QString &mesa : cuentasAbiertas()) {
         m_paso(QStringLiteral("Pagar %1").arg(mesa), true, [&] { return pagar(azar, mesa); });
@@ -376,6 +403,19 @@ void Generador::correrDia(Azar &azar, int dia)
         m_paso(QStringLiteral("Cuadre de caja"), false, [&] { return cuadreCaja(); });
     }
     m_paso(QStringLiteral("Cierre final"), true, [&] { return cierre(false); });
+}
+
+void Generador::correrDia(Azar &azar, int dia)
+{
+    Q_UNUSED(dia)
+    aperturaDelDia(azar);
+    const QList<OperacionAlAzar> opciones = operaciones(azar);
+    // Between 18 and 45 operations of the day, each drawn by its weight.
+    const int cuantas = azar.entre(18, 45);
+    for (int i = 0; i < cuantas; ++i) {
+        unaAlAzar(azar, opciones);
+    }
+    finDelDia(azar);
 }
 
 // ---- The floor ----------------------------------------------------------------------------
@@ -403,6 +443,7 @@ bool Generador::abrirCuenta(Azar &azar, const QString &mesa)
     if (pedido.lineas.isEmpty()) {
         return true;
     }
+    pausar(QStringLiteral("pedido-en-pantalla"));
     const QString guardada = GrabacionPedido::Grabar(pedido, pantalla.acompanamientos());
     anotar(QStringLiteral("guardada en %1")
                .arg(guardada.isEmpty() ? QStringLiteral("(nada)") : guardada));
@@ -423,6 +464,7 @@ bool Generador::agregarLineas(Azar &azar)
     GrabacionPedido::Pedido pedido;
     pedido.mesa = mesa;
     pedido.lineas = pantalla.lineas();
+    pausar(QStringLiteral("pedido-en-pantalla"));
     const QString guardada = GrabacionPedido::Grabar(pedido, pantalla.acompanamientos());
     anotar(QStringLiteral("cuenta %1").arg(mesa));
     return guardada == mesa;
@@ -460,7 +502,9 @@ bool Generador::descuentoLinea(Azar &azar)
     if (!descuento) {
         return true;
     }
-    return DAO_Comandas().setDescuentoComanda(l.id, *descuento);
+    const qint32 id = l.id;
+    pausar(QStringLiteral("descuento-en-pantalla"));
+    return DAO_Comandas().setDescuentoComanda(id, *descuento);
 }
 
 bool Generador::notaLinea(Azar &azar)
@@ -477,8 +521,10 @@ bool Generador::notaLinea(Azar &azar)
     }
     const LineaComanda &l = cuenta.lineas.at(azar.entre(1, int(cuenta.lineas.size()) - 1));
     const QString nota = azar.uno(kNotas) + QStringLiteral("\r\n");
-    anotar(QStringLiteral("cuenta %1 linea %2 nota %3").arg(mesa).arg(l.id).arg(nota.trimmed()));
-    return DAO_Comandas().setDetalleComanda(l.id, nota);
+    const qint32 id = l.id;
+    anotar(QStringLiteral("cuenta %1 linea %2 nota %3").arg(mesa).arg(id).arg(nota.trimmed()));
+    pausar(QStringLiteral("nota-en-pantalla"));
+    return DAO_Comandas().setDetalleComanda(id, nota);
 }
 
 bool Generador::preCuenta(Azar &azar)
@@ -502,6 +548,7 @@ bool Generador::preCuenta(Azar &azar)
         Utilidades::TipoCuenta(mesa) == 2 || !cfg().cfgPropinaAntesImprimir || azar.probable(0.5);
     datos.cupones = pantalla.grilla().CuponesGroupon();
     const QString impresora = cfg().cfgImprimirFacturaEn;
+    pausar(QStringLiteral("precuenta-en-pantalla"));
     const qsizetype antes = m_impresoras.documentCount(impresora);
     QString error;
     const imprimir::EstadoDocumento estado = ImpresionPreCuenta::Imprimir(datos, {}, &error);
@@ -522,7 +569,16 @@ bool Generador::preCuenta(Azar &azar)
     const std::optional<double> impreso = totalImpreso(documentos.last(), &soloSubtotal);
     const bool propina =
         datos.conPropina && (ReglasCuenta::llevaPropina(mesa) || Utilidades::TipoCuenta(mesa) == 2);
-    const double panel = t.valorCuenta + (propina && !soloSubtotal ? t.valorPropina : 0);
+    // Another station may have changed the account while the screen showed it: the panel is
+    // what it would ask of the account as it is now.
+    TotalesCuenta ahora = t;
+    if (huboPausa()) {
+        PantallaPedido fresca;
+        fresca.cargar(mesa);
+        fresca.setPorcentajeDescuento(pantalla.porcentajeDescuento());
+        ahora = fresca.totales();
+    }
+    const double panel = ahora.valorCuenta + (propina && !soloSubtotal ? ahora.valorPropina : 0);
     const double unidad = cfg().cfgFacturacionDecimales ? 0.01 : 1;
     const bool igual = impreso && std::abs(*impreso - panel) < unidad / 2 + 1e-9;
     m_revision(QStringLiteral("precuenta-panel"), igual,
@@ -530,7 +586,7 @@ bool Generador::preCuenta(Azar &azar)
                               "+ propina %6)")
                    .arg(mesa, soloSubtotal ? QStringLiteral("SUB TOTAL") : QStringLiteral("TOTAL"),
                         impreso ? numero(*impreso) : QStringLiteral("(nada)"), numero(panel),
-                        numero(t.valorCuenta), numero(propina ? t.valorPropina : 0)));
+                        numero(ahora.valorCuenta), numero(propina ? ahora.valorPropina : 0)));
     return true;
 }
 
@@ -564,11 +620,13 @@ bool Generador::trasladarProductos(Azar &azar)
     if (std::abs(l.cantidad) != 1) {
         cantidad = azar.entre(1, int(unidades));
     }
+    const qint32 id = l.id;
     anotar(QStringLiteral("linea %1 (%2 x %3) de %4 a %5: %6")
-               .arg(l.id)
+               .arg(id)
                .arg(numero(l.cantidad), l.NombreProducto, origen, destino, numero(cantidad)));
     usarCajero();
-    return DAO_Comandas().TrasladarProducto(l.id, destino, cantidad);
+    pausar(QStringLiteral("traslado-en-pantalla"));
+    return DAO_Comandas().TrasladarProducto(id, destino, cantidad);
 }
 
 bool Generador::trasladarMesa(Azar &azar)
@@ -592,6 +650,7 @@ bool Generador::trasladarMesa(Azar &azar)
                .arg(origen, destino,
                     abiertas.contains(destino) ? QStringLiteral(" (abierta)") : QString()));
     usarCajero();
+    pausar(QStringLiteral("traslado-en-pantalla"));
     return DAO_Comandas().TransladarMesa(origen, destino);
 }
 
@@ -627,8 +686,20 @@ bool Generador::borrarLineas(Azar &azar)
         const std::unique_ptr<PapelComandas> papel = impresion.papelComandas();
         return RondaComandas(*papel).EliminaComandaFactura(cuenta, 0).has_value();
     };
+    pausar(QStringLiteral("borrado-en-pantalla"));
     const CorreccionComandas::Resultado r = CorreccionComandas().EliminarMarcados(
         marcadas, QStringLiteral("CLIENTE CAMBIO PEDIDO"), anular);
+    if (!r.noEliminadas.isEmpty()) {
+        // What the correction screen tells its operator of the lines it could not delete (one
+        // another station paid or deleted meanwhile).
+        QStringList nombres;
+        for (const CorreccionComandas::LineaMarcada &l : r.noEliminadas) {
+            nombres << QStringLiteral("Mesa ") + l.cuenta + QStringLiteral(": ") + l.producto;
+        }
+        ModuleMsg::MensajeError(QStringLiteral("No se pudieron eliminar estos productos:\n") +
+                                    nombres.join(QLatin1Char('\n')),
+                                cfg().cfgNombreEstablecimiento);
+    }
     return r.noEliminadas.isEmpty() && r.cuentasSinVale.isEmpty();
 }
 
@@ -644,6 +715,7 @@ bool Generador::cortesia(Azar &azar)
     const QString concepto = conceptos.isEmpty() ? QStringLiteral("CORTESIA") : azar.uno(conceptos);
     QList<clsAcompanamientos> adicionales;
     const QString antes = mesa;
+    pausar(QStringLiteral("cortesia-en-pantalla"));
     const qint32 numero = GrabacionPago::Cortesia(mesa, concepto, {}, adicionales, 0, 0);
     anotar(QStringLiteral("cuenta %1 %2: numero %3").arg(antes, concepto).arg(numero));
     if (numero <= 0) {

@@ -36,12 +36,33 @@ public:
     using Revision =
         std::function<void(const QString &invariante, bool ok, const QString &detalle)>;
 
+    // Where a screen lets the other stations act in the middle of an operation: between what
+    // it read and showed to the operator and the write the operator's answer leads to.
+    using Pausa = std::function<void(const QString &punto)>;
+
     Generador(Modelo &modelo, Bitacora &bitacora, ScriptedPresenter &dialogos,
               FakePrinters &impresoras, Paso paso, Revision revision);
 
     // The day: its operations in a drawn order, every open account paid, the final close.
     // dia counts from 1; the working date is the journal's.
     void correrDia(Azar &azar, int dia);
+
+    // Who works at a station of several: the cash desk does everything the only station of a
+    // run does; a waiter's terminal takes orders and works on the open accounts.
+    enum class Rol { Caja, Mesero };
+    // The parts of a day, for a station of several: what the cash desk does when the day opens;
+    // one operation drawn for the role; and the end of the day, every open account paid and
+    // the final close.
+    void aperturaDelDia(Azar &azar);
+    void operacionAlAzar(Azar &azar, Rol rol);
+    void finDelDia(Azar &azar);
+    // The single station goes on at every point; a station of several stops there.
+    void setPausa(Pausa pausa) { m_pausa = std::move(pausa); }
+    // Whether the current operation stopped at a point since it began, so that what it read
+    // before may be stale.
+    [[nodiscard]] bool huboPausa() const { return m_huboPausa; }
+    // A new operation begins.
+    void empezarOperacion() { m_huboPausa = false; }
 
     // ---- Operations (public for the tests that plant a fault around one) ----
     bool abrirCuenta(Azar &azar, const QString &mesa);
@@ -81,17 +102,7 @@ public:
     static QStringList cuentasAbiertas();
 
 private:
-    struct Cobro {
-        double porcentajeDescuento = 0;
-        int propina = 0; // 0 suggested, 1 edited, 2 none
-        double propinaEditada = 0;
-        qint32 idTercero = 0;
-        QList<QPair<int, double>> partes; // means code and share of what is due
-        double entregado = 0;             // cash handed over beyond what is due
-        qint32 idReserva = 0;             // a reservation whose deposit pays first
-        double abonoReserva = 0;
-        int titularCredito = 0; // who the credit means charges
-    };
+    using Cobro = Modelo::Cobro;
     bool cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
                 const std::optional<Cobro> &repetido, qint32 facturaReversada);
     Cobro sortearCobro(Azar &azar, const QString &mesa);
@@ -113,6 +124,14 @@ private:
     void entrar(const QString &clave);
     const Modelo::Tercero &tercero(int id) const;
     QString anotar(const QString &texto);
+    void pausar(const QString &punto);
+    // One of the day's operations, drawn by its weight.
+    struct OperacionAlAzar {
+        const char *nombre;
+        double peso;
+        std::function<void()> hacer;
+    };
+    QList<OperacionAlAzar> operaciones(Azar &azar);
 
     Modelo &m_modelo;
     Bitacora &m_bitacora;
@@ -120,8 +139,8 @@ private:
     FakePrinters &m_impresoras;
     Paso m_paso;
     Revision m_revision;
-    // The way each invoice was paid, to pay it again the same way after a reversal.
-    QHash<qint32, Cobro> m_cobros;
+    Pausa m_pausa;
+    bool m_huboPausa = false;
     // The user behind each code, read once.
     QHash<QString, clsUsuario> m_sesiones;
 };

@@ -224,8 +224,8 @@ bool Generador::pagar(Azar &azar, const QString &mesa)
     qint32 reversada = 0;
     if (numero > 0 && m_modelo.facturas.contains(numero) && m_modelo.facturas[numero].reversada) {
         reversada = numero;
-        if (m_cobros.contains(numero)) {
-            repetido = m_cobros.value(numero);
+        if (m_modelo.cobros.contains(numero)) {
+            repetido = m_modelo.cobros.value(numero);
         }
     }
     return cobrar(azar, pantalla, false, repetido, reversada);
@@ -416,6 +416,7 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
                .arg(pago.idTercero)
                .arg(lineas.join(QStringLiteral(", ")), numero(pago.cambio)));
 
+    pausar(QStringLiteral("pago-en-pantalla"));
     const qint32 factura = GrabacionPago::Grabar(pago);
     anotar(QStringLiteral("factura %1 en %2").arg(factura).arg(pago.mesa));
     if (factura <= 0) {
@@ -474,7 +475,7 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
         m_modelo.facturasDelDia << factura;
     }
     if (!repetido) {
-        m_cobros.insert(factura, c);
+        m_modelo.cobros.insert(factura, c);
     }
     return true;
 }
@@ -499,6 +500,7 @@ bool Generador::reversar(Azar &azar)
         m_dialogos.answerText(QStringLiteral("EL CLIENTE PIDIO CAMBIAR LA FORMA DE PAGO"));
     }
     anotar(QStringLiteral("factura %1 de la cuenta %2").arg(n).arg(m_modelo.facturas[n].mesa));
+    pausar(QStringLiteral("reversion-en-pantalla"));
     const ReversionFactura::Resultado r = ReversionFactura().Reversar(n);
     if (r != ReversionFactura::Resultado::Reversada) {
         return false;

@@ -120,6 +120,7 @@ bool Generador::entrega(Azar &azar, bool primera)
                     numero(conteo.total()), numero(m_modelo.efectivoEsperado),
                     fijar ? QStringLiteral(", nuevo saldo inicial") : QString()));
     QString error;
+    pausar(QStringLiteral("entrega-en-pantalla"));
     if (!entregas.registrar(conteo, aprueba, QStringLiteral("ENTREGA DE TURNO"), fijar, &error)) {
         anotar(error);
         return false;
@@ -276,6 +277,7 @@ bool Generador::compra(Azar &azar)
     anotar(QStringLiteral("factura %1 de %2 (%3): %4; retenciones %5 y %6")
                .arg(f.idFactura, p.nombre, f.especie, nota.join(QStringLiteral(", ")), f.reteFuente,
                     f.reteICA));
+    pausar(QStringLiteral("compra-en-pantalla"));
     const RegistroFacturaCompra::Resultado r = RegistroFacturaCompra().GrabarFactura(f);
     if (!r.grabada) {
         return false;
@@ -408,6 +410,7 @@ bool Generador::pagoCredito(Azar &azar)
     anotar(QStringLiteral("movimiento %1 de %2 por %3 en %4")
                .arg(p.first)
                .arg(tercero(p.second.first).nombre, numero(p.second.second), especie));
+    pausar(QStringLiteral("cobro-en-pantalla"));
     if (!DAO_CxPg().setCerrarRegistro(p.first, especie)) {
         return false;
     }

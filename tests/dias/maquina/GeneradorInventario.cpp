@@ -162,6 +162,7 @@ bool Generador::conteo(Azar &azar, bool alAbrir)
                     cfg().cfgRegistroCompletoInventario ? QStringLiteral(" (registro completo)")
                                                         : QString(),
                     nota.isEmpty() ? QStringLiteral("(nada)") : nota.join(QStringLiteral(", "))));
+    pausar(QStringLiteral("conteo-en-pantalla"));
     const QString falla = RegistroConteo::Grabar(filas, [](const QString &c, bool sinExistencias) {
         return DAO_Productos().getInsumosProducto(c, sinExistencias, 0, {});
     });
@@ -248,6 +249,12 @@ bool Generador::remision(Azar &azar, bool recibo)
                     nota.join(QStringLiteral(", ")))
                .arg(imprimirla));
     const QString impresora = cfg().cfgImprimirFacturaEn;
+    pausar(QStringLiteral("remision-en-pantalla"));
+    // Another station may have saved one of its own while this one showed its number: the
+    // number taken is the next after the last one given when it is saved.
+    const qint32 vigente = !huboPausa() ? anunciado
+                           : recibo     ? movimientos.NuevoNumeroRecibo()
+                                        : movimientos.NuevoNumeroRemision();
     const qsizetype antes = m_impresoras.documentCount(impresora);
     const DocumentoRemision::Grabacion g = DocumentoRemision::Grabar(s);
     if (g.resultado != DocumentoRemision::Resultado::Guardado) {
@@ -258,18 +265,18 @@ bool Generador::remision(Azar &azar, bool recibo)
     const qint32 siguiente =
         recibo ? movimientos.NuevoNumeroRecibo() : movimientos.NuevoNumeroRemision();
     qint32 &ultimo = recibo ? m_modelo.ultimoRecibo : m_modelo.ultimaRemision;
-    const QString numero = recibo ? s.numeroCaja : QString::number(anunciado);
+    const QString numero = recibo ? s.numeroCaja : QString::number(vigente);
     m_revision(QStringLiteral("consecutivos-documentos"),
-               siguiente == anunciado + 1 && (ultimo == 0 || anunciado == ultimo + 1) &&
+               siguiente == vigente + 1 && (ultimo == 0 || vigente == ultimo + 1) &&
                    g.numero == numero,
                QStringLiteral("el %1 se anuncio con el numero %2 y se guardo como %3 (el anterior "
                               "fue %4); el contador ofrece ahora %5")
                    .arg(recibo ? QStringLiteral("recibo") : QStringLiteral("remision"))
-                   .arg(anunciado)
+                   .arg(vigente)
                    .arg(g.numero)
                    .arg(ultimo)
                    .arg(siguiente));
-    ultimo = anunciado;
+    ultimo = vigente;
     // Goods received are owed to the sender, goods sent are owed by the one that got them.
     m_modelo.saldoTerceros[t.id] += recibo ? -valor : valor;
     if (imprimirla) {

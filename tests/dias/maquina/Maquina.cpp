@@ -2,6 +2,7 @@
 
 #include "Azar.h"
 #include "Generador.h"
+#include "Informe.h"
 #include "Modelo.h"
 #include "Negocio.h"
 #include "Revisor.h"
@@ -26,6 +27,7 @@
 #include "data/SchemaMigrator.h"
 #include "data/UsuarioActual.h"
 #include "data/Recordset.h"
+#include "data/CambioConexion.h"
 #include "data/clsConnAdmin.h"
 #include "data/clsUsuario.h"
 
@@ -58,6 +60,9 @@ struct Corrida {
     int dia = 0;
     QString fechaDia;
     int paso = 0;
+    // The step whose findings these are: the one that ends, once the steps another station ran
+    // in the middle of it have ended.
+    int pasoEnCurso = 0;
     QString operacion;
     QTime hora;
     bool fallaEnDia = false;
@@ -69,7 +74,7 @@ struct Corrida {
         h.semilla = opciones.semilla;
         h.dia = dia;
         h.fecha = fechaDia;
-        h.paso = paso;
+        h.paso = pasoEnCurso;
         h.operacion = operacion;
         h.invariante = invariante;
         h.detalle = detalle;
@@ -97,71 +102,31 @@ struct Corrida {
         }
     }
 
-    // A failed check of the test framework met inside an operation is a box the program was
-    // not expected to show.
-    void cajasInesperadas(const testing::TestPartResultArray &cajas)
+    // What a step showed, into the log, and whether it did what it was meant to.
+    void informarPaso(bool ok, const testing::TestPartResultArray &cajas)
     {
-        for (int i = 0; i < cajas.size(); ++i) {
-            falla(QStringLiteral("operacion"),
-                  QStringLiteral("caja inesperada: ") +
-                      QString::fromUtf8(cajas.GetTestPartResult(i).message()));
+        const Informe r = Informe::de(ok, cajas, *dialogos, bitacora, opciones.estaciones > 1);
+        resultado.tanteo.revisado(QStringLiteral("operacion"), r.falla);
+        if (r.rechazada) {
+            ++resultado.rechazadas;
+            bitacora.anotar(QStringLiteral("    rechazada"));
+        }
+        for (const QString &f : r.fallas) {
+            falla(QStringLiteral("operacion"), f);
         }
     }
-
-    // What a step showed, into the log, and whether it did what it was meant to: it succeeded,
-    // met no unexpected box and left no expected box unshown.
-    void informarPaso(bool ok, const testing::TestPartResultArray &cajas);
 };
 
-QString caja(MessagePresenter::Kind kind)
-{
-    switch (kind) {
-    case MessagePresenter::Kind::Question:
-        return QStringLiteral("pregunta");
-    case MessagePresenter::Kind::Error:
-        return QStringLiteral("error");
-    case MessagePresenter::Kind::Information:
-        return QStringLiteral("informacion");
-    case MessagePresenter::Kind::Plain:
-        break;
-    }
-    return QStringLiteral("mensaje");
-}
-
-// An operation run with the failed checks of the test framework caught, not reported.
-bool interceptar(const std::function<bool()> &accion, testing::TestPartResultArray &cajas)
-{
-    testing::ScopedFakeTestPartResultReporter captura(
-        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &cajas);
-    return accion();
-}
-
-void Corrida::informarPaso(bool ok, const testing::TestPartResultArray &cajas)
-{
-    QStringList mostradas;
-    for (const ScriptedPresenter::Shown &s : dialogos->shown()) {
-        mostradas << caja(s.kind) + QStringLiteral(": ") + s.text;
-        bitacora.anotar(QStringLiteral("    [%1] %2").arg(caja(s.kind), s.text));
-    }
-    for (const QString &aviso : dialogos->notices()) {
-        bitacora.anotar(QStringLiteral("    [aviso] ") + aviso);
-    }
-    resultado.tanteo.revisado(QStringLiteral("operacion"),
-                              !ok || cajas.size() > 0 || dialogos->pending() > 0);
-    if (!ok) {
-        falla(QStringLiteral("operacion"),
-              QStringLiteral("no hizo lo esperado") +
-                  (mostradas.isEmpty()
-                       ? QString()
-                       : QStringLiteral(": ") + mostradas.join(QStringLiteral(" | "))));
-    }
-    cajasInesperadas(cajas);
-    if (dialogos->pending() > 0) {
-        falla(QStringLiteral("operacion"),
-              QStringLiteral("%1 cajas esperadas no aparecieron").arg(dialogos->pending()));
-    }
-    dialogos->clear();
-}
+// A station of a run of several: its own connection to the database (held here while another
+// station's is the shared one), its own dialogs, its operator and its generator.
+struct EstacionDeCorrida {
+    std::unique_ptr<clsConnAdmin> conexion;
+    std::shared_ptr<ScriptedPresenter> dialogos;
+    clsUsuario usuario;
+    Generador *generador = nullptr;
+    std::unique_ptr<Generador> propio;
+    Generador::Rol rol = Generador::Rol::Mesero;
+};
 
 // The processor time so far of the server process that serves this connection, in
 // milliseconds, when the server runs on this machine and lets its process be read; -1 otherwise.
@@ -280,6 +245,11 @@ QDate Maquina::fechaInicial(std::uint64_t semilla)
     return fechas[semilla % (sizeof(fechas) / sizeof(fechas[0]))];
 }
 
+int Maquina::estacionesDe(const QString &motor)
+{
+    return motor == QLatin1String("postgresql") ? 3 : 2;
+}
+
 Maquina::Resultado Maquina::correr()
 {
     Corrida c;
@@ -332,8 +302,12 @@ Maquina::Resultado Maquina::correr()
     const auto preparar = [&](const std::function<bool()> &hacer, const QString &nombre) {
         c.operacion = nombre;
         testing::TestPartResultArray cajas;
-        const bool ok = interceptar(hacer, cajas);
-        c.cajasInesperadas(cajas);
+        const bool ok = Informe::interceptar(hacer, cajas);
+        for (int i = 0; i < cajas.size(); ++i) {
+            c.falla(QStringLiteral("operacion"),
+                    QStringLiteral("caja inesperada: ") +
+                        QString::fromUtf8(cajas.GetTestPartResult(i).message()));
+        }
         c.dialogos->clear();
         return ok;
     };
@@ -361,28 +335,68 @@ Maquina::Resultado Maquina::correr()
     revisor.inicio();
     c.modelo.efectivoEsperado = DAO_Comandas().saldoInicial();
 
+    // The stations: the first on the connection the business was made on.
+    std::vector<EstacionDeCorrida> estaciones(std::size_t(std::max(1, m_opciones.estaciones)));
+    int activa = 0;
+    estaciones[0].dialogos = c.dialogos;
+    estaciones[0].rol = Generador::Rol::Caja;
+    for (std::size_t i = 1; i < estaciones.size(); ++i) {
+        estaciones[i].conexion = std::make_unique<clsConnAdmin>(base->destino());
+        if (!estaciones[i].conexion->isOpen()) {
+            c.resultado.error = QStringLiteral("la estacion %1 no pudo abrir la base: %2")
+                                    .arg(i + 1)
+                                    .arg(estaciones[i].conexion->openError());
+            ValoresProceso::restablecer();
+            return c.resultado;
+        }
+        estaciones[i].dialogos = std::make_shared<ScriptedPresenter>();
+        estaciones[i].usuario = UsuarioActual();
+    }
+    // The station that acts now: its connection is the program's, its dialogs answer the
+    // program's boxes, its operator is the one logged in.
+    const auto activar = [&](int i) {
+        if (i == activa) {
+            return;
+        }
+        EstacionDeCorrida &antes = estaciones[std::size_t(activa)];
+        EstacionDeCorrida &ahora = estaciones[std::size_t(i)];
+        antes.usuario = UsuarioActual();
+        antes.conexion = cambiarConexionBD(std::move(ahora.conexion));
+        setUsuarioActual(ahora.usuario);
+        ModuleMsg::setPresenter(ahora.dialogos);
+        c.dialogos = ahora.dialogos;
+        activa = i;
+    };
+
     Azar azarReloj = azar.derivar(1);
     Generador *generadorDelDia = nullptr;
     const auto paso = [&](const QString &nombre, bool escribe,
                           const std::function<bool()> &accion) {
-        ++c.paso;
+        const int numero = ++c.paso;
+        c.pasoEnCurso = numero;
         c.operacion = nombre;
         c.hora = c.hora.addSecs(60 * azarReloj.entre(2, 7));
         platform::Clock::setFixed(QDateTime(cfg().FechaTrabajo, c.hora));
         const QString fecha = cfg().FechaTrabajoTexto;
-        c.bitacora.anotar(QStringLiteral("%1 %2 %3")
-                              .arg(c.paso, 3)
-                              .arg(c.hora.toString(QStringLiteral("HH:mm")), nombre));
+        c.bitacora.anotar(
+            QStringLiteral("%1 %2 %3%4")
+                .arg(c.paso, 3)
+                .arg(c.hora.toString(QStringLiteral("HH:mm")),
+                     estaciones.size() > 1 ? QStringLiteral("E%1 ").arg(activa + 1) : QString(),
+                     nombre));
         c.dialogos->clear();
         const bool cierre = nombre.startsWith(QStringLiteral("Cierre"));
         if (cierre) {
             revisor.antesDeCierre();
         }
         testing::TestPartResultArray cajas;
-        const bool ok = interceptar(accion, cajas);
+        const bool ok = Informe::interceptar(accion, cajas);
+        // Another station's steps may have run while this one stopped in the middle.
+        c.pasoEnCurso = numero;
+        c.operacion = nombre;
         c.informarPaso(ok, cajas);
         if (c.opciones.despuesDePaso) {
-            c.opciones.despuesDePaso(c.dia, c.paso, nombre);
+            c.opciones.despuesDePaso(c.dia, numero, nombre);
         }
         if (cierre) {
             revisor.despuesDeCierre(nombre == QLatin1String("Cierre parcial"), fecha);
@@ -403,6 +417,48 @@ Maquina::Resultado Maquina::correr()
         c.modelo, c.bitacora, *c.dialogos, *c.impresoras, paso,
         [&c](const QString &i, bool ok, const QString &d) { c.revision(i, ok, d); });
     generadorDelDia = &generador;
+    estaciones[0].generador = &generador;
+    // The draws of the day for each station, and those of the turns.
+    std::vector<Azar> azares;
+    Azar turnos(0);
+    bool intercalando = false;
+    for (std::size_t i = 0; i < estaciones.size(); ++i) {
+        if (i > 0) {
+            estaciones[i].propio = std::make_unique<Generador>(
+                c.modelo, c.bitacora, *estaciones[i].dialogos, *c.impresoras, paso,
+                [&c](const QString &inv, bool ok, const QString &d) { c.revision(inv, ok, d); });
+            estaciones[i].generador = estaciones[i].propio.get();
+        }
+        if (estaciones.size() == 1) {
+            break;
+        }
+        const int propia = int(i);
+        // Where this station's screen stops, another station may act first: one whole
+        // operation of its own, its steps checked as they end.
+        estaciones[i].generador->setPausa([&, propia](const QString &punto) {
+            if (intercalando || !turnos.probable(0.4)) {
+                return;
+            }
+            int otra = turnos.entre(0, int(estaciones.size()) - 2);
+            otra += otra >= propia ? 1 : 0;
+            c.bitacora.anotar(QStringLiteral("      E%1 se detiene en %2; actua E%3")
+                                  .arg(propia + 1)
+                                  .arg(punto)
+                                  .arg(otra + 1));
+            ++c.resultado.intercaladas;
+            const int enCurso = c.pasoEnCurso;
+            const QString operacion = c.operacion;
+            intercalando = true;
+            activar(otra);
+            EstacionDeCorrida &e = estaciones[std::size_t(otra)];
+            e.generador->empezarOperacion();
+            e.generador->operacionAlAzar(azares[std::size_t(otra)], e.rol);
+            activar(propia);
+            intercalando = false;
+            c.pasoEnCurso = enCurso;
+            c.operacion = operacion;
+        });
+    }
     for (c.dia = 1; c.dia <= m_opciones.dias; ++c.dia) {
         c.paso = 0;
         c.fallaEnDia = false;
@@ -419,7 +475,30 @@ Maquina::Resultado Maquina::correr()
         const qint64 servidor = procesadorServidor(pidServidor);
         c.modelo.msCierreFinal = 0;
         c.modelo.pasosCierreFinal.clear();
-        generador.correrDia(azarDia, c.dia);
+        if (estaciones.size() == 1) {
+            generador.correrDia(azarDia, c.dia);
+        } else {
+            azares.clear();
+            for (std::size_t i = 0; i < estaciones.size(); ++i) {
+                azares.push_back(azarDia.derivar(10 + i));
+            }
+            turnos = azarDia.derivar(1);
+            activar(0);
+            generador.empezarOperacion();
+            generador.aperturaDelDia(azares[0]);
+            // The day's operations, each drawn for the station whose turn it is.
+            const int cuantas = azarDia.entre(18, 45) + 12 * int(estaciones.size() - 1);
+            for (int i = 0; i < cuantas; ++i) {
+                const int e = turnos.entre(0, int(estaciones.size()) - 1);
+                activar(e);
+                estaciones[std::size_t(e)].generador->empezarOperacion();
+                estaciones[std::size_t(e)].generador->operacionAlAzar(
+                    azares[std::size_t(e)], estaciones[std::size_t(e)].rol);
+            }
+            activar(0);
+            generador.empezarOperacion();
+            generador.finDelDia(azares[0]);
+        }
         Resultado::Dia d;
         d.pasos = c.paso;
         d.ms = reloj.elapsed();
@@ -448,6 +527,9 @@ Maquina::Resultado Maquina::correr()
         }
     }
 
+    // The other stations' connections close before the database is dropped.
+    activar(0);
+    estaciones.clear();
     c.resultado.bytesBase = tamanoBase(*base);
     if (!m_opciones.copiaBase.isEmpty() && !base->esPostgres()) {
         QFile::remove(m_opciones.copiaBase);

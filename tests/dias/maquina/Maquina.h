@@ -36,6 +36,11 @@ public:
         // Where a copy of the SQLite database is left at the end, to look into its rows; empty
         // keeps none (the server's database is dropped all the same).
         QString copiaBase;
+        // The stations that act in the same days, each on its own connection to the one
+        // database: the first is the cash desk, the others waiters' terminals. Where a screen
+        // of one stops between what it showed and what its operator answers, another may act
+        // first, as drawn from the seed.
+        int estaciones = 1;
         // After each step, before its checks: a test plants a fault here (a row changed, a
         // figure lost), as a faulty operation would leave it.
         std::function<void(int dia, int paso, const QString &operacion)> despuesDePaso;
@@ -49,6 +54,11 @@ public:
         QString error;        // why the run could not start or go on
         QStringList ajustes;  // the settings drawn
         QString primeraFecha;
+        // With several stations: the operations another station ran while one stopped in the
+        // middle of its own, and the steps refused to their operator because another station
+        // had changed what they worked on.
+        int intercaladas = 0;
+        int rechazadas = 0;
         // Each day run, in order: its steps, the time it took (on the clock, the processor time
         // of this process, and that of the database server's process serving it when the server
         // runs on this machine, -1 otherwise), and the program's own time for its final close,
@@ -74,6 +84,9 @@ public:
     // The first working date a seed draws: near the end of a month or a year, so that short
     // runs cross both.
     static QDate fechaInicial(std::uint64_t semilla);
+    // How many stations a run of several has on the engine: a cash desk and two waiters'
+    // terminals on the server, a cash desk and one terminal on a shared SQLite file.
+    static int estacionesDe(const QString &motor);
 
 private:
     Opciones m_opciones;

@@ -109,6 +109,20 @@ struct Modelo {
     QMap<qint32, Factura> facturas;
     // The invoices of the current day, in the order settled.
     QList<qint32> facturasDelDia;
+    // The way each invoice of the period was paid, to pay it again the same way after a
+    // reversal, whichever station reverses it.
+    struct Cobro {
+        double porcentajeDescuento = 0;
+        int propina = 0; // 0 suggested, 1 edited, 2 none
+        double propinaEditada = 0;
+        qint32 idTercero = 0;
+        QList<QPair<int, double>> partes; // means code and share of what is due
+        double entregado = 0;             // cash handed over beyond what is due
+        qint32 idReserva = 0;             // a reservation whose deposit pays first
+        double abonoReserva = 0;
+        int titularCredito = 0; // who the credit means charges
+    };
+    QHash<qint32, Cobro> cobros;
     int cortesiasDelDia = 0;
 
     // The cash the till must hold, kept from what the generator paid in and out.

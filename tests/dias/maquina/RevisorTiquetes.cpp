@@ -90,6 +90,12 @@ void Revisor::tiquetesArea()
         const auto antes = m_marcas.constFind(id);
         const bool debida = antes == m_marcas.cend() || *antes == QLatin1String("X") ||
                             *antes == QLatin1String("C");
+        // A line whose ticket went out is never due again: its ticket would go out twice.
+        if (antes != m_marcas.cend() && antes->trimmed().isEmpty() &&
+            (marca == QLatin1String("X") || marca == QLatin1String("C"))) {
+            faltas << QStringLiteral("'%1' de %2 ya impresa volvio a quedar por imprimir")
+                          .arg(rs.Fields(3).toString(), rs.Fields(4).toString());
+        }
         if (marca.trimmed().isEmpty() && debida) {
             impresas[rs.Fields(4).toString().toUpper()]
                 << (QLatin1Char(' ') + QString::number(std::abs(rs.Fields(2).toDouble()), 'g', 15) +
