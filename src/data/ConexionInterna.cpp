@@ -1,5 +1,7 @@
 #include "ConexionInterna.h"
 
+#include "CaracterControl.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
@@ -48,21 +50,12 @@ QVariant bindable(const QVariant &element, bool postgres)
     }
 }
 
-// A control character that no text of the program holds: PostgreSQL cannot store a NUL at all,
-// and the others are keystrokes of a scanner or bytes of a pasted file, never part of a name.
-// Tab, line feed and carriage return are ordinary characters of a text.
-bool esControl(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0x7F;
-}
-
 // Why a text cannot go to the database, or empty when it can: the text as the operator would
 // recognise it, each control character shown by its picture (NUL as U+2400), around the first.
 QString rechazoDeControl(const QString &texto)
 {
     const qsizetype primero =
-        std::find_if(texto.cbegin(), texto.cend(), esControl) - texto.cbegin();
+        std::find_if(texto.cbegin(), texto.cend(), esCaracterDeControl) - texto.cbegin();
     if (primero == texto.size()) {
         return {};
     }
@@ -75,7 +68,9 @@ QString rechazoDeControl(const QString &texto)
     }
     for (qsizetype i = desde; i < hasta; ++i) {
         const QChar c = texto.at(i);
-        visto += !esControl(c) ? c : QChar(c.unicode() == 0x7F ? 0x2421 : 0x2400 + c.unicode());
+        visto += !esCaracterDeControl(c)
+                     ? c
+                     : QChar(c.unicode() == 0x7F ? 0x2421 : 0x2400 + c.unicode());
     }
     if (hasta < texto.size()) {
         visto += QStringLiteral("…");
