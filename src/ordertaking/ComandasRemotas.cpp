@@ -15,6 +15,7 @@
 #include "data/FormatoFijo.h"
 #include "data/NewVB.h"
 #include "data/Recordset.h"
+#include "data/RevisionMonto.h"
 #include "data/Transaccion.h"
 #include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"
@@ -254,6 +255,19 @@ clsComandas ComandasRemotas::lineaPedida(const FilaTablet &fila, const FichaProd
     c.setIdProducto(minuto);
     c.setNegocio(producto.Negocio);
     return c;
+}
+
+QString ComandasRemotas::motivoLinea(const clsComandas &linea)
+{
+    QString motivo = RevisionMonto::motivo(QStringLiteral("Valor"), linea.valor());
+    if (motivo.isEmpty()) {
+        motivo = RevisionMonto::motivo(QStringLiteral("Impuesto"), linea.ImpVr());
+    }
+    if (motivo.isEmpty()) {
+        motivo = RevisionMonto::motivo(QStringLiteral("Base"), linea.BImp(),
+                                       RevisionMonto::Signo::ConSigno);
+    }
+    return motivo;
 }
 
 QList<clsAcompanamientos> ComandasRemotas::acompanamientosPedidos(const FilaTablet &fila,
