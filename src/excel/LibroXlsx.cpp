@@ -51,7 +51,8 @@ std::optional<QByteArray> leerParte(zip_t *zip, const QString &nombre)
 }
 
 // The path of a relationship's target inside the zip: relative to the folder of the part that
-// names it, or from the root when it begins with "/".
+// names it, or from the root when it begins with "/". Empty when it climbs above the root: no
+// part of the zip lives there.
 QString resolverDestino(const QString &carpeta, QString destino)
 {
     if (destino.startsWith(u'/')) {
@@ -60,6 +61,9 @@ QString resolverDestino(const QString &carpeta, QString destino)
     QStringList partes = carpeta.split(u'/', Qt::SkipEmptyParts);
     for (const QString &p : destino.split(u'/', Qt::SkipEmptyParts)) {
         if (p == QLatin1String("..")) {
+            if (partes.isEmpty()) {
+                return {};
+            }
             partes.removeLast();
         } else if (p != QLatin1String(".")) {
             partes << p;
@@ -396,6 +400,20 @@ bool LibroXlsx::abrir(const QString &ruta)
 bool LibroXlsx::leerHoja(const QByteArray &hoja, const QStringList &cadenas,
                          const QList<bool> &fechas, bool desde1904)
 {
+    if (!leerCeldas(hoja, cadenas, fechas, desde1904)) {
+        // Nothing of a damaged sheet is kept: no cell read before the fault.
+        m_celdas.clear();
+        m_numeros.clear();
+        m_fechas.clear();
+        m_ultimaFila = 0;
+        return false;
+    }
+    return true;
+}
+
+bool LibroXlsx::leerCeldas(const QByteArray &hoja, const QStringList &cadenas,
+                           const QList<bool> &fechas, bool desde1904)
+{
     QXmlStreamReader r(hoja);
     int filaActual = 0;
     int columnaSiguiente = 1;
@@ -406,8 +424,14 @@ bool LibroXlsx::leerHoja(const QByteArray &hoja, const QStringList &cadenas,
         }
         if (r.name() == QLatin1String("row")) {
             bool ok = false;
-            const int f = r.attributes().value(QStringLiteral("r")).toInt(&ok);
-            filaActual = ok ? f : filaActual + 1;
+            const QStringView numero = r.attributes().value(QStringLiteral("r"));
+            const qint64 f = numero.isEmpty() ? qint64(filaActual) + 1 : numero.toLongLong(&ok);
+            if ((!numero.isEmpty() && !ok) || f < 1 || f > kMaximaFila) {
+                m_error = QStringLiteral("La hoja tiene una fila sin número válido: ") +
+                          (numero.isEmpty() ? QString::number(f) : numero.toString());
+                return false;
+            }
+            filaActual = int(f);
             columnaSiguiente = 1;
             continue;
         }
@@ -421,6 +445,13 @@ bool LibroXlsx::leerHoja(const QByteArray &hoja, const QStringList &cadenas,
             !leerDireccion(a.value(QStringLiteral("r")), fila, columna)) {
             m_error = QStringLiteral("La hoja tiene una celda sin dirección válida: ") +
                       a.value(QStringLiteral("r")).toString();
+            return false;
+        }
+        if (fila < 1 || columna > kMaximaColumna) {
+            m_error = fila < 1 ? QStringLiteral("La hoja tiene una celda fuera de toda fila")
+                               : QStringLiteral("La hoja tiene una celda más allá de la columna "
+                                                "XFD en la fila ") +
+                                     QString::number(fila);
             return false;
         }
         columnaSiguiente = columna + 1;
@@ -484,10 +515,6 @@ bool LibroXlsx::leerHoja(const QByteArray &hoja, const QStringList &cadenas,
     }
     if (r.hasError()) {
         m_error = QStringLiteral("La primera hoja del libro está dañada: ") + r.errorString();
-        m_celdas.clear();
-        m_numeros.clear();
-        m_fechas.clear();
-        m_ultimaFila = 0;
         return false;
     }
     return true;
