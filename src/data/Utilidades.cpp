@@ -1,5 +1,7 @@
 #include "Utilidades.h"
 
+#include "CaracterControl.h"
+
 #include "Configuracion.h"
 
 #include "platform/Clock.h"
@@ -415,9 +417,17 @@ QString DecodificarUrl(const QString &texto)
 {
     QString resultado;
     QByteArray bytes; // decoded escapes not yet turned into text
+    // A control character, written or encoded, is dropped: the database refuses a text that holds
+    // one, and a tablet's row would then be refused on every reading.
+    const auto agregar = [&resultado](const QString &parte) {
+        for (const QChar c : parte) {
+            if (!esCaracterDeControl(c)) {
+                resultado += c;
+            }
+        }
+    };
     const auto vaciar = [&]() {
-        bytes.replace('\0', QByteArray());
-        resultado += bytesComoTexto(bytes);
+        agregar(bytesComoTexto(bytes));
         bytes.clear();
     };
     for (qsizetype i = 0; i < texto.size(); ++i) {
@@ -428,7 +438,7 @@ QString DecodificarUrl(const QString &texto)
             continue;
         }
         vaciar();
-        resultado += texto.at(i);
+        agregar(QString(texto.at(i)));
     }
     vaciar();
     return resultado;

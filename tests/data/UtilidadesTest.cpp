@@ -252,6 +252,12 @@ TEST_F(UtilidadesTest, DecodificarUrlDecodificaUtf8YDejaLoQueNoEsEscape)
         {QStringLiteral("ñandú"), QStringLiteral("ñandú")},
         {QStringLiteral("ÿ"), QStringLiteral("ÿ")},
         {"a%00b", "ab"},
+        // A control character never reaches the database (a tablet row that held one would be
+        // refused on every reading): written or encoded, it goes; tab and line breaks stay.
+        {QStringLiteral("a") + QChar(0) + QStringLiteral("b"), "ab"},
+        {"sin\x1b[0mhielo", "sin[0mhielo"},
+        {"a%1Bb%7Fc%01", "abc"},
+        {"l%C3%ADnea%0Ados\ttab%0D", QStringLiteral("línea\ndos\ttab\r")},
         {"", ""},
     };
     for (const auto &[entrada, esperado] : casos) {
