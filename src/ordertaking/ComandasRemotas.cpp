@@ -189,6 +189,10 @@ ComandasRemotas::Manejo ComandasRemotas::guardar(const FilaTablet &fila,
     const qint64 idMesero = std::llround(numeroRecibido(fila.texto(4)).value_or(0));
     const FichaUsuario mesero = Dao_Pw().getPw(int(idMesero));
     const clsComandas linea = lineaPedida(fila, producto, mesero, qint32(NewVB::MinutosJornada()));
+    // A quantity whose amount no amount holds is parked, as one that is no number is.
+    if (const QString motivo = motivoLinea(linea); !motivo.isEmpty()) {
+        return aparcar(fila, m.codigo, motivo);
+    }
     QList<clsAcompanamientos> acompanamientos = acompanamientosPedidos(fila, linea);
 
     Transaccion t(ConexionBD());

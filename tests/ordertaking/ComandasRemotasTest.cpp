@@ -263,7 +263,11 @@ INSTANTIATE_TEST_SUITE_P(
                                    "el producto 99990001 no está en el catálogo"},
                       CasoApartado{"SinCuenta", " ", "10010001", "1", "el pedido no tiene cuenta"},
                       CasoApartado{"SinCantidad", "5", "10010001", "dos",
-                                   "la cantidad \"dos\" no es válida"}),
+                                   "la cantidad \"dos\" no es válida"},
+                      // A quantity whose amount, at the product's price, no amount holds.
+                      CasoApartado{"CantidadQueNingunMontoCabe", "5", "10010001", "1e300",
+                                   "El campo \"Valor\" no admite números mayores que "
+                                   "900.000.000.000.000"}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(ComandasRemotasTest, UnaFilaQueNoSePudoGuardarQuedaEnLaBandejaSinMensajes)
