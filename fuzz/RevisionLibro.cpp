@@ -4,6 +4,9 @@
 
 #include "excel/LibroExcel.h"
 #include "excel/LibroXlsx.h"
+#include "excel/modExcel.h"
+
+#include "data/Recordset.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -72,7 +75,12 @@ void revisarLibro(const QByteArray &archivo)
         f.write(archivo);
     }
     LibroXlsx libro;
-    if (!libro.abrir(ruta)) {
+    const bool abierto = libro.abrir(ruta);
+    // The table import reads the same workbook: a recordset or the reason, never both.
+    const Recordset tabla = modExcel::ImportarTablaExcel(ruta, nullptr);
+    EXIGIR(tabla.ok() == tabla.errorText().isEmpty(), tabla.errorText());
+    EXIGIR(abierto || (!tabla.ok() && tabla.errorText() == libro.error()), tabla.errorText());
+    if (!abierto) {
         EXIGIR(!libro.error().isEmpty(), QStringLiteral("falla sin decir por qué"));
         EXIGIR(libro.ultimaFila() == 0 && libro.celda(1, 1).isEmpty(),
                QStringLiteral("una falla deja celdas: ") + libro.error());
