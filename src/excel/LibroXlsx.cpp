@@ -478,6 +478,10 @@ bool LibroXlsx::leerCeldas(const QByteArray &hoja, const QStringList &cadenas,
         if (!hayValor) {
             continue;
         }
+        // A second cell of the same address takes the first one's place whole, its kind too.
+        m_celdas.remove(clave(fila, columna));
+        m_numeros.remove(clave(fila, columna));
+        m_fechas.remove(clave(fila, columna));
         QString texto;
         if (tipo == QLatin1String("s")) {
             bool ok = false;

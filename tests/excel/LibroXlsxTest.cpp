@@ -262,6 +262,27 @@ TEST_F(LibroXlsxTest, UnaHojaDanadaNoDejaNingunaCelda)
     }
 }
 
+TEST_F(LibroXlsxTest, UnaCeldaRepetidaQuedaComoLaUltimaEntera)
+{
+    // The second cell of an address takes its place whole: a text is never read as the number or
+    // the date the first one was (a price list would read "TRUE" as a price of 0).
+    const QByteArray estilos = "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/></cellXfs>";
+    const QByteArray filas = "<row r=\"1\"><c r=\"A1\"><v>1500</v></c><c r=\"A1\" t=\"b\">"
+                             "<v>1</v></c><c r=\"B1\" s=\"1\"><v>45366</v></c>"
+                             "<c r=\"B1\" t=\"inlineStr\"><is><t>xy</t></is></c></row>";
+    ASSERT_TRUE(
+        escribirZip(ruta(QStringLiteral("repetida.xlsx")), libroMinimo(filas, "", false, estilos)));
+    LibroXlsx libro;
+
+    ASSERT_TRUE(libro.abrir(ruta(QStringLiteral("repetida.xlsx")))) << libro.error().toStdString();
+
+    EXPECT_EQ(libro.celda(1, 1), QStringLiteral("TRUE"));
+    EXPECT_FALSE(libro.esNumero(1, 1));
+    EXPECT_EQ(libro.celda(1, 2), QStringLiteral("xy"));
+    EXPECT_FALSE(libro.esFecha(1, 2));
+    EXPECT_FALSE(libro.esNumero(1, 2));
+}
+
 TEST_F(LibroXlsxTest, UnaRelacionQueSubeMasAllaDeLaRaizNoNombraNingunaParte)
 {
     QMap<QString, QByteArray> partes = libroMinimo("<row r=\"1\"><c><v>1</v></c></row>", "");
