@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -63,7 +64,7 @@ bool guardarSemilla(const QString &libro, const QString &corpus, const QString &
                               parte(z, "xl/styles.xml") + '\x01' + parte(z, "xl/workbook.xml") +
                               '\x01' + parte(z, "xl/_rels/workbook.xml.rels");
     zip_discard(z);
-    QFile f(corpus + QStringLiteral("/libro_hoja/") + nombre);
+    QFile f(corpus + QStringLiteral("/libro_hoja/") + QFileInfo(nombre).completeBaseName());
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(partes) == partes.size();
 }
 
