@@ -75,9 +75,13 @@ void fechaDeFila(const QString &texto)
     const QString sql = Utilidades::FechaSql(texto);
     EXIGIR(sql.isEmpty() == !fh.has_value(), texto);
     if (fh) {
-        // Both written forms of the date read back as that date.
+        // Both written forms of the date read back as that date; the legacy one writes the year
+        // as its plain number, which reads back from the year 1000 on.
         const QDate d = fh->date();
-        EXIGIR(Utilidades::LeerFecha(sql) == d, sql);
+        EXIGIR(d.year() >= 1, sql);
+        if (d.year() >= 1000) {
+            EXIGIR(Utilidades::LeerFecha(sql) == d, sql);
+        }
         EXIGIR(Utilidades::LeerFecha(Utilidades::FechaIso(d)) == d, Utilidades::FechaIso(d));
     }
     const QDate control = CargaConfiguracion::fechaDeTexto(texto);

@@ -242,7 +242,9 @@ bool TerminarProceso(const QString &ejecutable)
 
 // ---- Dates, numbers and texts ------------------------------------------------------------------
 
-std::optional<QDateTime> LeerFechaHora(const QVariant &valor)
+namespace {
+// The date and time a value reads as, whatever its year.
+std::optional<QDateTime> fechaHoraLeida(const QVariant &valor)
 {
     static const QDate fechaCero(1899, 12, 30);
     switch (valor.metaType().id()) {
@@ -300,6 +302,18 @@ std::optional<QDateTime> LeerFechaHora(const QVariant &valor)
         }
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QDateTime> LeerFechaHora(const QVariant &valor)
+{
+    // A year before the first is no date: no ISO text, and so no database, holds it.
+    const std::optional<QDateTime> leida = fechaHoraLeida(valor);
+    if (leida && leida->date().year() < 1) {
+        return std::nullopt;
+    }
+    return leida;
 }
 
 QDate LeerFecha(const QVariant &valor)

@@ -53,7 +53,8 @@ bool TerminarProceso(const QString &ejecutable);
 
 // Reads a value as a date and time: QDateTime, QDate (at 00:00), QTime (on the zero date
 // 1899-12-30), or a text "yyyy-mm-dd" or "yyyy/mm/dd" (each with an optional time
-// "HH:mm[:ss]"), ISO "yyyy-mm-ddTHH:mm:ss", the regional "d/m/yyyy", or a time alone.
+// "HH:mm[:ss]"), ISO "yyyy-mm-ddTHH:mm:ss", the regional "d/m/yyyy", or a time alone. A date
+// before the year 1 reads as none.
 std::optional<QDateTime> LeerFechaHora(const QVariant &valor);
 // The date of a value as LeerFechaHora reads it; an invalid date when it reads as none.
 QDate LeerFecha(const QVariant &valor);

@@ -76,6 +76,11 @@ TEST_F(UtilidadesTest, FechaSqlEscribeAnioMesYDiaConBarras)
         {QStringLiteral("2024-12-31T18:20:00"), "2024/12/31"},
         {QStringLiteral("5/3/2024"), "2024/03/05"}, // regional: day first
         {QDate(999, 1, 2), "999/01/02"},            // the year as its plain number
+        {QStringLiteral("0024-4-6"), "24/04/06"},
+        // A year before the first is no date: no ISO text, and so no database, holds it.
+        {QStringLiteral("-2004-4-5"), ""},
+        {QStringLiteral("5/4/-2004"), ""},
+        {QDate(-44, 3, 15), ""},
         {QStringLiteral("no es fecha"), ""},
         {QStringLiteral("2024-02-30"), ""},
         {QStringLiteral(""), ""},
