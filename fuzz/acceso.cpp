@@ -1,8 +1,8 @@
 // The file `acceso` and the server address its first line may name. What must hold: the file is
 // read (the station values set) or refused with the file, the line and the fault named, and then
 // the values are the defaults; a refused address says why in words that hold none of its secrets,
-// and a read one never shows its password in the description; an address read and written again
-// from its parts reads back as the same parts.
+// and a read one is described by its parts that are no secret, never its password; an address read
+// and written again from its parts reads back as the same parts.
 
 #include "Objetivo.h"
 
@@ -48,13 +48,14 @@ void revisarDireccion(const QString &texto)
     EXIGIR(falla == QStringLiteral("sin tocar"), falla);
     EXIGIR(!uri->database.isEmpty() && !uri->host.isEmpty(), texto);
     EXIGIR(uri->port >= 1 && uri->port <= 65535, texto);
-    if (!uri->password.isEmpty() && descripcion.contains(uri->password)) {
-        // Only where the password is also a piece of what the description shows.
-        const QString partes = uri->host + u' ' + uri->database + u' ' + uri->user + u' ' +
-                               QString::number(uri->port) +
-                               QStringLiteral("PostgreSQL, servidor base de datos usuario");
-        EXIGIR(partes.contains(uri->password), QStringLiteral("la descripción muestra la clave"));
+    // The description is made of the parts that are no secret, and of nothing else.
+    QString esperada = QStringLiteral("PostgreSQL, servidor ") + uri->host + u':' +
+                       QString::number(uri->port) + QStringLiteral(", base de datos ") +
+                       uri->database;
+    if (!uri->user.isEmpty()) {
+        esperada += QStringLiteral(", usuario ") + uri->user;
     }
+    EXIGIR(descripcion == esperada, QStringLiteral("la descripción no es la de sus partes"));
     // Written again from its parts, every one of them encoded.
     QString escrita = QStringLiteral("postgresql://");
     if (!uri->user.isEmpty() || !uri->password.isEmpty()) {
