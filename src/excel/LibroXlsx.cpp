@@ -41,10 +41,17 @@ std::optional<QByteArray> leerParte(zip_t *zip, const QString &nombre)
     if (!f) {
         return std::nullopt;
     }
-    QByteArray datos(qsizetype(st.size), '\0');
-    const zip_int64_t leidos = zip_fread(f, datos.data(), st.size);
+    // Read as it comes, not sized by the directory: a few damaged bytes of it would otherwise
+    // make a small file ask for hundreds of megabytes before its data is found short.
+    QByteArray datos;
+    char bloque[64 * 1024];
+    zip_int64_t leidos = 0;
+    while ((leidos = zip_fread(f, bloque, sizeof bloque)) > 0 &&
+           zip_uint64_t(datos.size()) + zip_uint64_t(leidos) <= st.size) {
+        datos.append(bloque, qsizetype(leidos));
+    }
     zip_fclose(f);
-    if (leidos != zip_int64_t(st.size)) {
+    if (leidos != 0 || zip_uint64_t(datos.size()) != st.size) {
         return std::nullopt;
     }
     return datos;
