@@ -1,5 +1,7 @@
 #include "CargaConfiguracion.h"
 
+#include "FechaGuardable.h"
+
 #include "Configuracion.h"
 #include "FormatoFijo.h"
 #include "TablaXX0100.h"
@@ -61,7 +63,7 @@ QDate CargaConfiguracion::fechaDeTexto(const QString &texto)
     if (!d.isValid()) {
         d = QDate::fromString(t, QStringLiteral("yyyy/MM/dd"));
     }
-    return d;
+    return esFechaGuardable(d) ? d : QDate();
 }
 
 void CargaConfiguracion::ponerFechaTrabajo(Configuracion &destino, const QString &texto)

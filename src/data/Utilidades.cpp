@@ -1,6 +1,7 @@
 #include "Utilidades.h"
 
 #include "CaracterControl.h"
+#include "FechaGuardable.h"
 
 #include "Configuracion.h"
 
@@ -308,9 +309,8 @@ std::optional<QDateTime> fechaHoraLeida(const QVariant &valor)
 
 std::optional<QDateTime> LeerFechaHora(const QVariant &valor)
 {
-    // A year before the first is no date: no ISO text, and so no database, holds it.
     const std::optional<QDateTime> leida = fechaHoraLeida(valor);
-    if (leida && leida->date().year() < 1) {
+    if (leida && !esFechaGuardable(leida->date())) {
         return std::nullopt;
     }
     return leida;

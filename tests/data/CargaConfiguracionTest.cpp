@@ -436,6 +436,16 @@ TEST_F(CargaConfiguracionTest, LosEnterosRedondeanALaParYLosInservibleDanElValor
     }
 }
 
+TEST(FechaDeTexto, UnAnioAntesDelPrimeroNoEsFecha)
+{
+    // The working date of the control row is written back as ISO text: a year before the first
+    // has none, and the station would run on a date it cannot store.
+    EXPECT_FALSE(CargaConfiguracion::fechaDeTexto(QStringLiteral("-2024-03-15")).isValid());
+    EXPECT_FALSE(CargaConfiguracion::fechaDeTexto(QStringLiteral("-2024/03/15")).isValid());
+    EXPECT_EQ(CargaConfiguracion::fechaDeTexto(QStringLiteral("0001-01-01")), QDate(1, 1, 1));
+    EXPECT_EQ(CargaConfiguracion::fechaDeTexto(QStringLiteral("2024/03/15")), QDate(2024, 3, 15));
+}
+
 TEST(NumeroEntero, SoloLosNumerosQueCabenEnSesentaYCuatroBitsSonEnteros)
 {
     // 2^63 is a double that no 64-bit whole number holds: it reads as no number, as 1e99 does.
