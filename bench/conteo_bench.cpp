@@ -7,6 +7,7 @@
 // rows and the supply's update of each supply, one transaction per supply as the program's; for
 // the window's save, the statements of its save of the whole list together.
 // Runs on SQLite, or on PostgreSQL with ZAFIRO_TEST_ENGINE=postgresql and ZAFIRO_TEST_PG set.
+#include "catalogue/DAO_Productos.h"
 #include "recipes/RegistroConteo.h"
 #include "stock/DAO_MovInv.h"
 
@@ -97,7 +98,9 @@ void BM_ConteoDeUnaLista(benchmark::State &state)
 BENCHMARK(BM_ConteoDeUnaLista)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Saves the same count of every supply once an iteration, each round with other quantities.
-void guardarConteos(benchmark::State &state, QString (*grabar)(const QList<RegistroConteo::Fila> &))
+// The recipes are exploded as the count window explodes them.
+void guardarConteos(benchmark::State &state,
+                    QString (*grabar)(const QList<RegistroConteo::Fila> &, const ExplosionReceta &))
 {
     int ronda = 0;
     for (auto _ : state) {
@@ -107,7 +110,9 @@ void guardarConteos(benchmark::State &state, QString (*grabar)(const QList<Regis
             filas << RegistroConteo::Fila{codigo(i), QStringLiteral("INSUMO %1").arg(i + 1),
                                           codigo(i), QString::number((i + ronda) % 40), QString()};
         }
-        const QString falla = grabar(filas);
+        const QString falla = grabar(filas, [](const QString &codigo, bool sinExistencias) {
+            return DAO_Productos().getInsumosProducto(codigo, sinExistencias, 0, {});
+        });
         if (!falla.isEmpty()) {
             state.SkipWithError(qPrintable(falla));
             return;

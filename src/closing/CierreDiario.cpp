@@ -19,10 +19,9 @@
 #include "stock/DAO_Inventar.h"
 #include "stock/DAO_MovInv.h"
 
-#include "data/CargaConfiguracion.h"
 #include "data/Configuracion.h"
-#include "data/DAO_XX0100.h"
 #include "data/Estacion.h"
+#include "data/FechaControl.h"
 #include "data/FichaInsumo.h"
 #include "data/PuntosPausa.h"
 #include "data/Transaccion.h"
@@ -122,25 +121,23 @@ CierreDiario::Resultado CierreDiario::ejecutar(bool parcial, Entorno &entorno)
         // Read once the transaction holds the write lock: another station's close that committed
         // while this one waited has moved the history, and may have closed this very day.
         const qint64 desde = HistorialCierre::ultimaFilaHistorial();
-        const std::optional<QString> control = DAO_XX0100().leerFechaControl();
-        const QDate enLaBase = control ? CargaConfiguracion::fechaDeTexto(*control) : QDate();
-        if (desde < 0 || !control) {
+        const FechaControl control = FechaControl::leer();
+        const QDate enLaBase = control.fecha();
+        if (desde < 0 || !control.leida()) {
             t.rollback();
             r.numeroError = QStringLiteral("-1");
             r.textoError = db.lastError();
         } else if (!enLaBase.isValid()) {
             t.rollback();
             r.numeroError = QStringLiteral("0");
-            r.textoError = QStringLiteral("La fecha de trabajo del registro de control (\"%1\") "
-                                          "no es una fecha")
-                               .arg(*control);
+            r.textoError = control.motivo();
         } else if (enLaBase != dia) {
             t.rollback();
             r.numeroError = QStringLiteral("0");
             r.textoError = QStringLiteral("El día %1 ya fue cerrado desde otra estación (la fecha "
                                           "de trabajo es ahora %2): salga del programa y vuelva "
                                           "a entrar.")
-                               .arg(dia.toString(Qt::ISODate), control->trimmed());
+                               .arg(dia.toString(Qt::ISODate), control.texto().trimmed());
         } else if (enTransaccion(parcial, entorno, desde, &paso, &pendiente)) {
             r.cerrado = t.commitSinAviso(&r.numeroError, &r.textoError);
         } else if (db.transactionFailed()) {

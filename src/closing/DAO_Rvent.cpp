@@ -671,25 +671,28 @@ bool DAO_Rvent::setDescuentosAreaCategoria()
 
 bool DAO_Rvent::setImpuestosAreaCategoria()
 {
+    // The bases as kept, to the ten-thousandth like the tax: a base made whole line by line
+    // would leave base and tax short of what the category sold.
     const QString destino = QStringLiteral(
         "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, Item) ");
     return ejecutar({
         {destino + QStringLiteral("SELECT 'Impuestos por Area ' || C.ImpX, %1, COUNT(*), "
-                                  "%3, SUM(%2), ?, 67 FROM COMANDAS C "
+                                  "%3, %2, ?, 67 FROM COMANDAS C "
                                   "WHERE %4 AND C.BImp IS NOT NULL "
                                   "GROUP BY %1, C.ImpX")
-                       .arg(oNulo(QStringLiteral("C.Negocio")), enteroPar(QStringLiteral("C.BImp")),
+                       .arg(oNulo(QStringLiteral("C.Negocio")),
+                            diezmilesimos(QStringLiteral("SUM(C.BImp)")),
                             diezmilesimos(QStringLiteral("SUM(C.ImpVr)")),
                             lineaVendida(QStringLiteral("C."))),
          {fechaTrabajo()}},
         // The sale lines alone, as by area: a courtesy brought in no tax.
         {destino + QStringLiteral("SELECT 'Impuesto por Categoria ' || C.ImpX, %1, COUNT(*), "
-                                  "%3, SUM(%2), ?, 68 FROM COMANDAS C "
+                                  "%3, %2, ?, 68 FROM COMANDAS C "
                                   "INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB "
                                   "WHERE %4 AND C.BImp IS NOT NULL "
                                   "GROUP BY %1, C.ImpX")
                        .arg(oNulo(QStringLiteral("P.Categoria")),
-                            enteroPar(QStringLiteral("C.BImp")),
+                            diezmilesimos(QStringLiteral("SUM(C.BImp)")),
                             diezmilesimos(QStringLiteral("SUM(C.ImpVr)")),
                             lineaVendida(QStringLiteral("C."))),
          {fechaTrabajo()}},

@@ -16,6 +16,7 @@
 #include "data/TablaCruzada.h"
 #include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"
+#include "orders/CifrasFactura.h"
 #include "orders/CuadrosCaja.h"
 #include "orders/ReglasCuenta.h"
 #include "orders/RepartoPropinas.h"
@@ -237,28 +238,29 @@ Recordset Dao_ConGen::FacturasDia(QString &fechaInicial, QString &fechaFinal)
     const Rango r = rango(fechaInicial, fechaFinal);
     Recordset rs = ConexionBD().Query(
         QStringLiteral(
-            "SELECT G.IdMesa, G.IdFactura, G.Total, G.SubTotal, G.Impuesto, G.Hrs, G.Fecha, "
+            "SELECT G.IdMesa, G.IdFactura, G.Total, G.Impuesto, G.Hrs, G.Fecha, "
             "T.Nombre, T.IdDocumento, T.Direccion, T.Telefono1, G.Especie FROM "
-            "(SELECT IdMesa, IdFactura, Fecha, Especie, Tercero, SUM(Valor) AS Total, "
-            "SUM(Valor - %1) AS SubTotal, SUM(%1) AS Impuesto, "
-            "MAX(Hora) AS Hrs FROM CONGEN WHERE (Concepto = 'Ventas' OR Especie = 'Cortesia') "
-            "AND Valor <> 0 AND IdFactura <> '0' AND Fecha >= ? AND Fecha <= ? "
-            "AND BImp IS NOT NULL GROUP BY IdFactura, IdMesa, Fecha, Especie, Tercero) G "
+            "(SELECT L.IdMesa, L.IdFactura, L.Fecha, L.Especie, L.Tercero, %1 AS Total, "
+            "%2 AS Impuesto, MAX(L.Hora) AS Hrs FROM CONGEN L WHERE (L.Concepto = 'Ventas' OR "
+            "L.Especie = 'Cortesia') AND L.Valor <> 0 AND L.IdFactura <> '0' AND L.Fecha >= ? AND "
+            "L.Fecha <= ? AND L.BImp IS NOT NULL "
+            "GROUP BY L.IdFactura, L.IdMesa, L.Fecha, L.Especie, L.Tercero) G "
             "LEFT JOIN TERCEROS T ON CAST(T.idTercero AS TEXT) = G.Tercero "
             "ORDER BY G.IdMesa, G.Fecha")
-            .arg(SentenciasCierre::impuestoRecibido()),
+            .arg(CifrasFactura::total(QStringLiteral("L."), QStringLiteral("CONGEN"), true),
+                 CifrasFactura::impuesto(QStringLiteral("L."))),
         {r.desde, r.hasta});
     if (!rs.ok()) {
         return rs;
     }
     QList<QVariantList> filas;
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        const CifrasFactura::Cifras c = CifrasFactura::cifras(
+            rs.numero(QStringLiteral("Total")), rs.numero(QStringLiteral("Impuesto")));
         filas.append(
             {rs.Fields(QStringLiteral("IdMesa")),
-             qint32(numeroFactura(rs.Fields(QStringLiteral("IdFactura")))),
-             moneda(rs.Fields(QStringLiteral("Total"))),
-             moneda(rs.Fields(QStringLiteral("SubTotal"))),
-             moneda(rs.Fields(QStringLiteral("Impuesto"))), rs.Fields(QStringLiteral("Hrs")),
+             qint32(numeroFactura(rs.Fields(QStringLiteral("IdFactura")))), moneda(c.total),
+             moneda(c.base), moneda(c.impuesto), rs.Fields(QStringLiteral("Hrs")),
              rs.Fields(QStringLiteral("Fecha")), rs.Fields(QStringLiteral("Nombre")),
              rs.Fields(QStringLiteral("IdDocumento")), rs.Fields(QStringLiteral("Direccion")),
              rs.Fields(QStringLiteral("Telefono1")), rs.Fields(QStringLiteral("Especie"))});
@@ -381,17 +383,15 @@ QVariant Dao_ConGen::TotalCreditoEmpleados()
 Recordset Dao_ConGen::RelacionFacturas(QString &Fecha)
 {
     Fecha = Utilidades::FechaSql(Fecha);
-    // Discounts stay out of the sales figures: they are a column of their own.
+    // The discounts are a column of their own beside the figures the invoices charged.
     Recordset rs = ConexionBD().Query(
-        QStringLiteral(
-            "SELECT IdFactura, "
-            "SUM(CASE WHEN Concepto = 'Ventas' THEN Valor ELSE 0 END - %1) AS BASE, "
-            "SUM(%1) AS IMPUESTO, "
-            "SUM(CASE WHEN Concepto = 'Ventas' THEN Valor ELSE 0 END) AS TOTAL, "
-            "SUM(CASE WHEN NombreProducto = 'Descuentos en Ventas' THEN ABS(Valor) ELSE 0 END) "
-            "AS DESCUENTO FROM CONGEN WHERE Fecha = ? AND (Concepto = 'Ventas' OR "
-            "NombreProducto = 'Descuentos en Ventas') GROUP BY IdFactura")
-            .arg(SentenciasCierre::impuestoRecibido()),
+        QStringLiteral("SELECT L.IdFactura, L.Fecha, %1 AS TOTAL, %2 AS IMPUESTO, "
+                       "COALESCE((SELECT SUM(ABS(D.Valor)) FROM CONGEN D WHERE D.NombreProducto "
+                       "= 'Descuentos en Ventas' AND D.IdFactura = CAST(L.IdFactura AS TEXT) AND "
+                       "D.Fecha = L.Fecha), 0) AS DESCUENTO FROM CONGEN L WHERE L.Fecha = ? AND "
+                       "L.Concepto = 'Ventas' GROUP BY L.IdFactura, L.Fecha")
+            .arg(CifrasFactura::total(QStringLiteral("L."), QStringLiteral("CONGEN"), true),
+                 CifrasFactura::impuesto(QStringLiteral("L."))),
         {iso(Fecha)});
     if (!rs.ok()) {
         return rs;
@@ -399,7 +399,13 @@ Recordset Dao_ConGen::RelacionFacturas(QString &Fecha)
     const QStringList columnas = {QStringLiteral("IDFACTURA"), QStringLiteral("BASE"),
                                   QStringLiteral("IMPUESTO"), QStringLiteral("TOTAL"),
                                   QStringLiteral("DESCUENTO")};
-    QList<QVariantList> filas = filasDe(rs, columnas);
+    QList<QVariantList> filas;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        const CifrasFactura::Cifras c = CifrasFactura::cifras(
+            rs.numero(QStringLiteral("TOTAL")), rs.numero(QStringLiteral("IMPUESTO")));
+        filas.append({rs.Fields(QStringLiteral("IdFactura")), c.base, c.impuesto, c.total,
+                      rs.Fields(QStringLiteral("DESCUENTO"))});
+    }
     ordenarPorFactura(filas, 0);
     return Recordset::fromRows(columnas, filas);
 }
@@ -616,18 +622,22 @@ Recordset Dao_ConGen::RelacionFaturas(QString &fecha1, bool agrupa, QString &fec
     const Rango r = rango(fecha1, fecha2);
     const bool comun = cfg().cfgRegimen == QStringLiteral("Comun");
     Recordset rs = ConexionBD().Query(
-        comun ? QStringLiteral(
-                    "SELECT IdFactura, IdMesa, Especie, SUM(Valor) AS TOTAL, "
-                    "SUM(Valor - %1) AS BASE, SUM(%1) AS IMPUESTO "
-                    "FROM CONGEN WHERE IdFactura <> '0' AND (Concepto = 'Ventas' OR Especie = "
-                    "'Cortesia') AND Valor <> 0 AND Fecha >= ? AND Fecha <= ? "
-                    "GROUP BY IdFactura, IdMesa, Especie ORDER BY IdMesa, Especie")
-                    .arg(SentenciasCierre::impuestoRecibido())
-              : QStringLiteral(
-                    "SELECT IdFactura, IdMesa, Especie, ABS(SUM(Valor)) AS TOTAL FROM CONGEN "
-                    "WHERE Estado = 'Cancelado' AND (Concepto = 'Ventas' OR Especie = "
-                    "'Cortesia') AND Fecha >= ? AND Fecha <= ? "
-                    "GROUP BY IdFactura, IdMesa, Especie ORDER BY IdMesa, Especie"),
+        comun
+            ? QStringLiteral(
+                  "SELECT L.IdFactura, L.IdMesa, L.Especie, %1 AS TOTAL, %2 AS IMPUESTO "
+                  "FROM CONGEN L WHERE L.IdFactura <> '0' AND (L.Concepto = 'Ventas' OR "
+                  "L.Especie = 'Cortesia') AND L.Valor <> 0 AND L.Fecha >= ? AND L.Fecha <= ? "
+                  "GROUP BY L.IdFactura, L.IdMesa, L.Especie, L.Fecha "
+                  "ORDER BY L.IdMesa, L.Especie")
+                  .arg(CifrasFactura::total(QStringLiteral("L."), QStringLiteral("CONGEN"), true),
+                       CifrasFactura::impuesto(QStringLiteral("L.")))
+            : QStringLiteral(
+                  "SELECT L.IdFactura, L.IdMesa, L.Especie, ABS(%1) AS TOTAL FROM CONGEN L "
+                  "WHERE L.Estado = 'Cancelado' AND (L.Concepto = 'Ventas' OR L.Especie = "
+                  "'Cortesia') AND L.Fecha >= ? AND L.Fecha <= ? "
+                  "GROUP BY L.IdFactura, L.IdMesa, L.Especie, L.Fecha "
+                  "ORDER BY L.IdMesa, L.Especie")
+                  .arg(CifrasFactura::total(QStringLiteral("L."), QStringLiteral("CONGEN"), true)),
         {r.desde, r.hasta});
     if (!rs.ok()) {
         return rs;
@@ -639,13 +649,13 @@ Recordset Dao_ConGen::RelacionFaturas(QString &fecha1, bool agrupa, QString &fec
             continue;
         }
         const QString clase = claseVenta(rs.texto(QStringLiteral("IdMesa")));
+        const CifrasFactura::Cifras c = CifrasFactura::cifras(
+            rs.numero(QStringLiteral("TOTAL")), comun ? rs.numero(QStringLiteral("IMPUESTO")) : 0);
         if (comun) {
-            filas.append({factura, FormatoReporte::miles(rs.numero(QStringLiteral("TOTAL"))),
-                          rs.Fields(QStringLiteral("BASE")), rs.Fields(QStringLiteral("IMPUESTO")),
-                          clase, rs.Fields(QStringLiteral("Especie"))});
-        } else {
-            filas.append({factura, rs.Fields(QStringLiteral("TOTAL")), clase,
+            filas.append({factura, FormatoReporte::miles(c.total), c.base, c.impuesto, clase,
                           rs.Fields(QStringLiteral("Especie"))});
+        } else {
+            filas.append({factura, c.total, clase, rs.Fields(QStringLiteral("Especie"))});
         }
     }
     const int columnaClase = comun ? 4 : 2;

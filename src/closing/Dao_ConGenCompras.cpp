@@ -6,17 +6,21 @@
 
 #include "Dao_ConGenComun.h"
 
+#include "data/Configuracion.h"
 #include "data/FiltroHoraJornada.h"
 #include "data/FormatoFijo.h"
 #include "data/FormatoReporte.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
+#include "data/Reparto.h"
 #include "data/clsConnAdmin.h"
 #include "orders/CuadrosCaja.h"
 #include "orders/RepartoPropinas.h"
 
 #include <QDate>
+#include <QHash>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -244,35 +248,116 @@ Recordset Dao_ConGen::getVentaAreaRs(const QString &Fecha)
 Recordset Dao_ConGen::getVentasParaExportacionRs(const QString &fInicial, const QString &fFinal)
 {
     const Rango r = rango(fInicial, fFinal);
-    Recordset rs = ConexionBD().Query(
+    clsConnAdmin &db = ConexionBD();
+    Recordset rs = db.Query(
         QStringLiteral(
             "SELECT C.IdFactura AS \"IdFactura\", C.NombreProducto AS \"NombreProducto\", "
-            "C.Cantidad AS \"Cantidad\", C.Valor AS \"Valor\", "
-            "(SELECT MAX(P.Detalle) FROM CONGEN P WHERE P.Concepto = 'Caja Recibido' "
-            "AND P.IdFactura = C.IdFactura) AS \"Medio Pago\", T.Nombre AS \"Nombre\", "
-            "T.IdDocumento AS \"Documento\", T.Direccion AS \"Direccion\", "
-            "T.Telefono1 AS \"Telefono\", C.Mesero AS \"Vendedor\", "
-            "(SELECT MIN(W.Documento) FROM PW W WHERE W.Nombre = C.Mesero) "
-            "AS \"Documento Vendedor\", C.Fecha AS \"Fecha\" FROM CONGEN C "
+            "C.Cantidad AS \"Cantidad\", C.Valor AS \"Valor\", '' AS \"Medio Pago\", "
+            "T.Nombre AS \"Nombre\", T.IdDocumento AS \"Documento\", "
+            "T.Direccion AS \"Direccion\", T.Telefono1 AS \"Telefono\", "
+            "C.Mesero AS \"Vendedor\", (SELECT MIN(W.Documento) FROM PW W WHERE W.Nombre = "
+            "C.Mesero) AS \"Documento Vendedor\", C.Fecha AS \"Fecha\" FROM CONGEN C "
             "LEFT JOIN TERCEROS T ON CAST(T.idTercero AS TEXT) = C.Tercero "
             "WHERE C.Concepto = 'Ventas' AND C.Fecha >= ? AND C.Fecha <= ? "
             "ORDER BY C.NombreProducto, C.IdComanda"),
         {r.desde, r.hasta});
-    if (!rs.ok()) {
+    // What each invoice collected for its sales, by means, in the order it was paid.
+    Recordset pagos = db.Query(
+        QStringLiteral("SELECT IdFactura, Fecha, Detalle, Especie, -Valor AS Monto FROM CONGEN "
+                       "WHERE Concepto = 'Caja Recibido' AND NombreProducto LIKE 'Valor recibido "
+                       "ventas%' AND Fecha >= ? AND Fecha <= ? ORDER BY IdComanda"),
+        {r.desde, r.hasta});
+    if (!rs.ok() || !pagos.ok()) {
+        const Recordset &fallido = rs.ok() ? pagos : rs;
         ModuleMsg::MensajeSimple(QStringLiteral("Error %1 (%2) in procedure "
                                                 "getVentasParaExportacionRs of Módulo de clase "
                                                 "Dao_ConGen")
-                                     .arg(rs.errorNumber(), rs.errorText()),
+                                     .arg(fallido.errorNumber(), fallido.errorText()),
                                  kTituloPrograma);
         return Recordset();
     }
-    // By invoice number as a number (the text column would put 10 before 2), then by product.
+    const auto clave = [](const QVariant &factura, const QVariant &fecha) {
+        return factura.toString().trimmed() + QLatin1Char('|') + fecha.toString().left(10);
+    };
+    struct Pago {
+        QString medio;
+        double monto = 0;
+    };
+    QHash<QString, QList<Pago>> pagosDe;
+    for (pagos.MoveFirst(); !pagos.eof(); pagos.MoveNext()) {
+        const QString medio = pagos.texto(QStringLiteral("Detalle")).trimmed();
+        pagosDe[clave(pagos.Fields(QStringLiteral("IdFactura")),
+                      pagos.Fields(QStringLiteral("Fecha")))]
+            .append({medio.isEmpty() ? pagos.texto(QStringLiteral("Especie")) : medio,
+                     pagos.numero(QStringLiteral("Monto"))});
+    }
     QStringList columnas;
     for (int c = 0; c < rs.FieldCount(); ++c) {
         columnas << rs.FieldName(c);
     }
-    QList<QVariantList> filas = filasDe(rs, columnas);
-    ordenarPorFactura(filas, 0);
+    // By invoice number as a number (the text column would put 10 before 2), then by product.
+    const int valor = int(columnas.indexOf(QStringLiteral("Valor")));
+    const int cantidad = int(columnas.indexOf(QStringLiteral("Cantidad")));
+    const int medio = int(columnas.indexOf(QStringLiteral("Medio Pago")));
+    const int fecha = int(columnas.indexOf(QStringLiteral("Fecha")));
+    QList<QVariantList> lineas = filasDe(rs, columnas);
+    ordenarPorFactura(lineas, 0);
+    // The same number on two days is two invoices: each one's lines together, by date.
+    QHash<QString, qsizetype> puesto;
+    for (const QVariantList &l : std::as_const(lineas)) {
+        puesto.insert(l.at(0).toString().trimmed(),
+                      puesto.value(l.at(0).toString().trimmed(), puesto.size()));
+    }
+    std::stable_sort(lineas.begin(), lineas.end(),
+                     [&](const QVariantList &a, const QVariantList &b) {
+                         const qsizetype pa = puesto.value(a.at(0).toString().trimmed());
+                         const qsizetype pb = puesto.value(b.at(0).toString().trimmed());
+                         if (pa != pb) {
+                             return pa < pb;
+                         }
+                         return a.at(fecha).toString().left(10) < b.at(fecha).toString().left(10);
+                     });
+    // Each line once per means its invoice was paid with, at its share of what that means
+    // collected: the lines after the discounts, and each means in full (a split invoice's cash
+    // as well as its card). The quantity goes with the line's first row.
+    // Whole pesos, or cents with "Facturacion Decimales", as the invoices charged them.
+    const int decimales = cfg().cfgFacturacionDecimales ? 2 : 0;
+    QList<QVariantList> filas;
+    for (qsizetype i = 0; i < lineas.size();) {
+        const QString factura = clave(lineas.at(i).at(0), lineas.at(i).at(fecha));
+        qsizetype fin = i;
+        double bruto = 0;
+        while (fin < lineas.size() &&
+               clave(lineas.at(fin).at(0), lineas.at(fin).at(fecha)) == factura) {
+            bruto += lineas.at(fin).at(valor).toDouble();
+            ++fin;
+        }
+        const QList<Pago> medios = pagosDe.value(factura);
+        QList<QList<double>> partes; // by means, by line
+        for (const Pago &p : medios) {
+            QList<double> exactas;
+            for (qsizetype j = i; j < fin; ++j) {
+                exactas << (bruto != 0 ? lineas.at(j).at(valor).toDouble() * p.monto / bruto : 0);
+            }
+            partes << Reparto::repartir(exactas, p.monto, decimales);
+        }
+        for (qsizetype j = i; j < fin; ++j) {
+            if (medios.isEmpty()) {
+                filas << lineas.at(j); // nothing collected for it: as it was sold
+                continue;
+            }
+            for (qsizetype m = 0; m < medios.size(); ++m) {
+                QVariantList f = lineas.at(j);
+                f[medio] = medios.at(m).medio;
+                f[valor] = partes.at(m).at(j - i);
+                if (m > 0) {
+                    f[cantidad] = 0;
+                }
+                filas << f;
+            }
+        }
+        i = fin;
+    }
     return Recordset::fromRows(columnas, std::move(filas));
 }
 

@@ -1,5 +1,7 @@
 #include "SentenciasCierre.h"
 
+#include "orders/CifrasFactura.h"
+
 #include "data/Configuracion.h"
 #include "data/Transaccion.h"
 
@@ -36,8 +38,7 @@ QString diezmilesimos(const QString &expresion)
 
 QString impuestoRecibido(const QString &alias)
 {
-    return QStringLiteral("CASE WHEN %1Concepto = 'Ventas' THEN COALESCE(%1ImpVr, 0) ELSE 0 END")
-        .arg(alias);
+    return CifrasFactura::impuestoRecibido(alias);
 }
 
 QString lineaVendida(const QString &alias)

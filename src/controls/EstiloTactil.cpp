@@ -2,7 +2,12 @@
 
 #include "VentanasEnPantalla.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QDateTimeEdit>
+#include <QFileDialog>
 #include <QStyleOption>
 
 #include <algorithm>
@@ -48,8 +53,33 @@ QSize EstiloTactil::sizeFromContents(ContentsType tipo, const QStyleOption *opci
         break;
     case CT_CheckBox:
     case CT_RadioButton:
+        s.setHeight(std::max(s.height(), kMinimo));
+        break;
     case CT_ComboBox:
         s.setHeight(std::max(s.height(), kMinimo));
+        // A date's calendar opens from its arrow alone, which takes a finger's width: the box
+        // grows by what the platform's arrow lacks of it.
+        if (const auto *combo = qobject_cast<const QDateTimeEdit *>(widget) != nullptr
+                                    ? qstyleoption_cast<const QStyleOptionComboBox *>(opcion)
+                                    : nullptr) {
+            QStyleOptionComboBox medida = *combo;
+            medida.rect = QRect(QPoint(), s);
+            const int flecha =
+                QProxyStyle::subControlRect(CC_ComboBox, &medida, SC_ComboBoxArrow, widget).width();
+            s.setWidth(s.width() + std::max(0, kMinimo - flecha));
+        }
+        break;
+    case CT_SpinBox:
+        // Two arrows side by side, a finger square each, where the platform stacks two narrow
+        // ones: the box grows by the difference.
+        s.setHeight(std::max(s.height(), kMinimo));
+        if (const auto *spin = qstyleoption_cast<const QStyleOptionSpinBox *>(opcion)) {
+            QStyleOptionSpinBox medida = *spin;
+            medida.rect = QRect(QPoint(), s);
+            const int flechas =
+                QProxyStyle::subControlRect(CC_SpinBox, &medida, SC_SpinBoxUp, widget).width();
+            s.setWidth(s.width() + std::max(0, 2 * kMinimo - flechas));
+        }
         break;
     default:
         break;
@@ -65,4 +95,71 @@ int EstiloTactil::styleHint(StyleHint pista, const QStyleOption *opcion, const Q
         return 1;
     }
     return QProxyStyle::styleHint(pista, opcion, widget, retorno);
+}
+
+QRect EstiloTactil::subControlRect(ComplexControl control, const QStyleOptionComplex *opcion,
+                                   SubControl parte, const QWidget *widget) const
+{
+    const QRect r = opcion ? opcion->rect : QRect();
+    if (control == CC_SpinBox && opcion) {
+        const int lado = std::min(kMinimo, r.width() / 3);
+        switch (parte) {
+        case SC_SpinBoxDown:
+            return visualRect(opcion->direction, r,
+                              QRect(r.right() - 2 * lado + 1, r.top(), lado, r.height()));
+        case SC_SpinBoxUp:
+            return visualRect(opcion->direction, r,
+                              QRect(r.right() - lado + 1, r.top(), lado, r.height()));
+        case SC_SpinBoxEditField: {
+            const int margen = 2;
+            return visualRect(opcion->direction, r,
+                              QRect(r.left() + margen, r.top() + margen,
+                                    r.width() - 2 * lado - 2 * margen, r.height() - 2 * margen));
+        }
+        default:
+            break;
+        }
+    }
+    if (control == CC_ComboBox && opcion && qobject_cast<const QDateTimeEdit *>(widget)) {
+        const int lado = std::min(kMinimo, r.width() / 3);
+        switch (parte) {
+        case SC_ComboBoxArrow:
+            return visualRect(opcion->direction, r,
+                              QRect(r.right() - lado + 1, r.top(), lado, r.height()));
+        case SC_ComboBoxEditField: {
+            const int margen = 3;
+            return visualRect(opcion->direction, r,
+                              QRect(r.left() + margen, r.top() + margen,
+                                    r.width() - lado - 2 * margen, r.height() - 2 * margen));
+        }
+        default:
+            break;
+        }
+    }
+    return QProxyStyle::subControlRect(control, opcion, parte, widget);
+}
+
+void EstiloTactil::polish(QWidget *widget)
+{
+    QProxyStyle::polish(widget);
+    if (auto *calendario = qobject_cast<QCalendarWidget *>(widget)) {
+        // Seven days and the week's number across, the day names and six weeks down, under the
+        // month's bar: every day a finger square.
+        calendario->setMinimumSize(8 * kMinimo, 8 * kMinimo);
+        return;
+    }
+    if (qobject_cast<QAbstractSpinBox *>(widget)) {
+        widget->setMinimumHeight(std::max(widget->minimumHeight(), kMinimo));
+        return;
+    }
+    if (!qobject_cast<QAbstractButton *>(widget)) {
+        return;
+    }
+    for (QWidget *w = widget->parentWidget(); w; w = w->parentWidget()) {
+        if (qobject_cast<QCalendarWidget *>(w) || qobject_cast<QFileDialog *>(w)) {
+            widget->setMinimumSize(std::max(widget->minimumWidth(), kMinimo),
+                                   std::max(widget->minimumHeight(), kMinimo));
+            return;
+        }
+    }
 }

@@ -4,6 +4,8 @@
 
 #include "excel/GrillaExportable.h"
 
+#include "platform/Paths.h"
+
 #include "data/ModuleMsg.h"
 #include "data/Utilidades.h"
 
@@ -83,4 +85,9 @@ QString ExportacionGrilla::escribirHtml(QString &html, const QString &title,
     }
     archivo.close();
     return ruta;
+}
+
+QString ExportacionGrilla::carpetaLibros()
+{
+    return platform::Paths::documentsFolder() + QStringLiteral("/Exportaciones");
 }

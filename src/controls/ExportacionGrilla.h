@@ -16,4 +16,8 @@ public:
     // "ReportZafiroPOS" (Utilidades::ArchivoInforme); returns the path, or empty after telling
     // the operator.
     static QString escribirHtml(QString &html, const QString &title, const QString &extension);
+
+    // The folder the grid's workbooks go to: "Exportaciones" in the program's documents folder,
+    // where the operator finds them again (never the temporary folder, which is emptied).
+    static QString carpetaLibros();
 };

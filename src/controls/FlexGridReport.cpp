@@ -2,7 +2,9 @@
 
 #include "BarraAvance.h"
 #include "ColumnasFijas.h"
+#include "ColumnasVisibles.h"
 #include "DelegadoMarcadores.h"
+#include "EstiloTactil.h"
 #include "ExportacionGrilla.h"
 #include "FlexGridReportComun.h"
 #include "IconosGrilla.h"
@@ -25,6 +27,7 @@
 #include "platform/Clock.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QFile>
@@ -84,6 +87,22 @@ constexpr int kAnchoInicial = 1200; // twips of a column nobody sized yet
 constexpr int kAltoBoton = 48;      // touch buttons
 
 using FlexGridReportComun::esNumeroVariant;
+
+// Whether a cell of the grid (its first thousand rows) holds a marker ("(v)", "(x)", "(a)"): a
+// button of its row that a finger touches.
+bool tieneMarcadores(const ModeloGrillaReporte &modelo)
+{
+    constexpr int kFilasMedidas = 1000;
+    const int filas = std::min(modelo.rowCount(), kFilasMedidas);
+    for (int f = 0; f < filas; ++f) {
+        for (int c = 0; c < modelo.columnCount(); ++c) {
+            if (ModeloGrillaReporte::esMarcador(modelo.texto(f, c))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -638,6 +657,11 @@ int FlexGridReport::medirTextos(int columna, const QFont &encabezado, const QFon
     const int filas = std::min(m_modelo->rowCount(), kFilasMedidas);
     for (int f = 0; f < filas; ++f) {
         const QString texto = m_modelo->texto(f, columna);
+        // A marker is a button of its row: a finger's width at least.
+        if (ModeloGrillaReporte::esMarcador(texto)) {
+            ancho = std::max(ancho, EstiloTactil::kMinimo);
+            continue;
+        }
         for (const QStringView linea : QStringView(texto).split(QLatin1Char('\n'))) {
             ancho = std::max(ancho, gruesa(linea) + kRelleno);
         }
@@ -656,6 +680,16 @@ void FlexGridReport::aplicarAnchos()
 {
     for (int c = 0; c < m_anchos.size(); ++c) {
         aplicarAncho(c);
+    }
+    // Rows whose markers edit or delete them are a finger high.
+    if (tieneMarcadores(*m_modelo)) {
+        RowHeightMin(modTabla::aTwips(EstiloTactil::kMinimo));
+        QHeaderView *filas = m_tabla->verticalHeader();
+        for (int f = 0; f < m_proxy->rowCount(); ++f) {
+            if (filas->sectionSize(f) < EstiloTactil::kMinimo) {
+                filas->resizeSection(f, EstiloTactil::kMinimo);
+            }
+        }
     }
 }
 
@@ -882,24 +916,50 @@ void FlexGridReport::abrir(const QString &ruta)
 
 void FlexGridReport::ExportarExcel()
 {
+    // The title is the one the screen gives now, or a new one: never an earlier export's.
     emit BeforeExport(NombreArchivo);
-    if (NombreArchivo.isEmpty()) {
-        NombreArchivo = QStringLiteral("Reporte ZafiroPOS ") + marcaHora();
+    QString titulo = NombreArchivo.isEmpty() ? QStringLiteral("Reporte ZafiroPOS ") + marcaHora()
+                                             : NombreArchivo;
+    const QString carpeta = ExportacionGrilla::carpetaLibros();
+    QString error;
+    QString ruta = Utilidades::ArchivoEnCarpeta(carpeta, titulo, QStringLiteral("xlsx"), &error);
+    if (ruta.isEmpty()) {
+        ModuleMsg::MensajeError(error);
+        return;
     }
-    QString html = ConvertirHtml();
-    const QString ruta = WriteHtml(html, NombreArchivo, QStringLiteral("xls"));
-    if (!ruta.isEmpty()) {
-        abrir(ruta);
+    m_barra->setValue(0);
+    m_barra->show();
+    bool ok = false;
+    {
+        BarraAvance avance(m_barra);
+        const ColumnasVisibles visibles(*m_visible);
+        ok = modExcel::ExportarTablaExcel(ruta, visibles, titulo, &avance);
+    }
+    m_barra->setValue(0);
+    m_barra->hide();
+    if (!ok) {
+        QFile::remove(ruta); // the empty file that held the name
+        return;
+    }
+    if (ModuleMsg::Pregunta(QStringLiteral("El libro quedó guardado en\n%1\n¿Desea abrir la "
+                                           "carpeta?")
+                                .arg(QDir::toNativeSeparators(ruta)),
+                            QStringLiteral("Enviar a Excel")) &&
+        !Utilidades::AbrirArchivo(carpeta)) {
+        ModuleMsg::MensajeError(QStringLiteral("No se pudo abrir la carpeta %1: búsquela con el "
+                                               "explorador de archivos.")
+                                    .arg(QDir::toNativeSeparators(carpeta)));
     }
 }
 
 void FlexGridReport::ExportarWeb()
 {
-    if (NombreArchivo.isEmpty()) {
-        NombreArchivo = QStringLiteral("Reporte ZafiroPOS ") + marcaHora();
-    }
-    QString html = ConvertirHtml();
-    const QString ruta = WriteHtml(html, NombreArchivo, QStringLiteral("html"));
+    // A title made up for this page stays this page's.
+    const QString titulo = NombreArchivo.isEmpty()
+                               ? QStringLiteral("Reporte ZafiroPOS ") + marcaHora()
+                               : NombreArchivo;
+    QString html = ExportacionGrilla::tablaHtml(*m_visible, titulo);
+    const QString ruta = WriteHtml(html, titulo, QStringLiteral("html"));
     if (!ruta.isEmpty()) {
         abrir(ruta);
     }

@@ -34,7 +34,11 @@ public:
     [[nodiscard]] static int largo(const QString &guardada);
     [[nodiscard]] static bool esCifrada(const QString &guardada) { return largo(guardada) >= 0; }
 
-    // Turns every password of PW stored in clear into its hash (the migration of a database
-    // written before hashes); false with the reason in *error when a row could not be written.
+    // Turns every password stored in clear into its hash (the migration of a database written
+    // before hashes): those of PW, and those the outbox copied from it (cifrarBandeja). False
+    // with the reason in *error when a row could not be written.
     static bool cifrarExistentes(clsConnAdmin &conn, QString *error);
+    // Puts the hash in place of every PIN in clear that an outbox row of a user carries (table
+    // 25, Campo3: the password column of PW), sent or not; every other value of the row stays.
+    static bool cifrarBandeja(clsConnAdmin &conn, QString *error);
 };

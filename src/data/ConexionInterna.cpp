@@ -50,30 +50,67 @@ QVariant bindable(const QVariant &element, bool postgres)
     }
 }
 
+// Half of a UTF-16 pair without its other half: no character at all. SQLite's driver would join
+// it to the character after it (and lose that one), PostgreSQL's would store "?" in its place.
+bool esMitadSuelta(const QString &texto, qsizetype i)
+{
+    const QChar c = texto.at(i);
+    if (c.isHighSurrogate()) {
+        return i + 1 >= texto.size() || !texto.at(i + 1).isLowSurrogate();
+    }
+    if (c.isLowSurrogate()) {
+        return i == 0 || !texto.at(i - 1).isHighSurrogate();
+    }
+    return false;
+}
+
 // Why a text cannot go to the database, or empty when it can: the text as the operator would
-// recognise it, each control character shown by its picture (NUL as U+2400), around the first.
+// recognise it around its first character that no text of the database holds, each control
+// character shown by its picture (NUL as U+2400) and each half of a pair as U+FFFD.
 QString rechazoDeControl(const QString &texto)
 {
-    const qsizetype primero =
-        std::find_if(texto.cbegin(), texto.cend(), esCaracterDeControl) - texto.cbegin();
+    qsizetype primero = 0;
+    while (primero < texto.size() && !esCaracterDeControl(texto.at(primero)) &&
+           !esMitadSuelta(texto, primero)) {
+        ++primero;
+    }
     if (primero == texto.size()) {
         return {};
     }
+    const bool mitad = !esCaracterDeControl(texto.at(primero));
     constexpr qsizetype kAlrededor = 30;
-    const qsizetype desde = qMax<qsizetype>(0, primero - kAlrededor);
-    const qsizetype hasta = qMin(texto.size(), primero + kAlrededor);
+    qsizetype desde = qMax<qsizetype>(0, primero - kAlrededor);
+    qsizetype hasta = qMin(texto.size(), primero + kAlrededor);
+    // A whole pair at either edge of the excerpt is shown whole.
+    if (desde > 0 && texto.at(desde).isLowSurrogate() && !esMitadSuelta(texto, desde)) {
+        --desde;
+    }
+    if (hasta < texto.size() && texto.at(hasta - 1).isHighSurrogate() &&
+        !esMitadSuelta(texto, hasta - 1)) {
+        ++hasta;
+    }
     QString visto;
     if (desde > 0) {
         visto += QStringLiteral("…");
     }
     for (qsizetype i = desde; i < hasta; ++i) {
         const QChar c = texto.at(i);
-        visto += !esCaracterDeControl(c)
-                     ? c
-                     : QChar(c.unicode() == 0x7F ? 0x2421 : 0x2400 + c.unicode());
+        if (esCaracterDeControl(c)) {
+            visto += QChar(c.unicode() == 0x7F ? 0x2421 : 0x2400 + c.unicode());
+        } else if (esMitadSuelta(texto, i)) {
+            visto += QChar(QChar::ReplacementCharacter);
+        } else {
+            visto += c;
+        }
     }
     if (hasta < texto.size()) {
         visto += QStringLiteral("…");
+    }
+    if (mitad) {
+        return QStringLiteral("El texto «%1» lleva un carácter dañado (la mitad de un carácter "
+                              "UTF-16, sin su otra mitad) que la base de datos no puede guardar "
+                              "ni buscar: quítelo y vuelva a intentarlo.")
+            .arg(visto);
     }
     return QStringLiteral("El texto «%1» lleva un carácter de control que la base de datos no "
                           "puede guardar ni buscar: quítelo y vuelva a intentarlo.")
@@ -81,7 +118,7 @@ QString rechazoDeControl(const QString &texto)
 }
 
 // The refusal of the first value of the statement (or of the statement itself, where an old
-// caller pasted a text into it) that holds a control character.
+// caller pasted a text into it) that holds a control character or half of a UTF-16 pair.
 QString rechazoDeControl(const QString &sql, const QList<Parametros> &lotes)
 {
     for (const Parametros &parametros : lotes) {

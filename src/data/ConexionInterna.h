@@ -19,10 +19,11 @@ namespace conexion {
 
 // What is bound for one element of a parameter list.
 QVariant bindable(const QVariant &element, bool postgres);
-// Why a text cannot go to the database, or empty when it can.
+// Why a text cannot go to the database, or empty when it can: it holds a control character, or
+// half of a UTF-16 pair without its other half.
 QString rechazoDeControl(const QString &texto);
-// The refusal of the first value of the statement (or of the statement itself) that holds a
-// control character.
+// The refusal of the first value of the statement (or of the statement itself) that holds such
+// a character.
 QString rechazoDeControl(const QString &sql, const QList<Parametros> &lotes);
 // A value in the text form of COPY, appended to salida.
 void valorCopia(const QVariant &element, QByteArray &salida);

@@ -2,6 +2,7 @@
 
 #include "Configuracion.h"
 #include "DAO_Correcciones.h"
+#include "FechaControl.h"
 #include "FormatoFijo.h"
 #include "ModuleMsg.h"
 #include "Recordset.h"
@@ -9,6 +10,7 @@
 #include "Transaccion.h"
 #include "clsConnAdmin.h"
 
+#include "platform/LocalPrinters.h"
 #include "platform/Printers.h"
 
 #include <QFile>
@@ -474,6 +476,25 @@ void DAO_XX0100::reiniciarImpresoras()
     (void)t.commit();
 }
 
+QList<ImpresoraCategoria> DAO_XX0100::impresorasDeAreas(const QStringList &areas)
+{
+    const CargaConfiguracion::ArmadorTablaImpresoras &armar = armadorInstalado();
+    if (areas.isEmpty() || !armar) {
+        return {};
+    }
+    const TablaXX0100 t = filasConPrefijo(QStringLiteral("IMPRIME "));
+    QList<FilaImpresoraArea> filas;
+    for (const QString &area : areas) {
+        const FilaXX0100 *f = t.primera(QStringLiteral("IMPRIME ") + area);
+        // An area no one has given a printer yet still gets its tickets, where anyone can find
+        // them.
+        filas.append(f ? FilaImpresoraArea{area, f->DESCRIPCION, f->VR}
+                       : FilaImpresoraArea{area, platform::LocalPrinters::folderPrinterName(),
+                                           QStringLiteral("Ninguna")});
+    }
+    return armar(filas);
+}
+
 void DAO_XX0100::setAsignacionImpresora(const QString &area, const QString &principal,
                                         const QString &respaldo)
 {
@@ -637,26 +658,16 @@ void DAO_XX0100::setArmadorTablaImpresoras(CargaConfiguracion::ArmadorTablaImpre
     armadorInstalado() = std::move(armador);
 }
 
-std::optional<QString> DAO_XX0100::leerFechaControl()
-{
-    Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT Fecha FROM COMANDAS WHERE NombreProducto = 'Registro de Control'"));
-    if (!rs.ok()) {
-        return std::nullopt;
-    }
-    return rs.eof() ? QString() : rs.texto(QStringLiteral("Fecha"));
-}
-
 // A load replaces the values of its group only when everything it needs was read: a failed
 // read leaves the values as they were (never all defaults) and tells the caller.
 bool DAO_XX0100::VariablesEntorno()
 {
     const std::optional<TablaXX0100> tabla = leerTodo();
-    const std::optional<QString> fecha = tabla ? leerFechaControl() : std::nullopt;
-    if (!tabla || !fecha) {
+    const FechaControl fecha = tabla ? FechaControl::leer() : FechaControl();
+    if (!tabla || !fecha.leida()) {
         return false;
     }
-    CargaConfiguracion(*tabla, cfg()).primerGrupo(*fecha);
+    CargaConfiguracion(*tabla, cfg()).primerGrupo(fecha.texto());
     return true;
 }
 
@@ -673,22 +684,21 @@ bool DAO_XX0100::VariablesEntorno2()
 bool DAO_XX0100::VariablesEntornoCompleto()
 {
     const std::optional<TablaXX0100> tabla = leerTodo();
-    const std::optional<QString> fecha = tabla ? leerFechaControl() : std::nullopt;
-    if (!tabla || !fecha) {
+    const FechaControl fecha = tabla ? FechaControl::leer() : FechaControl();
+    if (!tabla || !fecha.leida()) {
         return false;
     }
     CargaConfiguracion carga(*tabla, cfg());
-    carga.primerGrupo(*fecha);
+    carga.primerGrupo(fecha.texto());
     carga.segundoGrupo(armadorInstalado());
     return true;
 }
 
-QString DAO_XX0100::RefrescarFechaSistema()
+QString DAO_XX0100::RefrescarFechaSistema(QString *motivo)
 {
-    // Without a control row (or without a date in it) the working date stays as it was.
-    const std::optional<QString> fecha = leerFechaControl();
-    if (fecha && !fecha->isEmpty()) {
-        CargaConfiguracion::ponerFechaTrabajo(cfg(), *fecha);
+    const QString por = FechaControl::refrescar(cfg());
+    if (motivo) {
+        *motivo = por;
     }
-    return cfg().FechaTrabajo.isValid() ? cfg().FechaTrabajo.toString(Qt::ISODate) : QString();
+    return por.isEmpty() ? cfg().FechaTrabajo.toString(Qt::ISODate) : QString();
 }

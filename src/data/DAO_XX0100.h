@@ -82,6 +82,10 @@ public:
     // One row per preparation area of the products, all on the first installed printer; with no
     // printer installed nothing is deleted or written.
     void reiniciarImpresoras();
+    // The printer table entries of those areas as their rows stand in the database now, built as
+    // the process-wide table is: an area without a row prints on the folder printer, an area
+    // whose printer and backup are both "Ninguna" gets no entry. Empty without a table builder.
+    QList<ImpresoraCategoria> impresorasDeAreas(const QStringList &areas);
     // The area's printer row ("IMPRIME " + area) gets its printer, its backup (a single blank
     // when empty) and Vr2 0, or is added: one row per area, whatever printer it had before.
     void setAsignacionImpresora(const QString &area, const QString &principal,
@@ -123,11 +127,10 @@ public:
     bool VariablesEntorno2();
     // Both groups from one reading of the table (what a screen that saves every setting runs).
     bool VariablesEntornoCompleto();
-    // Re-reads the working date; its text (ISO "yyyy-MM-dd", or "" when there is none).
-    QString RefrescarFechaSistema();
-    // The date text of the day journal's control row as it is stored, "" when there is none;
-    // empty on a failure.
-    std::optional<QString> leerFechaControl();
+    // Re-reads the working date (FechaControl::refrescar); its text (ISO "yyyy-MM-dd", or ""
+    // when there is none, *motivo then saying why and that nothing is sold until it is
+    // corrected).
+    QString RefrescarFechaSistema(QString *motivo = nullptr);
 
     // A seam: the second settings group holds the area printer table, which the printing engine
     // builds by its own rules (printer positions, the invoice printer's fallback) from the rows

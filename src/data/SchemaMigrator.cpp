@@ -22,6 +22,8 @@ bool pasoEnCodigo(int version, clsConnAdmin &conn, QString *error)
     switch (version) {
     case 93:
         return ClaveCifrada::cifrarExistentes(conn, error);
+    case 102:
+        return ClaveCifrada::cifrarBandeja(conn, error);
     default:
         return true;
     }

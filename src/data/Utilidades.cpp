@@ -181,9 +181,19 @@ QString CarpetaTemporal()
     return platform::Paths::tempFolder();
 }
 
-QString ArchivoInforme(const QString &nombre, const QString &extension, QString *error)
+namespace {
+
+// A new, empty file of that name in the folder, taken as ArchivoInforme says.
+QString archivoNuevo(const QString &carpeta, const QString &nombre, const QString &extension,
+                     QString *error)
 {
-    const QString base = CarpetaTemporal() + u'/' + nombre + u' ' +
+    QString limpio = nombre.trimmed();
+    for (QChar &c : limpio) {
+        if (c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c)) {
+            c = u'-';
+        }
+    }
+    const QString base = carpeta + u'/' + limpio + u' ' +
                          platform::Clock::now().toString(QStringLiteral("yyyy-MM-dd HHmmss"));
     QString ruta;
     QString motivo;
@@ -203,6 +213,25 @@ QString ArchivoInforme(const QString &nombre, const QString &extension, QString 
         *error = QStringLiteral("No se pudo crear el archivo %1: %2").arg(ruta, motivo);
     }
     return {};
+}
+
+} // namespace
+
+QString ArchivoInforme(const QString &nombre, const QString &extension, QString *error)
+{
+    return archivoNuevo(CarpetaTemporal(), nombre, extension, error);
+}
+
+QString ArchivoEnCarpeta(const QString &carpeta, const QString &nombre, const QString &extension,
+                         QString *error)
+{
+    if (!QDir().mkpath(carpeta)) {
+        if (error) {
+            *error = QStringLiteral("No se pudo crear la carpeta %1").arg(carpeta);
+        }
+        return {};
+    }
+    return archivoNuevo(carpeta, nombre, extension, error);
 }
 
 QString MostrarHtml(const QString &html)

@@ -36,6 +36,10 @@ QString CarpetaTemporal();
 // file the program writes is named here. The empty text, with the reason in *error, when the
 // folder takes no file.
 QString ArchivoInforme(const QString &nombre, const QString &extension, QString *error = nullptr);
+// The same in the folder given (created when missing), the name first made fit for a file name:
+// a character no file system takes ("/", ":", "*", ...) becomes "-".
+QString ArchivoEnCarpeta(const QString &carpeta, const QString &nombre, const QString &extension,
+                         QString *error = nullptr);
 // Writes the page (UTF-8 with a byte-order mark, so every browser reads the accents) to a new
 // report file named "ReportZafiroPOS" by ArchivoInforme and opens it. Returns the file's path,
 // or the empty text when it could not be written.

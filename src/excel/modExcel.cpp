@@ -25,6 +25,7 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -36,11 +37,13 @@ namespace {
 
 constexpr int kUltimaColumnaConLetras = 103; // CZ: the last column the layouts address
 
-// A code of digits with leading zeros ("0012"): a number would read back as another code.
+// A code of digits with leading zeros ("0012"): a number would read back as another code. Only
+// digits: a day "04/03/2024" is a date, no code.
 bool esCodigo(const QString &texto)
 {
     const QString t = texto.trimmed();
-    return t.size() > 1 && t.front() == u'0' && t.at(1).isDigit();
+    return t.size() > 1 && t.front() == u'0' &&
+           std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c.isDigit(); });
 }
 
 // The day (and time) a grid text holds, as the grids write one: "15/03/2024", "2024-03-15",

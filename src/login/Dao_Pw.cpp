@@ -20,7 +20,7 @@
 
 namespace {
 
-const QString kClavePorDefecto = QStringLiteral("9582");
+const QString kClavePorDefecto = Dao_Pw::clavePorDefecto();
 // The employee codes handed out: the login reads a three-digit code followed by the password.
 constexpr int kPrimerCodigo = 101;
 constexpr int kUltimoCodigo = 999;
@@ -106,6 +106,11 @@ QByteArray Dao_Pw::bytesImagen(const QImage &imagen)
     return bytes;
 }
 
+QString Dao_Pw::clavePorDefecto()
+{
+    return QStringLiteral("9582");
+}
+
 Dao_Pw::Ingreso Dao_Pw::buscarIngreso(const QString &Clave)
 {
     Ingreso r;
@@ -115,7 +120,6 @@ Dao_Pw::Ingreso Dao_Pw::buscarIngreso(const QString &Clave)
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT IdTercero, IdEmpleado, Pw FROM PW WHERE NOT Nombre = '*' AND "
                        "IdEmpleado IS NOT NULL ORDER BY IdEmpleado"));
-    QList<int> equivocados;
     int idTercero = 0;
     int codigoHallado = 0;
     for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
@@ -131,28 +135,22 @@ Dao_Pw::Ingreso Dao_Pw::buscarIngreso(const QString &Clave)
         if (pin.size() != ClaveCifrada::largo(guardada)) {
             continue;
         }
-        if (const int segundos = IntentosIngreso::espera(codigo); segundos > 0) {
-            if (r.codigoEnEspera == 0) {
-                r.codigoEnEspera = codigo;
-                r.segundos = segundos;
+        const IntentosIngreso::Turno turno = IntentosIngreso::turno(codigo);
+        if (turno.concedido) {
+            ++r.probadas;
+            if (ClaveCifrada::verificar(pin, guardada)) {
+                idTercero = int(rs.entero(QStringLiteral("IdTercero")));
+                codigoHallado = codigo;
+                r.claveInicial = pin == kClavePorDefecto;
+                break;
             }
-            continue;
         }
-        if (ClaveCifrada::verificar(pin, guardada)) {
-            idTercero = int(rs.entero(QStringLiteral("IdTercero")));
-            codigoHallado = codigo;
-            break;
+        if (turno.segundos > 0 && r.codigoEnEspera == 0) {
+            r.codigoEnEspera = codigo;
+            r.segundos = turno.segundos;
         }
-        equivocados << codigo;
     }
     if (idTercero == 0) {
-        for (int codigo : equivocados) {
-            const int segundos = IntentosIngreso::fallo(codigo);
-            if (segundos > 0 && r.codigoEnEspera == 0) {
-                r.codigoEnEspera = codigo;
-                r.segundos = segundos;
-            }
-        }
         return r;
     }
     IntentosIngreso::acierto(codigoHallado);
@@ -384,7 +382,7 @@ FichaUsuario Dao_Pw::getUsuarioCodigoClave(const QString &texto)
     const QString pin = texto.mid(3);
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT * FROM PW WHERE IdEmpleado = ? ORDER BY IdTercero"), {codigo});
-    if (!rs.ok() || rs.eof() || IntentosIngreso::espera(codigo) > 0) {
+    if (!rs.ok() || rs.eof() || !IntentosIngreso::turno(codigo).concedido) {
         return {};
     }
     for (; !rs.eof(); rs.MoveNext()) {
@@ -397,7 +395,7 @@ FichaUsuario Dao_Pw::getUsuarioCodigoClave(const QString &texto)
         f.Documento.clear();
         return f;
     }
-    IntentosIngreso::fallo(codigo);
+    // The try was counted as a wrong PIN when it was taken.
     return {};
 }
 

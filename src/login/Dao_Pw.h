@@ -25,12 +25,18 @@ public:
         clsUsuario usuario;
         int codigoEnEspera = 0;
         int segundos = 0;
+        int probadas = 0; // PINs checked against their stored hash
+        // The user typed the default password, which a reset and a new user are given: a
+        // credential everybody knows, to be changed before the user goes on.
+        bool claveInicial = false;
     };
+    // The password a new user and a password reset are given.
+    static QString clavePorDefecto();
     // The login look-up: the user whose employee code followed by the password is exactly Clave,
     // the password checked against its stored hash, with the rights of its profile and its photo
-    // (the default photo when it has none). A PIN of the stored length that is wrong counts
-    // against its code (IntentosIngreso); a code that waits is not tried. When two users' texts
-    // match, the lower code wins.
+    // (the default photo when it has none). A PIN of the stored length takes a try of its code
+    // before it is checked, counted as a wrong one until it proves right (IntentosIngreso); a
+    // code that waits is not tried. When two users' texts match, the lower code wins.
     Ingreso buscarIngreso(const QString &Clave);
     // The user of buscarIngreso; an empty user (empty Nombre, id 0) when nobody matches.
     clsUsuario getUsuarioClave(const QString &Clave);

@@ -7,6 +7,7 @@
 #include "data/DAO_XX0100.h"
 #include "data/DatabaseEngine.h"
 #include "data/Estacion.h"
+#include "data/FechaControl.h"
 #include "data/RevisionBaseDatos.h"
 #include "data/SchemaMigrator.h"
 #include "data/clsConnAdmin.h"
@@ -45,15 +46,16 @@ bool InicioAplicacion::CargarConfiguracionInicial(QString *error, Avisos &avisos
     }
 
     const QString ruta = Estacion::RutaBaseDatos;
-    if (!DatabaseEngine::isServerUri(ruta) && requiereCompactacion(QFileInfo(ruta).size()) &&
-        avisos.ofrecerCompactacion()) {
-        error->clear();
-        return false;
-    }
-    // A file that is not what it seems is refused before anything opens it for writing.
+    // A file that is not what it seems is refused before anything opens it for writing, and
+    // before the compaction is offered: compacting it would rewrite a file the program then
+    // refuses (a database of a newer program, a damaged one).
     if (!DatabaseEngine::isServerUri(ruta)) {
         *error = RevisionBaseDatos::revisarArchivo(ruta);
         if (!error->isEmpty()) {
+            return false;
+        }
+        if (requiereCompactacion(QFileInfo(ruta).size()) && avisos.ofrecerCompactacion()) {
+            error->clear();
             return false;
         }
     }
@@ -77,15 +79,10 @@ bool InicioAplicacion::CargarConfiguracionInicial(QString *error, Avisos &avisos
     }
     // Sales would be written without a date, and the close would refuse the day.
     if (!cfg().FechaTrabajo.isValid()) {
-        const std::optional<QString> fecha = DAO_XX0100().leerFechaControl();
-        const QString valor = fecha && !fecha->trimmed().isEmpty()
-                                  ? QStringLiteral("\"%1\"").arg(*fecha)
-                                  : QStringLiteral("vacía");
-        *error = QStringLiteral("La fecha de trabajo del registro de control (%1) no es una fecha: "
-                                "el programa no arranca con ella, porque las ventas se "
+        *error = FechaControl::leer().motivo() +
+                 QStringLiteral(": el programa no arranca con ella, porque las ventas se "
                                 "registrarían sin fecha. Corrija la fecha del registro de control "
-                                "en la base de datos.")
-                     .arg(valor);
+                                "en la base de datos.");
         setConexionBD(nullptr);
         return false;
     }
@@ -94,9 +91,17 @@ bool InicioAplicacion::CargarConfiguracionInicial(QString *error, Avisos &avisos
 
 QString InicioAplicacion::tituloPrincipal()
 {
-    return QStringLiteral("ZafiroPOS / %1.%2.%3 - %4 (%5)")
-        .arg(ZAFIRO_VERSION_MAJOR)
-        .arg(ZAFIRO_VERSION_MINOR)
-        .arg(ZAFIRO_VERSION_PATCH)
-        .arg(cfg().cfgNombreEstablecimiento, Estacion::RolEstacion);
+    QString titulo = QStringLiteral("ZafiroPOS / %1.%2.%3")
+                         .arg(ZAFIRO_VERSION_MAJOR)
+                         .arg(ZAFIRO_VERSION_MINOR)
+                         .arg(ZAFIRO_VERSION_PATCH);
+    // A part not known yet (a new installation's name, an ordinary station's role) is left out
+    // rather than shown as an empty " - " or "()".
+    if (!cfg().cfgNombreEstablecimiento.isEmpty()) {
+        titulo += QStringLiteral(" - ") + cfg().cfgNombreEstablecimiento;
+    }
+    if (!Estacion::RolEstacion.isEmpty()) {
+        titulo += QStringLiteral(" (%1)").arg(Estacion::RolEstacion);
+    }
+    return titulo;
 }

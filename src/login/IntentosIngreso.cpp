@@ -29,28 +29,35 @@ int IntentosIngreso::espera(int idEmpleado)
     return faltan > 0 ? int(qMin<qint64>(faltan, kEsperaSegundos)) : 0;
 }
 
-int IntentosIngreso::fallo(int idEmpleado)
+IntentosIngreso::Turno IntentosIngreso::turno(int idEmpleado)
 {
+    const QDateTime ahora = platform::Clock::now();
+    // One statement counts the try and decides it: under the row's lock on PostgreSQL, in the
+    // write lock on SQLite, so two stations never both take the fifth try. A code that waits
+    // gets no row back and its count stays as it is.
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
-    if (db.comando(QStringLiteral("UPDATE INGRESOSFALLIDOS SET Fallidos = Fallidos + 1 WHERE "
-                                  "IdEmpleado = ?"),
-                   {idEmpleado}) == 0) {
-        db.comando(QStringLiteral("INSERT INTO INGRESOSFALLIDOS (IdEmpleado, Fallidos) VALUES "
-                                  "(?, 1)"),
-                   {idEmpleado});
-    }
     Recordset rs = db.Query(
-        QStringLiteral("SELECT Fallidos FROM INGRESOSFALLIDOS WHERE IdEmpleado = ?"), {idEmpleado});
-    int segundos = 0;
-    if (rs.ok() && !rs.eof() && rs.entero(QStringLiteral("Fallidos")) >= kMaximo) {
-        const QString hasta = platform::Clock::now().addSecs(kEsperaSegundos).toString(kFormato);
-        db.comando(QStringLiteral("UPDATE INGRESOSFALLIDOS SET Fallidos = 0, Hasta = ? WHERE "
-                                  "IdEmpleado = ?"),
-                   {hasta, idEmpleado});
-        segundos = kEsperaSegundos;
+        QStringLiteral("INSERT INTO INGRESOSFALLIDOS (IdEmpleado, Fallidos) VALUES (?, 1) "
+                       "ON CONFLICT (IdEmpleado) DO UPDATE SET "
+                       "Fallidos = CASE WHEN INGRESOSFALLIDOS.Fallidos + 1 >= %1 THEN 0 "
+                       "ELSE INGRESOSFALLIDOS.Fallidos + 1 END, "
+                       "Hasta = CASE WHEN INGRESOSFALLIDOS.Fallidos + 1 >= %1 THEN ? "
+                       "ELSE INGRESOSFALLIDOS.Hasta END "
+                       "WHERE INGRESOSFALLIDOS.Hasta IS NULL OR INGRESOSFALLIDOS.Hasta <= ? "
+                       "RETURNING Fallidos, Hasta")
+            .arg(kMaximo),
+        {idEmpleado, ahora.addSecs(kEsperaSegundos).toString(kFormato), ahora.toString(kFormato)});
+    const bool leido = rs.ok();
+    const bool concedido = leido && !rs.eof();
+    const bool inicia = concedido && rs.entero(QStringLiteral("Fallidos")) == 0;
+    if (!t.commit() || !leido) {
+        return {};
     }
-    return t.commit() ? segundos : 0;
+    if (!concedido) {
+        return {false, espera(idEmpleado)};
+    }
+    return {true, inicia ? kEsperaSegundos : 0};
 }
 
 void IntentosIngreso::acierto(int idEmpleado)

@@ -3,6 +3,8 @@
 #include "data/Recordset.h"
 #include "data/TextoNumerico.h"
 
+#include "platform/PrinterProfile.h"
+
 namespace {
 
 // The columns of CORRECCIONES behind the 13 columns of the list, in order.
@@ -26,7 +28,8 @@ enum Columna {
 };
 
 const QString kRegla = QString(34, QLatin1Char('_'));
-const QString kCierre = QString(48, QLatin1Char('*'));
+// The roll holds 40 columns: a longer rule would run onto a second line.
+const QString kCierre = QString(platform::PrinterProfile::kDocumentColumns, QLatin1Char('*'));
 
 } // namespace
 

@@ -66,20 +66,36 @@ double CifrasCaja::totalTarjeta(const QString &hora)
                         hora, QStringLiteral("Error Total Tarjeta"));
 }
 
+QList<CifrasCaja::Recibido> CifrasCaja::recibidoEfectivo()
+{
+    // The money received in cash, by the code of its means whatever the means is called.
+    QList<Recibido> r;
+    Recordset rs = ConexionBD().Query(QStringLiteral(
+        "SELECT NombreProducto, ok, CASE WHEN Detalle = '' THEN Especie ELSE Detalle END AS "
+        "MEDIO, SUM(ABS(Valor)) AS VAL FROM COMANDAS WHERE Concepto = 'Caja Recibido' AND "
+        "Valor < 0 GROUP BY NombreProducto, ok, CASE WHEN Detalle = '' THEN Especie ELSE Detalle "
+        "END ORDER BY NombreProducto DESC"));
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        if (!MediosPago::esEfectivo(MediosPago::codigoDePago(rs.texto(QStringLiteral("ok")),
+                                                             rs.texto(QStringLiteral("MEDIO"))))) {
+            continue;
+        }
+        // "Valor recibido ventas" from its 16th character: "ventas".
+        const QString concepto = rs.texto(QStringLiteral("NombreProducto")).mid(15).trimmed();
+        if (r.isEmpty() || r.last().concepto.compare(concepto, Qt::CaseInsensitive) != 0) {
+            r.append({concepto, 0});
+        }
+        r.last().valor += rs.numero(QStringLiteral("VAL"));
+    }
+    return r;
+}
+
 double CifrasCaja::saldoActual()
 {
     DAO_ComanCyG comancyg;
-    // The money received in cash, by the code of its means whatever the means is called.
     double recibido = 0;
-    Recordset rs = ConexionBD().Query(QStringLiteral(
-        "SELECT ok, CASE WHEN Detalle = '' THEN Especie ELSE Detalle END AS MEDIO, "
-        "SUM(ABS(Valor)) AS VAL FROM COMANDAS WHERE Concepto = 'Caja Recibido' AND Valor < 0 "
-        "GROUP BY ok, CASE WHEN Detalle = '' THEN Especie ELSE Detalle END"));
-    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
-        if (MediosPago::esEfectivo(MediosPago::codigoDePago(rs.texto(QStringLiteral("ok")),
-                                                            rs.texto(QStringLiteral("MEDIO"))))) {
-            recibido += rs.numero(QStringLiteral("VAL"));
-        }
+    for (const Recibido &r : recibidoEfectivo()) {
+        recibido += r.valor;
     }
     return ControlComandas().saldoInicial() - comancyg.ComprasGastosPorEspecie().Efectivo +
            comancyg.totalTraslados(QString()) + recibido +

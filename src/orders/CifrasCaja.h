@@ -27,6 +27,13 @@ public:
     // cash, plus cash transfers, plus the cash received for sales, tips and deliveries, plus the
     // supplier payments in cash with their sign.
     double saldoActual();
+    // The cash received, by what it was received for: the payment line's word ("ventas",
+    // "propinas", "domicilio", ...), in the journal's order of names. What saldoActual adds.
+    struct Recibido {
+        QString concepto;
+        double valor = 0;
+    };
+    QList<Recibido> recibidoEfectivo();
     // Tips received, cash and card; Credito stays 0. A failing query leaves zeros.
     TotalesEspecie totalPropinas(const QString &hora);
     // One line per kind of tips received, "Efectivo" or "Tarjeta", two blanks and the stored sum

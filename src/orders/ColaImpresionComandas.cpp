@@ -83,18 +83,11 @@ QList<LineaComanda>
 ColaImpresionComandas::getLineasComandaImprimir(const QString &area, const QString &mesa,
                                                 qint32 idfactura, bool reimpresion, bool conVentana)
 {
-    QString sql;
+    const QString marca = reimpresion ? QStringLiteral("C") : QStringLiteral("X");
     QVariantList p;
-    if (idfactura != 0) {
-        sql +=
-            QStringLiteral("c.IdFactura = ? AND c.Estado = 'Pendiente' AND c.Concepto = 'Ventas'");
-        p << idfactura;
-    } else {
-        sql += QStringLiteral("c.idmesa = ? AND c.Valor <> 0");
-        p << mesa;
-    }
-    sql += QStringLiteral(" AND c.ImprM = ? AND p.Negocio = ?");
-    p << (reimpresion ? QStringLiteral("C") : QStringLiteral("X")) << area;
+    QString sql =
+        condicionMarcadas(marca, mesa, idfactura, p) + QStringLiteral(" AND p.Negocio = ?");
+    p << area;
     if (conVentana) {
         sql += kVentana;
         p << minutoActual() << minutoActual();
@@ -106,18 +99,65 @@ QList<LineaComanda> ColaImpresionComandas::getLineasComandaEliminar(const QStrin
                                                                     const QString &mesa,
                                                                     qint32 idfactura)
 {
-    QString sql;
     QVariantList p;
-    if (idfactura != 0) {
-        sql += QStringLiteral("c.IdFactura = ? AND c.Concepto = 'Ventas'");
-        p << idfactura;
-    } else {
-        sql += QStringLiteral("c.idmesa = ? AND c.Estado = 'Pendiente' AND c.Valor <> 0");
-        p << mesa;
-    }
-    sql += QStringLiteral(" AND c.ImprM = 'E' AND p.Negocio = ?");
+    const QString sql = condicionMarcadas(QStringLiteral("E"), mesa, idfactura, p) +
+                        QStringLiteral(" AND p.Negocio = ?");
     p << area;
     return seleccionar(sql, p);
+}
+
+QString ColaImpresionComandas::condicionMarcadas(const QString &marca, const QString &mesa,
+                                                 qint32 idfactura, QVariantList &parametros)
+{
+    const bool anulacion = marca == QStringLiteral("E");
+    QString sql;
+    if (idfactura != 0) {
+        // A void ticket is due for the invoice's lines whatever their state.
+        sql = anulacion ? QStringLiteral("c.IdFactura = ? AND c.Concepto = 'Ventas'")
+                        : QStringLiteral("c.IdFactura = ? AND c.Estado = 'Pendiente' AND "
+                                         "c.Concepto = 'Ventas'");
+        parametros << idfactura;
+    } else {
+        sql = anulacion ? QStringLiteral("c.idmesa = ? AND c.Estado = 'Pendiente' AND c.Valor <> 0")
+                        : QStringLiteral("c.idmesa = ? AND c.Valor <> 0");
+        parametros << mesa;
+    }
+    sql += QStringLiteral(" AND c.ImprM = ?");
+    parametros << marca;
+    return sql;
+}
+
+std::optional<QStringList>
+ColaImpresionComandas::areasPorImprimir(const QString &marca, const QString &mesa, qint32 idfactura)
+{
+    QVariantList p;
+    QString sql = QStringLiteral("SELECT DISTINCT p.Negocio AS Negocio FROM COMANDAS c INNER JOIN "
+                                 "PRODUCTOS p ON c.CodigoAB = p.CodigoAB WHERE ") +
+                  condicionMarcadas(marca, mesa, idfactura, p);
+    if (marca != QStringLiteral("E")) {
+        // A side dish is prepared where its own product is, which may be an area of its own.
+        sql += QStringLiteral(" UNION SELECT DISTINCT p.Negocio AS Negocio FROM COMANDAS c "
+                              "INNER JOIN ACOMPANAMIENTOS a ON a.IDCOMANDA = c.IdComanda "
+                              "INNER JOIN PRODUCTOS p ON p.NombreProducto = a.ACOMPANAMIENTO "
+                              "WHERE c.idmesa = ? AND c.ImprM = ?");
+        p << mesa << marca;
+    }
+    Recordset rs = ConexionBD().Query(sql, p);
+    if (!rs.ok()) {
+        return std::nullopt;
+    }
+    QStringList areas;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        const QString area = rs.texto(QStringLiteral("Negocio"));
+        if (!area.trimmed().isEmpty() && !areas.contains(area, Qt::CaseInsensitive)) {
+            areas << area;
+        }
+    }
+    // The tickets come out in the same order on every engine.
+    std::sort(areas.begin(), areas.end(), [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    return areas;
 }
 
 bool ColaImpresionComandas::DesmarcarImpresionComanda(qint32 idcomanda)

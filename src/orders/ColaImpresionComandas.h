@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <optional>
+
 // The flags that drive an order line after it is saved: its order ticket (ImprM "X" due, "C"
 // reprint asked from outside, "E" void ticket due, " " nothing due), its service and kitchen
 // marks and times, and the recipe change still to handle; and the pre-bill requests of delivery
@@ -31,6 +33,12 @@ public:
     // The lines of one area marked for deletion (void ticket due), cleared as they are read.
     QList<LineaComanda> getLineasComandaEliminar(const QString &area, const QString &mesa,
                                                  qint32 idfactura);
+    // The preparation areas (each once, none empty) of the lines that carry the mark ("X", "C"
+    // or "E") of the account or invoice, as the two selections above pick them whatever their
+    // time, and, but for "E", of the side dishes of those lines. Empty when the journal could
+    // not be read.
+    std::optional<QStringList> areasPorImprimir(const QString &marca, const QString &mesa,
+                                                qint32 idfactura);
     bool DesmarcarImpresionComanda(qint32 idcomanda);
     // Gives a line its mark back ("X", "C" or "E") when the ticket that cleared it reached no
     // printer: it is still due.
@@ -53,6 +61,10 @@ public:
     bool setDesmarcarModificacionFormula(qint32 idcomanda);
 
 private:
+    // The condition over COMANDAS c of the lines of the account (or of the invoice's lines) that
+    // carry the mark, its values appended to parametros.
+    static QString condicionMarcadas(const QString &marca, const QString &mesa, qint32 idfactura,
+                                     QVariantList &parametros);
     // The lines that the condition picks (over COMANDAS c joined to their product p), from index
     // 1 in the order they were written, unmarked as they are read.
     QList<LineaComanda> seleccionar(const QString &condicion, const QVariantList &parametros);

@@ -1,5 +1,6 @@
 #include "ConsultasVentas.h"
 
+#include "CifrasFactura.h"
 #include "CuadrosCaja.h"
 #include "RepartoPropinas.h"
 
@@ -43,11 +44,13 @@ bool regimenComun()
 Recordset ConsultasVentas::RelacionFaturas(bool agrupa)
 {
     const bool comun = regimenComun();
-    Recordset rs = ConexionBD().Query(QStringLiteral(
-        "SELECT IdFactura, idmesa, Especie, SUM(Valor) AS TOTAL, SUM(Valor - ImpVr) AS BASE, "
-        "SUM(ImpVr) AS IMPUESTO FROM COMANDAS WHERE IdFactura <> 0 AND Estado = 'Cancelado' AND "
-        "Concepto = 'Ventas' GROUP BY IdFactura, idmesa, Especie ORDER BY IdFactura, idmesa, "
-        "Especie"));
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT L.IdFactura, L.idmesa, L.Especie, %1 AS TOTAL, %2 AS IMPUESTO "
+                       "FROM COMANDAS L WHERE L.IdFactura <> 0 AND L.Estado = 'Cancelado' AND "
+                       "L.Concepto = 'Ventas' GROUP BY L.IdFactura, L.idmesa, L.Especie "
+                       "ORDER BY L.IdFactura, L.idmesa, L.Especie")
+            .arg(CifrasFactura::total(QStringLiteral("L."), QStringLiteral("COMANCYG"), false),
+                 CifrasFactura::impuesto(QStringLiteral("L."))));
     if (!rs.ok()) {
         return rs;
     }
@@ -56,12 +59,12 @@ Recordset ConsultasVentas::RelacionFaturas(bool agrupa)
         const QVariant factura = rs.Fields(QStringLiteral("IdFactura"));
         const QString clase = claseVenta(rs.texto(QStringLiteral("idmesa")));
         const QVariant especie = rs.Fields(QStringLiteral("Especie"));
-        const double total = rs.numero(QStringLiteral("TOTAL"));
+        const CifrasFactura::Cifras c = CifrasFactura::cifras(
+            rs.numero(QStringLiteral("TOTAL")), rs.numero(QStringLiteral("IMPUESTO")));
         if (comun) {
-            filas.append({factura, total, rs.numero(QStringLiteral("BASE")),
-                          rs.numero(QStringLiteral("IMPUESTO")), clase, especie});
+            filas.append({factura, c.total, c.base, c.impuesto, clase, especie});
         } else {
-            filas.append({factura, std::abs(total), clase, especie});
+            filas.append({factura, std::abs(c.total), clase, especie});
         }
     }
     if (agrupa) {

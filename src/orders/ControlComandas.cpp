@@ -4,6 +4,7 @@
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/DAO_Correcciones.h"
+#include "data/FechaControl.h"
 #include "data/FormatoFijo.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
@@ -34,13 +35,18 @@ std::optional<double> numeroDeCuenta(const QString &idmesa)
     return FormatoFijo::leerNumero(idmesa);
 }
 
-// One more than the largest account number of the journal strictly between the bounds (the
-// lower bound when there is none); 0, after telling the operator, when that reaches the upper
-// bound: the accounts of that kind are used up for the day.
+// One more than the largest account number of the working day strictly between the bounds
+// (the lower bound when there is none); 0, after telling the operator, when that reaches the
+// upper bound: the accounts of that kind are used up for the day. The day's accounts are those
+// of the journal and those a partial close of the same working date moved into the history:
+// the day goes on after it, and two sales of one day never share a number.
 qint32 siguienteCuentaEntre(qint32 desde, qint32 hasta, const QString &cuentas,
                             const QString &titulo)
 {
-    Recordset rs = ConexionBD().Query(QStringLiteral("SELECT DISTINCT idmesa FROM COMANDAS"));
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT DISTINCT idmesa FROM COMANDAS UNION SELECT DISTINCT idmesa FROM "
+                       "CONGEN WHERE fecha = (SELECT Fecha FROM COMANDAS WHERE ") +
+        kControl + QStringLiteral(")"));
     double mayor = desde;
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
         const auto n = numeroDeCuenta(rs.texto(QStringLiteral("idmesa")));
@@ -65,12 +71,7 @@ qint32 siguienteCuentaEntre(qint32 desde, qint32 hasta, const QString &cuentas,
 
 QString ControlComandas::fechaTrabajo()
 {
-    Recordset rs =
-        ConexionBD().Query(QStringLiteral("SELECT Fecha FROM COMANDAS WHERE ") + kControl);
-    if (!rs.ok() || rs.eof()) {
-        return {};
-    }
-    const QDate fecha = QDate::fromString(rs.texto(QStringLiteral("Fecha")).trimmed(), Qt::ISODate);
+    const QDate fecha = FechaControl::leer().fecha();
     return fecha.isValid() ? fecha.toString(Qt::ISODate) : QString();
 }
 

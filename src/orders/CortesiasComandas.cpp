@@ -19,7 +19,9 @@
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/DAO_Correcciones.h"
+#include "data/FechaControl.h"
 #include "data/FormatoFijo.h"
+#include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
 #include "data/Utilidades.h"
@@ -134,6 +136,11 @@ bool consumoDeStock(const Recordset &linea, const QString &concepto)
 qint32 CortesiasComandas::ConvertirCortesia(const QString &idmesa, const QString &Concepto,
                                             qint32 idfactura)
 {
+    // The courtesy's rows are stored under the working date: without one, nothing is given.
+    if (QString motivo; !FechaControl::paraVender(&motivo)) {
+        ModuleMsg::MensajeError(motivo, cfg().cfgNombreEstablecimiento);
+        return 0;
+    }
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
     QString sql = QStringLiteral("SELECT * FROM COMANDAS WHERE NombreProducto <> 'Registro de "

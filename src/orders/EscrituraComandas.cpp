@@ -10,9 +10,11 @@
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/DAO_Correcciones.h"
+#include "data/FechaControl.h"
 #include "data/FormatoFijo.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
+#include "data/RevisionMonto.h"
 #include "data/Transaccion.h"
 #include "data/Utilidades.h"
 #include "data/Variables.h"
@@ -124,6 +126,25 @@ std::optional<QList<FilaGuardada>> insertarLineas(const QList<Parametros> &filas
     return guardadas;
 }
 
+// Why a line's figures cannot be stored: one that is no finite number, or more than the money
+// type holds (RevisionMonto), the field and the product named. Empty when they can.
+QString cifrasDeLinea(const clsComandas &c)
+{
+    const QString de = QStringLiteral(" de ") + c.NombreProducto();
+    const std::pair<QString, double> cifras[] = {{QStringLiteral("Cantidad"), c.cantidad()},
+                                                 {QStringLiteral("Valor"), c.valor()},
+                                                 {QStringLiteral("Descuento"), c.descuento()},
+                                                 {QStringLiteral("Impuesto"), c.ImpVr()},
+                                                 {QStringLiteral("Base"), c.BImp()}};
+    for (const auto &[campo, valor] : cifras) {
+        QString motivo = RevisionMonto::motivo(campo + de, valor, RevisionMonto::Signo::ConSigno);
+        if (!motivo.isEmpty()) {
+            return motivo;
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 QString EscrituraComandas::textoDescuento(double descuento)
@@ -142,6 +163,23 @@ bool EscrituraComandas::setCuentaMesa(const QList<clsComandas> &pedido, const QS
     if (Mesa.trimmed().isEmpty()) {
         ModuleMsg::MensajeError(QStringLiteral("El pedido no tiene cuenta: no se guardó."),
                                 QStringLiteral("Pedido"));
+        return false;
+    }
+    for (const clsComandas &c : pedido) {
+        if (const QString motivo = cifrasDeLinea(c); !motivo.isEmpty()) {
+            if (!remoto) {
+                ModuleMsg::MensajeError(motivo + QStringLiteral(": el pedido no se guardó."),
+                                        QStringLiteral("Pedido"));
+            }
+            return false;
+        }
+    }
+    // Each line is stored under the working date: without one, nothing is sold. The tablet
+    // intake tells its own way (the row stays in the inbox).
+    if (QString motivo; !FechaControl::paraVender(&motivo)) {
+        if (!remoto) {
+            ModuleMsg::MensajeError(motivo, QStringLiteral("Pedido"));
+        }
         return false;
     }
 
@@ -295,6 +333,13 @@ bool EscrituraComandas::setCambioPreciosComanda(const QString &idmesa,
 {
     Q_UNUSED(idmesa);
     Q_UNUSED(rooback); // the caller that must undo the prices rolls back its own transaction
+    for (const clsComandas &c : pedido) {
+        if (const QString motivo = cifrasDeLinea(c); !motivo.isEmpty()) {
+            ModuleMsg::MensajeError(motivo + QStringLiteral(": los precios no se cambiaron."),
+                                    QStringLiteral("Pedido"));
+            return false;
+        }
+    }
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
     for (const clsComandas &c : pedido) {

@@ -12,6 +12,7 @@
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/Dinero.h"
+#include "data/FechaControl.h"
 #include "data/FormatoFijo.h"
 #include "data/MediosPago.h"
 #include "data/ModuleMsg.h"
@@ -493,6 +494,12 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
     const QString mesa = cuenta.mesa;
     if (pagadaEnOtraEstacion) {
         *pagadaEnOtraEstacion = false;
+    }
+    // The invoice and its money rows are stored under the working date: without one, nothing
+    // is invoiced.
+    if (QString motivo; !FechaControl::paraVender(&motivo)) {
+        ModuleMsg::MensajeError(motivo, cfg().cfgNombreEstablecimiento);
+        return 0;
     }
     Transaccion t(db);
     SalidaCobro salida(t, cuenta, mesa, pagadaEnOtraEstacion);

@@ -1,6 +1,7 @@
 #include "ReglasCuenta.h"
 
 #include "data/Configuracion.h"
+#include "data/CuentaFactura.h"
 #include "data/FichaTercero.h"
 #include "data/Utilidades.h"
 
@@ -102,6 +103,11 @@ double propinaSugerida(const QString &mesa, double base)
         return 0;
     }
     return Utilidades::RedondearValor(base * c.cfgServicio / 100.0, false);
+}
+
+double propinaCobrada(const CuentaFactura &cuenta)
+{
+    return cuenta.tienePagos ? cuenta.propina : cuenta.propinaSugerida;
 }
 
 Cifras cifras(const QList<LineaCifras> &lineas, double descuentoCuenta, const QString &mesa,

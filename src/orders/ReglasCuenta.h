@@ -6,6 +6,7 @@
 #include <QPair>
 #include <QString>
 
+struct CuentaFactura;
 struct FichaTercero;
 
 // The rules an account is figured by, one each, shared by the account reader, the order screen
@@ -64,6 +65,11 @@ bool esDomicilio(const QString &mesa);
 // money. The one rule of the order screen, the payment panel, the pre-bill, the invoice, the
 // settlement's audit of a changed tip and the history of closed days.
 double propinaSugerida(const QString &mesa, double base);
+// The tip, or a delivery's charge, that an account's documents add to what it charges: for an
+// invoice what it received as such (a tip typed over the suggestion, or dropped, as it was
+// paid); for an account still open, what it is offered. The one rule of the printed invoice and
+// of the invoice history's panel.
+double propinaCobrada(const CuentaFactura &cuenta);
 
 // A counter account: its label names the counter, so the accounts 1000 to 1999 and the counter
 // sale not numbered yet ("MOSTRADOR").

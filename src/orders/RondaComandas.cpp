@@ -5,6 +5,7 @@
 #include "orderoptions/DAO_Acompanamientos.h"
 
 #include "data/Configuracion.h"
+#include "data/DAO_XX0100.h"
 #include "data/ModuleMsg.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
@@ -102,21 +103,51 @@ std::optional<qint32> RondaComandas::imprimirCuenta(Clase clase, const QString &
     return ultimo;
 }
 
+std::optional<QList<ImpresoraCategoria>> RondaComandas::tablaDeLaRonda(DAO_Comandas &comandas,
+                                                                       const QString &marca,
+                                                                       const QString &Mesa,
+                                                                       qint32 idfactura)
+{
+    QList<ImpresoraCategoria> tabla = cfg().cfgTablaImpresoras;
+    const std::optional<QStringList> debidas = comandas.areasPorImprimir(marca, Mesa, idfactura);
+    if (!debidas) {
+        return std::nullopt;
+    }
+    // The settings loaded at start-up (or at the last "Aplicar") do not know an area made since
+    // by a new product, nor one given its printer without "Aplicar": its lines would stay due
+    // with no word. Such an area prints where the database says now.
+    QStringList nuevas;
+    for (const QString &area : *debidas) {
+        const bool conocida = std::any_of(tabla.cbegin(), tabla.cend(), [&](const auto &e) {
+            return e.Negocio.compare(area, Qt::CaseInsensitive) == 0;
+        });
+        if (!conocida) {
+            nuevas << area;
+        }
+    }
+    tabla += DAO_XX0100().impresorasDeAreas(nuevas);
+    return tabla;
+}
+
 RondaComandas::Resultado RondaComandas::ronda(Clase clase, const QString &Mesa,
                                               const QString &Mesero, qint32 idfactura, bool remoto,
                                               bool conVentana)
 {
     Resultado r;
-    const QList<ImpresoraCategoria> tabla = cfg().cfgTablaImpresoras;
-    m_papel.empezar(tabla);
-    if (tabla.isEmpty() || tabla.first().Impresora.isEmpty()) {
-        return r;
-    }
     const QString marca = clase == Clase::Anulacion ? QStringLiteral("E")
                           : remoto                  ? QStringLiteral("C")
                                                     : QStringLiteral("X");
     DAO_Comandas comandas;
     Transaccion t(ConexionBD());
+    const std::optional<QList<ImpresoraCategoria>> areas =
+        tablaDeLaRonda(comandas, marca, Mesa, idfactura);
+    if (!areas) {
+        t.rollback();
+        r.fallaBase = true;
+        return r;
+    }
+    const QList<ImpresoraCategoria> &tabla = *areas;
+    m_papel.empezar(tabla);
 
     // The side dishes are found through the marks of their lines, which the selection clears.
     QList<QList<LineaComanda>> acompanamientos;

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class DAO_Comandas;
+
 // The tickets of the preparation areas as the journal records them: the order tickets of an
 // account, with the side-dish tickets of the areas that prepare side dishes of another area's
 // lines, and the cancellation tickets of its lines being deleted. One ticket per area with lines
@@ -46,6 +48,12 @@ private:
 
     std::optional<qint32> imprimirCuenta(Clase clase, const QString &Mesa, const QString &Mesero,
                                          qint32 idfactura, bool remoto);
+    // The process-wide printer table, with an entry from the database for every area of the due
+    // lines that it lacks; empty when the journal could not be read.
+    static std::optional<QList<ImpresoraCategoria>> tablaDeLaRonda(DAO_Comandas &comandas,
+                                                                   const QString &marca,
+                                                                   const QString &Mesa,
+                                                                   qint32 idfactura);
     Resultado ronda(Clase clase, const QString &Mesa, const QString &Mesero, qint32 idfactura,
                     bool remoto, bool conVentana);
 

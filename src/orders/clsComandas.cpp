@@ -17,25 +17,32 @@ QLocale regional()
     return loc;
 }
 
+// What holds no number reads 0. A value that reads as no finite number ("nan", "inf", "1e999")
+// is kept as it is: the check where the line is stored refuses it, naming its field, where a 0
+// would have been invoiced without a word.
 double aNumero(const QVariant &valor)
 {
     if (valor.typeId() == QMetaType::QString) {
         const QString texto = valor.toString().trimmed();
         bool ok = false;
         double numero = regional().toDouble(texto, &ok);
-        if (!ok) { // a tablet or a file may still send "2.5"
+        if (!ok && !std::isinf(numero)) { // a tablet or a file may still send "2.5"
             numero = QLocale::c().toDouble(texto, &ok);
         }
-        return ok && std::isfinite(numero) ? numero : 0;
+        // A number past the double's range reads as an infinity that is refused.
+        return ok || std::isinf(numero) ? numero : 0;
     }
     bool ok = false;
     const double numero = valor.toDouble(&ok);
-    return ok && std::isfinite(numero) ? numero : 0;
+    return ok ? numero : 0;
 }
 
 template <typename Entero> Entero aEntero(const QVariant &valor)
 {
     const double numero = std::nearbyint(aNumero(valor)); // halves to the even neighbour
+    if (std::isnan(numero)) {
+        return 0; // a row number or a minute that is no number points at nothing
+    }
     constexpr double menor = std::numeric_limits<Entero>::min();
     constexpr double mayor = std::numeric_limits<Entero>::max();
     return Entero(numero < menor ? menor : numero > mayor ? mayor : numero);

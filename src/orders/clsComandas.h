@@ -9,7 +9,8 @@
 // zeros and the null date. Each property reads as its own type and takes any value, converted as
 // the order grid hands them over: a text written to a number property is read in the regional
 // notation ("1.500,5"), a number written to a text property becomes its shortest text ("0",
-// "2,5"); what cannot be read becomes 0, the empty text or the null date.
+// "2,5"); what cannot be read becomes 0, the empty text or the null date. A figure that reads as
+// no finite number ("nan", "inf") stays so, for the check where the line is stored to refuse.
 class clsComandas {
 public:
     double descuento() const { return m_descuento; }

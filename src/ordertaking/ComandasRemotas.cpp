@@ -12,6 +12,7 @@
 #include "login/Dao_Pw.h"
 #include "login/FichaUsuario.h"
 
+#include "data/FechaControl.h"
 #include "data/FormatoFijo.h"
 #include "data/NewVB.h"
 #include "data/Recordset.h"
@@ -186,6 +187,11 @@ ComandasRemotas::Manejo ComandasRemotas::guardar(const FilaTablet &fila,
     Manejo m;
     m.cuenta = fila.texto(1);
     m.codigo = fila.texto(2);
+    // Without a working date nothing is sold: the row stays in the inbox until there is one.
+    if (!FechaControl::paraVender(&m.motivo)) {
+        m.resultado = Resultado::Fallida;
+        return m;
+    }
     const qint64 idMesero = std::llround(numeroRecibido(fila.texto(4)).value_or(0));
     const FichaUsuario mesero = Dao_Pw().getPw(int(idMesero));
     const clsComandas linea = lineaPedida(fila, producto, mesero, qint32(NewVB::MinutosJornada()));

@@ -163,6 +163,10 @@ void DocumentosCuenta::lineasPago(RolloImpresion &imp, const QList<PagoCuenta> &
                                   bool domicilio)
 {
     for (const PagoCuenta &pago : pagos) {
+        // The empty entry an account without payments holds is no payment to print.
+        if (pago.descripcion.trimmed().isEmpty() && pago.valor == 0) {
+            continue;
+        }
         QString descripcion = pago.descripcion;
         // A delivery's charge is received as a tip: "propinas Efectivo" reads
         // "domicilios Efectivo".
@@ -502,8 +506,7 @@ void DocumentosCuenta::TotalesCuenta(RolloImpresion &imp, CuentaFactura &cuenta)
                 imp.LineaMonto(QStringLiteral("PROPINA SUGERIDA "), cuenta.propinaSugerida);
             }
         }
-        const double total = cuenta.totalPagar +
-                             (cuenta.tienePagos ? cuenta.propina : cuenta.propinaSugerida) +
+        const double total = cuenta.totalPagar + ReglasCuenta::propinaCobrada(cuenta) +
                              (cuenta.tienePagos ? 0 : propinaGroupon);
         if (c.cfgOpcionPropina5y10) {
             // The guest chooses the tip: no total is printed.

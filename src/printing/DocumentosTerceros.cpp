@@ -116,7 +116,7 @@ DocumentosTerceros::Estado DocumentosTerceros::ReciboCompra(const QString &idfac
     m_imp.imprimeLineas(QStringLiteral("RECIBO DE COMPRA"), RolloImpresion::kAncho, 2, 0);
     m_imp.imprimeLineas(lineas.texto(QStringLiteral("Especie")), RolloImpresion::kAncho, 2, 0);
     doc.finLinea();
-    m_imp.Linea(QStringLiteral("Fecha ") + cfg().FechaTrabajoTexto);
+    m_imp.Linea(QStringLiteral("Fecha ") + FormatoReporte::fecha(cfg().FechaTrabajoTexto));
     m_imp.Linea(RolloImpresion::kSeparador);
     doc.texto(QStringLiteral("PRODUCTO"));
     doc.tab(25);
@@ -261,10 +261,10 @@ DocumentosTerceros::CuentaTercero(qint32 idTercero, const QString &nombre, const
     doc.tab(RolloImpresion::ColumnaPorDigitos(-suma));
     doc.texto(FormatoReporte::moneda(-suma));
     doc.finLinea();
-    m_imp.Linea(QString(42, QLatin1Char('.')) + QLatin1Char(' '));
+    m_imp.Linea(QString(RolloImpresion::kAncho, QLatin1Char('.')));
     m_imp.imprimeLineas(QStringLiteral("Valor pagado a proveedor de servicios"),
                         RolloImpresion::kAncho, 2, 0);
-    m_imp.Linea(QString(43, QLatin1Char('.')) + QLatin1Char(' '));
+    m_imp.Linea(QString(RolloImpresion::kAncho, QLatin1Char('.')));
     m_imp.Linea(QString(25, QLatin1Char(' ')) + QStringLiteral("...."));
     m_imp.InfoZafiro();
     return m_imp.FinDocumento() ? Estado::Impreso : Estado::NoImpreso;

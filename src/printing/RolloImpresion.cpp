@@ -1,6 +1,7 @@
 #include "RolloImpresion.h"
 
 #include "data/Configuracion.h"
+#include "data/FormatoReporte.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/Utilidades.h"
@@ -12,6 +13,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -357,7 +359,8 @@ void RolloImpresion::EncabezadoNegocio(bool conFecha)
         imprimeLineas(texto, kAncho, 2, 0);
     }
     if (conFecha) {
-        Linea(QStringLiteral("Fecha ") + cfg().FechaTrabajoTexto + QStringLiteral(" Hora ") +
+        Linea(QStringLiteral("Fecha ") + FormatoReporte::fecha(cfg().FechaTrabajoTexto) +
+              QStringLiteral(" Hora ") +
               platform::Clock::now().toString(QStringLiteral("HH:mm:ss")));
     }
 }
@@ -408,6 +411,16 @@ void RolloImpresion::LineaDerecha(const QString &etiqueta, const QString &texto)
 void RolloImpresion::LineaMonto(const QString &etiqueta, double valor)
 {
     LineaDerecha(etiqueta, Monto(valor));
+}
+
+void RolloImpresion::LineaLista(const QString &texto, const QString &monto)
+{
+    const int columna = ColumnaDerecha(monto, kAncho);
+    const int cabe = std::max(0, columna - m_documento.columna() - 1);
+    m_documento.texto(texto.left(cabe));
+    m_documento.tab(columna);
+    m_documento.texto(monto.trimmed());
+    m_documento.finLinea();
 }
 
 void RolloImpresion::Linea(const QString &texto)

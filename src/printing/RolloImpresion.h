@@ -140,6 +140,9 @@ public:
     void LineaMonto(const QString &etiqueta, double valor);
     // A label from column 1 and a text ending in column 39, then the end of the line.
     void LineaDerecha(const QString &etiqueta, const QString &texto);
+    // One line of a list: the text from the current column and an amount ending in column 39;
+    // the text is cut only where it would reach the blank before the amount.
+    void LineaLista(const QString &texto, const QString &monto);
     // One line of text from column 1.
     void Linea(const QString &texto);
 

@@ -5,6 +5,7 @@
 #include "data/Configuracion.h"
 #include "data/DAO_Correcciones.h"
 #include "data/FormatoFijo.h"
+#include "data/FormatoReporte.h"
 #include "data/ModuleMsg.h"
 
 #include "platform/Clock.h"
@@ -20,7 +21,8 @@
 namespace {
 
 const QString kBarras = QStringLiteral("///////////////////////");
-const QString kGuiones = QString(43, QLatin1Char('-'));
+// A rule across the whole roll: a longer one runs onto a second line.
+const QString kGuiones = QString(RolloImpresion::kAncho, QLatin1Char('-'));
 const QString kNoDisponible = QStringLiteral("Error al imprimir, La impresora no esta disponible");
 constexpr qint16 kAnchoTiquete = 22;
 
@@ -349,7 +351,7 @@ void TiquetesArea::pie(const QString &responsable, const QString &pedido, const 
         m_imp.Linea(pedido);
     }
     m_imp.Linea(QStringLiteral("Fecha\\Hora: "));
-    m_imp.Linea(cfg().FechaTrabajoTexto + QLatin1Char(' ') + hora);
+    m_imp.Linea(FormatoReporte::fecha(cfg().FechaTrabajoTexto) + QLatin1Char(' ') + hora);
     for (int i = 0; i < 8; ++i) {
         m_imp.Linea(QStringLiteral(" "));
     }

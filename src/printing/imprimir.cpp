@@ -96,6 +96,8 @@ imprimir::EstadoDocumento imprimir::imprimirFactura(CuentaFactura cuenta, qint32
     if (!archivada && !cuenta.tienePagos && DAO_Correcciones().FacturaReversada(idfactura)) {
         cuenta = FacturaReversada::cuenta(idfactura, cuenta);
         titulo = QStringLiteral("Factura Reversada");
+        // Under its lines the slip totals what was reversed, not a "TOTAL 0".
+        cuenta.totalPagar = cuenta.subtotal;
     }
     double groupones = 0;
     for (qsizetype i = 1; i < cuenta.lineas.size(); ++i) {

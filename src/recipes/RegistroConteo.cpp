@@ -2,6 +2,7 @@
 
 #include "login/ModuleEjecutables.h"
 #include "stock/DAO_MovInv.h"
+#include "stock/SaldoVivo.h"
 
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
@@ -11,6 +12,8 @@
 #include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"
 
+#include <QDate>
+#include <QHash>
 #include <QPair>
 
 #include <optional>
@@ -56,9 +59,10 @@ namespace {
 
 // The registrations of a save, in their order: every supply with a count typed (or left blank
 // and not yet counted for the day, at 0, when the whole list must be counted), then the base
-// supplies with a count again, after their presentations, so that their own count stands.
+// supplies with a count again, after their presentations, so that their own count stands. Each
+// at what was on hand at the last close: the count less what the day has moved of it.
 QList<QPair<const RegistroConteo::Fila *, double>>
-registros(const QList<RegistroConteo::Fila> &filas)
+registros(const QList<RegistroConteo::Fila> &filas, const ExplosionReceta &explotar)
 {
     QList<QPair<const RegistroConteo::Fila *, double>> r;
     for (const RegistroConteo::Fila &f : filas) {
@@ -73,6 +77,13 @@ registros(const QList<RegistroConteo::Fila> &filas)
         if (q && f.Padre == f.Codigo) {
             r.append({&f, *q});
         }
+    }
+    if (r.isEmpty()) {
+        return r;
+    }
+    const QHash<QString, double> movido = SaldoVivo::MovidoDesdeElCierre(explotar);
+    for (auto &[f, cantidad] : r) {
+        cantidad = Utilidades::RedondearCantidad(cantidad - movido.value(f->Codigo));
     }
     return r;
 }
@@ -93,11 +104,11 @@ QString alConfirmar(Transaccion &t)
 }
 
 // One supply after the other, each told by name when it fails.
-QString grabarUnoAUno(const QList<RegistroConteo::Fila> &filas)
+QString grabarUnoAUno(const QList<RegistroConteo::Fila> &filas, const ExplosionReceta &explotar)
 {
     DAO_MovInv movimientos;
     Transaccion t(ConexionBD());
-    for (const auto &[f, cantidad] : registros(filas)) {
+    for (const auto &[f, cantidad] : registros(filas, explotar)) {
         if (!movimientos.registrarInventario(f->Codigo, cantidad)) {
             return QStringLiteral("No se guardo el inventario: fallo el registro de ") + f->Nombre;
         }
@@ -110,7 +121,7 @@ QString grabarUnoAUno(const QList<RegistroConteo::Fila> &filas)
 
 } // namespace
 
-QString RegistroConteo::Grabar(const QList<Fila> &filas)
+QString RegistroConteo::Grabar(const QList<Fila> &filas, const ExplosionReceta &explotar)
 {
     const SincronizadorDetenido sincronizador;
     if (!sincronizador.listo()) {
@@ -118,7 +129,7 @@ QString RegistroConteo::Grabar(const QList<Fila> &filas)
     }
 
     QList<DAO_MovInv::Conteo> conteos;
-    for (const auto &[f, cantidad] : registros(filas)) {
+    for (const auto &[f, cantidad] : registros(filas, explotar)) {
         conteos.append({f->Codigo, cantidad});
     }
     clsConnAdmin &db = ConexionBD();
@@ -140,14 +151,23 @@ QString RegistroConteo::Grabar(const QList<Fila> &filas)
             t.rollback();
         }
     }
-    return grabarUnoAUno(filas);
+    return grabarUnoAUno(filas, explotar);
 }
 
-QString RegistroConteo::GrabarUnoAUno(const QList<Fila> &filas)
+QString RegistroConteo::GrabarUnoAUno(const QList<Fila> &filas, const ExplosionReceta &explotar)
 {
     const SincronizadorDetenido sincronizador;
     if (!sincronizador.listo()) {
         return QStringLiteral("El sincronizador no se detuvo: no se guardo el inventario");
     }
-    return grabarUnoAUno(filas);
+    return grabarUnoAUno(filas, explotar);
+}
+
+QString RegistroConteo::AvisoFecha()
+{
+    const QDate dia = cfg().FechaTrabajo.addDays(-1);
+    return QStringLiteral("Los conteos quedan con fecha %1, el cierre del día anterior. Lo que "
+                          "el día de hoy ya vendió, compró, trasladó o produjo se descuenta de "
+                          "lo contado, así el saldo de hoy es lo que usted contó.")
+        .arg(dia.toString(QStringLiteral("dd/MM/yyyy")));
 }

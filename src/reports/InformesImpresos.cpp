@@ -117,11 +117,15 @@ InformesImpresos::Estado InformesImpresos::CierreParcial(const QString &Hora, do
     const double comprasOtras = cyg.totalCyG(desde) - comprasEfectivo;
     const double traslados = cyg.totalTraslados(desde);
     const TotalesEspecie proveedores = cyg.PagosProveedoresPorEspecie(QString());
-    // The same cash the cash screen and the cash count expect.
+    // The same cash the cash screen and the cash count expect, and the cash received it adds.
     const double saldoActual = comandas.saldoActual();
+    const QList<CifrasCaja::Recibido> recibidoEfectivo = comandas.recibidoEfectivo();
+    // The discounts the invoices granted: the products are listed at their price.
+    const TotalesEspecie descuentos = cyg.DescuentosPorEspecie();
+    const double descuento = descuentos.Efectivo + descuentos.Tarjeta;
 
-    // Totals in the currency form with its two decimals, whatever "Facturacion Decimales" says.
-    const auto monto = [](double valor) { return MontoCaja(valor, 2); };
+    // Every amount of the slip in the one currency form of the cash slips, the lists' included.
+    const auto monto = [](double valor) { return MontoCaja(valor, decimalesFacturacion()); };
     const QString blanco = QStringLiteral(" ");
     DocumentoRollo &doc = m_imp.documento();
     m_imp.Linea(QStringLiteral("               Cierre Parcial "));
@@ -146,11 +150,18 @@ InformesImpresos::Estado InformesImpresos::CierreParcial(const QString &Hora, do
           std::pair{listaCompras, QStringLiteral("TOTAL COMPRAS ")}}) {
         double total = 0;
         for (const ItemLista &item : items) {
-            doc.numero(item.cantidad);
-            doc.texto(blanco + item.nombre.left(15));
-            doc.tab(32);
-            m_imp.Linea(FormatoReporte::miles(item.valor));
+            // The name takes what the amount leaves: cut only where the line has no room.
+            m_imp.LineaLista(DocumentoRollo::textoNumero(item.cantidad) + blanco + item.nombre,
+                             monto(item.valor));
             total += item.valor;
+        }
+        // What the sales came to is what was received for them: the discounts are one of its
+        // lines.
+        if (titulo == QStringLiteral("TOTAL VENTAS ") && descuento != 0) {
+            doc.texto(QStringLiteral("    DESCUENTOS"));
+            doc.tab(32);
+            m_imp.Linea(FormatoReporte::entero(-descuento));
+            total -= descuento;
         }
         m_imp.Linea(blanco);
         lineaDerecha(titulo, monto(total));
@@ -165,6 +176,15 @@ InformesImpresos::Estado InformesImpresos::CierreParcial(const QString &Hora, do
     lineaDerecha(QStringLiteral("Ventas por Facturar"), monto(porFacturar));
     lineaDerecha(QStringLiteral("Propina Efectivo"), monto(propinas.Efectivo));
     lineaDerecha(QStringLiteral("Propina Tarjeta"), monto(propinas.Tarjeta));
+    // Every other cash the balance adds (a delivery's charge, a deposit): each a line of it.
+    for (const CifrasCaja::Recibido &r : recibidoEfectivo) {
+        const QString &c = r.concepto;
+        if (c.compare(QLatin1String("ventas"), Qt::CaseInsensitive) == 0 ||
+            c.compare(QLatin1String("propinas"), Qt::CaseInsensitive) == 0) {
+            continue;
+        }
+        lineaDerecha(c.left(1).toUpper() + c.mid(1) + QStringLiteral(" Efectivo"), monto(r.valor));
+    }
     m_imp.Linea(blanco);
     lineaDerecha(QStringLiteral("Total Compras Efectivo"), monto(comprasEfectivo));
     lineaDerecha(QStringLiteral("Total Compras Tarjeta"), monto(comprasOtras));
@@ -179,7 +199,7 @@ InformesImpresos::Estado InformesImpresos::CierreParcial(const QString &Hora, do
         lineaDerecha(QStringLiteral("Saldo Registrado"), monto(saldo));
         lineaDerecha(QStringLiteral("Diferencia"), monto(saldo - saldoActual));
     }
-    m_imp.Linea(QString(45, QLatin1Char('.')) + blanco);
+    m_imp.Linea(QString(kAncho, QLatin1Char('.')));
     m_imp.Linea(blanco);
     m_imp.Linea(QString(25, QLatin1Char(' ')) + QStringLiteral("...."));
     lineas(5, blanco);

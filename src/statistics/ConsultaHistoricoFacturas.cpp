@@ -3,7 +3,9 @@
 #include "printing/imprimir.h"
 
 #include "closing/Dao_ConGen.h"
+#include "orders/ReglasCuenta.h"
 
+#include "data/Configuracion.h"
 #include "data/CuentaFactura.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/DAO_Correcciones.h"
@@ -184,14 +186,18 @@ std::optional<ConsultaHistoricoFacturas::Detalle> ConsultaHistoricoFacturas::det
         d.productos << QStringList{QStringLiteral("Descuento en ventas"), QString(),
                                    Utilidades::FormatoMoneda(c.valorDescuento)};
     }
-    if (c.propinaSugerida > 0) {
+    // What the invoice charged, as its reprint says it: the tip or delivery charge it received,
+    // not the one it was offered.
+    const double propina = ReglasCuenta::propinaCobrada(c);
+    if (propina > 0) {
         d.medios << QStringList{QStringLiteral("SubTotal"),
                                 Utilidades::FormatoMoneda(c.totalPagar)};
-        d.medios << QStringList{QStringLiteral("Propina Sugerida"),
-                                Utilidades::FormatoMoneda(c.propinaSugerida)};
+        d.medios << QStringList{c.tipoCuenta == 2 ? cfg().cfgConceptoDomicilio
+                                                  : QStringLiteral("Propina"),
+                                Utilidades::FormatoMoneda(propina)};
     }
     d.medios << QStringList{QStringLiteral("Total a Pagar"),
-                            Utilidades::FormatoMoneda(c.totalPagar + c.propinaSugerida)};
+                            Utilidades::FormatoMoneda(c.totalPagar + propina)};
     d.medios << QStringList{QString(), QString()};
     if (c.pagado != 0) {
         for (const PagoCuenta &p : c.pagos) {

@@ -1,8 +1,10 @@
 #include "RelacionFacturasMes.h"
 
+#include "data/Configuracion.h"
 #include "data/FormatoReporte.h"
 #include "data/MediosPago.h"
 #include "data/PeriodoFechas.h"
+#include "data/Reparto.h"
 #include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"
 
@@ -86,34 +88,59 @@ RelacionFacturasMes::Listado RelacionFacturasMes::Cargar(int mes, int ano)
     }
 
     static const QString kVentas = QStringLiteral("Valor recibido ventas");
-    QList<QVariantList> filas;
-    Suma tarjeta;
-    Suma efectivo;
+    struct Pago {
+        QString fecha;
+        QString mesa;
+        QString factura;
+        QString especie;
+        bool tarjeta = false;
+        double total = 0;
+        double iva = 0; // the exact share of tax, before it is shown
+    };
+    QList<Pago> leidos;
     for (pagos.MoveFirst(); !pagos.eof(); pagos.MoveNext()) {
         // The database compares names without regard to case; the listing takes them exactly.
         if (!pagos.texto(QStringLiteral("NombreProducto")).startsWith(kVentas)) {
             continue;
         }
-        const QString fecha = pagos.texto(QStringLiteral("Fecha"));
-        const QString factura = pagos.texto(QStringLiteral("IdFactura"));
-        const double total = -pagos.numero(QStringLiteral("Valor"));
-        const double base = total * proporcion.value(clave(factura, fecha), 1.0);
-        const double iva = total - base;
-        QString especie = pagos.texto(QStringLiteral("Especie"));
-        const bool esTarjeta = MediosPago::esEspecieTarjeta(especie);
-        if (esTarjeta) {
-            listado.filasTarjeta << int(filas.size());
-            tarjeta.agregar(base, iva, total);
-        } else {
-            efectivo.agregar(base, iva, total);
-            if (pagos.texto(QStringLiteral("Detalle")).startsWith(QLatin1String("Impresa"))) {
-                especie += QStringLiteral(" ojo");
-            }
+        Pago p;
+        p.fecha = pagos.texto(QStringLiteral("Fecha"));
+        p.factura = pagos.texto(QStringLiteral("IdFactura"));
+        p.mesa = pagos.texto(QStringLiteral("IdMesa"));
+        p.total = -pagos.numero(QStringLiteral("Valor"));
+        p.iva = p.total - p.total * proporcion.value(clave(p.factura, p.fecha), 1.0);
+        p.especie = pagos.texto(QStringLiteral("Especie"));
+        p.tarjeta = MediosPago::esEspecieTarjeta(p.especie);
+        if (!p.tarjeta &&
+            pagos.texto(QStringLiteral("Detalle")).startsWith(QLatin1String("Impresa"))) {
+            p.especie += QStringLiteral(" ojo");
         }
-        filas.append(
-            {QDate::fromString(fecha.left(10), Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy")),
-             pagos.texto(QStringLiteral("IdMesa")), Utilidades::FormatoMoneda(base),
-             Utilidades::FormatoMoneda(iva), Utilidades::FormatoMoneda(total), especie, factura});
+        leidos << p;
+    }
+    // The tax of the rows as shown adds up to the tax of the listing: the shares are rounded
+    // together, each base is what its amount leaves, and the totals add the rows as shown.
+    QList<double> ivas;
+    for (const Pago &p : std::as_const(leidos)) {
+        ivas << p.iva;
+    }
+    ivas = Reparto::repartir(ivas, cfg().cfgFacturacionDecimales ? 2 : 0);
+    QList<QVariantList> filas;
+    Suma tarjeta;
+    Suma efectivo;
+    for (qsizetype i = 0; i < leidos.size(); ++i) {
+        const Pago &p = leidos.at(i);
+        const double iva = ivas.at(i);
+        const double base = p.total - iva;
+        if (p.tarjeta) {
+            listado.filasTarjeta << int(filas.size());
+            tarjeta.agregar(base, iva, p.total);
+        } else {
+            efectivo.agregar(base, iva, p.total);
+        }
+        filas.append({QDate::fromString(p.fecha.left(10), Qt::ISODate)
+                          .toString(QStringLiteral("dd/MM/yyyy")),
+                      p.mesa, Utilidades::FormatoMoneda(base), Utilidades::FormatoMoneda(iva),
+                      Utilidades::FormatoMoneda(p.total), p.especie, p.factura});
     }
     listado.filaSeleccion = int(filas.size());
     filas.append({QStringLiteral("Selección"), QString(), QString(), QString(), QString(),

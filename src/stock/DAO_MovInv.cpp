@@ -340,6 +340,20 @@ QList<FichaInsumo> DAO_MovInv::getMovimientoHoyPorInsumo(bool)
         {fechaTrabajo()}));
 }
 
+QHash<QString, double> DAO_MovInv::getMovimientoHistoricoDespuesDe(const QDate &dia)
+{
+    QHash<QString, double> r;
+    for (Recordset rs = ConexionBD().Query(
+             QStringLiteral("SELECT Codigo, SUM(Cantidad) AS NUM FROM movinv WHERE ") +
+                 kSinConteos + QStringLiteral(" AND Fecha > ? GROUP BY Codigo"),
+             {dia.toString(Qt::ISODate)});
+         rs.ok() && !rs.eof(); rs.MoveNext()) {
+        r.insert(rs.texto(QStringLiteral("Codigo")),
+                 Utilidades::RedondearCantidad(rs.numero(QStringLiteral("NUM"))));
+    }
+    return r;
+}
+
 QList<FichaInsumo> DAO_MovInv::getMovimientoDesdeRegistro(qint16 inventario)
 {
     QString sql = QStringLiteral(

@@ -165,6 +165,9 @@ public:
     // The book balance (SaldoInsumosUltimoCierre: the count and the ledger rows dated after it)
     // of each supply whose latest count is dated `conteo`, by code.
     QHash<QString, double> getSaldosContadosEl(const QDate &conteo);
+    // What the ledger's history holds of each supply dated after that day, counts and
+    // differences aside (what a partial close of the working date posted), by code.
+    QHash<QString, double> getMovimientoHistoricoDespuesDe(const QDate &dia);
 
     // Posts the purchase of a stock item at the close: one "Compra" movement with the absolute
     // quantity and the unit cost |valor / cantidad|, valor being what the purchase cost (the

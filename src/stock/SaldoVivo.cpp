@@ -10,6 +10,7 @@
 #include <QPair>
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 
 namespace {
@@ -77,4 +78,20 @@ QList<SaldoVivo::Linea> SaldoVivo::Calcular(qint16 inventario, const ExplosionRe
         lineas << l;
     }
     return lineas;
+}
+
+QHash<QString, double> SaldoVivo::MovidoDesdeElCierre(const ExplosionReceta &explotar)
+{
+    // The start a count of the last closed day gives a supply is that count and the ledger rows
+    // after it: those rows are part of what the day moved.
+    QHash<QString, double> movido =
+        DAO_MovInv().getMovimientoHistoricoDespuesDe(cfg().FechaTrabajo.addDays(-1));
+    for (const Linea &l : Calcular(-1, explotar)) {
+        movido[l.insumo.Codigo] += l.saldo - l.inicial;
+    }
+    for (auto it = movido.begin(); it != movido.end();) {
+        it.value() = Utilidades::RedondearCantidad(it.value());
+        it = it.value() == 0 ? movido.erase(it) : std::next(it);
+    }
+    return movido;
 }

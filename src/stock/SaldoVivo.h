@@ -4,7 +4,9 @@
 
 #include "data/FichaInsumo.h"
 
+#include <QHash>
 #include <QList>
+#include <QString>
 
 // The live stock balance of the supplies of one inventory list, as the stock inquiry shows it:
 // no table holds it, so it is put together when asked. Each supply starts from the count entered
@@ -28,4 +30,9 @@ public:
 
     // The supplies of the list (-1: of every list), by name.
     static QList<Linea> Calcular(qint16 inventario, const ExplosionReceta &explotar);
+    // What the working day has moved of each supply of every list so far, by code (none that
+    // moved nothing): its live balance less its balance at the last closed day, the ledger rows
+    // a partial close dated the working date included. A count is filed at the last closed day,
+    // so a count taken now is that count less this.
+    static QHash<QString, double> MovidoDesdeElCierre(const ExplosionReceta &explotar);
 };

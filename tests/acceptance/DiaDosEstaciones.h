@@ -270,6 +270,9 @@ protected:
         ejecutar("UPDATE COMANDAS SET Fecha = ? WHERE NombreProducto = 'Registro de Control'",
                  {kFecha});
         ajuste("Nombre Establecimiento", "LA BRASA");
+        // The owner left the default password at the first login, for one of his own: he logs
+        // in with "1014321".
+        ejecutar("UPDATE PW SET Pw = ? WHERE IdEmpleado = 101", {ClaveCifrada::cifrar("4321")});
         ajuste("Imprimir al grabar", "Aplica");
         ajuste("Preferencias automaticas", "1");
         // The courtesy: its means of payment and its one concept.

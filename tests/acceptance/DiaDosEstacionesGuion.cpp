@@ -56,7 +56,7 @@ void DiaDosEstaciones::guionConfiguracion(Dia &d)
     // stored, and reads them at its start.
     const QString cfg = QStringLiteral("DialogConfiguracion/");
     QStringList &pasosA = d.pasosA;
-    pasosA = {"teclas Frmmesero/xcKeypad 1019582", "boton Frmmesero/frmBotones Configuracion",
+    pasosA = {"teclas Frmmesero/xcKeypad 1014321", "boton Frmmesero/frmBotones Configuracion",
               "boton Frmmesero/frmSubMenu Configuracion General",
               // Invoicing: the regime, the range and its prefix, the service's tip,
               // charged at the counter too.
@@ -279,7 +279,7 @@ void DiaDosEstaciones::guionCierreYLiquidaciones(Dia &d)
     const int finTurno = int(pasosA.indexOf("esperar mostrador"));
     ASSERT_GT(finTurno, 0);
     const QStringList pasosA2 =
-        QStringList{"teclas Frmmesero/xcKeypad 1019582", "boton Frmmesero/frmBotones Vender"} +
+        QStringList{"teclas Frmmesero/xcKeypad 1014321", "boton Frmmesero/frmBotones Vender"} +
         pasosA.mid(finTurno);
     pasosA = pasosA.mid(0, finTurno);
     const qint64 entregado2 = 2 * 50000 + 20000 + 3 * 2000;

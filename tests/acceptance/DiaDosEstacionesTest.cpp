@@ -414,7 +414,7 @@ void DiaDosEstaciones::correrCierreMatado(const Dia &d)
     for (int intento = 0; intento <= puntosCierre.size(); ++intento) {
         const QString n = QString::number(intento);
         if (intento > 0) {
-            ASSERT_TRUE(a->arrancar(QStringList{"teclas Frmmesero/xcKeypad 1019582"} +
+            ASSERT_TRUE(a->arrancar(QStringList{"teclas Frmmesero/xcKeypad 1014321"} +
                                     pasosCierre(intento, puntosCierre.value(intento))))
                 << a->error().toStdString();
         }
@@ -689,7 +689,7 @@ void DiaDosEstaciones::revisarReimpresion(const Dia &d)
     }
     ASSERT_EQ(ultimaImpresion.size(), k);
     ASSERT_TRUE(a->arrancar(
-        {"teclas Frmmesero/xcKeypad 1019582", "boton Frmmesero/frmBotones Estadisticas",
+        {"teclas Frmmesero/xcKeypad 1014321", "boton Frmmesero/frmBotones Estadisticas",
          "boton Frmmesero/frmSubMenu Estadistica de Ventas",
          "boton Frmmesero/frmSubMenu2 Historico de Facturas",
          QStringLiteral("captura DialogHistoricoFacturas %1a-historico.png").arg(capturas),

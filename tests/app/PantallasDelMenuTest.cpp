@@ -223,11 +223,18 @@ TEST_P(SalidaDeLaPantalla, UnBotonSalirALaVistaCierraLaVentana)
     EXPECT_TRUE(abierta.isNull() || !abierta->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ventanas, SalidaDeLaPantalla,
-    ::testing::Values("Contabilidad", "Trasladar Productos", "Ventas", "Relacion de Facturas"),
-    [](const ::testing::TestParamInfo<const char *> &i) {
-        return QString::fromUtf8(i.param).remove(QLatin1Char(' ')).toStdString();
-    });
+INSTANTIATE_TEST_SUITE_P(Ventanas, SalidaDeLaPantalla,
+                         ::testing::Values("Contabilidad", "Trasladar Productos", "Ventas",
+                                           "Relacion de Facturas", "Historico de Facturas",
+                                           "Relacion para exportación"),
+                         [](const ::testing::TestParamInfo<const char *> &i) {
+                             QString nombre;
+                             for (const QChar c : QString::fromUtf8(i.param)) {
+                                 if (c.isLetterOrNumber() && c.unicode() < 128) {
+                                     nombre += c;
+                                 }
+                             }
+                             return nombre.toStdString();
+                         });
 
 } // namespace

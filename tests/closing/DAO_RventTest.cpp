@@ -151,10 +151,12 @@ TEST_F(DAO_RventTest, LosDescuentosCuentanCadaLineaDeUnaFacturaDescontadaUnaVez)
                             "Descuento por Categoria|PANADERIA|1|500|4500|68"));
 }
 
-TEST_F(DAO_RventTest, LosImpuestosRedondeanCadaBaseAlParAntesDeSumar)
+// The bases are kept as the lines kept them, to the ten-thousandth like the taxes: made whole
+// line by line (100.4 as 100) they left base and tax short of what was sold, and the slip's
+// base and tax a peso short of the category's sales.
+TEST_F(DAO_RventTest, LosImpuestosGuardanLaBaseDeLasLineasSinRedondearlaLineaALinea)
 {
     producto("10010001", "CAFE", "BEBIDAS");
-    // Halves go to the even neighbour: 5042.5 -> 5042, 5043.5 -> 5044, 100.4 -> 100.
     comanda({.codigo = "10010001", .bimp = 5042.5, .impvr = 958.08});
     comanda({.codigo = "10010001", .bimp = 5043.5, .impvr = 958.27});
     comanda({.codigo = "10010001", .bimp = 100.4, .impx = "IMPOCONSUMO", .impvr = 8});
@@ -166,9 +168,9 @@ TEST_F(DAO_RventTest, LosImpuestosRedondeanCadaBaseAlParAntesDeSumar)
 
     EXPECT_THAT(filas("SELECT Concepto, NombreProducto, Cantidad, Valor, SubTotal, Item FROM "
                       "RVENT ORDER BY Item, Concepto"),
-                ElementsAre("Impuestos por Area IMPOCONSUMO|COCINA|1|8|100|67",
+                ElementsAre("Impuestos por Area IMPOCONSUMO|COCINA|1|8|100.4|67",
                             "Impuestos por Area IVA 19%|COCINA|2|1916.35|10086|67",
-                            "Impuesto por Categoria IMPOCONSUMO|BEBIDAS|1|8|100|68",
+                            "Impuesto por Categoria IMPOCONSUMO|BEBIDAS|1|8|100.4|68",
                             "Impuesto por Categoria IVA 19%|BEBIDAS|2|1916.35|10086|68"));
 }
 

@@ -488,7 +488,9 @@ TEST_F(Dao_ConGenTest, LaRelacionDeFacturasOrdenaPorNumeroYDevuelveLasFechas)
         << "other regimes keep the lines of value 0";
 }
 
-TEST_F(Dao_ConGenTest, LaRelacionDelDiaDejaLosDescuentosAparte)
+// Each invoice as it charged: invoice 10's lines less its discount, which is also a column of
+// its own.
+TEST_F(Dao_ConGenTest, LaRelacionDelDiaDaLoQueCobroCadaFacturaConSuDescuentoAparte)
 {
     insertar({.valor = 11900, .idfactura = "10", .impvr = 1900});
     insertar({.valor = 5950, .idfactura = "9", .impvr = 950});
@@ -503,7 +505,7 @@ TEST_F(Dao_ConGenTest, LaRelacionDelDiaDejaLosDescuentosAparte)
 
     EXPECT_EQ(fecha, "2024/03/01");
     EXPECT_THAT(filas(rs, {"IDFACTURA", "BASE", "IMPUESTO", "TOTAL", "DESCUENTO"}),
-                ElementsAre("9|5000|950|5950|0", "10|10000|1900|11900|1000"));
+                ElementsAre("9|5000|950|5950|0", "10|9000|1900|10900|1000"));
 }
 
 TEST_F(Dao_ConGenTest, LasFacturasDelDiaFiltranYTraenAlCliente)

@@ -3,7 +3,15 @@
 
 #include "support/ui/CapturaPantalla.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QMouseEvent>
+#include <QStyleOption>
+#include <QTableView>
+#include <QTimeEdit>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -66,6 +74,72 @@ TEST_F(EstiloTactilTest, LasFilasDeUnaListaDesplegableMidenLoQueUnDedo)
         EXPECT_GE(lista.height(), 44) << editable;
         lista.hidePopup();
     }
+}
+
+// A date's calendar opens from its arrow, a finger wide; its days and its month's buttons are a
+// finger square. A time's arrows stand side by side, a finger square each.
+TEST_F(EstiloTactilTest, ElCalendarioYLasFlechasDeUnaFechaSeTocanConUnDedo)
+{
+    QDateEdit fecha(QDate(2024, 3, 5));
+    fecha.setCalendarPopup(true);
+    fecha.show();
+    ASSERT_GE(fecha.height(), 44);
+
+    const QPoint flecha(fecha.width() - 40, fecha.height() / 2);
+    QMouseEvent presion(QEvent::MouseButtonPress, QPointF(flecha),
+                        fecha.mapToGlobal(QPointF(flecha)), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(&fecha, &presion);
+    QCalendarWidget *calendario = fecha.calendarWidget();
+    ASSERT_TRUE(calendario->isVisible()) << "a touch 40 pixels from the edge opens it";
+    captura::pantalla(QStringLiteral("calendario"));
+
+    auto *dias = calendario->findChild<QTableView *>();
+    ASSERT_NE(dias, nullptr);
+    const QRect dia = dias->visualRect(dias->model()->index(3, 3));
+    EXPECT_GE(dia.width(), 44);
+    EXPECT_GE(dia.height(), 44);
+    for (QAbstractButton *b : calendario->findChildren<QAbstractButton *>()) {
+        if (b->isVisible()) {
+            EXPECT_GE(b->height(), 44) << b->objectName().toStdString();
+            EXPECT_GE(b->width(), 44) << b->objectName().toStdString();
+        }
+    }
+    calendario->parentWidget()->hide();
+
+    QTimeEdit hora(QTime(12, 30));
+    hora.show();
+    QStyleOptionSpinBox opcion;
+    opcion.initFrom(&hora);
+    opcion.rect = hora.rect();
+    opcion.subControls = QStyle::SC_All;
+    for (const QStyle::SubControl parte : {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown}) {
+        const QRect r = hora.style()->subControlRect(QStyle::CC_SpinBox, &opcion, parte, &hora);
+        EXPECT_GE(r.width(), 44) << int(parte);
+        EXPECT_GE(r.height(), 44) << int(parte);
+    }
+}
+
+TEST_F(EstiloTactilTest, LosBotonesDelSelectorDeArchivosMidenLoQueUnDedo)
+{
+    QFileDialog selector(nullptr, QStringLiteral("Abrir Imagen"));
+    selector.setOption(QFileDialog::DontUseNativeDialog);
+    selector.show();
+    QCoreApplication::processEvents();
+    captura::pantalla(QStringLiteral("selector de archivos"));
+
+    int vistos = 0;
+    for (QAbstractButton *b : selector.findChildren<QAbstractButton *>()) {
+        if (!b->isVisible()) {
+            continue;
+        }
+        ++vistos;
+        EXPECT_GE(b->height(), 44)
+            << b->objectName().toStdString() << " " << b->text().toStdString();
+        EXPECT_GE(b->width(), 44) << b->objectName().toStdString() << " "
+                                  << b->text().toStdString();
+    }
+    EXPECT_GT(vistos, 3);
 }
 
 // A window asked larger than the screen, or placed past its edge, is brought within it, its

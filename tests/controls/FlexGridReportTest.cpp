@@ -13,6 +13,7 @@
 
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
+#include "platform/Paths.h"
 #include "platform/Shell.h"
 
 #include "support/FakeShell.h"
@@ -28,6 +29,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include <gmock/gmock.h>
@@ -569,6 +571,29 @@ TEST(FlexGridReportCeldas, AccesoPorTextoDeEncabezadoYMarcadores)
     EXPECT_EQ(g.ProgressBarValue(), 0);
 }
 
+// A marker edits or deletes its row: its cell is a finger wide and its row a finger high, even
+// in a column given less room.
+TEST(FlexGridReportCeldas, LosMarcadoresSeTocanConUnDedo)
+{
+    FlexGridReport g;
+    g.resize(600, 300);
+    g.show();
+    g.Cols(3);
+    g.TextMatrix(0, 0, QStringLiteral("Concepto"));
+    g.TextMatrix(0, 1, QStringLiteral("Valor"));
+    g.TextMatrix(0, 2, QString());
+    g.AddItem(QStringLiteral("HIELO\t5.000\t(x)"));
+    g.AddItem(QStringLiteral("SERVILLETAS\t8.000\t(x)"));
+    g.FormatoTabla();
+
+    g.ColWidth(3, 300);
+    QCoreApplication::processEvents();
+
+    EXPECT_GE(tabla(g)->columnWidth(3), 44);
+    EXPECT_GE(tabla(g)->rowHeight(0), 44);
+    EXPECT_GE(tabla(g)->rowHeight(1), 44);
+}
+
 TEST(FlexGridReportCeldas, UnToqueEnUnaGrillaVaciaAgregaUnaFilaSinSeleccionar)
 {
     FlexGridReport g;
@@ -625,20 +650,15 @@ TEST_F(GrillaConBase, ExportacionHtmlEscapadaEnUtf8ConSuJuegoDeCaracteres)
     FlexGridReport g;
     cargarCafes(g);
     g.ValorSAuxiliar(5, QStringLiteral("Nombre"), QStringLiteral("<b>Té & pan</b>"));
-    int avisos = 0;
-    QObject::connect(&g, &FlexGridReport::BeforeExport, &g, [&avisos](QString &) { ++avisos; });
 
-    g.ExportarExcel();
     g.ExportarWeb();
 
     qputenv("TMPDIR", tmpAnterior);
-    EXPECT_EQ(avisos, 1);
-    EXPECT_EQ(g.NombreArchivo, QStringLiteral("Reporte ZafiroPOS 123045"));
-    const QString xls = carpeta.path() + QStringLiteral("/ReportZafiroPOS 2024-03-05 123045-1.xls");
-    ASSERT_THAT(shell->opened,
-                ElementsAre(xls, carpeta.path() +
-                                     QStringLiteral("/ReportZafiroPOS 2024-03-05 123045-1.html")));
-    QFile archivo(xls);
+    EXPECT_EQ(g.NombreArchivo, QString()) << "the title made up for the page is the page's";
+    const QString html =
+        carpeta.path() + QStringLiteral("/ReportZafiroPOS 2024-03-05 123045-1.html");
+    ASSERT_THAT(shell->opened, ElementsAre(html));
+    QFile archivo(html);
     ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
     const QString pagina = QString::fromUtf8(archivo.readAll());
     EXPECT_TRUE(pagina.startsWith(QStringLiteral("<html><head><meta charset=\"utf-8\"><style>")));
@@ -648,6 +668,83 @@ TEST_F(GrillaConBase, ExportacionHtmlEscapadaEnUtf8ConSuJuegoDeCaracteres)
                 HasSubstr("<tr><th>Id</th><th>Nombre</th><th>Valor</th></tr>"));
     EXPECT_THAT(pagina.toStdString(), HasSubstr("<td>&lt;b&gt;Té &amp; pan&lt;/b&gt;</td>"));
     EXPECT_THAT(pagina.toStdString(), HasSubstr("<td>CAFÉ CON LECHE</td>"));
+}
+
+// The "Excel" button writes a workbook where the operator finds it again, with the columns the
+// grid shows, amounts as numbers and days as dates, under the title the screen gives at each
+// export; it says where the file is and opens its folder when asked.
+TEST_F(GrillaConBase, ElBotonExcelGuardaUnLibroConLoQueSeVeYDiceDonde)
+{
+    QTemporaryDir programa;
+    platform::Paths::setProgramFolder(programa.path());
+    auto shell = std::make_shared<FakeShell>();
+    platform::Shell::install(shell);
+    FlexGridReport g;
+    Recordset ventas = Recordset::fromRows({QStringLiteral("Fecha"), QStringLiteral("Nombre"),
+                                            QStringLiteral("Oculta"), QStringLiteral("Total")},
+                                           {{QStringLiteral("04/03/2024"), QStringLiteral("CAFE"),
+                                             QStringLiteral("x"), QStringLiteral("306.000")}});
+    ASSERT_TRUE(g.CargarTabla(ventas));
+    QHash<QString, int> anchos{{QStringLiteral("Oculta"), 0}};
+    g.colsWidth(anchos);
+    g.FormatoTabla();
+    int exportaciones = 0;
+    QObject::connect(&g, &FlexGridReport::BeforeExport, &g, [&exportaciones](QString &titulo) {
+        titulo = QStringLiteral("Ventas %1").arg(++exportaciones);
+    });
+    const QString carpeta = programa.path() + QStringLiteral("/Exportaciones");
+    dialogos->answerQuestion(true);
+    dialogos->answerQuestion(false);
+
+    g.findChild<QToolButton *>(QStringLiteral("cmdExcel"))->click();
+    platform::Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(12, 31, 0)));
+    g.findChild<QToolButton *>(QStringLiteral("cmdExcel"))->click();
+
+    const QString primero = carpeta + QStringLiteral("/Ventas 1 2024-03-05 123045-1.xlsx");
+    const QString segundo = carpeta + QStringLiteral("/Ventas 2 2024-03-05 123100-1.xlsx");
+    ASSERT_EQ(dialogos->texts().size(), 2);
+    EXPECT_EQ(dialogos->texts().at(0),
+              QStringLiteral("El libro quedó guardado en\n%1\n¿Desea abrir la carpeta?")
+                  .arg(QDir::toNativeSeparators(primero)));
+    EXPECT_THAT(shell->opened, ElementsAre(carpeta)) << "the folder, when asked for";
+    LectorXlsx libro(primero);
+    ASSERT_TRUE(libro.abierto());
+    EXPECT_EQ(libro.celda(QStringLiteral("A6")), QStringLiteral("VENTAS 1"));
+    EXPECT_EQ(libro.celda(QStringLiteral("A7")), QStringLiteral("Fecha"));
+    EXPECT_EQ(libro.celda(QStringLiteral("B7")), QStringLiteral("Nombre"));
+    EXPECT_EQ(libro.celda(QStringLiteral("C7")), QStringLiteral("Total"))
+        << "the hidden column is not exported";
+    EXPECT_EQ(libro.celda(QStringLiteral("C8")), QStringLiteral("306000"));
+    EXPECT_TRUE(libro.esNumero(QStringLiteral("C8")));
+    EXPECT_TRUE(libro.esNumero(QStringLiteral("A8")));
+    EXPECT_EQ(libro.formatoNumero(QStringLiteral("A8")), QStringLiteral("dd/mm/yyyy"));
+    EXPECT_EQ(LectorXlsx(segundo).celda(QStringLiteral("A6")), QStringLiteral("VENTAS 2"))
+        << "each export its own title";
+}
+
+TEST_F(GrillaConBase, SiLaCarpetaNoSePuedeAbrirSeDice)
+{
+    QTemporaryDir programa;
+    platform::Paths::setProgramFolder(programa.path());
+    auto shell = std::make_shared<FakeShell>();
+    shell->refuseOpen = true;
+    platform::Shell::install(shell);
+    FlexGridReport g;
+    cargarCafes(g);
+    dialogos->answerQuestion(true);
+    dialogos->expectMessage(Kind::Error);
+
+    g.ExportarExcel();
+
+    ASSERT_EQ(dialogos->texts().size(), 2);
+    EXPECT_EQ(
+        dialogos->texts().at(1),
+        QStringLiteral("No se pudo abrir la carpeta %1: búsquela con el explorador de "
+                       "archivos.")
+            .arg(QDir::toNativeSeparators(programa.path() + QStringLiteral("/Exportaciones"))));
+    EXPECT_TRUE(
+        QFile::exists(programa.path() + QStringLiteral("/Exportaciones/Reporte ZafiroPOS 123045 "
+                                                       "2024-03-05 123045-1.xlsx")));
 }
 
 TEST_F(GrillaConBase, NingunInformeTomaElArchivoDeOtro)
@@ -663,7 +760,6 @@ TEST_F(GrillaConBase, NingunInformeTomaElArchivoDeOtro)
     // The daily report and the grid's exports in one second; the next day at the same time.
     const QString informe = Utilidades::MostrarHtml(QStringLiteral("<p>Informe diario</p>"));
     g.ExportarWeb();
-    g.ExportarExcel();
     g.ExportarWeb();
     platform::Clock::setFixed(QDateTime(QDate(2024, 3, 6), QTime(12, 30, 45)));
     g.ExportarWeb();
@@ -675,7 +771,6 @@ TEST_F(GrillaConBase, NingunInformeTomaElArchivoDeOtro)
     EXPECT_THAT(shell->opened,
                 ElementsAre(informe,
                             base + QStringLiteral("ReportZafiroPOS 2024-03-05 123045-2.html"),
-                            base + QStringLiteral("ReportZafiroPOS 2024-03-05 123045-1.xls"),
                             base + QStringLiteral("ReportZafiroPOS 2024-03-05 123045-3.html"),
                             base + QStringLiteral("ReportZafiroPOS 2024-03-06 123045-1.html"),
                             base + QStringLiteral("ReportZafiroPOS 2024-03-06 123045-2.html")));
@@ -684,7 +779,7 @@ TEST_F(GrillaConBase, NingunInformeTomaElArchivoDeOtro)
     ASSERT_TRUE(primero.open(QIODevice::ReadOnly));
     EXPECT_EQ(primero.readAll().toStdString(), "\xEF\xBB\xBF<p>Informe diario</p>\n")
         << "no later report wrote over it";
-    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files).size(), 6);
+    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files).size(), 5);
 }
 
 TEST_F(GrillaConBase, LaGrillaFiltradaSinSuFilaBorradaLlegaAlLibroComoTabla2)

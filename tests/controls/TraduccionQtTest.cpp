@@ -33,6 +33,21 @@ TEST(TraduccionQt, LosBotonesEstandarDeQtHablanEspanol)
     }
 }
 
+// Qt's Spanish is Spain's: its file dialog says "fichero". In Colombia a file is an "archivo".
+TEST(TraduccionQt, ElSelectorDeArchivosDiceArchivoNoFichero)
+{
+    ASSERT_TRUE(TraduccionQt::instalar(*QCoreApplication::instance()));
+
+    QString nombre = QCoreApplication::translate("QFileDialog", "File &name:");
+    const QString tipos = QCoreApplication::translate("QFileDialog", "Files of type:");
+
+    EXPECT_EQ(nombre.remove(u'&'), QStringLiteral("Nombre de archivo:"));
+    EXPECT_EQ(tipos, QStringLiteral("Archivos de tipo:"));
+    for (QTranslator *t : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(t);
+    }
+}
+
 // A station whose system speaks the bare C locale still shows its calendars, dates and amounts
 // in Colombian Spanish.
 TEST(TraduccionQt, LasFechasYLosNumerosDeLosControlesVanEnEspanolDeColombia)

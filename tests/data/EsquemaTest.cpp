@@ -343,9 +343,9 @@ TEST_F(EsquemaTest, LosIndicesUnicosRechazanDuplicados)
          "INSERT INTO PW (IdTercero, IdEmpleado, Nombre) VALUES (51, 150, 'LUIS')"},
         {"INSERT INTO PW (IdTercero, IdEmpleado, Nombre) VALUES (60, 160, 'ANA')",
          "INSERT INTO PW (IdTercero, IdEmpleado, Nombre) VALUES (60, 161, 'LUIS')"},
-        {"INSERT INTO ACCESOS VALUES ('CAJERO')", "INSERT INTO ACCESOS VALUES ('cajero')"},
-        {"INSERT INTO \"acceso-funcion\" VALUES ('CAJERO', 24)",
-         "INSERT INTO \"acceso-funcion\" VALUES ('Cajero', 24)"},
+        {"INSERT INTO ACCESOS VALUES ('BODEGA')", "INSERT INTO ACCESOS VALUES ('bodega')"},
+        {"INSERT INTO \"acceso-funcion\" VALUES ('BODEGA', 24)",
+         "INSERT INTO \"acceso-funcion\" VALUES ('Bodega', 24)"},
         {"INSERT INTO Program (Fecha, Nombre) VALUES ('2024-03-05', 'ANA')",
          "INSERT INTO Program (Fecha, Nombre) VALUES ('2024-03-05', 'ana')"},
         {"INSERT INTO RESERVAS (IdCodigo, Nombre) VALUES (7, 'ANA')",
@@ -780,7 +780,7 @@ TEST_F(EsquemaTest, FuncionesActivasYElPerfilMaestroConTodas)
     }
 
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ACCESOS WHERE acceso = 'maestro'"), 1);
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM \"acceso-funcion\""), 57);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM \"acceso-funcion\" WHERE ACCESO = 'MAESTRO'"), 57);
     // The rights of the first user as the login reads them: profile name matched without case.
     EXPECT_EQ(contar("SELECT COUNT(DISTINCT F.FUNCION) FROM PW P "
                      "JOIN \"acceso-funcion\" A ON A.ACCESO = P.acceso "
@@ -843,7 +843,8 @@ TEST_F(EsquemaTest, LosAjustesQueNingunaPantallaCreaVienenConLaBase)
         {"Medios de Pago Tarjeta", "Tarjeta", "1", true},
         {"Medios de Pago Tarjeta", "Ninguno", "2", false},
         {"Medios de Pago Tarjeta", "Ninguno", "9", false},
-        {"Impuesto1", "Ninguno", "0", false},
+        {"Impuesto1", "Sin Impuesto", "0", false},
+        {"Impuesto2", "Ninguno", "0", false},
         {"Impuesto8", "Ninguno", "0", false},
         {"Clave", "", " ", false},
         {"Codigo Sucursales y Agencias", "", " ", false},

@@ -509,10 +509,56 @@ TEST_F(ConexionTest, LasFilasLeidasSeCambianYSeLeenComoValoresPropios)
     EXPECT_TRUE(leidas.value(3, 0).isNull());
 }
 
-// A control character in a text (a NUL that a scanner or a pasted text brings) is refused before
-// anything is sent, the same on both engines: PostgreSQL cannot store a NUL at all, and a NUL
-// cut the value short or broke the statement there, while SQLite stored it. Tab, line feed and
-// carriage return are ordinary characters of a text.
+// A text that no text of the database holds is refused before anything is sent, the same on
+// both engines and on every road a value takes: a bound value, a text pasted into the statement,
+// an updatable recordset, a batch copy. Nothing is written, and the operator reads the message.
+class TextoRechazadoTest : public ConexionTest {
+protected:
+    void revisarRechazo(const QString &texto, const std::string &mensaje)
+    {
+        dialogos->expectMessage(Kind::Plain);
+
+        EXPECT_EQ(ConexionBD().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES (?, ?)",
+                                       {QStringLiteral("Producto"), texto}),
+                  -1);
+        ASSERT_EQ(dialogos->shown().size(), 1);
+        EXPECT_EQ(dialogos->shown().at(0).text.toStdString(),
+                  "Error -1 " + mensaje + " Error en el comando ejecutado");
+
+        const Recordset leido =
+            ConexionBD().Query("SELECT COUNT(*) FROM XX0100 WHERE DESCRIPCION = ?", {texto});
+        EXPECT_FALSE(leido.ok());
+        EXPECT_EQ(leido.errorText().toStdString(), mensaje);
+
+        // Pasted into the statement itself, apostrophes doubled as the old callers do.
+        const Recordset pegado =
+            ConexionBD().Query("SELECT COUNT(*) FROM XX0100 WHERE DESCRIPCION = '" +
+                               clsConnAdmin::ValidarSql(texto) + "'");
+        EXPECT_FALSE(pegado.ok());
+
+        Recordset rs = ConexionBD().QueryUpdate("XX0100");
+        rs.AddNew();
+        rs.setField("NOMBRE", QStringLiteral("Otro"));
+        rs.setField("DESCRIPCION", texto);
+        EXPECT_FALSE(rs.Update());
+
+        QList<Parametros> filas;
+        for (int i = 0; i < clsConnAdmin::kFilasCopia + 4; ++i) {
+            filas << Parametros{QStringLiteral("Fila %1").arg(i),
+                                i == 7 ? texto : QStringLiteral("bien")};
+        }
+        dialogos->expectMessage(Kind::Plain);
+        EXPECT_FALSE(ConexionBD().copiarFilas(
+            QStringLiteral("XX0100"), {QStringLiteral("NOMBRE"), QStringLiteral("DESCRIPCION")},
+            filas));
+
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100"), 3) << "nothing was written";
+    }
+};
+
+// A control character in a text (a NUL that a scanner or a pasted text brings): PostgreSQL
+// cannot store a NUL at all, and a NUL cut the value short or broke the statement there, while
+// SQLite stored it. Tab, line feed and carriage return are ordinary characters of a text.
 struct TextoConControl {
     const char *nombre;
     QString texto;
@@ -521,60 +567,17 @@ struct TextoConControl {
     friend void PrintTo(const TextoConControl &caso, std::ostream *os) { *os << caso.nombre; }
 };
 
-class TextoConControlTest : public ConexionTest,
-                            public ::testing::WithParamInterface<TextoConControl> {
-protected:
-    static std::string esperado(const char *visto)
-    {
-        return QStringLiteral("El texto «%1» lleva un carácter de control que la "
-                              "base de datos no puede guardar ni buscar: quítelo y vuelva a "
-                              "intentarlo.")
-            .arg(QString::fromUtf8(visto))
-            .toStdString();
-    }
-};
+class TextoConControlTest : public TextoRechazadoTest,
+                            public ::testing::WithParamInterface<TextoConControl> {};
 
 TEST_P(TextoConControlTest, SeRechazaConUnMensajeSinTocarLaBase)
 {
-    const TextoConControl &caso = GetParam();
-    const std::string mensaje = esperado(caso.visto);
-    dialogos->expectMessage(Kind::Plain);
-
-    EXPECT_EQ(ConexionBD().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES (?, ?)",
-                                   {QStringLiteral("Producto"), caso.texto}),
-              -1);
-    ASSERT_EQ(dialogos->shown().size(), 1);
-    EXPECT_EQ(dialogos->shown().at(0).text.toStdString(),
-              "Error -1 " + mensaje + " Error en el comando ejecutado");
-
-    const Recordset leido =
-        ConexionBD().Query("SELECT COUNT(*) FROM XX0100 WHERE DESCRIPCION = ?", {caso.texto});
-    EXPECT_FALSE(leido.ok());
-    EXPECT_EQ(leido.errorText().toStdString(), mensaje);
-
-    // Pasted into the statement itself, apostrophes doubled as the old callers do.
-    const Recordset pegado =
-        ConexionBD().Query("SELECT COUNT(*) FROM XX0100 WHERE DESCRIPCION = '" +
-                           clsConnAdmin::ValidarSql(caso.texto) + "'");
-    EXPECT_FALSE(pegado.ok());
-
-    Recordset rs = ConexionBD().QueryUpdate("XX0100");
-    rs.AddNew();
-    rs.setField("NOMBRE", QStringLiteral("Otro"));
-    rs.setField("DESCRIPCION", caso.texto);
-    EXPECT_FALSE(rs.Update());
-
-    QList<Parametros> filas;
-    for (int i = 0; i < clsConnAdmin::kFilasCopia + 4; ++i) {
-        filas << Parametros{QStringLiteral("Fila %1").arg(i),
-                            i == 7 ? caso.texto : QStringLiteral("bien")};
-    }
-    dialogos->expectMessage(Kind::Plain);
-    EXPECT_FALSE(ConexionBD().copiarFilas(QStringLiteral("XX0100"),
-                                          {QStringLiteral("NOMBRE"), QStringLiteral("DESCRIPCION")},
-                                          filas));
-
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM XX0100"), 3) << "nothing was written";
+    revisarRechazo(GetParam().texto,
+                   QStringLiteral("El texto «%1» lleva un carácter de control que la base de "
+                                  "datos no puede guardar ni buscar: quítelo y vuelva a "
+                                  "intentarlo.")
+                       .arg(QString::fromUtf8(GetParam().visto))
+                       .toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -591,6 +594,61 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ConexionTest, TabuladorYSaltosDeLineaSonTextoComun)
 {
     const QString texto = QStringLiteral("uno\tdos\ntres\r\ncuatro");
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES (?, ?)",
+                                   {QStringLiteral("Nota"), texto}),
+              1);
+
+    EXPECT_EQ(ConexionBD()
+                  .Query("SELECT DESCRIPCION FROM XX0100 WHERE DESCRIPCION = ?", {texto})
+                  .texto("DESCRIPCION"),
+              texto);
+}
+
+// Half of a UTF-16 pair without its other half (a text cut in the middle of an emoji, bytes of a
+// file read as the wrong encoding) is no text: SQLite's driver joined it to the next character
+// and lost that one, PostgreSQL's stored "?" in its place. It is refused as a control character
+// is, the half shown as "�".
+struct TextoConMitad {
+    const char *nombre;
+    QString texto;
+    const char *visto; // as the message shows it
+
+    friend void PrintTo(const TextoConMitad &caso, std::ostream *os) { *os << caso.nombre; }
+};
+
+class TextoConMitadTest : public TextoRechazadoTest,
+                          public ::testing::WithParamInterface<TextoConMitad> {};
+
+TEST_P(TextoConMitadTest, SeRechazaConUnMensajeSinTocarLaBase)
+{
+    revisarRechazo(GetParam().texto,
+                   QStringLiteral("El texto «%1» lleva un carácter dañado (la mitad de un "
+                                  "carácter UTF-16, sin su otra mitad) que la base de datos no "
+                                  "puede guardar ni buscar: quítelo y vuelva a intentarlo.")
+                       .arg(QString::fromUtf8(GetParam().visto))
+                       .toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mitades, TextoConMitadTest,
+    ::testing::Values(
+        TextoConMitad{"PrimeraMitadEnMedio",
+                      QStringLiteral("X") + QChar(0xD800) + QStringLiteral("Y"), "X�Y"},
+        TextoConMitad{"SegundaMitadSola",
+                      QStringLiteral("Pan") + QChar(0xDC00) + QStringLiteral(" de bono"),
+                      "Pan� de bono"},
+        TextoConMitad{"PrimeraMitadAlFinal", QStringLiteral("Gaseosa ") + QChar(0xD83D),
+                      "Gaseosa �"},
+        TextoConMitad{"MitadesAlReves",
+                      QStringLiteral("Te") + QChar(0xDE00) + QChar(0xD83D) + QStringLiteral("!"),
+                      "Te��!"}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+// A whole pair is a character like any other: an emoji in a note goes in and comes back.
+TEST_F(ConexionTest, UnCaracterDeDosMitadesEsTextoComun)
+{
+    const QString texto = QStringLiteral("Postre 😀 y café");
+
     ASSERT_EQ(ConexionBD().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES (?, ?)",
                                    {QStringLiteral("Nota"), texto}),
               1);

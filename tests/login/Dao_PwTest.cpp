@@ -11,9 +11,11 @@
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 
+#include "support/EstacionesJuntas.h"
 #include "support/PruebaConBase.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -475,6 +477,86 @@ TEST_F(Dao_PwTest, UnaBaseAntiguaQuedaConSusClavesCifradasYSeEntraIgual)
     EXPECT_EQ(claveDe(3), hash) << "a hash is never hashed again";
 }
 
+// The outbox rows of users written before the hashes carry the PIN as it was then (Campo3 of
+// a user's row). Each upgrade leaves the hash there instead, whether the row was sent or not;
+// nothing else of the outbox changes, and no row is dropped.
+class BandejaConClavesTest : public Dao_PwTest {
+protected:
+    void fila(int id, int tabla, const char *campo1, const QString &campo3, bool enviada)
+    {
+        ASSERT_EQ(ConexionBD().comando(
+                      "INSERT INTO COMUNICACIONES (Id, Servicio, Tabla, Origen, Destino, "
+                      "Funcion, Enviado, Campo1, Campo2, Campo3, Campo4) "
+                      "VALUES (?, 2, ?, 'ABC01', '000000000000000', 'A', ?, ?, '102', ?, 'BETO')",
+                      {id, tabla, enviada, QString::fromLatin1(campo1), campo3}),
+                  1);
+    }
+    static QString campo3(int id)
+    {
+        return ConexionBD()
+            .Query("SELECT Campo3 FROM COMUNICACIONES WHERE Id = ?", {id})
+            .texto("Campo3");
+    }
+    void bandejaAntigua()
+    {
+        fila(1, 25, "4", QStringLiteral("1234"), false);
+        fila(2, 25, "4", QStringLiteral("5678"), false); // a later change of the same user
+        fila(3, 25, "5", QStringLiteral("777"), true);   // sent already, still kept
+        fila(4, 25, "6", QString(), false);              // a customer without a PIN
+        fila(5, 12, "7", QStringLiteral("1234"), false); // a counterparty: no PIN there
+        fila(6, 25, "8", hashGuardado, false);
+    }
+    void revisarBandeja()
+    {
+        EXPECT_TRUE(ClaveCifrada::verificar("1234", campo3(1))) << campo3(1).toStdString();
+        EXPECT_TRUE(ClaveCifrada::verificar("5678", campo3(2))) << campo3(2).toStdString();
+        EXPECT_TRUE(ClaveCifrada::verificar("777", campo3(3))) << campo3(3).toStdString();
+        EXPECT_TRUE(campo3(4).isEmpty());
+        EXPECT_EQ(campo3(5), QStringLiteral("1234"));
+        EXPECT_EQ(campo3(6), hashGuardado) << "a hash is never hashed again";
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 25 AND Campo3 IN "
+                         "('1234', '5678', '777')"),
+                  0);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Campo2 = '102' AND "
+                         "Campo4 = 'BETO' AND Funcion = 'A'"),
+                  6);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Enviado = TRUE"), 1);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Enviado = TRUE AND Id = 3"), 1);
+    }
+    const QString hashGuardado = ClaveCifrada::cifrar(QStringLiteral("4321"), 1000);
+};
+
+// The migration that hashes the passwords hashes the outbox's in the same transaction: the
+// synchroniser never finds a PIN in clear once the passwords are hashed.
+TEST_F(BandejaConClavesTest, UnaBaseAntiguaConFilasSinEnviarNoGuardaNingunaClaveEnClaro)
+{
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre) VALUES "
+                                   "(4, 102, '5678', 'BETO')"),
+              1);
+    bandejaAntigua();
+    ASSERT_EQ(ConexionBD().comando("DELETE FROM zafiro_schema WHERE version = 93"), 1);
+    QString error;
+    ASSERT_TRUE(ConexionBD().execRaw("DROP TABLE INGRESOSFALLIDOS", &error)) << error.toStdString();
+
+    SchemaMigrator migraciones(ConexionBD());
+    ASSERT_TRUE(migraciones.actualizar()) << migraciones.error().toStdString();
+
+    EXPECT_TRUE(ClaveCifrada::verificar("5678", claveDe(4)));
+    revisarBandeja();
+}
+
+// A database hashed by an earlier version of the program: its outbox still held the PINs.
+TEST_F(BandejaConClavesTest, UnaBaseYaCifradaLimpiaLasClavesQueQuedaronEnLaBandeja)
+{
+    bandejaAntigua();
+    ASSERT_EQ(ConexionBD().comando("DELETE FROM zafiro_schema WHERE version = 102"), 1);
+
+    SchemaMigrator migraciones(ConexionBD());
+    ASSERT_TRUE(migraciones.actualizar()) << migraciones.error().toStdString();
+
+    revisarBandeja();
+}
+
 // Five wrong PINs in a row for one code: that code waits 30 seconds, even with its right PIN,
 // and then logs in; the right PIN starts the count again. Other codes are not held up.
 TEST_F(Dao_PwTest, CincoClavesEquivocadasHacenEsperarTreintaSegundosAlCodigo)
@@ -518,6 +600,47 @@ TEST_F(Dao_PwTest, CincoClavesEquivocadasHacenEsperarTreintaSegundosAlCodigo)
         EXPECT_EQ(dao.buscarIngreso("1010000").codigoEnEspera, 0) << "a new count: failure " << i;
     }
     EXPECT_EQ(dao.getUsuarioClave("1019582").Nombre(), "ADMINISTRADOR");
+}
+
+// Twelve stations typing wrong PINs of one code at the same moment: the count is shared and
+// taken before each PIN is checked, so the five tries of the code go to five PINs in all, and
+// every other try waits, whichever station it came from.
+TEST_F(Dao_PwTest, DoceEstacionesALaVezPruebanCincoClavesEnTotal)
+{
+    // With the hash of every station (a tenth of a second to check): the stations are all in
+    // the middle of a check at once.
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre) VALUES "
+                                   "(3, 101, ?, 'ADMINISTRADOR')",
+                                   {ClaveCifrada::cifrar(QStringLiteral("9582"))}),
+              1);
+    constexpr int kEstaciones = 12;
+    constexpr int kIntentos = 3;
+    std::vector<std::unique_ptr<QProcess>> estaciones;
+    QList<QProcess *> todas;
+    for (int i = 0; i < kEstaciones; ++i) {
+        auto p = std::make_unique<QProcess>();
+        p->start(QStringLiteral(ZAFIRO_ESTACION_INGRESO),
+                 {base->destino(), QString::number(i), QString::number(kIntentos)});
+        todas << p.get();
+        estaciones.push_back(std::move(p));
+    }
+
+    int probadas = 0;
+    int retenidas = 0;
+    for (const QString &salida : EstacionesJuntas::correr(todas)) {
+        const QStringList cifras = salida.split(u' ');
+        ASSERT_EQ(cifras.size(), 2) << salida.toStdString();
+        probadas += cifras.at(0).toInt();
+        retenidas += cifras.at(1).toInt();
+    }
+    ASSERT_FALSE(HasFailure());
+
+    EXPECT_EQ(probadas, IntentosIngreso::kMaximo);
+    EXPECT_EQ(retenidas, kEstaciones * kIntentos - IntentosIngreso::kMaximo);
+    EXPECT_EQ(ConexionBD()
+                  .Query("SELECT Hasta FROM INGRESOSFALLIDOS WHERE IdEmpleado = 101")
+                  .texto("Hasta"),
+              QStringLiteral("2024-03-05 12:00:30"));
 }
 
 // The approval of a cash hand-over (code of three digits, then the PIN) counts as the login does.

@@ -12,8 +12,10 @@
 #include "support/BaseDatosPrueba.h"
 #include "support/TextoLegible.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -52,7 +54,11 @@ TEST(TituloPrincipalTest, LlevaVersionEstablecimientoYRol)
     EXPECT_EQ(InicioAplicacion::tituloPrincipal(), "ZafiroPOS / 0.1.0 - LA BRASA (MAESTRO)");
 
     Estacion::RolEstacion.clear();
-    EXPECT_EQ(InicioAplicacion::tituloPrincipal(), "ZafiroPOS / 0.1.0 - LA BRASA ()");
+    EXPECT_EQ(InicioAplicacion::tituloPrincipal(), "ZafiroPOS / 0.1.0 - LA BRASA")
+        << "an ordinary station has no role to show, and no empty parentheses for it";
+
+    cfg().cfgNombreEstablecimiento.clear();
+    EXPECT_EQ(InicioAplicacion::tituloPrincipal(), "ZafiroPOS / 0.1.0");
 }
 
 TEST(InicioAplicacionTest, UnaSegundaCopiaAvisaYTermina)
@@ -75,6 +81,17 @@ TEST(InicioAplicacionTest, LaCompactacionSeOfreceDesde600500001Bytes)
     EXPECT_FALSE(InicioAplicacion::requiereCompactacion(0));
 }
 
+void baseDelPrograma(const QString &ruta);
+
+// The file grown past the size that asks for a compaction, as a sparse file: no disk is spent.
+// SQLite reads no further than the pages its header counts, so a sound database stays sound.
+void agrandar(const QString &ruta)
+{
+    QFile grande(ruta);
+    ASSERT_TRUE(grande.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(grande.resize(600'500'001));
+}
+
 // The compaction's notice says that the program closes: after a compaction start-up ends there,
 // without opening the database or telling of any fault.
 TEST(InicioAplicacionTest, TrasCompactarElInicioTerminaComoDiceSuAviso)
@@ -84,10 +101,8 @@ TEST(InicioAplicacionTest, TrasCompactarElInicioTerminaComoDiceSuAviso)
     ASSERT_TRUE(programa.isValid()) << programa.errorString().toStdString();
     platform::Paths::setProgramFolder(programa.path());
     const QString ruta = programa.path() + "/Grande.db";
-    QFile grande(ruta);
-    ASSERT_TRUE(grande.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(grande.resize(600'500'001)); // a sparse file: no disk is spent
-    grande.close();
+    baseDelPrograma(ruta);
+    agrandar(ruta);
     QFile acceso(programa.path() + "/acceso");
     ASSERT_TRUE(acceso.open(QIODevice::WriteOnly));
     acceso.write((ruta + "\nESTACION-BAR:MAESTRO\n").toUtf8());
@@ -153,11 +168,12 @@ struct CasoArchivoMalo {
     QString mensaje;
 };
 
-class ArchivoMaloTest : public ::testing::TestWithParam<CasoArchivoMalo> {
+// A station's program folder, for the files of a SQLite station: the server run has nothing of
+// its own to add.
+class CarpetaDeEstacionTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // Files of a SQLite station: the server run has nothing of its own to add.
         if (BaseDatosPrueba::motorPostgres()) {
             GTEST_SKIP() << "files of a SQLite station";
         }
@@ -166,6 +182,9 @@ protected:
     }
     QTemporaryDir programa;
 };
+
+class ArchivoMaloTest : public CarpetaDeEstacionTest,
+                        public ::testing::WithParamInterface<CasoArchivoMalo> {};
 
 TEST_P(ArchivoMaloTest, ElArranqueLoRechazaConSuNombreYNoLoToca)
 {
@@ -290,6 +309,86 @@ INSTANTIATE_TEST_SUITE_P(
             "18): el programa no arranca con él. La línea 1 lleva la ruta de la base de datos "
             "o su dirección postgresql://, y la línea 2 la etiqueta y el rol de la estación."}),
     [](const ::testing::TestParamInfo<CasoArchivoMalo> &i) { return std::string(i.param.nombre); });
+
+// A file the program refuses is refused before the compaction is offered, however large it is:
+// compacting it would rewrite a file the program then does not use (a database of a newer
+// program, a damaged one that the copy would damage further).
+struct CasoGrandeMalo {
+    const char *nombre;
+    std::function<void(const QString &ruta)> preparar;
+    QString comienzo; // how the refusal begins, "{B}" standing for the file's path
+
+    friend void PrintTo(const CasoGrandeMalo &caso, std::ostream *os) { *os << caso.nombre; }
+};
+
+class ArchivoGrandeMaloTest : public CarpetaDeEstacionTest,
+                              public ::testing::WithParamInterface<CasoGrandeMalo> {
+protected:
+    // The database's own pages (the rest of the file is the hole that grew it) and when the
+    // file was last written.
+    static QByteArray resumen(const QString &ruta)
+    {
+        QFile f(ruta);
+        const QByteArray cuando =
+            QFileInfo(ruta).lastModified().toString(Qt::ISODateWithMs).toUtf8();
+        return f.open(QIODevice::ReadOnly) ? f.read(1 << 20) + cuando : QByteArray();
+    }
+};
+
+TEST_P(ArchivoGrandeMaloTest, SeRechazaSinOfrecerLaCompactacion)
+{
+    const CasoGrandeMalo &c = GetParam();
+    const QString ruta = programa.path() + "/Zafiro.db";
+    c.preparar(ruta);
+    agrandar(ruta);
+    if (HasFatalFailure()) {
+        return;
+    }
+    escribir(programa.path() + "/acceso", (ruta + "\nESTACION-BAR:MAESTRO\n").toUtf8());
+    const QByteArray antes = resumen(ruta);
+    const QStringList archivos = QDir(programa.path()).entryList(QDir::Files | QDir::Hidden);
+    AvisosAnotados avisos;
+    avisos.compacta = true;
+    QString error;
+
+    EXPECT_FALSE(InicioAplicacion::CargarConfiguracionInicial(&error, avisos));
+
+    EXPECT_TRUE(avisos.anotados.isEmpty()) << avisos.anotados.join("; ").toStdString();
+    EXPECT_TRUE(error.startsWith(QString(c.comienzo).replace("{B}", ruta))) << error.toStdString();
+    EXPECT_EQ(QFileInfo(ruta).size(), 600'500'001);
+    EXPECT_TRUE(resumen(ruta) == antes) << "the file was written to";
+    EXPECT_EQ(QDir(programa.path()).entryList(QDir::Files | QDir::Hidden), archivos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ArchivoGrandeMaloTest,
+    ::testing::Values(
+        CasoGrandeMalo{"DeUnaVersionMasNueva",
+                       [](const QString &r) {
+                           baseDelPrograma(r);
+                           clsConnAdmin conn(r);
+                           ASSERT_TRUE(
+                               conn.execRaw("INSERT INTO zafiro_schema (version, nombre, aplicada) "
+                                            "VALUES (999, '999_futuro', '2030-01-01 00:00:00')"));
+                       },
+                       "La base de datos {B} es de una versión más nueva del programa (su "
+                       "esquema llega a la versión 999 "},
+        CasoGrandeMalo{"Danada",
+                       [](const QString &r) {
+                           baseDelPrograma(r);
+                           QFile f(r);
+                           ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+                           ASSERT_TRUE(f.seek(f.size() / 2 / 4096 * 4096));
+                           ASSERT_EQ(f.write(azar(4096, 11)), 4096);
+                       },
+                       "La base de datos {B} está dañada (la revisión de SQLite dice: "},
+        CasoGrandeMalo{"DeOtroPrograma",
+                       [](const QString &r) {
+                           clsConnAdmin otro(r);
+                           ASSERT_TRUE(otro.execRaw("CREATE TABLE clientes (id INTEGER)"));
+                       },
+                       "El archivo {B} es una base de datos, pero no de Zafiro POS "}),
+    [](const ::testing::TestParamInfo<CasoGrandeMalo> &i) { return std::string(i.param.nombre); });
 
 // ---------------------------------------------------------------------------------------------
 // A database that opens but cannot be worked on: start-up refuses it and names why.

@@ -35,7 +35,7 @@ TEST(ListaCorreccionesTest, LaImpresionNombraCadaFilaEntreReglas)
     EXPECT_THAT(ListaCorrecciones::LineasImpresion(QDate(2024, 3, 5), {kBorrada}, 4),
                 ElementsAre("Fecha: 5/3/2024", QString(34, '_'), "Nombre: AJIACO",
                             "Mesa: 5 / Cant.: -1", "Res.: CAJERO UNO", " Caj.: ANA  [Comandas]",
-                            "H.: 12:00:00 / H. RV: 12:30:45", QString(34, '_'), QString(48, '*')));
+                            "H.: 12:00:00 / H. RV: 12:30:45", QString(34, '_'), QString(40, '*')));
     EXPECT_EQ(ListaCorrecciones::LineasImpresion(QDate(2024, 3, 5), {reversada}, 17).at(5),
               QStringLiteral(" Caj.: ANA  [Reversion factura 31]"))
         << "the narrow layout shows the concept";

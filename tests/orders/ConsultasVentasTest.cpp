@@ -106,7 +106,9 @@ TEST_F(ConsultasVentasTest, LaRelacionDeFacturasClasificaPorTipoDeCuenta)
                                                "15|6000|6000|0|Ventas A La Mesa|Efectivo",
                                                "13|25000|21008|3992|Ventas Domicilios|Efectivo",
                                                "16|7000|7000|0|Ventas Domicilios|Efectivo",
-                                               "12|12000|12000|0|Ventas Mostrador|Efectivo",
+                                               // what invoice 12 charged: 12000 less
+                                               // its discount of 2000
+                                               "12|10000|10000|0|Ventas Mostrador|Efectivo",
                                                "17|8000|8000|0|Ventas Mostrador|Efectivo"));
 
     const QList<RegistroResumen> clases = DAO_Comandas().getClasificacionVentas();
@@ -119,7 +121,7 @@ TEST_F(ConsultasVentasTest, LaRelacionDeFacturasClasificaPorTipoDeCuenta)
     EXPECT_EQ(clases.at(0).Fecha, QDate(2024, 3, 5));
     EXPECT_EQ(clases.at(1).NombreProducto, "Ventas Domicilios");
     EXPECT_EQ(clases.at(2).NombreProducto, "Ventas Mostrador");
-    EXPECT_EQ(clases.at(2).Valor, 20000);
+    EXPECT_EQ(clases.at(2).Valor, 18000) << "what the counter's invoices charged";
 
     cfg().cfgRegimen = QStringLiteral("Simplificado");
     const Recordset simple = DAO_Comandas().RelacionFaturas(false);

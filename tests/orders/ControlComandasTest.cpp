@@ -4,7 +4,11 @@
 
 #include "PruebaComandas.h"
 
+#include <QDate>
+
 #include <gmock/gmock.h>
+
+#include <utility>
 
 using ::testing::HasSubstr;
 using Kind = MessagePresenter::Kind;
@@ -37,6 +41,32 @@ TEST_F(ControlComandasTest, VaciarElDiarioDejaSoloLaFilaDeControlYLasCuentasVuel
     EXPECT_EQ(dao.getMesaDomicilioSiguiente(), 2001);
     EXPECT_EQ(dao.getMesaEsperaSiguiente(), QStringLiteral("ESPERA 1"));
     EXPECT_EQ(dao.fechaTrabajo(), fecha);
+}
+
+// A partial close moves the day's accounts into the history and empties the journal; the
+// working day goes on, and so do its counter and delivery numbers: two sales of one day never
+// share a number. The history of the day before does not count.
+TEST_F(ControlComandasTest, TrasUnCierreParcialLasCuentasDelDiaSiguenNumerandose)
+{
+    DAO_Comandas dao;
+    const QString hoy = dao.fechaTrabajo();
+    const QString ayer =
+        QDate::fromString(hoy.left(10), Qt::ISODate).addDays(-1).toString(Qt::ISODate);
+    for (const auto &[cuenta, fecha] :
+         {std::pair{"1002", hoy}, std::pair{"1003", hoy}, std::pair{"2001", hoy},
+          std::pair{"1010", ayer}, std::pair{"2009", ayer}}) {
+        ASSERT_GT(ConexionBD().Insert("INSERT INTO CONGEN (idmesa, NombreProducto, Valor, fecha, "
+                                      "concepto, idfactura) VALUES (?, 'TINTO', 2500, ?, "
+                                      "'Ventas', '10')",
+                                      {QString::fromLatin1(cuenta), fecha}),
+                  0);
+    }
+
+    EXPECT_EQ(dao.getMesaMostradorSiguiente(), QStringLiteral("1004"));
+    EXPECT_EQ(dao.getMesaDomicilioSiguiente(), 2002);
+
+    linea("1007", "TINTO", -1, 2500);
+    EXPECT_EQ(dao.getMesaMostradorSiguiente(), QStringLiteral("1008"));
 }
 
 struct CasoCuentas {

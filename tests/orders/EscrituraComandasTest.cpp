@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <limits>
 
 using ::testing::ElementsAre;
 using Kind = MessagePresenter::Kind;
@@ -85,6 +86,87 @@ TEST_F(EscrituraComandasTest, UnPedidoDeTresLineasQuedaPendienteConSuSalidaYSuCo
     EXPECT_EQ(impresiones[0].mesero, QStringLiteral("ANA"));
     EXPECT_EQ(impresiones[0].idfactura, 0);
     EXPECT_FALSE(impresiones[0].remoto);
+}
+
+// A figure of a line that is no finite number, or more than the money type holds, is refused
+// where the line is stored, the field and the product named: nothing of the order is kept (it
+// would be invoiced at 0, or at a figure no till can pay).
+struct CifraMala {
+    const char *nombre;
+    std::function<void(clsComandas &)> estropear;
+    const char *mensaje;
+
+    friend void PrintTo(const CifraMala &caso, std::ostream *os) { *os << caso.nombre; }
+};
+
+class CifraMalaTest : public EscrituraComandasTest,
+                      public ::testing::WithParamInterface<CifraMala> {};
+
+TEST_P(CifraMalaTest, ElPedidoSeRechazaNombrandoElCampo)
+{
+    QList<clsComandas> lineas = tresLineas();
+    GetParam().estropear(lineas[1]);
+    dialogos->expectMessage(Kind::Error);
+
+    EXPECT_FALSE(DAO_Comandas().setCuentaMesa(lineas, "5", sinAcompanamientos, 0, 4, 0, false));
+
+    ASSERT_EQ(dialogos->shown().size(), 1);
+    EXPECT_EQ(dialogos->shown().first().text.toStdString(), GetParam().mensaje);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '5'"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
+    EXPECT_FALSE(ConexionBD().inTransaction());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CifraMalaTest,
+    ::testing::Values(
+        CifraMala{"ValorNan", [](clsComandas &c) { c.setValor(QStringLiteral("nan")); },
+                  "El campo \"Valor de HAMBURGUESA\" no tiene un número válido: el pedido no se "
+                  "guardó."},
+        CifraMala{"ValorInfinito",
+                  [](clsComandas &c) { c.setValor(std::numeric_limits<double>::infinity()); },
+                  "El campo \"Valor de HAMBURGUESA\" no tiene un número válido: el pedido no se "
+                  "guardó."},
+        CifraMala{"CantidadMenosInfinito", [](clsComandas &c) { c.setCantidad("-inf"); },
+                  "El campo \"Cantidad de HAMBURGUESA\" no tiene un número válido: el pedido no "
+                  "se guardó."},
+        CifraMala{"DescuentoNan",
+                  [](clsComandas &c) { c.setDescuento(std::numeric_limits<double>::quiet_NaN()); },
+                  "El campo \"Descuento de HAMBURGUESA\" no tiene un número válido: el pedido no "
+                  "se guardó."},
+        CifraMala{"ImpuestoNan", [](clsComandas &c) { c.setImpVr(QStringLiteral("nan")); },
+                  "El campo \"Impuesto de HAMBURGUESA\" no tiene un número válido: el pedido no "
+                  "se guardó."},
+        CifraMala{"BaseInfinita", [](clsComandas &c) { c.setBImp(QStringLiteral("inf")); },
+                  "El campo \"Base de HAMBURGUESA\" no tiene un número válido: el pedido no se "
+                  "guardó."},
+        CifraMala{"ValorEnorme", [](clsComandas &c) { c.setValor(1e300); },
+                  "El campo \"Valor de HAMBURGUESA\" no admite números mayores que "
+                  "900.000.000.000.000: el pedido no se guardó."}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+// The new prices of a list are checked the same way before any is written.
+TEST_F(EscrituraComandasTest, UnPrecioDeListaQueNoEsNumeroNoSeEscribe)
+{
+    ASSERT_TRUE(
+        DAO_Comandas().setCuentaMesa(tresLineas(), "5", sinAcompanamientos, 0, 4, 0, false));
+    Recordset rs = ConexionBD().Query("SELECT IdComanda FROM COMANDAS WHERE idmesa = '5' "
+                                      "ORDER BY IdComanda");
+    QList<clsComandas> precios = tresLineas();
+    for (clsComandas &c : precios) {
+        c.setId(rs.Fields("IdComanda"));
+        rs.MoveNext();
+    }
+    precios[2].setValor(QStringLiteral("nan"));
+    const int antes = contar("SELECT SUM(Valor) FROM COMANDAS WHERE idmesa = '5'");
+    dialogos->expectMessage(Kind::Error);
+
+    EXPECT_FALSE(DAO_Comandas().setCambioPreciosComanda("5", precios, false));
+
+    EXPECT_EQ(dialogos->shown().first().text.toStdString(),
+              "El campo \"Valor de TINTO\" no tiene un número válido: los precios no se "
+              "cambiaron.");
+    EXPECT_EQ(contar("SELECT SUM(Valor) FROM COMANDAS WHERE idmesa = '5'"), antes);
 }
 
 TEST_F(EscrituraComandasTest, LasLineasNuevasLlevanLaFacturaYaTomadaPorLaCuenta)

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 TEST(clsComandasTest, UnRegistroNuevoEstaVacio)
@@ -43,6 +46,52 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoNumero{"TextoConBlancos", QStringLiteral(" 18000 "), 18000},
                       CasoNumero{"TextoNoNumerico", QStringLiteral("dos"), 0},
                       CasoNumero{"Vacio", QVariant(), 0}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+// A value that is no finite number (from a tablet, a file, an import) is kept as it is, so that
+// the check where the line is stored sees it and refuses it, instead of a 0 that would be
+// invoiced without a word. What holds no number at all still reads 0.
+struct CasoNoFinito {
+    const char *nombre;
+    QVariant escrito;
+    int signo; // 0 for NaN, else the sign of the infinity
+
+    friend void PrintTo(const CasoNoFinito &caso, std::ostream *os) { *os << caso.nombre; }
+};
+
+class NoFinitoTest : public ::testing::TestWithParam<CasoNoFinito> {};
+
+TEST_P(NoFinitoTest, SeConservaParaQueLaRevisionLoVea)
+{
+    const CasoNoFinito &caso = GetParam();
+    clsComandas c;
+
+    c.setValor(caso.escrito);
+    c.setCantidad(caso.escrito);
+    c.setDescuento(caso.escrito);
+    c.setImpVr(caso.escrito);
+    c.setBImp(caso.escrito);
+
+    for (const double v : {c.valor(), c.cantidad(), c.descuento(), c.ImpVr(), c.BImp()}) {
+        if (caso.signo == 0) {
+            EXPECT_TRUE(std::isnan(v)) << v;
+        } else {
+            EXPECT_TRUE(std::isinf(v)) << v;
+            EXPECT_EQ(v > 0 ? 1 : -1, caso.signo) << v;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, NoFinitoTest,
+    ::testing::Values(CasoNoFinito{"NanDoble", std::numeric_limits<double>::quiet_NaN(), 0},
+                      CasoNoFinito{"InfinitoDoble", std::numeric_limits<double>::infinity(), 1},
+                      CasoNoFinito{"MenosInfinitoDoble", -std::numeric_limits<double>::infinity(),
+                                   -1},
+                      CasoNoFinito{"NanTexto", QStringLiteral("nan"), 0},
+                      CasoNoFinito{"InfTexto", QStringLiteral("inf"), 1},
+                      CasoNoFinito{"MenosInfTexto", QStringLiteral("-inf"), -1},
+                      CasoNoFinito{"DesbordeTexto", QStringLiteral("1e999"), 1}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST(clsComandasTest, LasPropiedadesEnterasYDeTextoConviertenLoQueSeLesEscribe)

@@ -4,6 +4,7 @@
 
 #include "login/FichaUsuario.h"
 
+#include "data/DAO_XX0100.h"
 #include "data/clsConnAdmin.h"
 
 #include "support/EstacionesJuntas.h"
@@ -285,6 +286,37 @@ TEST_F(ComandasRemotasTest, UnaFilaQueNoSePudoGuardarQuedaEnLaBandejaSinMensajes
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 6"), 0);
     EXPECT_FALSE(ConexionBD().inTransaction());
     EXPECT_THAT(dialogos->shown(), IsEmpty());
+}
+
+// Without a working date (the control row went bad while the station runs) a tablet's order is
+// not stored: the row stays in the inbox, untouched, with the reason, and is stored once the date
+// is right again.
+TEST_F(ComandasRemotasTest, SinFechaDeTrabajoElPedidoEsperaEnLaBandeja)
+{
+    const int id = pedido("5", kSopa);
+    ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET Fecha = 'manana' WHERE NombreProducto = "
+                                   "'Registro de Control'"),
+              1);
+    (void)DAO_XX0100().RefrescarFechaSistema();
+
+    const ComandasRemotas::Manejo m = lector.manejar(lector.leerBandeja().first());
+
+    EXPECT_EQ(m.resultado, R::Fallida);
+    EXPECT_EQ(m.motivo, QStringLiteral("La fecha de trabajo del registro de control (\"manana\") "
+                                       "no es una fecha: no se registran ventas hasta que se "
+                                       "corrija en la base de datos."));
+    EXPECT_THAT(lineas(), IsEmpty());
+    EXPECT_EQ(funcionDe(id), QStringLiteral("A"));
+    EXPECT_THAT(dialogos->shown(), IsEmpty());
+
+    ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET Fecha = '2024-03-06' WHERE "
+                                   "NombreProducto = 'Registro de Control'"),
+              1);
+    EXPECT_EQ(lector.manejar(lector.leerBandeja().first()).resultado, R::Guardada);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Ventas' AND Fecha = "
+                     "'2024-03-06'"),
+              1);
+    EXPECT_EQ(enBandeja(), 0);
 }
 
 TEST_F(ComandasRemotasTest, UnaFilaQueOtraEstacionTomoPrimeroNoSeGuardaDosVeces)

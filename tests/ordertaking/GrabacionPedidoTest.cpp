@@ -4,6 +4,8 @@
 
 #include "PruebaPedido.h"
 
+#include "data/DAO_XX0100.h"
+
 #include <gmock/gmock.h>
 
 using ::testing::ElementsAre;
@@ -132,6 +134,50 @@ TEST_F(GrabacionPedidoTest, LosAcompanamientosGrabadosQuedanTomados)
 
     EXPECT_EQ(lados.first().fila, -1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ACOMPANAMIENTOS"), 1);
+}
+
+// The working date goes bad while the station runs (the control row now holds a text that is no
+// date): the login screen's refresh leaves the station without one, and a table's order is
+// refused with the reason and leaves nothing, instead of lines stored without a date. Once the
+// row holds a date again, the next order is stored under it.
+TEST_F(GrabacionPedidoTest, SinFechaDeTrabajoLaMesaNoSeGrabaYDicePorQue)
+{
+    for (const char *mala : {"2024-02-30", "2024-13-01", "manana", ""}) {
+        SCOPED_TRACE(mala);
+        ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET Fecha = ? WHERE NombreProducto = "
+                                       "'Registro de Control'",
+                                       {QString::fromLatin1(mala)}),
+                  1);
+        (void)DAO_XX0100().RefrescarFechaSistema();
+        GrabacionPedido::Pedido p = domicilio();
+        p.mesa = QStringLiteral("7");
+        dialogos->expectMessage(MessagePresenter::Kind::Error);
+
+        EXPECT_TRUE(GrabacionPedido::Grabar(p, lados).isEmpty());
+
+        const QString visto = *mala ? QStringLiteral("\"%1\"").arg(QString::fromLatin1(mala))
+                                    : QStringLiteral("vacía");
+        ASSERT_EQ(dialogos->shown().size(), 1);
+        EXPECT_EQ(dialogos->shown().first().text,
+                  QStringLiteral("La fecha de trabajo del registro de control (%1) no es una "
+                                 "fecha: no se registran ventas hasta que se corrija en la base "
+                                 "de datos.")
+                      .arg(visto));
+        EXPECT_TRUE(cuentas().isEmpty());
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
+        EXPECT_TRUE(tiquetes.isEmpty());
+        EXPECT_FALSE(ConexionBD().inTransaction());
+        dialogos->clear();
+    }
+
+    ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET Fecha = '2024-03-06' WHERE "
+                                   "NombreProducto = 'Registro de Control'"),
+              1);
+    GrabacionPedido::Pedido p = domicilio();
+    p.mesa = QStringLiteral("7");
+    EXPECT_EQ(GrabacionPedido::Grabar(p, lados), QStringLiteral("7"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '7' AND Fecha = '2024-03-06'"),
+              2);
 }
 
 } // namespace

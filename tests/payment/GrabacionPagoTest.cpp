@@ -6,6 +6,8 @@
 
 #include "catalogue/ProductosVenta.h"
 
+#include "data/DAO_XX0100.h"
+
 #include <gmock/gmock.h>
 
 using Kind = MessagePresenter::Kind;
@@ -52,6 +54,46 @@ TEST_F(GrabacionPagoTest, UnaVentaDeMostradorTomaSuNumeroGuardaSusLineasYQuedaFa
     EXPECT_THAT(filasDeCaja(), ElementsAre("Valor recibido ventas|-25000|Efectivo|Efectivo|5000|"
                                            "25000|0|1200|1002"));
     EXPECT_EQ(pago.adicionales.first().fila, -1) << "the side dish went with its line";
+}
+
+// The working date goes bad while the station runs: after the login screen's refresh a counter
+// sale and the payment of a table are refused with the reason, and nothing of them is stored
+// (no line, no invoice number, no money row without a date). With the date corrected in the
+// database the same payment is invoiced under it.
+TEST_F(GrabacionPagoTest, SinFechaDeTrabajoNiElMostradorNiUnaMesaSeFacturan)
+{
+    venta("7", "1002", -1, 25000, 0);
+    ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET Fecha = '2024-02-30' WHERE "
+                                   "NombreProducto = 'Registro de Control'"),
+              1);
+    (void)DAO_XX0100().RefrescarFechaSistema();
+    const QStringList antes = estado();
+    const QString motivo =
+        QStringLiteral("La fecha de trabajo del registro de control (\"2024-02-30\") no es una "
+                       "fecha: no se registran ventas hasta que se corrija en la base de datos.");
+    EstadoPago cobro;
+    cobro.cargar(25000, 0);
+    cobro.sumar("Efectivo", 0, Dinero::desde(30000));
+    GrabacionPago::Pago mostrador = pagoDe("MOSTRADOR", cobro);
+    mostrador.pedido = {nueva("1002", -1, 25000, 1)};
+    GrabacionPago::Pago mesa = pagoDe("7", cobro);
+    dialogos->expectMessage(Kind::Error);
+    dialogos->expectMessage(Kind::Error);
+
+    EXPECT_EQ(GrabacionPago::Grabar(mostrador), 0);
+    EXPECT_EQ(GrabacionPago::Grabar(mesa), 0);
+
+    EXPECT_THAT(dialogos->texts(), ElementsAre(motivo, motivo));
+    EXPECT_EQ(estado(), antes);
+    EXPECT_FALSE(ConexionBD().inTransaction());
+
+    ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET Fecha = '2024-03-06' WHERE "
+                                   "NombreProducto = 'Registro de Control'"),
+              1);
+    EXPECT_EQ(GrabacionPago::Grabar(mesa), 1200);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Caja Recibido' AND "
+                     "IdFactura = 1200 AND Fecha = '2024-03-06'"),
+              1);
 }
 
 TEST_F(GrabacionPagoTest, UnaLiquidacionFallidaConLocalizadorNoGuardaNadaYElReintentoFacturaUnaVez)

@@ -48,8 +48,13 @@ protected:
         ASSERT_FALSE(UsuarioActual().Nombre().isEmpty()) << clave.toStdString();
     }
 
+    // The profile with exactly those rights, in place of one a new database may already have
+    // under that name.
     static void perfil(const QString &acceso, const QStringList &funciones)
     {
+        ASSERT_GE(ConexionBD().comando("DELETE FROM \"acceso-funcion\" WHERE ACCESO = ?", {acceso}),
+                  0);
+        ASSERT_GE(ConexionBD().comando("DELETE FROM ACCESOS WHERE acceso = ?", {acceso}), 0);
         ASSERT_EQ(ConexionBD().comando("INSERT INTO ACCESOS (acceso) VALUES (?)", {acceso}), 1);
         for (const QString &f : funciones) {
             ASSERT_EQ(ConexionBD().comando("INSERT INTO \"acceso-funcion\" (ACCESO, IDFUNCION) "

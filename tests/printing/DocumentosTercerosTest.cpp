@@ -55,7 +55,7 @@ TEST_F(DocumentosTercerosTest, UnNombreLargoDeCompraPartePor18YLaCuentaSumaEnter
 
     ASSERT_EQ(impresion.ReciboCompra("F-77", id, false), Estado::Impreso);
 
-    const QStringList texto = impresoDesde("Fecha 2024-03-05");
+    const QStringList texto = impresoDesde("Fecha 05/03/2024");
     EXPECT_THAT(
         texto.mid(1, 13),
         ElementsAre(

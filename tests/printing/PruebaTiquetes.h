@@ -6,6 +6,8 @@
 
 #include "orders/RondaComandas.h"
 
+#include "data/DAO_XX0100.h"
+
 #include <QStringList>
 
 #include <memory>
@@ -21,6 +23,11 @@ protected:
         PruebaDocumentos::SetUp();
         instaladas({"Caja", "Cocina", "Bar", "Respaldo Cocina", "Respaldo Bar"}, "Caja");
         cfg().cfgImprimirFacturaEn = "Caja";
+        // The table of an area that the settings loaded do not know is built as the program
+        // builds it.
+        DAO_XX0100::setArmadorTablaImpresoras([](const QList<FilaImpresoraArea> &filas) {
+            return imprimir().ArmarTablaImpresoras(filas);
+        });
         areas({{"COCINA", "Cocina", "Respaldo Cocina"}, {"BAR", "Bar", "Respaldo Bar"}});
         productoDe("201", "Bandeja paisa", "COCINA");
         productoDe("202", "Limonada de coco", "BAR");

@@ -1,6 +1,7 @@
 #include "Patrones.h"
 #include "PruebaTiquetes.h"
 
+#include "printing/ConfiguracionImpresoras.h"
 #include "printing/EnlacesImpresion.h"
 
 #include "orders/DAO_Comandas.h"
@@ -29,7 +30,8 @@ using ::testing::SizeIs;
 namespace {
 
 const QString kBarras = QStringLiteral("///////////////////////");
-const QString kGuiones = QString(43, '-');
+// A rule across the roll's 40 columns.
+const QString kGuiones = QString(40, '-');
 const QStringList kOchoBlancos(8, QStringLiteral(" "));
 
 using TiquetesAreaTest = PruebaTiquetes;
@@ -47,7 +49,7 @@ TEST_F(TiquetesAreaTest, DosAreasConLineasNuevasTomanNumerosSeguidosCadaUnaEnSuI
     EXPECT_EQ(tiquetes("Cocina").first(),
               QStringList({"", kBarras, " ", " ", " ", "COCINA", "MESA Nº: 5", kBarras, kGuiones,
                            "2 BANDEJA PAISA", "-> SIN CEBOLLA", "-> TERMINO MEDIO", kBarras,
-                           "Atiende: ANA", "Pedido 42", "Fecha\\Hora: ", "2024-03-05 12:30:45"}) +
+                           "Atiende: ANA", "Pedido 42", "Fecha\\Hora: ", "05/03/2024 12:30:45"}) +
                   kOchoBlancos);
     ASSERT_THAT(tiquetes("Bar"), SizeIs(1));
     EXPECT_EQ(tiquetes("Bar").first().mid(5, 2), QStringList({"BAR", "MESA Nº: 5"}));
@@ -306,14 +308,82 @@ TEST_F(TiquetesAreaTest, DosAreasQueCompartenImpresoraImprimenUnTiqueteCadaUna)
     EXPECT_THAT(tiquetes("Cocina").at(1), Contains("Pedido 43"));
 }
 
-TEST_F(TiquetesAreaTest, SinTablaDeAreasNoSeImprimeNada)
+// ---- Areas that the settings loaded do not know -------------------------------------------------
+
+// A product made since the settings were loaded brought its area; "Impresoras" gave it the bar's
+// printer and was left with "Salir", so the table of the running program still lacks it.
+TEST_F(TiquetesAreaTest, UnAreaQueLaTablaNoConoceImprimeEnLaImpresoraQueLaBaseLeDa)
 {
+    productoDe("401", "Torta de natas", "POSTRES");
+    DAO_XX0100().setAsignacionImpresora("POSTRES", "Bar", "Ninguna");
+    pedido("5", "201", "Bandeja paisa", -1);
+    pedido("5", "401", "Torta de natas", -2);
+
+    EXPECT_EQ(comandaFactura("5", "ANA", 0, false), 43);
+
+    ASSERT_THAT(tiquetes("Cocina"), SizeIs(1));
+    EXPECT_THAT(tiquetes("Cocina").first(), Contains("Pedido 42"));
+    ASSERT_THAT(tiquetes("Bar"), SizeIs(1));
+    EXPECT_EQ(tiquetes("Bar").first().mid(5, 2), QStringList({"POSTRES", "MESA Nº: 5"}));
+    EXPECT_THAT(tiquetes("Bar").first(), Contains("2 TORTA DE NATAS"));
+    EXPECT_THAT(tiquetes("Bar").first(), Contains("Pedido 43"));
+    EXPECT_THAT(dialogos->texts(), IsEmpty());
+    EXPECT_THAT(marcasDe("5"), ElementsAre(" ", " "));
+}
+
+// Nobody has chosen a printer for the area yet: its tickets go to the folder printer.
+TEST_F(TiquetesAreaTest, UnAreaSinImpresoraEnLaBaseImprimeEnLaImpresoraDeCarpeta)
+{
+    const QString carpeta = platform::LocalPrinters::folderPrinterName();
+    instaladas({"Caja", "Cocina", "Bar", "Respaldo Cocina", "Respaldo Bar", carpeta}, "Caja");
     cfg().cfgTablaImpresoras.clear();
     pedido("5", "201", "Bandeja paisa", -1);
 
-    EXPECT_EQ(comandaFactura("5", "ANA", 0, false), 0);
+    EXPECT_EQ(comandaFactura("5", "ANA", 0, false), 42);
 
+    ASSERT_THAT(tiquetes(carpeta), SizeIs(1));
+    EXPECT_EQ(tiquetes(carpeta).first().mid(5, 2), QStringList({"COCINA", "MESA Nº: 5"}));
+    EXPECT_THAT(tiquetes("Cocina"), IsEmpty());
+    EXPECT_THAT(dialogos->texts(), IsEmpty());
+    EXPECT_THAT(marcasDe("5"), ElementsAre(" "));
+}
+
+// A new database: the settings loaded at start-up hold no area. "Impresoras" was opened (which
+// writes a row per area on the first printer) and left with "Salir".
+TEST_F(TiquetesAreaTest, TrasAbrirYCerrarImpresorasSinAplicarLosTiquetesSalen)
+{
+    areas({});
+    (void)ConfiguracionImpresoras::cargar();
+    pedido("5", "201", "Bandeja paisa", -1);
+    pedido("5", "202", "Limonada de coco", -1);
+
+    EXPECT_EQ(comandaFactura("5", "ANA", 0, false), 43);
+
+    ASSERT_THAT(tiquetes("Caja"), SizeIs(2));
+    EXPECT_EQ(tiquetes("Caja").at(0).mid(5, 2), QStringList({"BAR", "MESA Nº: 5"}));
+    EXPECT_EQ(tiquetes("Caja").at(1).mid(5, 2), QStringList({"COCINA", "MESA Nº: 5"}));
+    EXPECT_THAT(dialogos->texts(), IsEmpty());
+    EXPECT_THAT(marcasDe("5"), ElementsAre(" ", " "));
+}
+
+// When no printer takes the new area's ticket the operator is told which, as for any area.
+TEST_F(TiquetesAreaTest, UnAreaNuevaQueNoLlegaANingunaImpresoraLoDice)
+{
+    productoDe("401", "Torta de natas", "POSTRES");
+    DAO_XX0100().setAsignacionImpresora("POSTRES", "Bar", "Ninguna");
+    impresoras->setOffline("Bar");
+    impresoras->setOffline("Caja");
+    pedido("5", "401", "Torta de natas", -1);
+    dialogos->answerQuestion(false);
+
+    EXPECT_EQ(comandaFactura("5", "ANA", 0, false), std::nullopt);
+
+    EXPECT_EQ(dialogos->texts().value(0),
+              "Error al imprimir, La impresora no esta disponible\n"
+              "No se imprimió la comanda de la cuenta 5 en POSTRES: La impresora Caja no "
+              "responde\n¿Desea intentar imprimirla de nuevo?");
     EXPECT_THAT(marcasDe("5"), ElementsAre("X"));
+    EXPECT_EQ(contadorActual(), 41);
 }
 
 TEST_F(TiquetesAreaTest, DentroDeUnaTransaccionImprimeSoloAlConfirmarse)
@@ -355,7 +425,7 @@ TEST_F(TiquetesAreaTest, ElAcompanamientoDeOtraAreaSaleAntesYLlevaElNumeroDelPed
                                            "BANDEJA PAISA", kGuiones, "1 PAPAS A LA FRANCESA",
                                            "ACOMPAÑANTE DE", "LIMONADA DE COCO"}));
     EXPECT_THAT(lado, Contains("Pedido 42, 43"));
-    EXPECT_THAT(lado, Contains("2024-03-05 12:30:45 p. m."));
+    EXPECT_THAT(lado, Contains("05/03/2024 12:30:45 p. m."));
     EXPECT_THAT(lado, Not(Contains("1 ARROZ BLANCO")));
     EXPECT_THAT(tiquetes("Cocina").at(1), Contains("Pedido 42"));
     EXPECT_THAT(tiquetes("Bar"), SizeIs(1));
@@ -550,7 +620,7 @@ TEST_F(TiquetesAreaTest, LasLineasMarcadasParaBorrarDanUnAnuladoPorAreaAntesDeBo
     EXPECT_EQ(tiquetes("Cocina").first(),
               QStringList({"", kBarras, "ANULADO !!!!", "COCINA", "MESA Nº: 5", kBarras, kGuiones,
                            "2 BANDEJA PAISA", "-> SIN CEBOLLA", kBarras, "Responsable: CAJERO UNO",
-                           "Fecha\\Hora: ", "2024-03-05 12:30:45"}) +
+                           "Fecha\\Hora: ", "05/03/2024 12:30:45"}) +
                   kOchoBlancos);
     EXPECT_EQ(impresoras->printed("Cocina").first().at(2).font.size, 20);
     ASSERT_THAT(tiquetes("Bar"), SizeIs(1));
@@ -577,14 +647,23 @@ TEST_F(TiquetesAreaTest, UnaAnulacionQueNoLlegaLoDiceYLaLineaConservaSuMarca)
     EXPECT_EQ(contadorActual(), 41);
 }
 
-TEST_F(TiquetesAreaTest, UnaLineaDeUnAreaSinImpresoraNuncaSeToma)
+// An area whose printer and backup are both "Ninguna" prints nowhere by the owner's choice; an
+// area without a row gets its void tickets on the folder printer.
+TEST_F(TiquetesAreaTest, LaAnulacionDeUnAreaNingunaNoSeTomaYLaDeUnAreaSinFilaVaALaCarpeta)
 {
+    const QString carpeta = platform::LocalPrinters::folderPrinterName();
+    instaladas({"Caja", "Cocina", "Bar", "Respaldo Cocina", "Respaldo Bar", carpeta}, "Caja");
     productoDe("401", "Torta", "PASTELERIA");
+    productoDe("402", "Helado", "HELADERIA");
+    DAO_XX0100().setAsignacionImpresora("PASTELERIA", "Ninguna", "Ninguna");
     pedido("5", "401", "Torta", -1, {}, 700, "E");
+    pedido("5", "402", "Helado", -1, {}, 700, "E");
 
-    EXPECT_EQ(eliminaComandaFactura("5", "", 0, false), 0);
+    EXPECT_EQ(eliminaComandaFactura("5", "", 0, false), 42);
 
-    EXPECT_THAT(marcasDe("5"), ElementsAre("E"));
+    ASSERT_THAT(tiquetes(carpeta), SizeIs(1));
+    EXPECT_EQ(tiquetes(carpeta).first().mid(2, 2), QStringList({"ANULADO !!!!", "HELADERIA"}));
+    EXPECT_THAT(marcasDe("5"), ElementsAre("E", " "));
 }
 
 // ---- Saving an order prints its tickets ---------------------------------------------------------

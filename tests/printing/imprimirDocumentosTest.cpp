@@ -461,6 +461,13 @@ TEST_F(imprimirDocumentosTest, UnaFacturaReversadaSeReconocePorSusFilasDeAuditor
     const QStringList texto = impresoras->documents("Caja").first().split('\n');
     EXPECT_THAT(texto, Contains(QString(11, ' ') + "FACTURA REVERSADA"));
     EXPECT_EQ(texto.count(" 1    Ajiaco                     25.000"), 2) << "both reversed lines";
+    // What was reversed adds up below its lines; no payment is left to print, not even an
+    // empty one.
+    EXPECT_THAT(texto, Contains(QStringLiteral("TOTAL") + QString(28, ' ') + "50.000"));
+    EXPECT_THAT(texto, Not(Contains(QStringLiteral("TOTAL") + QString(33, ' ') + "0")));
+    for (const QString &linea : texto) {
+        EXPECT_NE(linea.trimmed(), QStringLiteral("0")) << "a payment without means or amount";
+    }
 }
 
 TEST_F(imprimirDocumentosTest, UnaFacturaReversadaLlevaLaFechaYLaHoraDeLaReversion)

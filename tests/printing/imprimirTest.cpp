@@ -365,6 +365,37 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLineas{"LasTildesTambienSubenAMayusculas", "señor cañón", 40, 0, 0, {"SEÑOR CAÑÓN"}}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
+// A line of a list on the 40-column roll: the amount ends in column 39 whatever its length, and
+// the text keeps every character that leaves a blank before it.
+struct CasoLista {
+    const char *nombre;
+    const char *texto;
+    const char *monto;
+    const char *linea;
+};
+
+class Lista : public PruebaImpresion, public ::testing::WithParamInterface<CasoLista> {};
+
+TEST_P(Lista, ElMontoTerminaEnLa39YElTextoSoloSeCortaSinEspacio)
+{
+    const CasoLista &c = GetParam();
+
+    impresion.LineaLista(QString::fromUtf8(c.texto), QString::fromUtf8(c.monto));
+
+    ASSERT_THAT(lineas(), ElementsAre(QString::fromUtf8(c.linea)));
+    EXPECT_EQ(lineas().first().size(), 39);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineaLista, Lista,
+    ::testing::Values(
+        CasoLista{"NombreCorto", " 3  TINTO", "9.000", " 3  TINTO                         9.000"},
+        CasoLista{"NombreQueCabeEntero", " 2  CERVEZA CLUB COLOMBIA ROJA", "114.000",
+                  " 2  CERVEZA CLUB COLOMBIA ROJA  114.000"},
+        CasoLista{"NombreQueNoCabeSeCortaAntesDelBlanco", " 12  CERVEZA CLUB COLOMBIA DORADA 330",
+                  "1.114.000", " 12  CERVEZA CLUB COLOMBIA DO 1.114.000"}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
 TEST_F(imprimirTest, ImprimeLineasNoCambiaElTextoDelQueLlama)
 {
     DAO_XX0100().setVariable("Nombre Establecimiento", "La Fonda");
@@ -412,7 +443,7 @@ TEST_F(EncabezadoYPie, SinBanderasElEncabezadoEsElSeparadorYLaFecha)
 
     impresion.EncabezadoNegocio(true);
 
-    EXPECT_THAT(lineas(), ElementsAre(imprimir::kSeparador, "Fecha 2024-03-05 Hora 12:30:45"));
+    EXPECT_THAT(lineas(), ElementsAre(imprimir::kSeparador, "Fecha 05/03/2024 Hora 12:30:45"));
 }
 
 TEST_F(EncabezadoYPie, CadaLineaVisibleDelNegocioSaleCentrada)

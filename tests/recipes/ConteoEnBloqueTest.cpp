@@ -166,7 +166,7 @@ TEST_P(ConteoEnBloqueTest, JuntosOUnoAUnoQuedaLaMismaBaseFilaPorFila)
             ++cargasSueltas;
         }
     });
-    const QString juntos = RegistroConteo::Grabar(grilla);
+    const QString juntos = RegistroConteo::Grabar(grilla, propia);
     ConexionBD().observarSentencias({});
     ASSERT_TRUE(juntos.isEmpty()) << juntos.toStdString();
     if (GetParam().arrozDosVeces) {
@@ -180,7 +180,7 @@ TEST_P(ConteoEnBloqueTest, JuntosOUnoAUnoQuedaLaMismaBaseFilaPorFila)
     ASSERT_TRUE(otra.error().isEmpty()) << otra.error().toStdString();
     setConexionBD(otra.abrirConexion());
     sembrar();
-    const QString unoAUno = RegistroConteo::GrabarUnoAUno(grilla);
+    const QString unoAUno = RegistroConteo::GrabarUnoAUno(grilla, propia);
     const Volcado fila = volcar();
     setConexionBD(base->abrirConexion());
     ASSERT_TRUE(unoAUno.isEmpty()) << unoAUno.toStdString();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Configuracion.h"
+#include "data/FichaInsumo.h"
 #include "data/Recordset.h"
 #include "data/UsuarioActual.h"
 #include "data/clsConnAdmin.h"
@@ -35,5 +36,13 @@ protected:
             r << c.join(QLatin1Char('|'));
         }
         return r;
+    }
+    // The recipe explosion of a product without a recipe: the product itself, one for one.
+    static QList<FichaInsumo> propia(const QString &codigo, bool)
+    {
+        FichaInsumo f;
+        f.Codigo = codigo;
+        f.Cantidad = 1;
+        return {f};
     }
 };

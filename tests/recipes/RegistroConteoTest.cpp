@@ -2,6 +2,8 @@
 
 #include "PruebaRecetas.h"
 
+#include "stock/SaldoVivo.h"
+
 #include "data/Estacion.h"
 
 #include "platform/Paths.h"
@@ -73,7 +75,8 @@ TEST_F(RegistroConteoTest, UnConteoQuedaDelDiaAnteriorConSuDiferenciaYSusSaldosE
 {
     const QString falla =
         RegistroConteo::Grabar({fila("20010001", "HARINA", "7"), fila("20010002", "SAL", ""),
-                                fila("20010003", "AZUCAR", "", "14/03/2024")});
+                                fila("20010003", "AZUCAR", "", "14/03/2024")},
+                               propia);
 
     EXPECT_TRUE(falla.isEmpty()) << falla.toStdString();
     EXPECT_THAT(contados(),
@@ -89,12 +92,13 @@ TEST_F(RegistroConteoTest, UnConteoQuedaDelDiaAnteriorConSuDiferenciaYSusSaldosE
 
 TEST_F(RegistroConteoTest, UnSegundoConteoReemplazaElPrimeroYConTodoElInventarioLoEnBlancoEsCero)
 {
-    ASSERT_TRUE(RegistroConteo::Grabar({fila("20010001", "HARINA", "7")}).isEmpty());
+    ASSERT_TRUE(RegistroConteo::Grabar({fila("20010001", "HARINA", "7")}, propia).isEmpty());
     cfg().cfgRegistroCompletoInventario = true;
 
     ASSERT_TRUE(
         RegistroConteo::Grabar({fila("20010001", "HARINA", "12"), fila("20010002", "SAL", ""),
-                                fila("20010003", "AZUCAR", "", "14/03/2024")})
+                                fila("20010003", "AZUCAR", "", "14/03/2024")},
+                               propia)
             .isEmpty());
 
     EXPECT_THAT(contados(),
@@ -103,6 +107,42 @@ TEST_F(RegistroConteoTest, UnSegundoConteoReemplazaElPrimeroYConTodoElInventario
                             "HARINA|Sobrante|2|Diferencias Inventario 14/03/2024",
                             "SAL|Faltante|4|Diferencias Inventario 14/03/2024",
                             "SAL|Registro Inventario|0|Realizado 15/03/2024 a las  12:30:45"));
+}
+
+// Counted in the evening: HARINA closed at 10; today 34 were brought from the other branch and
+// 17 sold, so 27 are on the books and 17 on the shelf. The count is filed under the last closed
+// day as what was on hand then (17 less what the day moved: 0), its shortage is what went
+// missing (10), and the live balance is what was counted.
+TEST_F(RegistroConteoTest, UnConteoDeLaTardeDescuentaLoQueElDiaYaMovioYElSaldoEsLoContado)
+{
+    ConexionBD().comando("INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Fecha, Cantidad) "
+                         "VALUES ('20010001', 'HARINA', 'Traslado', '2024-03-15', 34)");
+    ConexionBD().comando("INSERT INTO COMANDAS (CodigoAB, NombreProducto, Cantidad, Valor, idmesa, "
+                         "Fecha, Concepto, Estado) VALUES ('20010001', 'HARINA', -17, 0, '5', "
+                         "'2024-03-15', 'Ventas', 'Pendiente')");
+
+    const QString falla = RegistroConteo::Grabar({fila("20010001", "HARINA", "17")}, propia);
+
+    EXPECT_TRUE(falla.isEmpty()) << falla.toStdString();
+    EXPECT_THAT(contados(),
+                ElementsAre("AZUCAR|Registro Inventario|6|",
+                            "HARINA|Faltante|10|Diferencias Inventario 14/03/2024",
+                            "HARINA|Registro Inventario|0|Realizado 15/03/2024 a las  12:30:45"));
+    double saldo = -1;
+    for (const SaldoVivo::Linea &l : SaldoVivo::Calcular(1, propia)) {
+        if (l.insumo.Codigo == QStringLiteral("20010001")) {
+            saldo = l.saldo;
+        }
+    }
+    EXPECT_EQ(saldo, 17);
+}
+
+TEST_F(RegistroConteoTest, LaPantallaDiceLaFechaDelConteoAntesDeGuardar)
+{
+    EXPECT_EQ(RegistroConteo::AvisoFecha(),
+              "Los conteos quedan con fecha 14/03/2024, el cierre del día anterior. Lo que el "
+              "día de hoy ya vendió, compró, trasladó o produjo se descuenta de lo contado, así "
+              "el saldo de hoy es lo que usted contó.");
 }
 
 struct CasoEstacion {
@@ -118,7 +158,7 @@ TEST_P(SincronizadorConteoTest, SoloElMaestroLoDetieneYLoVuelveAArrancar)
 {
     Estacion::RolEstacion = QString::fromLatin1(GetParam().rol);
 
-    ASSERT_TRUE(RegistroConteo::Grabar({fila("20010001", "HARINA", "7")}).isEmpty());
+    ASSERT_TRUE(RegistroConteo::Grabar({fila("20010001", "HARINA", "7")}, propia).isEmpty());
 
     EXPECT_EQ(procesos->terminated.size(), GetParam().detenido ? 1 : 0);
     EXPECT_EQ(procesos->running.filter("SincronizadorZafiro").size(), 1) << "running afterwards";
@@ -140,7 +180,8 @@ TEST_F(RegistroConteoTest, UnConteoQueFallaEnElTercerInsumoNoDejaNadaYElSincroni
 
     const QString falla =
         RegistroConteo::Grabar({fila("20010001", "HARINA", "7"), fila("20010002", "SAL", "3"),
-                                fila("20010003", "AZUCAR", "5")});
+                                fila("20010003", "AZUCAR", "5")},
+                               propia);
 
     EXPECT_EQ(falla, "No se guardo el inventario: fallo el registro de AZUCAR");
     EXPECT_EQ(contar("SELECT COUNT(*) FROM movinv"), movimientos);
@@ -165,7 +206,7 @@ TEST_F(RegistroConteoTest, UnSincronizadorQueNoTerminaDetieneElConteoSinEscribir
     };
     platform::Processes::install(std::make_shared<Terco>());
 
-    const QString falla = RegistroConteo::Grabar({fila("20010001", "HARINA", "7")});
+    const QString falla = RegistroConteo::Grabar({fila("20010001", "HARINA", "7")}, propia);
 
     EXPECT_EQ(falla, "El sincronizador no se detuvo: no se guardo el inventario");
     EXPECT_TRUE(contados().filter("HARINA").isEmpty());

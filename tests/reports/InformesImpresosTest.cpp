@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -59,9 +61,37 @@ TEST_F(CierreParcialTest, ElSaldoActualEsElQueEsperaLaCaja)
     ASSERT_EQ(informes.CierreParcial("00:00:00", 0), Estado::Impreso);
 
     EXPECT_EQ(esperado, 100000 + 31000 + 2000 - 5000 + 20000 - 12000);
-    EXPECT_THAT(impreso(), Contains(derecha("Saldo Actual", "$136.000,00")));
-    EXPECT_THAT(impreso(), Contains(derecha("Propina Tarjeta", "$3.000,00")));
-    EXPECT_THAT(impreso(), Contains(derecha("Ventas por Facturar", "$25.000,00")));
+    EXPECT_THAT(impreso(), Contains(derecha("Saldo Actual", "$136.000")));
+    EXPECT_THAT(impreso(), Contains(derecha("Propina Tarjeta", "$3.000")));
+    EXPECT_THAT(impreso(), Contains(derecha("Ventas por Facturar", "$25.000")));
+}
+
+// A delivery of 20,000 with its charge of 3,000 paid in cash, and a discount of 900 on table
+// 5's invoice (paid 30,100 in cash): the slip lists each, so that its sales add up to what was
+// received and its cash lines to its balance.
+TEST_F(CierreParcialTest, ElDomicilioYElDescuentoSonLineasDeLaEntrega)
+{
+    venta(1003, "2001", "2", "HAMBURGUESA DOBLE ESPECIAL", -1, 20000);
+    recibido(1003, "ventas", "Efectivo", "Efectivo", 20000);
+    recibido(1003, "domicilio", "Efectivo", "Efectivo", 3000);
+    ConexionBD().comando("UPDATE COMANDAS SET Valor = -30100 WHERE IdFactura = 1001 AND "
+                         "NombreProducto = 'Valor recibido ventas'");
+    egreso("Descuentos en Ventas", "Descuentos en Ventas", 900, "Efectivo", "1001");
+
+    ASSERT_EQ(informes.CierreParcial("00:00:00", 0), Estado::Impreso);
+
+    const QStringList slip = impreso();
+    // 50,000 + 9,000 + 20,000 of products less 900 = 30,100 + 20,000 cash, 3,000 card and
+    // 25,000 still to invoice.
+    EXPECT_TRUE(std::any_of(slip.cbegin(), slip.cend(), [](const QString &l) {
+        return l.startsWith(QStringLiteral("    DESCUENTOS")) &&
+               l.endsWith(QStringLiteral(" -900"));
+    })) << slip.join('\n').toStdString();
+    EXPECT_THAT(slip, Contains(derecha("TOTAL VENTAS ", "$78.100,00")));
+    EXPECT_THAT(slip, Contains(derecha("Ventas Efectivo", "$50.100,00")));
+    EXPECT_THAT(slip, Contains(derecha("Domicilio Efectivo", "$3.000,00")));
+    // 100,000 + 50,100 + 2,000 + 3,000 - 5,000 + 20,000 - 12,000.
+    EXPECT_THAT(slip, Contains(derecha("Saldo Actual", "$158.100,00")));
 }
 
 struct CasoConteo {
@@ -77,31 +107,26 @@ TEST_P(ConteoCierreParcialTest, ElConteoYLaDiferenciaSoloConDineroContado)
 {
     ASSERT_EQ(informes.CierreParcial("00:00:00", GetParam().saldo), Estado::Impreso);
 
-    const QStringList esperadas = QStringList{derecha("Saldo Actual", "$136.000,00")}
-                                  << GetParam().lineas
-                                  << "............................................. ";
-    EXPECT_EQ(tramo(derecha("Saldo Actual", "$136.000,00"),
-                    "............................................. ")
-                  << "............................................. ",
+    const QStringList esperadas = QStringList{derecha("Saldo Actual", "$136.000")}
+                                  << GetParam().lineas << QString(40, '.');
+    EXPECT_EQ(tramo(derecha("Saldo Actual", "$136.000"), QString(40, '.')) << QString(40, '.'),
               esperadas);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, ConteoCierreParcialTest,
-                         ::testing::Values(CasoConteo{"SinConteo", 0, {}},
-                                           CasoConteo{"Negativo", -5, {}},
-                                           CasoConteo{"Cuadrado",
-                                                      136000,
-                                                      {derecha("Saldo Registrado", "$136.000,00"),
-                                                       derecha("Diferencia", "$0,00")}},
-                                           CasoConteo{"Sobra",
-                                                      137500,
-                                                      {derecha("Saldo Registrado", "$137.500,00"),
-                                                       derecha("Diferencia", "$1.500,00")}},
-                                           CasoConteo{"Falta",
-                                                      135000,
-                                                      {derecha("Saldo Registrado", "$135.000,00"),
-                                                       derecha("Diferencia", "$-1.000,00")}}),
-                         [](const auto &info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ConteoCierreParcialTest,
+    ::testing::Values(
+        CasoConteo{"SinConteo", 0, {}}, CasoConteo{"Negativo", -5, {}},
+        CasoConteo{"Cuadrado",
+                   136000,
+                   {derecha("Saldo Registrado", "$136.000"), derecha("Diferencia", "$0")}},
+        CasoConteo{"Sobra",
+                   137500,
+                   {derecha("Saldo Registrado", "$137.500"), derecha("Diferencia", "$1.500")}},
+        CasoConteo{"Falta",
+                   135000,
+                   {derecha("Saldo Registrado", "$135.000"), derecha("Diferencia", "$-1.000")}}),
+    [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(CierreParcialTest, LaHoraCeroEsTodoElDiaYOtraHoraCuentaEnElRelojDeLaJornada)
 {
@@ -113,11 +138,11 @@ TEST_F(CierreParcialTest, LaHoraCeroEsTodoElDiaYOtraHoraCuentaEnElRelojDeLaJorna
 
     const QList<QStringList> documentos = documentosCaja();
     ASSERT_EQ(documentos.size(), 2);
-    EXPECT_THAT(documentos.at(0), Contains(derecha("Ventas Efectivo", "$41.000,00")));
-    EXPECT_THAT(documentos.at(1), Contains(derecha("Ventas Efectivo", "$35.000,00")))
+    EXPECT_THAT(documentos.at(0), Contains(derecha("Ventas Efectivo", "$41.000")));
+    EXPECT_THAT(documentos.at(1), Contains(derecha("Ventas Efectivo", "$35.000")))
         << "the payments of the business day after noon, the one after midnight among them";
-    EXPECT_THAT(documentos.at(1), Contains(derecha("Total Compras Efectivo", "$0,00")));
-    EXPECT_THAT(documentos.at(1), Contains(derecha("Pago Proveedores Efectivo", "$-12.000,00")))
+    EXPECT_THAT(documentos.at(1), Contains(derecha("Total Compras Efectivo", "$0")));
+    EXPECT_THAT(documentos.at(1), Contains(derecha("Pago Proveedores Efectivo", "$-12.000")))
         << "supplier payments count for the whole day";
 }
 
@@ -320,7 +345,8 @@ TEST_F(InformesImpresosTest, LasSalidasPorVentasConSusAcompanamientos)
 // ---- Invoice listing ----------------------------------------------------------------------------
 
 // The open day's invoices 1001 to 1005 of a day whose first invoice is 1001 and next 1006: 1003
-// was never settled.
+// was never settled. 1001 sold 20,000 and granted 2,000 of discount: it charged 18,000, as it
+// is listed.
 class RelacionFacturasTest : public InformesImpresosTest {
 protected:
     void SetUp() override
@@ -351,9 +377,9 @@ TEST_F(RelacionFacturasTest, UnNumeroSinFacturaVaConCeroYElTotalSumaLasCuatro)
 
     EXPECT_THAT(
         tramo("FACT. Nro" + QString(23, ' ') + "TOTAL", "DESCUENTOS"),
-        ElementsAre("FACT. Nro" + QString(23, ' ') + "TOTAL", kSep, derecha("1001", "20.000"),
+        ElementsAre("FACT. Nro" + QString(23, ' ') + "TOTAL", kSep, derecha("1001", "18.000"),
                     derecha("1002", "15.000"), derecha("1003", "0"), derecha("1004", "30.000"),
-                    derecha("1005", "12.000"), " ", kSep, derecha("TOTAL", "77.000"), kSep, ""));
+                    derecha("1005", "12.000"), " ", kSep, derecha("TOTAL", "75.000"), kSep, ""));
     EXPECT_THAT(faltan(tramo("DESCUENTOS", ""),
                        {derecha("FACT. Nro", "DESCUENTO"), derecha("1001", "2.000"),
                         derecha("TOTAL DESCUENTOS", "2.000")}),
@@ -420,7 +446,7 @@ TEST_F(RelacionFacturasTest, UnaFacturaDeDosCuentasEsUnaLineaConSuTotal)
     ASSERT_EQ(informes.RelacionFacturas(false, QString(), QString()), Estado::Impreso);
 
     EXPECT_THAT(impreso(), Contains(derecha("1005", "20.000")));
-    EXPECT_THAT(impreso(), Contains(derecha("TOTAL", "85.000")));
+    EXPECT_THAT(impreso(), Contains(derecha("TOTAL", "83.000")));
 }
 
 TEST_F(RelacionFacturasTest, ConPrefijoLasFacturasCerosYDescuentosLoLlevan)
@@ -430,7 +456,7 @@ TEST_F(RelacionFacturasTest, ConPrefijoLasFacturasCerosYDescuentosLoLlevan)
     ASSERT_EQ(informes.RelacionFacturas(false, QString(), QString()), Estado::Impreso);
 
     const QStringList lineas = impreso();
-    EXPECT_THAT(lineas, Contains(derecha("A-1001", "20.000")));
+    EXPECT_THAT(lineas, Contains(derecha("A-1001", "18.000")));
     EXPECT_THAT(lineas, Contains(derecha("A-1003", "0")));
     EXPECT_THAT(lineas, Contains(derecha("A-1001", "2.000")));
 }
@@ -441,12 +467,12 @@ TEST_F(RelacionFacturasTest, AgrupadaPorClaseDeVentaConSusSubtotales)
 
     EXPECT_THAT(
         tramo("Ventas A La Mesa", "DESCUENTOS"),
-        ElementsAre("Ventas A La Mesa", kSep, derecha("1001", "20.000"), derecha("1005", "12.000"),
-                    "", derecha("Total Ventas A La Mesa", "32.000"), kSep, "Ventas Domicilios",
+        ElementsAre("Ventas A La Mesa", kSep, derecha("1001", "18.000"), derecha("1005", "12.000"),
+                    "", derecha("Total Ventas A La Mesa", "30.000"), kSep, "Ventas Domicilios",
                     kSep, derecha("1004", "30.000"), "",
                     derecha("Total Ventas Domicilios", "30.000"), kSep, "Ventas Mostrador", kSep,
                     derecha("1002", "15.000"), "", derecha("Total Ventas Mostrador", "15.000"), " ",
-                    kSep, derecha("TOTAL", "77.000"), kSep, ""));
+                    kSep, derecha("TOTAL", "75.000"), kSep, ""));
 }
 
 struct CasoFechas {

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -45,6 +47,45 @@ TEST_F(ComprobanteCajaTest, CadaGrupoTerminaConSuTotalEntreSeparadoresTambienElU
     ASSERT_GE(filas.size(), 4);
     EXPECT_EQ(filas.at(2).tipo, Fila::Tipo::Separador);
     EXPECT_EQ(filas.at(3).tipo, Fila::Tipo::Total);
+}
+
+// Two categories by tax: BEBIDAS sold 49,000 (base 41,175.5 and IVA 7,824.5), COMIDAS
+// 256,100 (base 237,129.5 and INC 18,970.5). Each figure rounded on its own made 49,001 and
+// 256,101; the lines shown make what each sold, and together the 305,100 of the day.
+TEST_F(ComprobanteCajaTest, LaBaseYElImpuestoDeCadaCategoriaSumanLoVendido)
+{
+    cfg().cfgImprimirConsolidadoCierreCategorias = true;
+    cfg().cfgImprimirConsolidadoCierreCategoriasImpuestos = true;
+    for (const auto &[concepto, categoria, impuesto, base] :
+         {std::tuple{"Impuesto por Categoria IVA", "BEBIDAS", 7824.5, 41175.5},
+          std::tuple{"Impuesto por Categoria INC", "COMIDAS", 18970.5, 237129.5}}) {
+        ASSERT_GT(ConexionBD().Insert("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, "
+                                      "Valor, SubTotal, Fecha, Item) VALUES (?, ?, 3, ?, ?, "
+                                      "'2024-03-04', 68)",
+                                      {QString::fromLatin1(concepto),
+                                       QString::fromLatin1(categoria), impuesto, base}),
+                  0);
+    }
+
+    const QList<ComprobanteCaja::Grupo> grupos = [] {
+        QString desde = QStringLiteral("04/03/2024");
+        QString hasta = desde;
+        return ComprobanteCaja::grupos(desde, hasta);
+    }();
+
+    ASSERT_EQ(grupos.size(), 2);
+    double dia = 0;
+    for (const ComprobanteCaja::Grupo &g : grupos) {
+        ASSERT_EQ(g.lineas.size(), 2) << g.concepto.toStdString();
+        dia += g.lineas.at(0).valor + g.lineas.at(1).valor;
+    }
+    EXPECT_EQ(grupos.at(0).concepto, "BEBIDAS");
+    EXPECT_EQ(grupos.at(0).lineas.at(0).nombre, "-BASE IVA");
+    EXPECT_EQ(grupos.at(0).lineas.at(0).valor, 41176);
+    EXPECT_EQ(grupos.at(0).lineas.at(1).valor, 7824);
+    EXPECT_EQ(grupos.at(1).lineas.at(0).valor, 237130);
+    EXPECT_EQ(grupos.at(1).lineas.at(1).valor, 18970);
+    EXPECT_EQ(dia, 305100);
 }
 
 // The day of the first owner: 96,000 of sales, 54,000 of them by card; a deposit of 20,000

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -32,6 +34,34 @@ TEST_F(ConsultaHistoricoFacturasTest, LaListaTieneUnaFilaPorFacturaYSinLasFactur
     EXPECT_EQ(consulta.facturaInicial(), 10);
     EXPECT_EQ(consulta.facturaFinal(), 11);
     EXPECT_EQ(consulta.numeroFactura(), 10);
+}
+
+// Invoice 1 with a line discount of 10 % on its 9,000 line: printed 67,100, of which 3,353 tax.
+// The list shows what it charged, not its lines before the discount (68,000 and 64,647.06).
+TEST_F(ConsultaHistoricoFacturasTest, LaListaTomaLasCifrasDeLaFacturaTrasElDescuento)
+{
+    for (const auto &[nombre, valor, base, iva] : {std::tuple{"AJIACO", 59000.0, 56294.0, 2706.0},
+                                                   std::tuple{"CERVEZA", 9000.0, 7453.0, 647.0}}) {
+        ASSERT_GT(ConexionBD().Insert(
+                      "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, "
+                      "mesero, Especie, estado, idfactura, concepto, BImp, Impx, ImpVr, Tercero) "
+                      "VALUES ('5', ?, -1, ?, '2024-03-04', '12:00:00', 'ANA', 'Efectivo', "
+                      "'Cancelado', '1', 'Ventas', ?, 'IVA', ?, '0')",
+                      {QString::fromLatin1(nombre), valor, base, iva}),
+                  0);
+    }
+    ASSERT_GT(ConexionBD().Insert("INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, "
+                                  "fecha, hora, Especie, estado, idfactura, concepto, Tercero) "
+                                  "VALUES ('87', 'Descuentos en Ventas', 0, 900, '2024-03-04', "
+                                  "'12:40:00', 'Efectivo', 'Cancelado', '1', "
+                                  "'Descuentos en Ventas', '0')"),
+              0);
+
+    const auto filas = consulta.listar(QDate(2024, 3, 4), QDate(2024, 3, 4));
+
+    ASSERT_EQ(filas.size(), 1);
+    EXPECT_EQ(filas.at(0).celdas().mid(0, 5),
+              (QStringList{"1", "5", "$63.747,00", "$3.353,00", "$67.100,00"}));
 }
 
 TEST_F(ConsultaHistoricoFacturasTest, UnRangoVacioDejaLosNumerosComoEstaban)
@@ -80,24 +110,31 @@ TEST_F(ConsultaHistoricoFacturasTest, LaBusquedaSoloTomaNumerosYUnNumeroDesconoc
     EXPECT_EQ(consulta.mostrada()->numero, 10) << "the panel keeps the invoice it shows";
 }
 
-TEST_F(ConsultaHistoricoFacturasTest, ConPropinaSugeridaElSubtotalLaPropinaYElTotalAPagar)
+// The panel shows what each invoice charged: table 5 was offered 3,000 and paid no tip; table 6
+// was offered 10,000 on 100,000 (9,950 on its base) and its tip was typed as 10,000, as the
+// reprint prints it; a counter sale carries no tip.
+TEST_F(ConsultaHistoricoFacturasTest, ElPanelMuestraLaPropinaCobradaYNoLaSugerida)
 {
     cfg().cfgPropina = true;
     cfg().cfgServicio = 10;
     archivada(10, "2024-03-04", "5", {{"BANDEJA", -1, 30000, 0}},
               {{"ventas", "Efectivo", 30000, 5000}});
     archivada(11, "2024-03-04", "1500", {{"TINTO", -1, 2500, 0}}, {{"ventas", "Tarjeta", 2500, 0}});
+    archivada(12, "2024-03-04", "6", {{"CORDERO", -1, 101000, 1500}},
+              {{"ventas", "Efectivo", 50000, 0},
+               {"ventas", "Tarjeta", 51000, 0},
+               {"propinas", "Tarjeta", 10000, 0}});
     consulta.listar(QDate(2024, 3, 4), QDate(2024, 3, 4));
 
     const std::optional<Detalle> mesa = consulta.detalle();
     consulta.siguiente();
     const std::optional<Detalle> mostrador = consulta.detalle();
+    consulta.siguiente();
+    const std::optional<Detalle> conPropina = consulta.detalle();
 
-    ASSERT_TRUE(mesa && mostrador);
+    ASSERT_TRUE(mesa && mostrador && conPropina);
     EXPECT_THAT(mesa->medios,
-                ElementsAre(QStringList{"SubTotal", "30.000"},
-                            QStringList{"Propina Sugerida", "3.000"},
-                            QStringList{"Total a Pagar", "33.000"}, QStringList{"", ""},
+                ElementsAre(QStringList{"Total a Pagar", "30.000"}, QStringList{"", ""},
                             QStringList{" ventas Efectivo", "30.000"}));
     EXPECT_THAT(mesa->detalles,
                 ElementsAre(QStringList{"Efectivo Recibido", "35.000"},
@@ -108,6 +145,12 @@ TEST_F(ConsultaHistoricoFacturasTest, ConPropinaSugeridaElSubtotalLaPropinaYElTo
                 ElementsAre(QStringList{"Total a Pagar", "2.500"}, QStringList{"", ""},
                             QStringList{" ventas Tarjeta", "2.500"}));
     EXPECT_EQ(mostrador->etiquetaMesa, "MOSTRADOR # 500");
+    EXPECT_THAT(conPropina->medios,
+                ElementsAre(QStringList{"SubTotal", "101.000"}, QStringList{"Propina", "10.000"},
+                            QStringList{"Total a Pagar", "111.000"}, QStringList{"", ""},
+                            QStringList{" ventas Efectivo", "50.000"},
+                            QStringList{" ventas Tarjeta", "51.000"},
+                            QStringList{" propinas Tarjeta", "10.000"}));
 }
 
 TEST_F(ConsultaHistoricoFacturasTest, DosFacturasConImpuestosMuestranCadaUnaSoloLosSuyos)

@@ -80,11 +80,11 @@ TEST_F(FacturaArchivadaTest, UnAbonoDeReservaNoEntraEnLaFacturaDeSuMismoNumero)
     ASSERT_TRUE(d.has_value());
     EXPECT_EQ(d->hora, "12:30:45") << "the invoice's time, not the reservation's";
     EXPECT_THAT(d->productos, ElementsAre(QStringList{"HAMBURGUESA", "-1", "54.000"}));
-    EXPECT_THAT(d->medios, ElementsAre(QStringList{"SubTotal", "54.000"},
-                                       QStringList{"Propina Sugerida", "5.000"},
-                                       QStringList{"Total a Pagar", "59.000"}, QStringList{"", ""},
-                                       QStringList{" propinas Efectivo", "5.000"},
-                                       QStringList{" ventas Efectivo", "54.000"}));
+    EXPECT_THAT(d->medios,
+                ElementsAre(QStringList{"SubTotal", "54.000"}, QStringList{"Propina", "5.000"},
+                            QStringList{"Total a Pagar", "59.000"}, QStringList{"", ""},
+                            QStringList{" propinas Efectivo", "5.000"},
+                            QStringList{" ventas Efectivo", "54.000"}));
     EXPECT_THAT(d->impuestos,
                 ElementsAre(QStringList{"Base IVA", "50.000"}, QStringList{"IVA", "4.000"}));
 

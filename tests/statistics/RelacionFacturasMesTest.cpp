@@ -59,6 +59,25 @@ TEST_F(RelacionFacturasMesTest, UnaFacturaAlDiecinueveNoSeDivideEntreUnoPuntoCer
                             "11/03/2024|5|5.000|0|5.000|Efectivo|300"));
 }
 
+// Three invoices of 10,000 at 19 %: 1,596.64 of tax each, 4,789.92 in all. Each shown rounded
+// on its own made 1,597 three times against a total of 4,790.
+TEST_F(RelacionFacturasMesTest, ElIvaDeLasFilasSumaElTotalDelIva)
+{
+    for (const char *factura : {"100", "101", "102"}) {
+        linea(factura, 8403.36, 1596.64);
+        pago(factura, "Efectivo", 10000);
+    }
+
+    const RelacionFacturasMes::Listado l = RelacionFacturasMes::Cargar(3, 2024);
+
+    EXPECT_THAT(filas(l.tabla),
+                ElementsAre("11/03/2024|5|8.403|1.597|10.000|Efectivo|100",
+                            "11/03/2024|5|8.403|1.597|10.000|Efectivo|101",
+                            "11/03/2024|5|8.404|1.596|10.000|Efectivo|102", "Selección||||||",
+                            "Tarjeta|---->|||||", "Efectivo|--->|25.210|4.790|30.000||",
+                            "Total|---->|25.210|4.790|30.000||"));
+}
+
 TEST_F(RelacionFacturasMesTest, TarjetaYEfectivoDeUnaFacturaSonDosFilasUnaEnCadaTotal)
 {
     linea("100", 20000, 0);

@@ -25,8 +25,12 @@ inline QStringList correr(const QList<QProcess *> &estaciones)
         }
         EXPECT_EQ(p->readLine().trimmed(), "LISTO");
     }
+    // QProcess only hands written bytes to the pipe in its event loop or a wait of its own:
+    // without the wait each station would get its line only while the test waited for it to
+    // end, one station after the other.
     for (QProcess *p : estaciones) {
         p->write("\n");
+        EXPECT_TRUE(p->waitForBytesWritten(30000));
     }
     QStringList salidas;
     for (QProcess *p : estaciones) {

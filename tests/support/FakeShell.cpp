@@ -2,6 +2,9 @@
 
 bool FakeShell::open(const QString &pathOrUrl)
 {
+    if (refuseOpen) {
+        return false;
+    }
     opened << pathOrUrl;
     return true;
 }

@@ -12,6 +12,8 @@ public:
     bool print(const QString &path, QString *error = nullptr) override;
 
     QStringList opened;
+    // When set, open refuses (the desktop has no handler) and records nothing.
+    bool refuseOpen = false;
     QStringList printed;
     // When not empty, print fails with this reason.
     QString printFailure;

@@ -514,12 +514,20 @@ void frmCaja::abrirPorDefecto(Pantalla pantalla)
 
 // ---- The close ---------------------------------------------------------------------------------
 
-bool frmCaja::confirmarCierre()
+bool frmCaja::confirmarCierre(bool parcial)
 {
-    return ModuleMsg::Pregunta(QStringLiteral("¿Esta seguro de Hacer Cierre Final?\n") +
-                                   cfg().FechaTrabajo.toString(QStringLiteral("dd/MM/yyyy")) +
-                                   QString(20, QLatin1Char(' ')),
-                               QStringLiteral("Confirmacion Cierre Diario"));
+    // A cashier asked about the final close while starting a partial one could refuse the close
+    // meant, or take the other for it: the question names the close the button starts.
+    const QString cierre = parcial ? QStringLiteral("Parcial") : QStringLiteral("Final");
+    if (ModuleMsg::Pregunta(QStringLiteral("¿Esta seguro de Hacer Cierre %1?\n").arg(cierre) +
+                                cfg().FechaTrabajo.toString(QStringLiteral("dd/MM/yyyy")) +
+                                QString(20, QLatin1Char(' ')),
+                            QStringLiteral("Confirmacion Cierre Diario"))) {
+        return true;
+    }
+    frmCierre->hide();
+    CargarMovimientoCaja();
+    return false;
 }
 
 void frmCaja::cmdCierreParcial_Click()
@@ -534,7 +542,7 @@ void frmCaja::cmdCierreParcial_Click()
     CmdCierre->hide();
     facturax->hide();
     Label13->setText(QStringLiteral("Espere...."));
-    if (!confirmarCierre()) {
+    if (!confirmarCierre(true)) {
         return;
     }
     frmCierre->show();
@@ -554,7 +562,7 @@ void frmCaja::CmdCierre_Click()
     }
     frmCierre->show();
     frmCierre->raise();
-    if (!confirmarCierre()) {
+    if (!confirmarCierre(false)) {
         return;
     }
     CierreDiario(false);

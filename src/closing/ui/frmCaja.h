@@ -81,7 +81,9 @@ private:
     void cmdCierreParcial_Click();
     void CmdCierre_Click();
     void CierreDiario(bool parcial);
-    bool confirmarCierre();
+    // The question before a close, naming the close asked for; answered no, the screen is given
+    // back as an activation shows it.
+    bool confirmarCierre(bool parcial);
     void ConfirmarAsistencia();
     void Command2_Click();
     void CentrarFormulario();

@@ -42,6 +42,8 @@ frmExportacionVentas::frmExportacionVentas(QWidget *parent) : QWidget(parent, Qt
     fechas->addWidget(dtpFechaFinal, 1, 1);
     fechas->addWidget(btnConsultaVentaEmpleados, 0, 2, 2, 1);
     fechas->setColumnStretch(3, 1);
+    // A finger closes the window here: the title bar's cross is too small for it.
+    fechas->addWidget(BtnGeneral::salir(this), 0, 4, 2, 1);
     // The grid follows the window as it is resized: the layout keeps it filling what is left.
     auto *todo = new QVBoxLayout(this);
     todo->setContentsMargins(8, 8, 8, 8);

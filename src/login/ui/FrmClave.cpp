@@ -1,20 +1,22 @@
 #include "FrmClave.h"
 
 #include "controls/Negrita.h"
+#include "controls/xcKeypad.h"
 
 #include "FinPrograma.h"
+
+#include "login/Dao_Pw.h"
 
 #include "data/ModuleMsg.h"
 #include "data/UsuarioActual.h"
 #include "data/clsUsuario.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-const QString FrmClave::kClavePorDefecto = QStringLiteral("9582");
 
 std::function<void()> &FrmClave::terminarPrograma()
 {
@@ -47,8 +49,9 @@ QLabel *titulo(const QString &nombre, const QString &texto, QWidget *padre)
 
 } // namespace
 
-FrmClave::FrmClave(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+FrmClave::FrmClave(QWidget *parent, bool inicial)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_inicial(inicial)
 {
     setObjectName(QStringLiteral("FrmClave"));
     setWindowTitle(QStringLiteral("Nueva Contraseña"));
@@ -88,17 +91,52 @@ FrmClave::FrmClave(QWidget *parent)
     Label1->setFont(consejo);
     Label1->setWordWrap(true);
 
-    auto *todo = new QVBoxLayout(this);
-    todo->setContentsMargins(24, 20, 24, 20);
+    // The boxes and the advice at the left, the keypad at their right.
+    auto *fila = new QHBoxLayout(this);
+    fila->setContentsMargins(24, 20, 24, 20);
+    fila->setSpacing(16);
+    auto *todo = new QVBoxLayout;
     todo->setSpacing(10);
+    fila->addLayout(todo);
+    if (m_inicial) {
+        // Why the screen stands between the login and the menu.
+        auto *aviso = new QLabel(QStringLiteral("Su clave es la clave inicial del sistema, que "
+                                                "todos conocen: cámbiela para continuar."),
+                                 this);
+        aviso->setObjectName(QStringLiteral("lblClaveInicial"));
+        aviso->setWordWrap(true);
+        aviso->setStyleSheet(QStringLiteral("color: #a00000;"));
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSizeF(12);
+        f.setBold(true);
+        aviso->setFont(f);
+        todo->addWidget(aviso);
+    }
     todo->addWidget(Lbl1);
     todo->addWidget(Txt1);
     todo->addWidget(Lbl2);
     todo->addWidget(Txt2);
+    // A touch screen has no keys: the password is typed on the program's keypad, into the box
+    // on view, and its Enter accepts as the button does.
+    auto *teclado = new xcKeypad(this);
+    teclado->setObjectName(QStringLiteral("xcKeypadClave"));
+    teclado->setFixedSize(teclado->sizeHint());
+    fila->addWidget(teclado, 0, Qt::AlignTop);
+    connect(teclado, &xcKeypad::KeyPress, this, [this](const QVariant &tecla) {
+        QLineEdit *caja = Txt2->isVisible() ? Txt2 : Txt1;
+        const QString t = tecla.toString();
+        if (tecla.typeId() == QMetaType::Int) {
+            caja->insert(t);
+        } else if (t == QStringLiteral("Clear")) {
+            caja->clear();
+        } else if (t != QStringLiteral(",")) {
+            Cmdcl_Click();
+        }
+    });
     todo->addWidget(Cmdcl);
     todo->addSpacing(8);
     todo->addWidget(Label1);
-    setFixedWidth(440);
+    setFixedWidth(440 + 16 + teclado->width());
     // The advice wraps over several lines: the window is as tall as the wrapped text needs.
     Label1->setMinimumHeight(Label1->heightForWidth(440 - 48));
 
@@ -136,7 +174,7 @@ void FrmClave::Cmdcl_Click()
 {
     if (m_paso == 1) {
         const QString nueva = Txt1->text();
-        if (nueva == kClavePorDefecto || nueva.size() <= 2) {
+        if (nueva == Dao_Pw::clavePorDefecto() || nueva.size() <= 2) {
             ModuleMsg::MensajeError(QStringLiteral("No es una Clave segura cambiela! "));
             ReiniciarEntrada();
             return;
@@ -159,7 +197,11 @@ void FrmClave::Cmdcl_Click()
             setUsuarioActual(usuario);
             ModuleMsg::MensajeInformacion(usuario.nick() +
                                           QStringLiteral("  su Clave se ha cambiado con exito!  "));
-            terminarPrograma()();
+            if (m_inicial) {
+                accept();
+            } else {
+                terminarPrograma()();
+            }
             return;
         }
     }

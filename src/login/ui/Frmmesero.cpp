@@ -1,6 +1,7 @@
 #include "Frmmesero.h"
 
 #include "EnlacesInicio.h"
+#include "FrmClave.h"
 
 #include "controls/MatrizBotones.h"
 #include "controls/xcKeypadMax.h"
@@ -14,6 +15,7 @@
 #include "data/Configuracion.h"
 #include "data/DAO_XX0100.h"
 #include "data/Estacion.h"
+#include "data/FormatoReporte.h"
 #include "data/ModuleMsg.h"
 #include "data/UsuarioActual.h"
 #include "data/clsUsuario.h"
@@ -292,10 +294,10 @@ void Frmmesero::construirPie(QVBoxLayout *raiz)
     m_lblFechaSistem =
         etiqueta(QStringLiteral("lblFechaSistem"), QStringLiteral("Fecha"), m_pctFooter);
     m_lblFechaSistem->setMinimumHeight(48);
+    m_lblFechaSistem->setWordWrap(true);
     m_lblFechaSistem->setCursor(Qt::PointingHandCursor);
     m_lblFechaSistem->installEventFilter(this);
-    abajo->addWidget(m_lblFechaSistem);
-    abajo->addStretch(1);
+    abajo->addWidget(m_lblFechaSistem, 1);
     m_textHoraSistema = etiqueta(QStringLiteral("TextHoraSistema"), QString(), m_pctFooter);
     abajo->addWidget(m_textHoraSistema);
     raiz->addWidget(m_pctFooter);
@@ -395,14 +397,26 @@ void Frmmesero::ValidarIngreso()
     }
     if (!UsuarioActual().Nombre().isEmpty()) {
         mostrarEspera(0);
-        if (!LogicaIngreso::pideClaveAdicional(UsuarioActual(), cfg().cfgClaveAdicional) ||
-            ValidarClaveAdicional()) {
+        // The default password is known to everybody who has read a manual: whoever logs in
+        // with it chooses a new one before going on, or does not go on.
+        if ((!LogicaIngreso::pideClaveAdicional(UsuarioActual(), cfg().cfgClaveAdicional) ||
+             ValidarClaveAdicional()) &&
+            (!ingreso.claveInicial || cambioClaveInicial()(this))) {
             EntrarSistema();
         } else {
             CerrarSesion();
         }
     }
     m_validando = false;
+}
+
+Frmmesero::CambioClaveInicial &Frmmesero::cambioClaveInicial()
+{
+    static CambioClaveInicial cambio = [](QWidget *padre) {
+        FrmClave cambio(padre, true);
+        return cambio.exec() == QDialog::Accepted;
+    };
+    return cambio;
 }
 
 void Frmmesero::mostrarEspera(int segundos)
@@ -589,7 +603,13 @@ void Frmmesero::Fechando()
 
 void Frmmesero::RefrescarMensajes()
 {
-    m_lblFechaSistem->setText(DAO_XX0100().RefrescarFechaSistema());
+    // A control row without a date leaves the station without one: the footer says why, where
+    // the date goes (as the operator reads it, "dd/mm/yyyy"), until it is corrected.
+    QString motivo;
+    const QString fecha = DAO_XX0100().RefrescarFechaSistema(&motivo);
+    m_lblFechaSistem->setText(motivo.isEmpty() ? FormatoReporte::fecha(fecha) : motivo);
+    m_lblFechaSistem->setStyleSheet(motivo.isEmpty() ? QString()
+                                                     : QStringLiteral("color: #b00020;"));
 }
 
 void Frmmesero::Img_Click(int index)

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class MatrizBotones;
 class QCalendarWidget;
 class QHBoxLayout;
@@ -46,6 +48,12 @@ public:
 
     // A screen opened for the logged-in user: it is closed at the log-out.
     void vincularPantalla(QWidget *pantalla);
+
+    // The change of the default password that a login with it must make before going on: true
+    // when the new password was stored. The password change screen by default; a test
+    // replaces it.
+    using CambioClaveInicial = std::function<bool(QWidget *padre)>;
+    static CambioClaveInicial &cambioClaveInicial();
 
     [[nodiscard]] const Menu &MenuPrincipal() const { return m_menuPrincipal; }
     [[nodiscard]] QLineEdit *Txtpw() const { return m_txtpw; }

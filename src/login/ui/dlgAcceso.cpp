@@ -382,8 +382,9 @@ void dlgAcceso::RegistrarUsuario()
         return avisar(QStringLiteral("Es necesario especificar un Numero de Identificación"),
                       TextCedula);
     }
+    // The box that is empty is the one named: a name already typed is not asked for again.
     if (TextNick->text().isEmpty()) {
-        return avisar(QStringLiteral("Es necesario especificar un Nombre"), TextNick);
+        return avisar(QStringLiteral("Es necesario especificar un Nick"), TextNick);
     }
     if (ComboLabor->currentText().isEmpty()) {
         return avisar(QStringLiteral("Es necesario una labor"), ComboLabor);

@@ -234,8 +234,11 @@ bool DialogDomicilios::Grabar()
     ficha.Nombre = nombre;
     ficha.Telefono1 = telefono;
     ficha.Direccion = direccion;
-    // The phone stands as the customer's document.
-    ficha.IdDocumento = telefono;
+    // The phone stands as the document of a customer who has none; a document stored (typed
+    // in the customer record, or registered with "+") is never overwritten.
+    if (ficha.IdDocumento.trimmed().isEmpty()) {
+        ficha.IdDocumento = telefono;
+    }
     ficha.cliente = true;
 
     Transaccion t(ConexionBD());

@@ -1,6 +1,7 @@
 #include "DialogosPedido.h"
 
 #include "DialogDomicilios.h"
+#include "DialogTeclado.h"
 
 #include "payment/ui/dlgAsignarCliene.h"
 #include "payment/ui/dlgDescuento.h"
@@ -24,6 +25,8 @@
 #include "controls/TextValidador.h"
 
 #include "data/ModuleMsg.h"
+
+#include <QLineEdit>
 
 DialogosPedido::Acompanamiento DialogosPedido::elegirAcompanamiento(const QString &variable,
                                                                     const QString &producto)
@@ -57,6 +60,15 @@ void DialogosPedido::corregir()
 {
     FrmCorr dialogo(m_ventana);
     dialogo.exec();
+}
+
+std::optional<QString> DialogosPedido::teclado()
+{
+    DialogTeclado dialogo(m_ventana);
+    if (dialogo.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialogo.TxtTeclado()->text();
 }
 
 qint16 DialogosPedido::listaPrecio()

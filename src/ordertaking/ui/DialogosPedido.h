@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 // The dialogs that the order screen opens over itself, each modal: those of the order options
 // (side dishes, line notes, preference lists), the price-list chooser, the delivery customer,
@@ -52,6 +53,9 @@ public:
     virtual void editarPreferencias(const QString &producto, const QString &categoria);
     // The corrections window (deleting sent lines).
     virtual void corregir();
+    // The touch keyboard, for a note typed without a physical keyboard: the text typed, or
+    // nothing when it was closed without "ENTER".
+    virtual std::optional<QString> teclado();
 
     // ---- Prices, customers and the payment side ----
     // The price list chosen: 0 the base prices.

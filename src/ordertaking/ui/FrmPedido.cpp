@@ -154,6 +154,7 @@ void FrmPedido::conectar()
             &FrmPedido::BtnSalidaDomicilio_Click);
     connect(m_mapa->TextDetalleDomicilio(), &QLineEdit::returnPressed, this,
             &FrmPedido::TextDetalleDomicilio_Enter);
+    m_mapa->TextDetalleDomicilio()->installEventFilter(this);
 
     connect(m_productos->mzCategorias(), &MatrizBotones::ClickRight, this,
             [this](int i) { CargarProductosCategoria(m_productos->mzCategorias()->Caption(i)); });
@@ -317,10 +318,9 @@ void FrmPedido::ConfigurarGrillaPedido()
     m_cuenta.valorDescuento = 0;
     // The side dishes belong to the new lines of the grid, which go with it.
     m_cuenta.acompanamientos.clear();
-    m_pctCuenta->cmdDetallePedido()->setText(QStringLiteral("Ver Detalle"));
     m_grilla.Limpiar();
     m_pctCuenta->configurarAnchos(m_anchoCuenta, industrial());
-    m_pctCuenta->mostrarDetalle(false, m_anchoCuenta);
+    verDetalle(false);
     m_pctCuenta->pintarFondoGrilla(Qt::white);
     m_pctCuenta->mostrarRecomendador(QString(), QString());
     m_pctCuenta->mostrarTotales({});
@@ -569,6 +569,12 @@ void FrmPedido::trasladarProductos(const QString &destino)
 
 void FrmPedido::cmdMesa_MouseUp(int indice)
 {
+    // While a transfer waits for its destination, a finger held on a table (or the right button)
+    // chooses it as a tap does: the lines picked go there, never the whole account instead.
+    if (m_modoPantalla == 4 || m_modoPantalla == 5) {
+        cmdMesa_Click(indice);
+        return;
+    }
     if (m_cuenta.valorCuenta <= 0 || m_cuenta.mesaActual.isEmpty()) {
         return;
     }

@@ -215,6 +215,8 @@ private:
     void conectarCodigos();
     [[nodiscard]] bool industrial() const;
     void mostrarVista(QWidget *vista);
+    // The account's detail (notes and discounts) in the centre's place, or the centre back.
+    void verDetalle(bool detalle);
     // The account a table button stands for: its caption, or on the variable map the name typed
     // for an empty button; nothing when the waiter cancelled or typed no name.
     [[nodiscard]] std::optional<QString> mesaDeBoton(int indice);

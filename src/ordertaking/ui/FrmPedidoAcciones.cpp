@@ -170,7 +170,7 @@ void FrmPedido::Pagar()
         pedido = ConvertirPedido(empleado);
     }
     m_ctlPosPago->CargaCuenta(m_cuenta, pedido);
-    m_ctlPosPago->show();
+    mostrarVista(m_ctlPosPago);
 }
 
 void FrmPedido::AplicarListaPrecio()
@@ -372,10 +372,19 @@ void FrmPedido::cmdDetallePedido_Click()
     if (m_grilla.Filas() <= 1) {
         return;
     }
-    QPushButton *b = m_pctCuenta->cmdDetallePedido();
-    const bool verDetalle = b->text() == QStringLiteral("Ver Detalle");
-    m_pctCuenta->mostrarDetalle(verDetalle, m_anchoCuenta);
-    b->setText(verDetalle ? QStringLiteral("Volver") : QStringLiteral("Ver Detalle"));
+    verDetalle(m_pctCuenta->cmdDetallePedido()->text() == QStringLiteral("Ver Detalle"));
+}
+
+void FrmPedido::verDetalle(bool detalle)
+{
+    m_pctCuenta->mostrarDetalle(detalle, m_anchoCuenta);
+    m_pctCuenta->cmdDetallePedido()->setText(detalle ? QStringLiteral("Volver")
+                                                     : QStringLiteral("Ver Detalle"));
+    // The wider account covers the centre, as the account panel always did: the view under it
+    // (map, pads, payment) is back with "Volver" or with the next view shown.
+    m_centro->setVisible(!detalle);
+    // Laid out now, so that the columns the detail shows are where the next touch lands.
+    layout()->activate();
 }
 
 std::optional<double> FrmPedido::pedirCantidad()
@@ -445,6 +454,16 @@ void FrmPedido::msgPedido_Click(int fila, int columna)
         modTabla::UbicarEditorCelda(m_pctCuenta->msgPedido(), editor, fila, columna);
         editor->selectAll();
         editor->setFocus();
+        // A touch screen has no keys: the touch keyboard types the note, a further line of it
+        // when it has one. Closed without "ENTER", the editor stays for a keyboard of keys.
+        if (const std::optional<QString> tecleado = m_dialogos->teclado()) {
+            const QString nota = m_grilla.Texto(fila, QStringLiteral("Detalle"));
+            if (!tecleado->trimmed().isEmpty()) {
+                editor->setPlainText(nota.isEmpty() ? *tecleado
+                                                    : nota + QStringLiteral("\r\n") + *tecleado);
+            }
+            TxtOp_Enter();
+        }
     } else if (encabezado == QStringLiteral("Descuento")) {
         const DialogosPedido::Descuento d = m_dialogos->descuento();
         const double valor = m_grilla.Numero(fila, QStringLiteral("Valor")).value_or(0);
@@ -529,6 +548,15 @@ bool FrmPedido::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_codigos->txtCodigo() && event->type() == QEvent::FocusIn) {
         m_codigos->txtCodigo()->clear();
         m_codigos->txtNombreProducto()->Text(QString());
+    }
+    // A touch screen has no keys: a finger on the delivery's note box brings the touch keyboard,
+    // and what is typed there is the note, stored as Enter stores it.
+    if (watched == m_mapa->TextDetalleDomicilio() && event->type() == QEvent::MouseButtonRelease) {
+        if (const std::optional<QString> tecleado = m_dialogos->teclado()) {
+            m_mapa->TextDetalleDomicilio()->setText(*tecleado);
+            TextDetalleDomicilio_Enter();
+        }
+        return false;
     }
     if (watched == m_pctCuenta->TxtOp() && event->type() == QEvent::KeyPress) {
         const auto *k = static_cast<QKeyEvent *>(event);

@@ -76,6 +76,10 @@ void pintarBoton(QPushButton *b, QRgb color)
 
 void FrmPedido::mostrarVista(QWidget *vista)
 {
+    // A view asked for is a view to see: the account's detail gives it its place back.
+    if (m_centro->isHidden()) {
+        verDetalle(false);
+    }
     QList<QWidget *> vistas{m_mapa, m_productos, m_codigos};
     if (m_ctlPosPago) {
         vistas << m_ctlPosPago;
@@ -102,6 +106,10 @@ void FrmPedido::Reinicio()
     m_pctCuenta->lblMesa()->clear();
     m_pctCuenta->lblMesero()->setText(QStringLiteral("Mesero"));
     m_mapa->pintarZona(Qt::white);
+    // Nothing of the account that ends stays on screen: the lines picked for a transfer in the
+    // hint, the delivery's customer on the map and in the account panel.
+    m_mapa->restablecer();
+    m_pctCuenta->mostrarCliente({}, {}, {});
     m_cltAviso->hide();
     m_pctCuenta->TxtOp()->hide();
     m_pctCuenta->TxtOp()->setProperty("fila", 0);

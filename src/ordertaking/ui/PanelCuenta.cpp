@@ -220,7 +220,14 @@ void PanelCuenta::mostrarDetalle(bool detalle, int anchoCuenta)
 {
     const int detalleCol = GrillaPedido::Columna(QStringLiteral("Detalle"));
     const int descuentoCol = GrillaPedido::Columna(QStringLiteral("Descuento"));
-    setFixedWidth(ControlesPedido::px(detalle ? anchoCuenta + 5000 : anchoCuenta));
+    if (detalle) {
+        // The detail takes the centre's place, at least 5000 twips wider than the account, so
+        // the window never grows past its screen.
+        setMinimumWidth(ControlesPedido::px(anchoCuenta + 5000));
+        setMaximumWidth(QWIDGETSIZE_MAX);
+    } else {
+        setFixedWidth(ControlesPedido::px(anchoCuenta));
+    }
     m_msgPedido->setColumnHidden(detalleCol, !detalle);
     m_msgPedido->setColumnWidth(detalleCol, detalle ? ControlesPedido::px(3900) : 0);
     if (detalle) {

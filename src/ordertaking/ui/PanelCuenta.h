@@ -30,8 +30,9 @@ public:
     void mostrarTotales(const QList<FilaTotal> &filas);
     // The recommender's name and document in its block; its button hides.
     void mostrarRecomendador(const QString &nombre, const QString &documento);
-    // The detail view (notes and discounts shown, the panel 5000 twips wider, taller rows) or
-    // the normal one, for an account width in twips.
+    // The detail view (notes and discounts shown, the panel at least 5000 twips wider and free
+    // to take the room it is given, taller rows) or the normal one, for an account width in
+    // twips.
     void mostrarDetalle(bool detalle, int anchoCuenta);
     // The height of a line's row for its note: 800 twips, 300 more for each line of the note
     // beyond the second (never under a finger's height).

@@ -20,6 +20,7 @@
 namespace {
 
 constexpr char kIndice[] = "indiceBoton";
+const QString kPista = QStringLiteral("Click Derecho Traslado de Mesa");
 constexpr int kAnchoMostrador = 3200; // twips
 
 QPushButton *botonMapa(const QString &texto, QWidget *padre)
@@ -67,6 +68,16 @@ VistaMapaMesas::VistaMapaMesas(QWidget *parent) : QTabWidget(parent)
 
 VistaMapaMesas::~VistaMapaMesas() = default;
 
+void VistaMapaMesas::restablecer()
+{
+    m_txtoo->setText(kPista);
+    m_txtoo->setAlignment(Qt::AlignCenter);
+    for (QLabel *l : {m_labelNombre, m_labelDireccion, m_labelTelefono}) {
+        l->clear();
+    }
+    m_textDetalleDomicilio->clear();
+}
+
 QWidget *VistaMapaMesas::construirMapa()
 {
     m_paginaMapa = new QWidget(this);
@@ -97,8 +108,7 @@ QWidget *VistaMapaMesas::construirMapa()
     m_cmdMesa = std::make_unique<ArregloBotones>(mesa0, QStringLiteral("cmdMesa"));
     v->addWidget(m_pctZona, 1);
 
-    m_txtoo = ControlesPedido::etiqueta(
-        QStringLiteral("Txtoo"), QStringLiteral("Click Derecho Traslado de Mesa"), m_paginaMapa);
+    m_txtoo = ControlesPedido::etiqueta(QStringLiteral("Txtoo"), kPista, m_paginaMapa);
     m_txtoo->setAlignment(Qt::AlignCenter);
     v->addWidget(m_txtoo);
 

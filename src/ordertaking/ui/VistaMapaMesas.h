@@ -46,6 +46,9 @@ public:
     void marcarZona(int indice);
     // Places the counter grid at the bottom right of the map, as tall as its rows.
     void colocarMostrador();
+    // The map at rest: the hint says how a whole account moves, and the delivery tab shows no
+    // delivery's customer or note.
+    void restablecer();
     // The map area's back colour (white, or the transfer's colour while a destination is
     // chosen); kept in its "BackColor" property.
     void pintarZona(const QColor &color);

@@ -61,10 +61,11 @@ QString dinero(Dinero valor)
 // The pencil of the summary grid's editable rows.
 QPixmap lapiz()
 {
-    QPixmap p(20, 20);
+    QPixmap p(32, 32);
     p.fill(Qt::transparent);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
+    g.scale(1.6, 1.6); // drawn on 20 x 20
     g.setPen(QPen(QColor(60, 60, 60), 1));
     g.setBrush(QColor(255, 200, 0));
     const QPolygonF cuerpo({{4, 13}, {13, 4}, {16, 7}, {7, 16}});
@@ -369,20 +370,28 @@ void ctlPosPago::mostrarResumen()
         FlexPago->setItem(f, 2, icono);
     };
     // Without a tip to set, the summary is the account value and its total, neither editable.
-    const bool propinaEditable = !industrial && m_conPropina;
+    // A delivery carries its delivery charge in the tip's place: it is named as the invoice
+    // names it and is the setting's, not the cashier's, to change.
+    const bool domicilio = ReglasCuenta::esDomicilio(m_mesa);
+    const bool propinaEditable = !industrial && m_conPropina && !domicilio;
     fila(QStringLiteral("Valor Factura "), valor, false);
-    if (propinaEditable) {
+    if (domicilio && !industrial) {
+        fila(QStringLiteral("Valor ") + cfg().cfgConceptoDomicilio, propina, false);
+    } else if (propinaEditable) {
         fila(QStringLiteral("Valor Propina"), propina, true);
     }
     fila(QStringLiteral("Total a Pagar "), valor + propina, propinaEditable);
-    FlexPago->setEnabled(propinaEditable);
+    // A delivery's summary reads as plainly as a table's; its rows simply take no edit.
+    FlexPago->setEnabled(propinaEditable || (domicilio && !industrial));
     // The concept takes what the amount and the pencil leave, so nothing is cut on a narrow
     // order screen.
     QHeaderView *columnas = FlexPago->horizontalHeader();
     columnas->setSectionResizeMode(0, QHeaderView::Stretch);
     columnas->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     columnas->setSectionResizeMode(2, QHeaderView::Fixed);
-    FlexPago->setColumnWidth(2, 30);
+    // The pencil is the tip's button: a finger square, its picture large enough to be seen.
+    FlexPago->setColumnWidth(2, kAltoFila);
+    FlexPago->setIconSize(QSize(32, 32));
     txtPivotePropina->hide();
 }
 
@@ -441,7 +450,8 @@ void ctlPosPago::MostrarEstadoPago()
     const Dinero saldo = m_estado.saldo();
     cmdPagoTotal->setText(kGrabarSaldo + QLatin1Char('\n') + m_medio + QLatin1Char(' ') +
                           dinero(saldo));
-    if (m_estado.propina() > Dinero()) {
+    // The button pays without the tip: a delivery's charge is no tip to leave out.
+    if (m_estado.propina() > Dinero() && !ReglasCuenta::esDomicilio(m_mesa)) {
         const Dinero sinPropina = saldo - m_estado.propina();
         QString texto = kGrabarSaldo + QLatin1Char('\n') + m_medio;
         if (sinPropina > Dinero()) {
@@ -501,19 +511,25 @@ void ctlPosPago::ValidarMedioPago(const QString &monto)
 
 void ctlPosPago::xcKeypadPago_KeyPress(const QVariant &tecla)
 {
-    QLineEdit *caja = TxtPago->cajaTexto();
+    // While the tip is being edited the keypad types into its editor: on a touch screen it is
+    // the only keyboard the cashier has.
+    const bool propina = txtPivotePropina->isVisible();
+    TextValidador *destino = propina ? txtPivotePropina : TxtPago;
+    QLineEdit *caja = destino->cajaTexto();
     const QString t = tecla.toString();
     if (tecla.typeId() == QMetaType::Int || t == QStringLiteral(",")) {
         // A key of the keypad is a key typed at the end of the box, under the box's own rules.
         if (!caja->text().isEmpty() && caja->selectedText() == caja->text()) {
-            TxtPago->Text(QString());
+            destino->Text(QString());
         }
         caja->end(false);
         const int codigo = t == QStringLiteral(",") ? int(Qt::Key_Comma) : Qt::Key_0 + t.toInt();
         QKeyEvent presion(QEvent::KeyPress, codigo, Qt::NoModifier, t);
         QApplication::sendEvent(caja, &presion);
     } else if (t == QStringLiteral("Clear")) {
-        TxtPago->Text(QString());
+        destino->Text(QString());
+    } else if (propina) {
+        txtPivotePropina_Enter();
     } else {
         aceptarMonto();
     }
@@ -572,7 +588,7 @@ void ctlPosPago::cmdPagoTotal_Click()
 
 void ctlPosPago::cmdPagoParcial_Click()
 {
-    if (m_medio.isEmpty()) {
+    if (m_medio.isEmpty() || ReglasCuenta::esDomicilio(m_mesa)) {
         return;
     }
     const EstadoPago antes = m_estado;
@@ -808,8 +824,8 @@ bool ctlPosPago::autorizarCambioPropina()
 
 void ctlPosPago::FlexPago_Click(int fila)
 {
-    if (cfg().cfgModoFuncionamiento == 4 || !m_conPropina || fila <= 0 ||
-        fila >= FlexPago->rowCount()) {
+    if (cfg().cfgModoFuncionamiento == 4 || !m_conPropina || ReglasCuenta::esDomicilio(m_mesa) ||
+        fila <= 0 || fila >= FlexPago->rowCount()) {
         return;
     }
     if (!autorizarCambioPropina()) {

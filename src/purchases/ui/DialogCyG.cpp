@@ -248,6 +248,12 @@ QFrame *DialogCyG::construirRegistro()
     });
     connect(txtInsumo, &TextSearch::SelectOption, this,
             [this](QStringList &f) { txtInsumo_SelectOption(f); });
+    // A tax picked in the list, by a finger as by the keyboard, is the line's tax at once.
+    connect(ComboImpuesto, &QComboBox::activated, this, [this](int indice) {
+        if (ComboImpuesto->isVisible() && m_columna == LineaCompra::kImpuesto) {
+            confirmarCelda(ComboImpuesto->itemText(indice));
+        }
+    });
     connect(TextPivote, &TextValidador::KeyPress, this, [this](int &tecla) {
         if (tecla == 13) {
             confirmarCelda(TextPivote->Text());
@@ -311,6 +317,13 @@ bool DialogCyG::eventFilter(QObject *watched, QEvent *event)
         const int tecla = static_cast<QKeyEvent *>(event)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
             confirmarCelda(ComboImpuesto->currentText());
+            return true;
+        }
+        // A choice is taken as soon as it is made: the arrows open the list to choose in,
+        // rather than take each tax they pass.
+        if (tecla == Qt::Key_Up || tecla == Qt::Key_Down || tecla == Qt::Key_PageUp ||
+            tecla == Qt::Key_PageDown || tecla == Qt::Key_Home || tecla == Qt::Key_End) {
+            ComboImpuesto->showPopup();
             return true;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "ListasInventarioCombo.h"
 
+#include "catalogue/DAO_Productos.h"
 #include "printing/imprimir.h"
 #include "recipes/RegistroConteo.h"
 #include "stock/DAO_Inventar.h"
@@ -90,6 +91,9 @@ FrmIInv::FrmIInv(QWidget *parent)
     arriba->addWidget(cmbCategorias);
     arriba->addWidget(ButtonFiltro);
     arriba->addStretch(1);
+    lblFechaConteo = new QLabel(this);
+    lblFechaConteo->setObjectName(QStringLiteral("lblFechaConteo"));
+    lblFechaConteo->setWordWrap(true);
 
     mshTablaRegistro = new QTableWidget(this);
     mshTablaRegistro->setObjectName(QStringLiteral("mshTablaRegistro"));
@@ -115,6 +119,7 @@ FrmIInv::FrmIInv(QWidget *parent)
 
     auto *todo = new QVBoxLayout(this);
     todo->addLayout(arriba);
+    todo->addWidget(lblFechaConteo);
     todo->addWidget(mshTablaRegistro, 1);
     todo->addWidget(mshTablaAsignacionLista, 1);
     todo->addWidget(pgrProcesoGuardado);
@@ -163,6 +168,7 @@ QWidget *FrmIInv::construirBotones()
 void FrmIInv::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    lblFechaConteo->setText(RegistroConteo::AvisoFecha());
     if (m_cargado) {
         return;
     }
@@ -380,7 +386,10 @@ void FrmIInv::ButtonGrabar_Click()
     pgrProcesoGuardado->setRange(0, 0);
     pgrProcesoGuardado->show();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    const QString falla = RegistroConteo::Grabar(filas);
+    const QString falla =
+        RegistroConteo::Grabar(filas, [](const QString &codigo, bool sinExistencias) {
+            return DAO_Productos().getInsumosProducto(codigo, sinExistencias, 0, {});
+        });
     pgrProcesoGuardado->hide();
     if (!falla.isEmpty()) {
         // Nothing was kept: the counts typed stay on the screen to be saved again.

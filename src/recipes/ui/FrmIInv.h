@@ -4,6 +4,7 @@
 
 class BtnGeneral;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QTableWidget;
@@ -56,6 +57,7 @@ private:
     bool m_ordenDescendente = true;
     int m_filaEditada = 0;
     QComboBox *cmbCategorias = nullptr;
+    QLabel *lblFechaConteo = nullptr; // the date the counts are filed under, said before saving
     QTableWidget *mshTablaRegistro = nullptr;
     QTableWidget *mshTablaAsignacionLista = nullptr;
     QLineEdit *txtPivote = nullptr;

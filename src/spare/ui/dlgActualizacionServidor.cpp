@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 dlgActualizacionServidor::dlgActualizacionServidor(QWidget *parent, const QString &direccion,
@@ -30,6 +31,8 @@ dlgActualizacionServidor::dlgActualizacionServidor(QWidget *parent, const QStrin
     txtConsole->setObjectName(QStringLiteral("txtConsole"));
     txtConsole->setReadOnly(true);
     txtConsole->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The last lines, and the empty one the next entry begins.
+    txtConsole->setMaximumBlockCount(kLineasConsola + 1);
     QFont monoespaciada(QStringLiteral("Monospace"));
     monoespaciada.setStyleHint(QFont::TypeWriter);
     monoespaciada.setPointSizeF(10);
@@ -54,12 +57,56 @@ dlgActualizacionServidor::~dlgActualizacionServidor()
     wskConection->abandonar();
 }
 
+namespace {
+
+// The end of a console entry as the console keeps it: its last kLineasConsola lines, each cut
+// to its first kLargoLinea characters. The work is that of the lines kept, whatever the size of
+// the entry.
+QStringList finVisible(const QString &entrada)
+{
+    qsizetype desde = entrada.size();
+    for (int n = 0; n < dlgActualizacionServidor::kLineasConsola && desde > 0; ++n) {
+        desde = entrada.lastIndexOf(u'\n', desde - 1);
+        if (desde < 0) {
+            break;
+        }
+    }
+    desde = desde < 0 ? 0 : desde + 1;
+    QStringList lineas;
+    for (QStringView linea : QStringView(entrada).mid(desde).tokenize(u'\n')) {
+        if (linea.endsWith(u'\r')) {
+            linea.chop(1);
+        }
+        if (linea.size() > dlgActualizacionServidor::kLargoLinea) {
+            lineas << linea.left(dlgActualizacionServidor::kLargoLinea).toString() + u'…';
+        } else {
+            lineas << linea.toString();
+        }
+    }
+    return lineas;
+}
+
+} // namespace
+
+QString dlgActualizacionServidor::textoConsola() const
+{
+    return m_lineas.isEmpty() ? QString()
+                              : m_lineas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
 void dlgActualizacionServidor::escribirConsola(const QString &linea)
 {
-    m_consola += linea + QStringLiteral("\r\n");
-    QString pantalla = m_consola;
-    pantalla.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    txtConsole->setPlainText(pantalla);
+    // Appended at the end, the console keeping only the last lines: a reply of megabytes in many
+    // lines takes no longer to show than its last lines, instead of the whole text again on
+    // every entry.
+    const QStringList nuevas = finVisible(linea);
+    m_lineas << nuevas;
+    if (m_lineas.size() > kLineasConsola) {
+        m_lineas.remove(0, m_lineas.size() - kLineasConsola);
+    }
+    QTextCursor fin(txtConsole->document());
+    fin.movePosition(QTextCursor::End);
+    fin.insertText(nuevas.join(u'\n') + u'\n');
     txtConsole->verticalScrollBar()->setValue(txtConsole->verticalScrollBar()->maximum());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 class IntercambioServidor;
 class QLabel;
@@ -10,6 +11,9 @@ class QPlainTextEdit;
 // data as soon as it opens, and shows the whole exchange in a console (the request, the reply,
 // and the JSON reader's errors or "Ninguna accion realizada") with the connection state above
 // it. One request per opening; closing the dialog while it still connects stops the attempt.
+// The console keeps the end of the exchange, its last kLineasConsola lines, each cut to its
+// first kLargoLinea characters, so that an entry of any size takes no longer to show than
+// those lines.
 class dlgActualizacionServidor : public QDialog {
     Q_OBJECT
 public:
@@ -19,8 +23,13 @@ public:
                                       quint16 puerto = 80);
     ~dlgActualizacionServidor() override;
 
-    // The console's text exactly as logged: each entry followed by CR LF.
-    [[nodiscard]] QString textoConsola() const { return m_consola; }
+    // The console shows the last lines of the exchange, each cut to its first characters.
+    static constexpr int kLineasConsola = 500;
+    static constexpr int kLargoLinea = 1000;
+
+    // The console's text as it shows it, each line followed by CR LF: the exchange's last
+    // kLineasConsola lines, each cut to its first kLargoLinea characters.
+    [[nodiscard]] QString textoConsola() const;
 
 protected:
     void closeEvent(QCloseEvent *evento) override;
@@ -32,5 +41,5 @@ private:
     QLabel *lblEstado;
     QPlainTextEdit *txtConsole;
     IntercambioServidor *wskConection;
-    QString m_consola;
+    QStringList m_lineas;
 };

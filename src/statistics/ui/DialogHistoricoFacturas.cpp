@@ -242,6 +242,8 @@ QWidget *DialogHistoricoFacturas::construirBotones()
     fila->addStretch(1);
     fila->addWidget(CommandImprimir);
     fila->addWidget(cmdImprimirTodos);
+    // A finger closes the window here: the title bar's cross is too small for it.
+    fila->addWidget(BtnGeneral::salir(this));
 
     connect(txtBuscaFactura, &QLineEdit::textChanged, this,
             &DialogHistoricoFacturas::txtBuscaFactura_Change);

@@ -106,7 +106,7 @@ QGroupBox *DialogUnidadesVendidas::construirVentas()
     cboNegocios->setEditable(true);
     cboNegocios->setInsertPolicy(QComboBox::NoInsert);
     cboNegocios->setMinimumHeight(kToque);
-    cboNegocios->setMinimumWidth(170);
+    cboNegocios->setMinimumWidth(140);
     cboMesVentas = EstiloEstadistica::meses(QStringLiteral("cboMesVentas"), Mes, true, true);
     txtAnoVentas =
         EstiloEstadistica::ano(QStringLiteral("txtAnoVentas"), Mes, cfg().FechaTrabajo.year());
@@ -155,7 +155,7 @@ QGroupBox *DialogUnidadesVendidas::construirCompras()
     cboFiltroInsumo->setPlaceholderText(QStringLiteral("Seleccione Uno"));
     cboFiltroInsumo->setCurrentIndex(-1);
     cboFiltroInsumo->setMinimumHeight(kToque);
-    cboFiltroInsumo->setMinimumWidth(170);
+    cboFiltroInsumo->setMinimumWidth(140);
     cmbMesCompras =
         EstiloEstadistica::meses(QStringLiteral("cmbMesCompras"), FrameCompras, true, true);
     txtAnoCompras = EstiloEstadistica::ano(QStringLiteral("txtAnoCompras"), FrameCompras,

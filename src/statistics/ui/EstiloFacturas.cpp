@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kBoton = 56; // stepping buttons, big enough for a finger
@@ -54,6 +56,14 @@ void llenar(QTableWidget *grilla, const QList<QStringList> &filas)
             grilla->setItem(f, c, new QTableWidgetItem(filas.at(f).at(c)));
         }
     }
+}
+
+void altoFlexible(QTableWidget *grilla, int alto, int filasMinimas)
+{
+    grilla->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    grilla->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    grilla->setMinimumHeight(std::min(alto, filasMinimas * kAltoFila + 2 * grilla->frameWidth()));
+    grilla->setMaximumHeight(alto);
 }
 
 QPushButton *botonPaso(const QString &nombre, const QString &texto, QWidget *padre)

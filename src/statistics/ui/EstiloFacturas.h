@@ -27,6 +27,10 @@ using EstiloCaja::etiqueta;
 QTableWidget *grillaDetalle(const QString &nombre, const QList<int> &anchos, QWidget *padre);
 // Replaces the grid's rows by these.
 void llenar(QTableWidget *grilla, const QList<QStringList> &filas);
+// A detail grid as tall as `alto` pixels while its window has the room, and never under
+// `filasMinimas` rows: on a short screen it gives up height and scrolls, rather than push the
+// window past the screen's edge.
+void altoFlexible(QTableWidget *grilla, int alto, int filasMinimas);
 // One of the "<<", "<", ">", ">>" buttons.
 QPushButton *botonPaso(const QString &nombre, const QString &texto, QWidget *padre);
 using EstiloCaja::selectorFecha;

@@ -281,15 +281,13 @@ void FrmCFacturas::MostrarDetalleFactura()
 
 void FrmCFacturas::acomodarGrillas()
 {
+    // The lines, then the totals, as tall as they need up to about seven rows each; on a short
+    // screen both give up height to three rows and scroll.
     const int filas = msgProductosCuenta->rowCount();
-    if (filas < 7) {
-        msgProductosCuenta->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        msgProductosCuenta->setFixedHeight(filas * kAltoFila + kAltoFila);
-    } else {
-        msgProductosCuenta->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        msgProductosCuenta->setFixedHeight(modTabla::aPixeles(2800));
-    }
-    msgImpuestos->setFixedHeight((msgImpuestos->rowCount() + 1) * kAltoFila + 7);
+    EstiloFacturas::altoFlexible(msgProductosCuenta,
+                                 filas < 7 ? (filas + 1) * kAltoFila : modTabla::aPixeles(2800), 3);
+    EstiloFacturas::altoFlexible(msgImpuestos, (msgImpuestos->rowCount() + 1) * kAltoFila + 7, 3);
+    msgDatosAdicionales->setMinimumHeight(2 * kAltoFila);
     msgImpuestos->show();
 }
 

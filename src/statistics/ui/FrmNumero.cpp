@@ -105,11 +105,9 @@ void FrmNumero::CargarRelacionFacturas()
     if (!ano) {
         return;
     }
-    // The caption names the month two before the working month (none in January and
-    // February), once: a second listing does not add it again.
-    const int mesTrabajo = cfg().FechaTrabajo.isValid() ? cfg().FechaTrabajo.month() : 1;
-    setWindowTitle(QStringLiteral("Auxiliar   ") +
-                   (mesTrabajo > 2 ? Utilidades::ListaMeses().at(mesTrabajo - 3) : QString()));
+    // The caption names the month and year listed, once: a second listing does not add them
+    // again.
+    setWindowTitle(QStringLiteral("Auxiliar   %1 de %2").arg(cboMes->currentText()).arg(*ano));
 
     ConsultaEnCurso lectura(m_controles);
     msgFacturas->hide();

@@ -423,7 +423,9 @@ TEST_F(CierreCajaTest, ConfirmadaLaAsistenciaElCierreFinalTerminaElPrograma)
     EXPECT_GT(form->findChild<QProgressBar *>("pgbProceso")->value(), 20);
 }
 
-TEST_F(CierreCajaTest, UnCierreParcialRespondidoNoSoloEscondeLasCifras)
+// The partial close asks about the partial close; answered no, nothing is written and the
+// screen is back as it was, figures and buttons, without waiting for another activation.
+TEST_F(CierreCajaTest, UnCierreParcialRespondidoNoLoNombraYDevuelveLaPantalla)
 {
     conDerechos({"Cierre", "Consultar Saldo Caja"});
     cfg().cfgCierreParcial = true;
@@ -432,15 +434,36 @@ TEST_F(CierreCajaTest, UnCierreParcialRespondidoNoSoloEscondeLasCifras)
 
     tocar::en(boton(form.get(), "cmdCierreParcial"), {5, 5});
 
-    EXPECT_FALSE(visible("CmdSaldo"));
-    EXPECT_FALSE(visible("cmdCierreParcial"));
-    EXPECT_FALSE(visible("facturax"));
-    EXPECT_FALSE(visible("frmCierre"));
+    ASSERT_EQ(dialogos->shown().size(), 1);
+    EXPECT_EQ(dialogos->shown().at(0).title, "Confirmacion Cierre Diario");
+    EXPECT_EQ(dialogos->shown().at(0).text,
+              "¿Esta seguro de Hacer Cierre Parcial?\n15/03/2024                    ");
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS"), 3);
     EXPECT_EQ(finales, 0);
+    for (const char *nombre : {"CmdSaldo", "CmdSaldoI", "cmdVentasEfectivo", "CmdFacturas",
+                               "cmdCierreParcial", "CmdCierre", "facturax", "Label8"}) {
+        EXPECT_TRUE(visible(nombre)) << nombre;
+    }
+    EXPECT_FALSE(visible("frmCierre"));
+    EXPECT_FALSE(visible("Label13"));
+    captura::pantalla(QStringLiteral("caja tras cierre parcial rechazado"));
+}
 
-    form->Form_Activate();
-    EXPECT_TRUE(visible("CmdSaldo")) << "the next activation shows the figures again";
+TEST_F(CierreCajaTest, UnCierreFinalRespondidoNoDevuelveLaPantalla)
+{
+    conDerechos({"Cierre", "Consultar Saldo Caja"});
+    abrir();
+    dialogos->answerQuestion(false);
+
+    tocar::en(boton(form.get(), "CmdCierre"), {5, 5});
+
+    ASSERT_EQ(dialogos->shown().size(), 1);
+    EXPECT_EQ(dialogos->shown().at(0).text,
+              "¿Esta seguro de Hacer Cierre Final?\n15/03/2024                    ");
+    EXPECT_EQ(finales, 0);
+    EXPECT_FALSE(visible("frmCierre"));
+    EXPECT_TRUE(visible("CmdSaldo"));
+    EXPECT_TRUE(visible("CmdCierre"));
 }
 
 TEST_F(CierreCajaTest, UnCierreQueFallaLoDiceDejaElDiaYCierraLaPantalla)

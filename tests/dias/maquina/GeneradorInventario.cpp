@@ -162,7 +162,9 @@ bool Generador::conteo(Azar &azar, bool alAbrir)
                     cfg().cfgRegistroCompletoInventario ? QStringLiteral(" (registro completo)")
                                                         : QString(),
                     nota.isEmpty() ? QStringLiteral("(nada)") : nota.join(QStringLiteral(", "))));
-    const QString falla = RegistroConteo::Grabar(filas);
+    const QString falla = RegistroConteo::Grabar(filas, [](const QString &c, bool sinExistencias) {
+        return DAO_Productos().getInsumosProducto(c, sinExistencias, 0, {});
+    });
     if (!falla.isEmpty()) {
         anotar(falla);
         return false;

@@ -3,6 +3,8 @@
 
 #include "support/FakePrinters.h"
 
+#include "printing/RolloImpresion.h"
+
 #include "data/Configuracion.h"
 #include "data/Recordset.h"
 
@@ -25,7 +27,8 @@ QList<Revisor::Tiquete> Revisor::tiquetesNuevos()
 {
     static const QRegularExpression pedido(QStringLiteral("^Pedido (\\d+)$"));
     const QString barras(23, QLatin1Char('/'));
-    const QString guiones(43, QLatin1Char('-'));
+    // The rule before each line of a ticket: the roll's whole width.
+    const QString guiones(RolloImpresion::kAncho, QLatin1Char('-'));
     QList<Tiquete> tiquetes;
     for (const QString &impresora : m_impresoras.installed()) {
         const QStringList documentos = m_impresoras.documents(impresora);

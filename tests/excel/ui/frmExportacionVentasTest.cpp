@@ -7,6 +7,7 @@
 #include "data/clsConnAdmin.h"
 
 #include "support/PruebaConBase.h"
+#include "support/ui/CapturaPantalla.h"
 
 #include <QDateEdit>
 
@@ -37,9 +38,9 @@ protected:
             1);
         linea("7", "2024-03-04", "TINTO", -2, 5000, "42");
         linea("7", "2024-03-04", "EMPANADA", -1, 1500, "42");
-        pago("7", "2024-03-04", "Datafono");
+        pago("7", "2024-03-04", "Datafono", 6500);
         linea("12", "2024-03-20", "JUGO", -1, 4000, "0");
-        pago("12", "2024-03-20", "Efectivo");
+        pago("12", "2024-03-20", "Efectivo", 4000);
         form = std::make_unique<frmExportacionVentas>();
         form->show();
     }
@@ -59,14 +60,16 @@ protected:
                                       {nombre, cantidad, valor, fecha, factura, tercero}),
                   0);
     }
-    static void pago(const QString &factura, const QString &fecha, const QString &medio)
+    // What the invoice collected with a means, stored negative as the settlement stores it.
+    static void pago(const QString &factura, const QString &fecha, const QString &medio,
+                     double monto)
     {
         ASSERT_GT(ConexionBD().Insert("INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, "
                                       "Valor, fecha, hora, mesero, Especie, estado, idfactura, "
                                       "concepto, Detalle, Tercero) VALUES ('5', 'Valor recibido "
-                                      "ventas', 0, -1, ?, '12:40:00', 'CAJA', 'Efectivo', "
+                                      "ventas', 0, ?, ?, '12:40:00', 'CAJA', 'Efectivo', "
                                       "'Cancelado', ?, 'Caja Recibido', ?, '0')",
-                                      {fecha, factura, medio}),
+                                      {-monto, fecha, factura, medio}),
                   0);
     }
 
@@ -118,6 +121,32 @@ TEST_F(frmExportacionVentasTest, UnaFilaPorLineaConSuPagoSuClienteYSuVendedor)
     EXPECT_EQ(fila(3).mid(0, 2), (QStringList{"12", "JUGO"}))
         << "by invoice number as a number, then by product";
     EXPECT_EQ(ventas()->NombreArchivo, "Relacion Ventas del 01-03-2024 a 31-03-2024");
+}
+
+// Invoice 20 of the 5th: 106,000 of lines less a discount of 900, paid 50,000 in cash and
+// 55,100 by card. Each line is listed once per means, at its share of what that means took: the
+// cash is there, and the rows add up to what was collected.
+TEST_F(frmExportacionVentasTest, UnaFacturaDivididaListaCadaMedioYLasLineasTrasElDescuento)
+{
+    linea("20", "2024-03-05", "CORDERO", -1, 60000, "0");
+    linea("20", "2024-03-05", "VINO", -2, 46000, "0");
+    ASSERT_GT(ConexionBD().Insert("INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, "
+                                  "fecha, hora, Especie, estado, idfactura, concepto, Tercero) "
+                                  "VALUES ('87', 'Descuentos en Ventas', 0, 900, '2024-03-05', "
+                                  "'12:40:00', 'Efectivo', 'Cancelado', '20', "
+                                  "'Descuentos en Ventas', '0')"),
+              0);
+    pago("20", "2024-03-05", "Efectivo", 50000);
+    pago("20", "2024-03-05", "Datafono", 55100);
+
+    consultar(QDate(2024, 3, 5), QDate(2024, 3, 5));
+
+    ASSERT_EQ(ventas()->rows(), 5);
+    EXPECT_EQ(fila(1).mid(0, 5), (QStringList{"20", "CORDERO", "-1", "28302", "Efectivo"}));
+    EXPECT_EQ(fila(2).mid(0, 5), (QStringList{"20", "CORDERO", "0", "31189", "Datafono"}));
+    EXPECT_EQ(fila(3).mid(0, 5), (QStringList{"20", "VINO", "-2", "21698", "Efectivo"}));
+    EXPECT_EQ(fila(4).mid(0, 5), (QStringList{"20", "VINO", "0", "23911", "Datafono"}));
+    captura::pantalla(QStringLiteral("exportacion factura dividida"));
 }
 
 TEST_F(frmExportacionVentasTest, UnRangoAlReversNoListaNadaPeroTitulaLaExportacion)

@@ -9,6 +9,7 @@
 #include "data/clsUsuario.h"
 
 #include "support/PruebaConBase.h"
+#include "support/ui/CapturaPantalla.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -96,6 +97,38 @@ TEST_F(FrmClaveTest, UnaClaveConfirmadaSeGuardaYElProgramaTermina)
     EXPECT_EQ(finales, 1);
     EXPECT_EQ(Dao_Pw().getUsuarioClave(QStringLiteral("101123")).Nombre(),
               QStringLiteral("ADMINISTRADOR"));
+}
+
+// Asked at a login with the default password, the screen says why it stands there, and a change
+// lets the operator go on: the program does not end.
+TEST_F(FrmClaveTest, LaClaveInicialSeCambiaYSeSigueSinTerminarElPrograma)
+{
+    form = std::make_unique<FrmClave>(nullptr, true);
+    form->show();
+    auto *aviso = form->findChild<QLabel *>(QStringLiteral("lblClaveInicial"));
+    ASSERT_NE(aviso, nullptr);
+    EXPECT_TRUE(aviso->isVisible());
+    EXPECT_EQ(aviso->text(), QStringLiteral("Su clave es la clave inicial del sistema, que todos "
+                                            "conocen: cámbiela para continuar."));
+    captura::pantalla(QStringLiteral("clave inicial"));
+    // Typed on the screen's own keypad, as on a station without keys.
+    const auto teclear = [this](const QString &teclas) {
+        for (const QChar c : teclas) {
+            form->findChild<QPushButton *>(QStringLiteral("cmdNum_%1").arg(c))->click();
+        }
+        form->findChild<QPushButton *>(QStringLiteral("cmdSign"))->click();
+    };
+    teclear(QStringLiteral("4321"));
+    ASSERT_TRUE(form->findChild<QLineEdit *>(QStringLiteral("Txt2"))->isVisible());
+    dialogos->expectMessage(Kind::Information);
+
+    teclear(QStringLiteral("4321"));
+
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_EQ(finales, 0);
+    EXPECT_TRUE(ClaveCifrada::verificar(QStringLiteral("4321"), claveGuardada()));
+    EXPECT_EQ(FrmClave(nullptr).findChild<QLabel *>(QStringLiteral("lblClaveInicial")), nullptr)
+        << "the menu's password change says nothing of it";
 }
 
 TEST_F(FrmClaveTest, UnaRepeticionDistintaVuelveAEmpezarSinGuardar)

@@ -62,10 +62,17 @@ protected:
         base = std::make_unique<BaseDatosPrueba>();
         ASSERT_TRUE(base->error().isEmpty()) << base->error().toStdString();
         EnlacesInicio::actuales().abrirPedido = [this](Frmmesero &) { ++pedidos; };
+        cambioClaveOriginal = Frmmesero::cambioClaveInicial();
+        // The change of the default password, answered as the case says.
+        Frmmesero::cambioClaveInicial() = [this](QWidget *) {
+            ++cambiosClave;
+            return cambiaLaClave;
+        };
     }
 
     void TearDown() override
     {
+        Frmmesero::cambioClaveInicial() = cambioClaveOriginal;
         principal.reset();
         EXPECT_EQ(dialogos->pending(), 0) << "dialogs scripted but never shown";
         // The connection closes before its database goes.
@@ -148,6 +155,9 @@ protected:
     Frmmesero *login = nullptr;
     int pedidos = 0;
     QString baseNueva;
+    Frmmesero::CambioClaveInicial cambioClaveOriginal;
+    int cambiosClave = 0;
+    bool cambiaLaClave = true;
 };
 
 TEST_F(FrmmeseroTest, ArrancaEnUnaBaseNuevaYElUsuarioSembradoEntraConElTeclado)
@@ -173,8 +183,8 @@ TEST_F(FrmmeseroTest, ArrancaEnUnaBaseNuevaYElUsuarioSembradoEntraConElTeclado)
     if (!base->esPostgres()) {
         EXPECT_EQ(Estacion::CarpetaBaseDatos, programa.path() + "/");
     }
-    EXPECT_TRUE(principal->windowTitle().startsWith("ZafiroPOS / 0.1.0 - "));
-    EXPECT_TRUE(principal->windowTitle().endsWith(" ()"));
+    EXPECT_EQ(principal->windowTitle(), "ZafiroPOS / 0.1.0")
+        << "no name and no role yet: the caption shows neither, nor their separators";
     // The program's own pictures, with no picture file beside it, lent to the other screens.
     EXPECT_FALSE(principal->windowIcon().isNull());
     EXPECT_FALSE(login->windowIcon().isNull());
@@ -191,6 +201,7 @@ TEST_F(FrmmeseroTest, ArrancaEnUnaBaseNuevaYElUsuarioSembradoEntraConElTeclado)
     EXPECT_TRUE(UsuarioActual().Nombre().isEmpty()) << "six characters are not looked up";
     entrarConSaludo("2");
 
+    EXPECT_EQ(cambiosClave, 1) << "the default password is changed before going on";
     EXPECT_EQ(UsuarioActual().Nombre(), "ADMINISTRADOR");
     EXPECT_EQ(asistencias("ADMINISTRADOR"), 1);
     EXPECT_EQ(pedidos, 0);
@@ -435,9 +446,28 @@ TEST_F(FrmmeseroTest, LaborMaestroEnMinusculasYRegimenDeLaConfiguracion)
     entrarConSaludo("1901234");
 
     EXPECT_EQ(UsuarioActual().Nombre(), "CAJERO") << "no additional code for \"maestro\"";
+    EXPECT_EQ(cambiosClave, 0) << "a password of its own is not asked to change";
     EXPECT_EQ(cfg().cfgRegimen, "Comun") << "the regime never depends on the user's name";
     EXPECT_EQ(login->findChild<QLabel *>("Label3")->text(),
               "Llamar al proveedor / Revisar caja / ");
+}
+
+// Whoever logs in with the default password and does not choose a new one does not go on: the
+// login is back, nobody is logged in and no attendance is recorded.
+TEST_F(FrmmeseroTest, SinCambiarLaClaveInicialNoSeEntra)
+{
+    baseLista();
+    arrancar();
+    cambiaLaClave = false;
+
+    teclear("1019582");
+
+    EXPECT_EQ(cambiosClave, 1);
+    EXPECT_TRUE(UsuarioActual().Nombre().isEmpty());
+    EXPECT_TRUE(login->Txtpw()->isVisible());
+    EXPECT_TRUE(login->Txtpw()->text().isEmpty());
+    EXPECT_FALSE(login->frmBotones()->isVisible());
+    EXPECT_EQ(asistencias("ADMINISTRADOR"), 0);
 }
 
 TEST_F(FrmmeseroTest, CerrarSesionCierraLasPantallasDelUsuario)
@@ -494,7 +524,8 @@ TEST_F(FrmmeseroTest, AvisaCuandoLaFechaDeTrabajoNoEsLaDelComputador)
     EXPECT_EQ(dialogos->shown().at(0).text,
               "La fecha de trabajo no coincide con la del PC Ajuste! ");
     EXPECT_EQ(dialogos->shown().at(0).title, "LA BRASA");
-    EXPECT_EQ(login->findChild<QLabel *>("lblFechaSistem")->text(), "2024-03-01");
+    EXPECT_EQ(login->findChild<QLabel *>("lblFechaSistem")->text(), "01/03/2024")
+        << "the working date as the operator reads dates";
 }
 
 // ---- Menu of options ----
@@ -563,6 +594,39 @@ TEST_F(FrmmeseroTest, VenderSinProductosLoAvisaConElNombreDelEstablecimiento)
     EXPECT_EQ(dialogos->shown().last().text, "No hay productos registrados");
     EXPECT_EQ(dialogos->shown().last().title, "El Rincon");
     EXPECT_TRUE(login->frmBotones()->isVisible()) << "nothing opened; the menu stays";
+}
+
+// The working date goes bad while the station runs: the refresh of the next menu option leaves
+// the station without one, and the footer says why where the date was, until it is corrected.
+TEST_F(FrmmeseroTest, UnaFechaQueDejaDeSerFechaSeDiceEnElPie)
+{
+    baseLista();
+    arrancar();
+    entrarConSaludo("1019582");
+    auto *fecha = login->findChild<QLabel *>("lblFechaSistem");
+    ASSERT_EQ(fecha->text(), "2024-03-05");
+    auto otra = base->abrirConexion();
+    ASSERT_EQ(otra->comando("UPDATE COMANDAS SET Fecha = '2024-13-01' WHERE NombreProducto = "
+                            "'Registro de Control'"),
+              1);
+    const int vender = columna(login->frmBotones()).indexOf("Vender");
+    ASSERT_GE(vender, 0);
+    dialogos->expectMessage(Kind::Plain);
+
+    login->frmBotones()->selectIndex(vender);
+
+    EXPECT_EQ(fecha->text(), "La fecha de trabajo del registro de control (\"2024-13-01\") no es "
+                             "una fecha: no se registran ventas hasta que se corrija en la base "
+                             "de datos.");
+    EXPECT_FALSE(cfg().FechaTrabajo.isValid());
+    EXPECT_TRUE(cfg().FechaTrabajoTexto.isEmpty());
+
+    ASSERT_EQ(otra->comando("UPDATE COMANDAS SET Fecha = '2024-03-06' WHERE NombreProducto = "
+                            "'Registro de Control'"),
+              1);
+    dialogos->expectMessage(Kind::Plain);
+    login->frmBotones()->selectIndex(vender);
+    EXPECT_EQ(fecha->text(), "2024-03-06");
 }
 
 } // namespace

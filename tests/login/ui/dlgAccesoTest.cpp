@@ -95,7 +95,7 @@ TEST_F(dlgAccesoTest, LasComprobacionesDeUnUsuarioNuevoEnSuOrden)
         {" ", "Juan", "", "", "", Kind::Plain,
          "Es necesario especificar un Numero de Identificación", "Registro de Informacion",
          "TextCedula"},
-        {"1020", "Juan", "", "", "", Kind::Plain, "Es necesario especificar un Nombre",
+        {"1020", "Juan", "", "", "", Kind::Plain, "Es necesario especificar un Nick",
          "Registro de Informacion", "TextNick"},
         {"1020", "Juan", "JP", "", "", Kind::Plain, "Es necesario una labor",
          "Registro de Informacion", "ComboLabor"},
@@ -147,6 +147,21 @@ TEST_F(dlgAccesoTest, UnUsuarioNuevoSeGuardaSinBlancosYConSuTerceroExistente)
     EXPECT_EQ(campo(QStringLiteral("Documento"), 40), QStringLiteral("555"));
     EXPECT_EQ(campo(QStringLiteral("IdEmpleado"), 40), QStringLiteral("150"));
     EXPECT_EQ(dlgAcceso::idTercero, 0);
+}
+
+// A new database has a waiter's and a cashier's profile besides the master one: a new user
+// starts on the waiter's, not with every right.
+TEST_F(dlgAccesoTest, UnUsuarioNuevoDeUnaBaseNuevaEmpiezaConElPerfilDeMesero)
+{
+    abrir(0);
+
+    auto *perfiles = control<QComboBox>("cmbAcceso");
+    QStringList nombres;
+    for (int i = 0; i < perfiles->count(); ++i) {
+        nombres << perfiles->itemText(i);
+    }
+    EXPECT_EQ(nombres, (QStringList{"MAESTRO", "MESERO", "CAJERO"}));
+    EXPECT_EQ(perfiles->currentText(), QStringLiteral("MESERO"));
 }
 
 TEST_F(dlgAccesoTest, ModificarConservaElLugarYNadieCambiaSuPropioPerfil)

@@ -149,9 +149,10 @@ TEST_F(frmConfigAccesosTest, CrearNuevoCopiaLoMostradoYUnNombreTomadoNoTocaNada)
     EXPECT_EQ(DAO_Accesos().getAccesos().count(QStringLiteral("MAESTRO")), 1);
 
     dialogos->clear();
+    const qsizetype perfiles = DAO_Accesos().getAccesos().size();
     dialogos->answerText(std::nullopt);
     emit form->findChild<BtnGeneral *>(QStringLiteral("cmdGuardar"))->Click();
-    EXPECT_EQ(DAO_Accesos().getAccesos().size(), 2);
+    EXPECT_EQ(DAO_Accesos().getAccesos().size(), perfiles) << "no name, no profile";
 }
 
 } // namespace

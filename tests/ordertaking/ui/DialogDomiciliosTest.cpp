@@ -185,6 +185,8 @@ TEST_F(DialogDomiciliosTest, ElClienteRegistradoConElMasQuedaElegido)
     ASSERT_TRUE(dialogo.Grabar());
 
     EXPECT_EQ(dialogo.idCliente, nuevo);
+    EXPECT_THAT(tercero(nuevo), ElementsAre("PEDRO DIAZ", "3205556677", "CALLE 9", "1017"))
+        << "the document typed is kept: the phone stands as document only where there is none";
     EXPECT_EQ(contar("SELECT COUNT(*) FROM TERCEROS WHERE Nombre = 'PEDRO DIAZ'"), 1);
     EXPECT_EQ(
         contar("SELECT COUNT(*) FROM TERCEROS WHERE cliente = TRUE AND idTercero = ?", {nuevo}), 1);

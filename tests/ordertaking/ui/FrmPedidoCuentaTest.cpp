@@ -162,6 +162,46 @@ TEST_F(GrabarPedidoTest, UnDomicilioTomaElNumeroSiguienteYAnotaElMedioDePago)
     EXPECT_EQ(form->idTerceroCuenta(), 0);
 }
 
+// The customer of a delivery belongs to that delivery: once it is saved the account panel has no
+// customer, nor has the next counter sale; a saved delivery opened from its list shows its
+// customer on the delivery tab until the screen starts again.
+TEST_F(GrabarPedidoTest, ElClienteDeUnDomicilioNoQuedaParaLaCuentaSiguiente)
+{
+    ASSERT_GE(ConexionBD().Insert("INSERT INTO TERCEROS (idTercero, Nombre, Telefono1, "
+                                  "Direccion, IdDocumento) VALUES (37, 'ANA LOPEZ', "
+                                  "'3001112233', 'CALLE 1', '52000111')"),
+              0);
+    salon();
+    // Table 9 open on SOPA puts SOPA in the catalogue: a line is read back only then.
+    lineaPendiente(QStringLiteral("9"));
+    dialogosPedido->clienteDomicilio = {37, QStringLiteral("ANA LOPEZ"),
+                                        QStringLiteral("3001112233"), QStringLiteral("CALLE 1")};
+    abrir();
+    form->OpcionTopMenu(QStringLiteral("Domicilios"));
+    form->AgregarProducto(producto(QStringLiteral("1001"), QStringLiteral("SOPA"), 10000));
+    form->OpcionTopMenu(QStringLiteral("Grabar"));
+
+    EXPECT_FALSE(hijo(QStringLiteral("LabelNombre"))->isVisible());
+    EXPECT_TRUE(hijo(QStringLiteral("cmdAsignarCliente"))->isVisible());
+    form->OpcionTopMenu(QStringLiteral("Mostrador"));
+    EXPECT_EQ(hijo<QLabel>(QStringLiteral("LabelNombre"))->text(), QString());
+    EXPECT_FALSE(hijo(QStringLiteral("LabelNombre"))->isVisible());
+    EXPECT_EQ(form->idTerceroCuenta(), 0);
+
+    form->OpcionTopMenu(QStringLiteral("Reiniciar"));
+    hijo<QTabWidget>(QStringLiteral("SSTMapaMesas"))->setCurrentIndex(1);
+    tocar::celda(hijo<QTableWidget>(QStringLiteral("msgListaDomicilios")), 0, 1);
+    ASSERT_EQ(form->mesaActual(), QStringLiteral("2001"));
+    EXPECT_EQ(hijo<QLabel>(QStringLiteral("LabelNombreClienteDomicilio"))->text(),
+              QStringLiteral("ANA LOPEZ"));
+    form->OpcionTopMenu(QStringLiteral("Reiniciar"));
+    for (const char *etiqueta : {"LabelNombreClienteDomicilio", "LabelDireccionClienteDomicilio",
+                                 "LabelTelefonoClienteDomicilio"}) {
+        EXPECT_EQ(hijo<QLabel>(QString::fromLatin1(etiqueta))->text(), QString()) << etiqueta;
+    }
+    EXPECT_EQ(hijo<QLineEdit>(QStringLiteral("TextDetalleDomicilio"))->text(), QString());
+}
+
 // Back on the map after saving, the table states, the counter list and the delivery board are
 // drawn from one read of the pending rows.
 TEST_F(GrabarPedidoTest, TrasGrabarElMapaElMostradorYLosDomiciliosSalenDeUnaLectura)
@@ -672,7 +712,8 @@ TEST_F(FrmPedidoTest, VerDetalleEnsanchaLaCuentaYVolverLaDeja)
 
     boton->click();
     EXPECT_EQ(boton->text(), QStringLiteral("Volver"));
-    EXPECT_EQ(panel->width(), ControlesPedido::px(form->anchoCuenta() + 5000));
+    EXPECT_GE(panel->width(), ControlesPedido::px(form->anchoCuenta() + 5000));
+    EXPECT_FALSE(hijo(QStringLiteral("SSTMapaMesas"))->isVisible()) << "the detail covers it";
     EXPECT_FALSE(pedido->isColumnHidden(detalle));
     EXPECT_EQ(pedido->rowHeight(0), ControlesPedido::px(1000));
 
@@ -680,6 +721,7 @@ TEST_F(FrmPedidoTest, VerDetalleEnsanchaLaCuentaYVolverLaDeja)
     EXPECT_EQ(boton->text(), QStringLiteral("Ver Detalle"));
     EXPECT_EQ(panel->width(), ancho);
     EXPECT_TRUE(pedido->isColumnHidden(detalle));
+    EXPECT_TRUE(hijo(QStringLiteral("SSTMapaMesas"))->isVisible());
 }
 
 TEST_F(FrmPedidoTest, UnaNotaDeTresLineasSeGuardaEnElMapaYAgrandaLaFila)
@@ -707,6 +749,42 @@ TEST_F(FrmPedidoTest, UnaNotaDeTresLineasSeGuardaEnElMapaYAgrandaLaFila)
               1);
 }
 
+// A note by touch alone: the tap on the note opens the touch keyboard, and what is typed there
+// is the line's note (a further line of it when it had one), stored at once on a saved line.
+TEST_F(FrmPedidoTest, LaNotaDeUnaLineaSeEscribeConElTecladoTactil)
+{
+    salon();
+    const int id = lineaPendiente(QStringLiteral("7"));
+    abrir();
+    botonMesa(QStringLiteral("7"))->click();
+    form->cmdDetallePedido_Click();
+    auto *pedido = hijo<QTableView>(QStringLiteral("msgPedido"));
+    const int columna = GrillaPedido::Columna(QStringLiteral("Detalle"));
+    dialogosPedido->tecleado = QStringLiteral("SIN CEBOLLA");
+
+    tocar::celda(pedido, 0, columna);
+
+    EXPECT_THAT(dialogosPedido->llamadas, ElementsAre("teclado"));
+    EXPECT_FALSE(hijo(QStringLiteral("TxtOp"))->isVisible());
+    EXPECT_THAT(columnaPedido(QStringLiteral("Detalle")), ElementsAre("SIN CEBOLLA"));
+
+    dialogosPedido->tecleado = QStringLiteral("BIEN COCIDO");
+    tocar::celda(pedido, 0, columna);
+
+    EXPECT_THAT(columnaPedido(QStringLiteral("Detalle")),
+                ElementsAre("SIN CEBOLLA\r\nBIEN COCIDO"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE IdComanda = ? AND Detalle = ?",
+                     {id, QStringLiteral("SIN CEBOLLA\r\nBIEN COCIDO")}),
+              1);
+
+    // Closed without "ENTER", the keyboard leaves the editor open for a keyboard of keys.
+    dialogosPedido->tecleado.reset();
+    tocar::celda(pedido, 0, columna);
+    EXPECT_TRUE(hijo(QStringLiteral("TxtOp"))->isVisible());
+    EXPECT_THAT(columnaPedido(QStringLiteral("Detalle")),
+                ElementsAre("SIN CEBOLLA\r\nBIEN COCIDO"));
+}
+
 TEST_F(FrmPedidoTest, LaNotaDelDomicilioSeGuardaConEnter)
 {
     salon();
@@ -723,6 +801,31 @@ TEST_F(FrmPedidoTest, LaNotaDelDomicilioSeGuardaConEnter)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '2005' AND Detalle1 = ?",
                      {QString(49, QLatin1Char('x'))}),
               1);
+}
+
+// A finger on the delivery's note box brings the touch keyboard: what is typed there is the
+// delivery's note, stored at once; closed without "ENTER", the note stays as it was.
+TEST_F(FrmPedidoTest, LaNotaDelDomicilioSeEscribeConElTecladoTactil)
+{
+    salon();
+    lineaPendiente(QStringLiteral("2005"));
+    abrir();
+    hijo<QTabWidget>(QStringLiteral("SSTMapaMesas"))->setCurrentIndex(1);
+    tocar::celda(hijo<QTableWidget>(QStringLiteral("msgListaDomicilios")), 0, 1);
+    auto *nota = hijo<QLineEdit>(QStringLiteral("TextDetalleDomicilio"));
+    dialogosPedido->tecleado = QStringLiteral("TOCAR EL TIMBRE");
+
+    tocar::en(nota, nota->rect().center());
+
+    EXPECT_THAT(dialogosPedido->llamadas, ElementsAre("teclado"));
+    EXPECT_EQ(nota->text(), QStringLiteral("TOCAR EL TIMBRE"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '2005' AND Detalle1 = ?",
+                     {QStringLiteral("TOCAR EL TIMBRE")}),
+              1);
+
+    dialogosPedido->tecleado.reset();
+    tocar::en(nota, nota->rect().center());
+    EXPECT_EQ(nota->text(), QStringLiteral("TOCAR EL TIMBRE"));
 }
 
 // ---- Quantities and shortcuts ----------------------------------------------------------------

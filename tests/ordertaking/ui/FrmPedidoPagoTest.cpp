@@ -25,6 +25,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <gmock/gmock.h>
@@ -236,6 +237,69 @@ TEST_F(FrmPedidoPagoTest, ElPanelCobraLosTotalesDeLaPantallaSinTocarLosAjustes)
     EXPECT_DOUBLE_EQ(cuenta.lineas.at(1).valor, 80000);
 }
 
+// The panel lies in the centre of the order screen: with a tip, cash and its banknotes, and
+// with the account's detail open, the window stays on a screen of 1024 x 768 and every button of
+// the panel and of the menu is on it; once paid, the map is back on the same window.
+TEST_F(FrmPedidoPagoTest, ElPanelDePagoCabeEnLaPantallaYLaVentanaNoCrece)
+{
+    cfg().cfgServicio = 10;
+    salon();
+    lineaPendiente(QStringLiteral("7"), QStringLiteral("ANA GOMEZ"), 0, 1, 100000);
+    abrirConPanel();
+    botonMesa(QStringLiteral("7"))->click();
+    hijo<QPushButton>(QStringLiteral("cmdDetallePedido"))->click();
+
+    form->OpcionTopMenu(QStringLiteral("Pagar"));
+
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_TRUE(hijo("frmBilletes")->isVisible());
+    EXPECT_TRUE(hijo("cmdPagoParcial")->isVisible());
+    EXPECT_THAT(fueraDePantalla(), ::testing::IsEmpty());
+    captura::pantalla(QStringLiteral("pedido pago con propina"));
+    elegirMedio(QStringLiteral("Tarjeta"));
+    EXPECT_THAT(fueraDePantalla(), ::testing::IsEmpty());
+
+    hijo<QPushButton>("cmdPagoTotal")->click();
+
+    ASSERT_THAT(finalizados, ElementsAre(true));
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(hijo("SSTMapaMesas")->isVisible());
+    EXPECT_THAT(fueraDePantalla(), ::testing::IsEmpty());
+}
+
+// A delivery carries its delivery charge where a table carries a tip: the panel names it as the
+// charge it is, and no button of the tip takes it off, so the charge is collected and recorded.
+TEST_F(FrmPedidoPagoTest, UnDomicilioCobraSuCargoConSuNombreYSinBotonSinPropina)
+{
+    cfg().cfgServicio = 10;
+    cfg().cfgValorDomicilio = 3000;
+    cfg().cfgConceptoDomicilio = QStringLiteral("Domicilio");
+    salon();
+    lineaPendiente(QStringLiteral("2001"), QStringLiteral("ANA GOMEZ"), 0, 1, 20000);
+    abrirConPanel();
+    hijo<QTabWidget>(QStringLiteral("SSTMapaMesas"))->setCurrentIndex(1);
+    tocar::celda(hijo<QTableWidget>(QStringLiteral("msgListaDomicilios")), 0, 1);
+    ASSERT_EQ(form->mesaActual(), QStringLiteral("2001"));
+
+    form->OpcionTopMenu(QStringLiteral("Pagar"));
+
+    ASSERT_TRUE(panel->isVisible());
+    QTableWidget *resumenPago = hijo<QTableWidget>("FlexPago");
+    ASSERT_EQ(resumenPago->rowCount(), 3);
+    EXPECT_EQ(resumenPago->item(1, 0)->text(), QStringLiteral("Valor Domicilio"));
+    EXPECT_EQ(resumen(1), QStringLiteral("3.000"));
+    EXPECT_EQ(resumen(2), QStringLiteral("23.000"));
+    EXPECT_FALSE(hijo("cmdPagoParcial")->isVisible());
+    captura::pantalla(QStringLiteral("pedido pago domicilio"));
+
+    hijo<QPushButton>("cmdPagoTotal")->click();
+
+    ASSERT_THAT(finalizados, ElementsAre(true));
+    EXPECT_THAT(filasDeCaja(),
+                ElementsAre("Valor recibido domicilio|-3000|Efectivo|Efectivo|0||",
+                            "Valor recibido ventas|-20000|Efectivo|Efectivo|0|0|20000"));
+}
+
 TEST_F(FrmPedidoPagoTest, DosMontosDelMismoMedioSonUnaLineaYMuestranLoQueFalta)
 {
     pagarMesa(80000);
@@ -430,6 +494,40 @@ TEST_F(FrmPedidoPagoTest, LaPropinaEditadaCambiaElTotalAvisaALaPantallaYQuedaAud
     ASSERT_EQ(auditoria.RecordCount(), 1);
     EXPECT_EQ(auditoria.numero("Valor"), 2000);
     EXPECT_EQ(auditoria.texto("responsable"), "ANA GOMEZ");
+}
+
+// A touch screen has no keyboard: the tip is edited with the panel's own keypad, its keys going
+// to the tip's editor while it is open and to the amount box again once it is closed.
+TEST_F(FrmPedidoPagoTest, ElTecladoDelPanelEscribeLaPropinaMientrasSeEdita)
+{
+    iniciarSesion({"Modificar Propina"});
+    pagarMesa(40000);
+    QTableWidget *resumenPago = hijo<QTableWidget>("FlexPago");
+    const QRect lapiz = resumenPago->visualItemRect(resumenPago->item(1, 2));
+    EXPECT_GE(lapiz.width(), 44) << "the pencil is a finger's target";
+    EXPECT_GE(lapiz.height(), 44);
+    tocar::celda(resumenPago, 1, 2);
+    ASSERT_TRUE(hijo("txtPivotePropina")->isVisible());
+
+    for (const char *tecla : {"cmdNum_5", "cmdNum_0", "cmdNum_0", "cmdNum_0", "cmdSign"}) {
+        hijo<QPushButton>(tecla)->click();
+    }
+
+    EXPECT_FALSE(hijo("txtPivotePropina")->isVisible());
+    EXPECT_EQ(resumen(1), "5.000");
+    EXPECT_EQ(resumen(2), "45.000");
+    EXPECT_THAT(propinas, ElementsAre(5000));
+    EXPECT_TRUE(hijo<TextValidador>("TxtPago")->Text().isEmpty());
+    EXPECT_TRUE(lineas().isEmpty());
+
+    for (const char *tecla : {"cmdNum_2", "cmdNum_0", "cmdNum_0", "cmdNum_0", "cmdNum_0"}) {
+        hijo<QPushButton>(tecla)->click();
+    }
+    hijo<QPushButton>("cmdSign")->click();
+
+    EXPECT_THAT(lineas(), ElementsAre("Efectivo|20.000|0"));
+    EXPECT_EQ(texto("LblXPagar"), "Por pagar 25.000");
+    EXPECT_TRUE(finalizados.isEmpty());
 }
 
 TEST_F(FrmPedidoPagoTest, UnTotalMenorQueLaCuentaSeRechazaYNadaCambia)

@@ -400,6 +400,76 @@ TEST_F(FrmPedidoTest, ElTrasladoDeProductosPideLaCantidadDeLoQueTieneVarias)
     EXPECT_EQ(form->mesaActual(), QStringLiteral("9"));
 }
 
+// The whole road by touch: "Trasladar productos", a tap on the line of three, a tap on the
+// destination table; the screen asks how many of the three go, and only those go.
+TEST_F(FrmPedidoTest, TrasladarProductosPreguntaCuantosDeUnaLineaDeVarios)
+{
+    iniciarSesion({QStringLiteral("Trasladar Productos Comandas")});
+    salon();
+    lineaPendiente(QStringLiteral("5"), QStringLiteral("ANA GOMEZ"), 0, 3, 30000);
+    abrir();
+    botonMesa(QStringLiteral("5"))->click();
+    ASSERT_TRUE(menu().contains(QStringLiteral("Trasladar productos")));
+    form->OpcionTopMenu(QStringLiteral("Trasladar productos"));
+    tocar::celda(hijo<QTableView>(QStringLiteral("msgPedido")), 0,
+                 GrillaPedido::Columna(QStringLiteral("Nombre")));
+    dialogos->answerNumber(2);
+
+    botonMesa(QStringLiteral("9"))->click();
+
+    ASSERT_FALSE(dialogos->shown().isEmpty());
+    EXPECT_EQ(dialogos->shown().first().text, QStringLiteral("Cantidad a trasladar SOPA"));
+    EXPECT_EQ(dialogos->shown().first().title, QStringLiteral("Traslado de producto"));
+    EXPECT_THAT(unidades(), ElementsAre("5:1", "9:2"));
+}
+
+// A finger held a moment too long on the destination is still the destination of the lines
+// picked: it asks how many go, as a tap does, and never moves the whole account instead.
+TEST_F(FrmPedidoTest, UnDedoSostenidoSobreElDestinoTrasladaLoElegidoNoLaCuenta)
+{
+    iniciarSesion({QStringLiteral("Trasladar Productos Comandas")});
+    salon();
+    lineaPendiente(QStringLiteral("5"), QStringLiteral("ANA GOMEZ"), 0, 3, 30000);
+    lineaPendiente(QStringLiteral("5"), QStringLiteral("ANA GOMEZ"), 0, 1, 5000,
+                   QStringLiteral("JUGO"), QStringLiteral("1002"));
+    abrir();
+    botonMesa(QStringLiteral("5"))->click();
+    form->OpcionTopMenu(QStringLiteral("Trasladar productos"));
+    tocar::celda(hijo<QTableView>(QStringLiteral("msgPedido")), 0,
+                 GrillaPedido::Columna(QStringLiteral("Nombre")));
+    dialogos->answerNumber(2);
+
+    tocar::mantener(botonMesa(QStringLiteral("9")), 800);
+
+    ASSERT_FALSE(dialogos->shown().isEmpty());
+    EXPECT_EQ(dialogos->shown().first().text, QStringLiteral("Cantidad a trasladar SOPA"));
+    EXPECT_THAT(unidades(), ElementsAre("5:2", "9:2"));
+}
+
+// The lines picked for a transfer are listed in the map's hint; "Reiniciar" drops the transfer,
+// and the hint says again what it says on a map at rest.
+TEST_F(FrmPedidoTest, ReiniciarQuitaDeLaPistaLasLineasDelTraslado)
+{
+    iniciarSesion({QStringLiteral("Trasladar Productos Comandas")});
+    salon();
+    lineaPendiente(QStringLiteral("5"), QStringLiteral("ANA GOMEZ"), 0, 3, 30000);
+    abrir();
+    botonMesa(QStringLiteral("5"))->click();
+    form->OpcionTopMenu(QStringLiteral("Trasladar productos"));
+    tocar::celda(hijo<QTableView>(QStringLiteral("msgPedido")), 0,
+                 GrillaPedido::Columna(QStringLiteral("Nombre")));
+    auto *pista = hijo<QLabel>(QStringLiteral("Txtoo"));
+    ASSERT_TRUE(pista->text().startsWith(QStringLiteral("Trasladando")))
+        << pista->text().toStdString();
+
+    form->OpcionTopMenu(QStringLiteral("Reiniciar"));
+
+    EXPECT_EQ(pista->text(), QStringLiteral("Click Derecho Traslado de Mesa"));
+    EXPECT_EQ(form->modoPantalla(), 1);
+    EXPECT_EQ(form->lineasTraslado().size(), 1);
+    EXPECT_EQ(form->lineasTraslado().first().id, 0);
+}
+
 TEST_F(FrmPedidoTest, ElClicDerechoMueveLaCuentaSoloSiTieneValor)
 {
     salon();
@@ -553,6 +623,34 @@ TEST_F(FrmPedidoTest, ElDobleToqueEnLaNotaQuitaLaLineaCierraElEditorYLaNombra)
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QApplication::sendEvent(editor, &enter);
     EXPECT_THAT(columnaPedido(QStringLiteral("Detalle")), ElementsAre(""));
+}
+
+// The detail view widens the account panel by the notes and discounts: on a screen of 1024 x 768
+// the window stays on it, in the detail view and after "Reiniciar", with the map, the menu and
+// its "Salir" within reach.
+TEST_F(FrmPedidoTest, ElDetalleYReiniciarDejanLaVentanaEnLaPantalla)
+{
+    salon();
+    lineaPendiente(QStringLiteral("5"));
+    abrir();
+    botonMesa(QStringLiteral("5"))->click();
+    auto *pedido = hijo<QTableView>(QStringLiteral("msgPedido"));
+    const int detalle = GrillaPedido::Columna(QStringLiteral("Detalle"));
+
+    hijo<QPushButton>(QStringLiteral("cmdDetallePedido"))->click();
+
+    EXPECT_FALSE(pedido->isColumnHidden(detalle));
+    EXPECT_THAT(fueraDePantalla(), ::testing::IsEmpty());
+    captura::pantalla(QStringLiteral("pedido detalle"));
+
+    form->OpcionTopMenu(QStringLiteral("Reiniciar"));
+
+    EXPECT_THAT(fueraDePantalla(), ::testing::IsEmpty());
+    EXPECT_TRUE(pedido->isColumnHidden(detalle));
+    EXPECT_EQ(hijo<QPushButton>(QStringLiteral("cmdDetallePedido"))->text(),
+              QStringLiteral("Ver Detalle"));
+    EXPECT_TRUE(hijo(QStringLiteral("SSTMapaMesas"))->isVisible());
+    EXPECT_THAT(menu(), ElementsAre("Pendientes", "Reiniciar", "Salir"));
 }
 
 TEST_F(FrmPedidoTest, QuitarLaUltimaLineaDejaSinTotales)

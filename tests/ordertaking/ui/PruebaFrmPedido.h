@@ -14,9 +14,11 @@
 
 #include "ordertaking/PruebaPedido.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPushButton>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -44,6 +46,11 @@ public:
         llamadas << QStringLiteral("preferencias %1|%2").arg(producto, categoria);
     }
     void corregir() override { llamadas << QStringLiteral("corregir"); }
+    std::optional<QString> teclado() override
+    {
+        llamadas << QStringLiteral("teclado");
+        return tecleado;
+    }
     qint16 listaPrecio() override
     {
         llamadas << QStringLiteral("listaPrecio");
@@ -83,6 +90,8 @@ public:
 
     std::deque<Acompanamiento> acompanamientos;
     QString detalle;
+    // What the touch keyboard gives back: nothing, as a keyboard closed without "ENTER".
+    std::optional<QString> tecleado;
     QStringList llamadas;
     qint16 lista = 0;
     Domicilio clienteDomicilio;
@@ -213,6 +222,31 @@ protected:
         T *w = form->findChild<T *>(nombre);
         EXPECT_NE(w, nullptr) << nombre.toStdString();
         return w;
+    }
+
+    // What of the window leaves a screen of 1024 x 768 once its layout has settled, one text
+    // each: the window itself and every button on view that a finger could not reach.
+    QStringList fueraDePantalla() const
+    {
+        QApplication::processEvents();
+        QStringList r;
+        if (form->width() > 1024 || form->height() > 768) {
+            r << QStringLiteral("la ventana ocupa %1x%2").arg(form->width()).arg(form->height());
+        }
+        const QRect ventana(0, 0, std::min(form->width(), 1024), std::min(form->height(), 768));
+        for (QAbstractButton *b : form->findChildren<QAbstractButton *>()) {
+            if (!b->isVisible() || b->visibleRegion().isEmpty()) {
+                continue;
+            }
+            const QRect lugar(b->mapTo(form.get(), QPoint(0, 0)), b->size());
+            if (!ventana.contains(lugar)) {
+                r << QStringLiteral("el botón %1 \"%2\" queda en %3,%4")
+                         .arg(b->objectName(), b->text())
+                         .arg(lugar.x())
+                         .arg(lugar.y());
+            }
+        }
+        return r;
     }
 
     // The table button captioned so.

@@ -11,6 +11,7 @@
 
 #include "support/TextoLegible.h"
 #include "support/ui/CapturaPantalla.h"
+#include "support/ui/TocarPantalla.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -126,6 +127,33 @@ TEST_F(DialogCyGTest, UnaCompraSeEscribeCeldaPorCeldaYSeGraba)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CXPG WHERE Valor = -1071"), 1);
     EXPECT_FALSE(visible("FrameRegistro")) << "the screen is ready for the next invoice";
     EXPECT_TRUE(visible("txtProveedor"));
+}
+
+// A finger picks the tax in the open list and never presses Enter: the pick is the choice.
+TEST_F(DialogCyGTest, ElImpuestoElegidoEnLaListaConElDedoSeTomaSinEnter)
+{
+    elegirProveedor();
+    teclear(numero(), "F-78", true);
+    QStringList insumo{"20010001", "TOMATE", "143010001", "Kilo", "1"};
+    emit control<TextSearch>(form.get(), "txtInsumo")->SelectOption(insumo);
+    teclear(pivote(), "1", true);
+    auto *impuesto = control<QComboBox>(form.get(), "ComboImpuesto");
+    ASSERT_TRUE(impuesto->isVisible());
+    const int iva = impuesto->findText("IVA 19%");
+    ASSERT_GE(iva, 0);
+
+    impuesto->showPopup();
+    tocar::celda(impuesto->view(), iva, 0);
+
+    EXPECT_EQ(celda(1, "Impuesto"), "IVA 19%");
+    EXPECT_EQ(celda(1, "Valor Impuesto"), "19%");
+    EXPECT_FALSE(impuesto->isVisible());
+    ASSERT_TRUE(visible("TextPivote")) << "the subtotal is next";
+    teclear(pivote(), "60000", true);
+    EXPECT_EQ(celda(1, "SubTotal"), "60.000");
+    EXPECT_EQ(celda(1, "Total"), "71.400");
+    EXPECT_EQ(control<QLabel>(form.get(), "LabelTotal")->text(), "TOTAL 71.400");
+    captura::pantalla(QStringLiteral("compra impuesto elegido con el dedo"));
 }
 
 TEST_F(DialogCyGTest, UnaFacturaDeUnDiaCerradoSeRechaza)

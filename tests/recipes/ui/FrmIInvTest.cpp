@@ -2,6 +2,8 @@
 
 #include "PruebaBodega.h"
 
+#include "stock/SaldoVivo.h"
+
 #include "controls/modTabla.h"
 
 #include "data/UsuarioActual.h"
@@ -12,10 +14,12 @@
 #include "platform/Printers.h"
 
 #include "support/FakePrinters.h"
+#include "support/ui/CapturaPantalla.h"
 #include "support/ui/TocarPantalla.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -163,6 +167,40 @@ TEST_F(FrmIInvTest, GuardarRegistraLoContadoYPreguntaSiImprime)
     EXPECT_THAT(impresoras->documents("Caja").at(0).toStdString(),
                 HasSubstr("\nHARINA                      7      Kilo\n"));
     EXPECT_THAT(impresoras->documents("Caja").at(1).toStdString(), HasSubstr("\nFALTANTE\n"));
+}
+
+// The screen says under which day the counts go before anything is saved; counted after a sale
+// of the day, the count is what the books of today show afterwards.
+TEST_F(FrmIInvTest, DiceLaFechaDelConteoYLoContadoTrasUnaVentaEsElSaldoDeHoy)
+{
+    EXPECT_THAT(control<QLabel>(form.get(), "lblFechaConteo")->text().toStdString(),
+                HasSubstr("Los conteos quedan con fecha 14/03/2024, el cierre del día anterior."));
+    ConexionBD().comando("INSERT INTO COMANDAS (CodigoAB, NombreProducto, Cantidad, Valor, idmesa, "
+                         "Fecha, Concepto, Estado) VALUES ('20010001', 'HARINA', -2, 0, '5', "
+                         "'2024-03-15', 'Ventas', 'Pendiente')");
+    verLista("COCINA");
+    tocar::celda(grilla, 0, FrmIInv::Producto);
+    editor->setText(QStringLiteral("7"));
+    tecla(Qt::Key_Return);
+    dialogos->answerQuestion(false);
+    captura::pantalla(QStringLiteral("conteo dice su fecha"));
+
+    pulsar(form.get(), "ButtonGrabar");
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM movinv WHERE Concepto = 'Registro Inventario' AND "
+                     "Codigo = '20010001' AND Cantidad = 9 AND Fecha = '2024-03-14'"),
+              1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM movinv WHERE Concepto = 'Faltante' AND Cantidad = 1 "
+                     "AND Fecha = '2024-03-14'"),
+              1);
+    const ExplosionReceta nada = [](const QString &, bool) { return QList<FichaInsumo>{}; };
+    double saldo = -1;
+    for (const SaldoVivo::Linea &l : SaldoVivo::Calcular(1, nada)) {
+        if (l.insumo.Codigo == QStringLiteral("20010001")) {
+            saldo = l.saldo;
+        }
+    }
+    EXPECT_EQ(saldo, 7);
 }
 
 TEST_F(FrmIInvTest, UnGuardadoQueFallaDejaLaVentanaConLoTecleado)

@@ -2,17 +2,53 @@
 
 #include "spare/ServidorPrueba.h"
 
+#include "spare/IntercambioServidor.h"
+
 #include "data/Configuracion.h"
 
 #include "support/TextoLegible.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
+#include <ctime>
+
 namespace {
+
+// The longest stretch of work between two turns of the event loop, in the processor time of
+// this thread: what the operator waits for when the screen does not answer. Other programs on a
+// busy machine lengthen the wall time of a stretch, not its processor time.
+class PausaMasLarga {
+public:
+    PausaMasLarga()
+    {
+        m_anterior = ahora();
+        m_turno.setInterval(0);
+        QObject::connect(&m_turno, &QTimer::timeout, [this] {
+            const double t = ahora();
+            m_mayor = std::max(m_mayor, t - m_anterior);
+            m_anterior = t;
+        });
+        m_turno.start();
+    }
+    [[nodiscard]] double mayorMs() const { return m_mayor; }
+
+private:
+    static double ahora()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+    }
+    QTimer m_turno;
+    double m_anterior = 0;
+    double m_mayor = 0;
+};
 
 class dlgActualizacionServidorTest : public ::testing::Test {
 protected:
@@ -48,6 +84,108 @@ TEST_F(dlgActualizacionServidorTest, ASuccessfulExchangeIsShownInTheConsoleAndTh
                              "Respuesta: \r\n--\r\n"
                              "HTTP/1.0 200 OK\r\nServer: x\r\n\r\ndato={'a':1}\r\n\r\n--\r\n"));
     EXPECT_TRUE(consola()->toPlainText().endsWith(QStringLiteral("dato={'a':1}\n\n--\n")));
+}
+
+// A reply of 4 MB in many short lines, as the exchange reads it.
+QString respuestaDeCuatroMegas(int *lineas)
+{
+    QString respuesta = QStringLiteral("HTTP/1.0 200 OK\r\nServer: x\r\n\r\ndato=[1]\r\n");
+    *lineas = 0;
+    while (respuesta.size() < IntercambioServidor::kLimiteRespuesta - 64) {
+        respuesta += QStringLiteral("linea %1 de la respuesta\r\n").arg(++*lineas, 7, 10, u'0');
+    }
+    return respuesta;
+}
+
+// The console's work on such a reply: its entries, as the exchange gives them, fed one per turn
+// of the event loop. No turn takes more than 100 ms of this thread's processor time, since an
+// entry costs no more than the lines the console keeps; before, the whole text was laid out
+// again on every entry.
+TEST_F(dlgActualizacionServidorTest, TheEntriesOfAFourMegabyteReplyNeverHoldTheScreen)
+{
+    dialogo = std::make_unique<dlgActualizacionServidor>(nullptr, QStringLiteral("127.0.0.1"),
+                                                         ServidorPrueba::puertoCerrado());
+    dialogo->show();
+    ASSERT_TRUE(esperarHasta([this] { return dialogo->textoConsola().contains("Error"); }));
+    auto *intercambio = dialogo->findChild<IntercambioServidor *>();
+    ASSERT_NE(intercambio, nullptr);
+    int lineas = 0;
+    const QString respuesta = respuestaDeCuatroMegas(&lineas);
+    QStringList entradas;
+    for (int vez = 0; vez < 3; ++vez) {
+        entradas << QStringLiteral("Respuesta: ") << QStringLiteral("--")
+                 << IntercambioServidor::normalizarSaltos(respuesta) + QStringLiteral("\r\n--");
+    }
+    entradas << QStringLiteral("Ninguna accion realizada");
+    qsizetype siguiente = 0;
+    QTimer alimentar;
+    alimentar.setInterval(0);
+    QObject::connect(&alimentar, &QTimer::timeout, [&] {
+        if (siguiente < entradas.size()) {
+            emit intercambio->entrada(entradas.at(siguiente++));
+        }
+    });
+    PausaMasLarga pausa;
+
+    alimentar.start();
+    QElapsedTimer reloj;
+    reloj.start();
+    while (siguiente < entradas.size() && reloj.elapsed() < 120000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    dejarCorrer(50);
+
+    ASSERT_EQ(siguiente, entradas.size());
+    EXPECT_LT(pausa.mayorMs(), 100.0);
+    EXPECT_LE(consola()->blockCount(), dlgActualizacionServidor::kLineasConsola + 1);
+    EXPECT_EQ(dialogo->textoConsola().count(QStringLiteral("\r\n")),
+              dlgActualizacionServidor::kLineasConsola);
+    EXPECT_TRUE(dialogo->textoConsola().endsWith(
+        QStringLiteral("linea %1 de la respuesta\r\n\r\n--\r\nNinguna accion realizada\r\n")
+            .arg(lineas, 7, 10, u'0')));
+}
+
+// The whole exchange of such a reply: the console holds its last lines, the reply's end shown.
+TEST_F(dlgActualizacionServidorTest, AFourMegabyteReplyIsShownByItsLastLines)
+{
+    int lineas = 0;
+    ServidorPrueba servidor(respuestaDeCuatroMegas(&lineas).toLatin1());
+    dialogo = std::make_unique<dlgActualizacionServidor>(nullptr, QStringLiteral("127.0.0.1"),
+                                                         servidor.puerto());
+    dialogo->show();
+    QElapsedTimer reloj;
+    reloj.start();
+    while (estado() != "Sincronizacion satisfactoria" && reloj.elapsed() < 120000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+
+    ASSERT_EQ(estado(), "Sincronizacion satisfactoria");
+    EXPECT_LE(consola()->blockCount(), dlgActualizacionServidor::kLineasConsola + 1);
+    const QString ultima = QStringLiteral("linea %1 de la respuesta").arg(lineas, 7, 10, u'0');
+    EXPECT_TRUE(consola()->toPlainText().endsWith(ultima + QStringLiteral("\n\n--\n")))
+        << consola()->toPlainText().right(120).toStdString();
+    EXPECT_TRUE(dialogo->textoConsola().endsWith(ultima + QStringLiteral("\r\n\r\n--\r\n")));
+}
+
+// A line longer than the console shows is cut, so that one enormous line is no more work than
+// a short one.
+TEST_F(dlgActualizacionServidorTest, AVeryLongLineIsShownCut)
+{
+    const QByteArray larga(300000, 'x');
+    ServidorPrueba servidor("HTTP/1.0 404 Not Found\r\n\r\n" + larga);
+    dialogo = std::make_unique<dlgActualizacionServidor>(nullptr, QStringLiteral("127.0.0.1"),
+                                                         servidor.puerto());
+    ASSERT_TRUE(esperarHasta(
+        [this] { return dialogo->textoConsola().endsWith("Ninguna accion realizada\r\n"); }));
+
+    const QString cortada = QString(dlgActualizacionServidor::kLargoLinea, u'x') + u'…';
+    const QStringList mostradas = consola()->toPlainText().split(u'\n');
+    ASSERT_GE(mostradas.size(), 4);
+    EXPECT_TRUE(mostradas.at(mostradas.size() - 4) == cortada)
+        << mostradas.at(mostradas.size() - 4).size() << " characters";
+    EXPECT_TRUE(
+        dialogo->textoConsola().endsWith(QStringLiteral("Not Found\r\n\r\n") + cortada +
+                                         QStringLiteral("\r\n--\r\nNinguna accion realizada\r\n")));
 }
 
 TEST_F(dlgActualizacionServidorTest, AStatusOtherThan200IsNoSuccess)

@@ -203,10 +203,11 @@ TEST_P(CifrasDeUnaVentaTest, CadaDocumentoMuestraLasMismasCifras)
     form->OpcionTopMenu(QStringLiteral("Pagar"));
 
     ASSERT_TRUE(panel->isVisible());
-    EXPECT_THAT(filas(hijo<QTableWidget>("FlexPago")),
-                testing::ElementsAre("Valor Factura|" + kTotalCuenta,
-                                     "Valor Propina|" + textoPropina(),
-                                     "Total a Pagar|" + textoTotal()));
+    EXPECT_THAT(
+        filas(hijo<QTableWidget>("FlexPago")),
+        testing::ElementsAre("Valor Factura|" + kTotalCuenta,
+                             (domicilio ? "Valor Domicilio|" : "Valor Propina|") + textoPropina(),
+                             "Total a Pagar|" + textoTotal()));
 
     // Paid in cash: the invoice.
     hijo<QPushButton>("cmdPagoTotal")->click();
@@ -256,9 +257,10 @@ TEST_P(CifrasDeUnaVentaTest, CadaDocumentoMuestraLasMismasCifras)
     const std::optional<ConsultaHistoricoFacturas::Detalle> panelHistoria = historia.detalle();
     ASSERT_TRUE(panelHistoria);
     EXPECT_THAT(panelHistoria->medios,
-                IsSupersetOf(QList<QStringList>{QStringList{"SubTotal", kTotalCuenta},
-                                                QStringList{"Propina Sugerida", textoPropina()},
-                                                QStringList{"Total a Pagar", textoTotal()}}));
+                IsSupersetOf(QList<QStringList>{
+                    QStringList{"SubTotal", kTotalCuenta},
+                    QStringList{domicilio ? "Domicilio" : "Propina", textoPropina()},
+                    QStringList{"Total a Pagar", textoTotal()}}));
     EXPECT_THAT(panelHistoria->impuestos, testing::ElementsAre(QStringList{"Base IVA 19%", kBase},
                                                                QStringList{"IVA 19%", kIva}));
 

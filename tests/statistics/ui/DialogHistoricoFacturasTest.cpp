@@ -8,6 +8,7 @@
 #include "controls/BtnGeneral.h"
 #include "controls/FlexGridReport.h"
 
+#include "support/ui/CapturaPantalla.h"
 #include "support/ui/TocarPantalla.h"
 
 #include <QDateEdit>
@@ -159,6 +160,29 @@ TEST_F(DialogHistoricoFacturasTest, LosPasosDanLaVueltaYLaBusquedaSoloTomaNumero
 
     tocar::celda(tabla(), 1, 1);
     EXPECT_EQ(texto("lblNFactura"), "11");
+}
+
+// Table 6 was offered 9,950 of tip on its base and paid 10,000, as typed at the till: the panel
+// shows what was charged, as the reprint prints it.
+TEST_F(DialogHistoricoFacturasTest, ElPanelMuestraLaPropinaCobrada)
+{
+    cfg().cfgPropina = true;
+    cfg().cfgServicio = 10;
+    archivada(12, "2024-03-04", "6", {{"CORDERO", -1, 101000, 1500}},
+              {{"ventas", "Efectivo", 50000, 0},
+               {"ventas", "Tarjeta", 51000, 0},
+               {"propinas", "Tarjeta", 10000, 0}});
+    abrir();
+
+    pulsar("Command1"); // "<<"
+
+    auto *medios = control<QTableWidget>("msgMediosPago");
+    QStringList filas;
+    for (int f = 0; f < 3 && f < medios->rowCount(); ++f) {
+        filas << medios->item(f, 0)->text() + QLatin1Char('|') + medios->item(f, 1)->text();
+    }
+    EXPECT_THAT(filas, ElementsAre("SubTotal|101.000", "Propina|10.000", "Total a Pagar|111.000"));
+    captura::pantalla(QStringLiteral("historico propina cobrada"));
 }
 
 TEST_F(DialogHistoricoFacturasTest, LasExportacionesNombranElDiaOElRango)

@@ -7,6 +7,7 @@
 #include "controls/BtnGeneral.h"
 #include "controls/FlexGridReport.h"
 
+#include "support/ui/CapturaPantalla.h"
 #include "support/ui/TocarPantalla.h"
 
 #include <QApplication>
@@ -290,6 +291,50 @@ TEST_F(FrmCFacturasTest, UnaFacturaReversadaDejaElNumeroAnteriorEnPantalla)
     pulsar("Command3");
     EXPECT_EQ(texto("lblNoHayRegistro"), "Cuenta Abierta");
     EXPECT_EQ(impresoras->documents("Caja").size(), 1);
+}
+
+// An invoice of the common regime with many lines, two taxes, a discount, two payments with
+// change and a customer: on screen, and again once reversed, the window stays on a screen of
+// 1024 x 768 with its buttons on view.
+TEST_F(FrmCFacturasTest, UnaFacturaLargaYSuReversionCabenEnLaPantalla)
+{
+    cfg().cfgRegimen = QStringLiteral("Comun");
+    ASSERT_GE(ConexionBD().Insert("INSERT INTO TERCEROS (idTercero, Nombre, IdDocumento) VALUES "
+                                  "(40, 'ANA LOPEZ', '52000111')"),
+              0);
+    for (int i = 0; i < 9; ++i) {
+        const bool iva = i % 2 == 0;
+        venta("9", i % 3 == 0 ? "1001" : "1002", -1, iva ? 11900 : 10800, iva ? 1900 : 800,
+              {{"Impx", iva ? "IVA 19" : "INC 8"}, {"Tercero", 40}});
+    }
+    ASSERT_EQ(liquidar("9", {{0, "Efectivo", 42400, {}, {}}, {1, "Tarjeta", 55000, {}, {}}}, 0,
+                       5300, 20000),
+              1200);
+    abrir();
+    form->move(0, 0);
+    const auto dentro = [this](const char *momento) {
+        QApplication::processEvents();
+        const QRect pantalla(0, 0, 1024, 768);
+        EXPECT_LE(form->frameGeometry().height(), 768) << momento;
+        EXPECT_LE(form->frameGeometry().width(), 1024) << momento;
+        // Room left for a window manager's title bar: the least the window can be.
+        EXPECT_LE(form->minimumSizeHint().height(), 768 - 40) << momento;
+        for (const char *boton : {"cmdImprimir", "cmdImprimirRecibo", "btnCerrar"}) {
+            auto *b = control(boton);
+            EXPECT_TRUE(pantalla.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())))
+                << momento << " " << boton;
+        }
+    };
+    ASSERT_EQ(texto("lblFactura"), "1200");
+    dentro("la factura");
+    captura::pantalla(QStringLiteral("consulta facturas larga"));
+    dialogos->answerQuestion(true);
+
+    pulsar("cmdReversarPago");
+    pulsar("Command4");
+
+    ASSERT_EQ(texto("lblNoHayRegistro"), "Cuenta Abierta");
+    dentro("la factura reversada");
 }
 
 TEST_F(FrmCFacturasTest, UnaReimpresionDaElSegundoNumeroYUnaImpresoraApagadaSeDice)

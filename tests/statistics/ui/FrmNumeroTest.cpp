@@ -61,15 +61,17 @@ TEST_F(FrmNumeroTest, LaRelacionDelMesConSusColoresYTotales)
     EXPECT_EQ(nombre, "Relacion de facturas Marzo de 2024");
 }
 
-// The caption grew by a month name with every press.
-TEST_F(FrmNumeroTest, ElTituloNombraUnaVezElMesDosAntesDelDeTrabajo)
+// The caption names the month and year listed, once: it grew by a month name with every press,
+// and named the month two before the working one whatever month was listed.
+TEST_F(FrmNumeroTest, ElTituloNombraUnaVezElMesListado)
 {
     abrir();
+    control<QComboBox>("cboMes")->setCurrentIndex(11);
 
     facturacion();
     facturacion();
 
-    EXPECT_EQ(form->windowTitle(), "Auxiliar   Enero");
+    EXPECT_EQ(form->windowTitle(), "Auxiliar   Diciembre de 2024");
     EXPECT_THAT(filasGrilla(grilla()).mid(1),
                 ElementsAre("Selección||||||", "Tarjeta|---->|||||", "Efectivo|--->|||||",
                             "Total|---->|||||"));

@@ -1,0 +1,5 @@
+-- The outbox rows of users (table 25) queued before the passwords were hashed carry the PIN in
+-- clear in Campo3, sent or not. Right after this script, in the same transaction, the program
+-- puts its hash in their place (ClaveCifrada::cifrarBandeja); the migration that hashes the
+-- passwords does the same, so a database upgraded from before the hashes never keeps a PIN in
+-- clear anywhere. Nothing for SQL alone to do here.
