@@ -1,20 +1,24 @@
 // A row of the tablet inbox as another program left it in the database: Funcion and Campo1 to
 // Campo40, each ended by the byte 0x01 in the input (a field of the one byte 0x02 is Null). The
-// readers of the line it asks for are checked: quantity, note, persons and side dishes, and the
-// line itself for a product. What must hold: a quantity is a sale (0 or below) that, at any price
-// the money type holds, gives an amount it holds or is refused with the reason (the row is then
-// parked); the note is at most 250 characters read, without a character the database refuses; the
-// persons a count the journal holds; the side dishes one per field up to the first empty one.
+// readers of the line it asks for are checked: quantity, note, persons, waiter and side dishes, and
+// the line itself for a product. What must hold: a quantity is a sale (0 or below) that, at any
+// price the money type holds, gives an amount it holds or is refused with the reason (the row is
+// then parked); the note is at most 250 characters read, without a character the database refuses;
+// the persons a count the journal holds; the waiter the number sent when a waiter's number holds
+// it, else none (never another waiter's, cut to fewer bits); the side dishes one per field up to
+// the first empty one.
 
 #include "Objetivo.h"
 
 #include "catalogue/FichaProducto.h"
 #include "data/CaracterControl.h"
 #include "data/Dinero.h"
+#include "data/FormatoFijo.h"
 #include "login/FichaUsuario.h"
 #include "ordertaking/ComandasRemotas.h"
 
 #include <cmath>
+#include <limits>
 
 ZAFIRO_OBJETIVO(tablet)
 {
@@ -41,6 +45,15 @@ ZAFIRO_OBJETIVO(tablet)
 
     const qint16 personas = ComandasRemotas::personasPedidas(fila.texto(7));
     EXIGIR(personas >= 0, fila.texto(7));
+
+    const qint32 idMesero = ComandasRemotas::meseroPedido(fila.texto(4));
+    const std::optional<double> numero =
+        FormatoFijo::leerNumero(QString(fila.texto(4)).replace(QLatin1Char(','), QLatin1Char('.')));
+    EXIGIR(idMesero >= 0, fila.texto(4));
+    EXIGIR(idMesero == 0 || (numero && std::abs(*numero - idMesero) <= 0.5), fila.texto(4));
+    if (numero && *numero >= 0.5 && *numero <= std::numeric_limits<qint32>::max()) {
+        EXIGIR(idMesero == std::llround(*numero), fila.texto(4));
+    }
 
     FichaProducto producto;
     producto.CodigoAB = QStringLiteral("101");

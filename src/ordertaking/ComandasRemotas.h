@@ -81,6 +81,9 @@ public:
     static QString notaPedida(const QVariant &campo6);
     // The persons of Campo7: the whole number it holds, 0 for anything else.
     static qint16 personasPedidas(const QString &campo7);
+    // The waiter of Campo4 (his IdTercero): the whole number it holds, 0 (the placeholder) for
+    // anything else, a number too large for an IdTercero included.
+    static qint32 meseroPedido(const QString &campo4);
     // The order line of the row for that product and waiter, ordered at that business minute.
     static clsComandas lineaPedida(const FilaTablet &fila, const FichaProducto &producto,
                                    const FichaUsuario &mesero, qint32 minuto);
