@@ -21,7 +21,8 @@ endif()
 
 file(GLOB_RECURSE fuentes "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp"
   "${SOURCE_DIR}/tests/*.h" "${SOURCE_DIR}/tests/*.cpp"
-  "${SOURCE_DIR}/bench/*.h" "${SOURCE_DIR}/bench/*.cpp")
+  "${SOURCE_DIR}/bench/*.h" "${SOURCE_DIR}/bench/*.cpp"
+  "${SOURCE_DIR}/fuzz/*.h" "${SOURCE_DIR}/fuzz/*.cpp")
 list(SORT fuentes)
 execute_process(COMMAND "${CLANG_FORMAT}" --dry-run -Werror ${fuentes}
   WORKING_DIRECTORY "${SOURCE_DIR}" RESULT_VARIABLE estado ERROR_VARIABLE salida)

@@ -1,5 +1,7 @@
 #include "CargaConfiguracion.h"
 
+#include "FechaGuardable.h"
+
 #include "Configuracion.h"
 #include "FormatoFijo.h"
 #include "TablaXX0100.h"
@@ -45,8 +47,10 @@ std::optional<qint64> CargaConfiguracion::numeroEntero(const QString &texto)
     }
     // rint rounds with the default rounding mode: to nearest, halves to even.
     const double r = std::rint(*v);
-    if (r < double(std::numeric_limits<qint64>::min()) ||
-        r > double(std::numeric_limits<qint64>::max())) {
+    // 2^63 is a double (the nearest to the largest qint64) that no qint64 holds: the bound is
+    // exclusive above, as -2^63 is the smallest qint64 itself.
+    constexpr double kLimite = 9223372036854775808.0;
+    if (r < -kLimite || r >= kLimite) {
         return std::nullopt;
     }
     return qint64(r);
@@ -59,7 +63,7 @@ QDate CargaConfiguracion::fechaDeTexto(const QString &texto)
     if (!d.isValid()) {
         d = QDate::fromString(t, QStringLiteral("yyyy/MM/dd"));
     }
-    return d;
+    return esFechaGuardable(d) ? d : QDate();
 }
 
 void CargaConfiguracion::ponerFechaTrabajo(Configuracion &destino, const QString &texto)

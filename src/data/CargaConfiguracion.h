@@ -38,7 +38,8 @@ public:
     // whole number, halves to the even neighbour ("2.5" is 2, "3.5" is 4); empty when the text is
     // not a number.
     static std::optional<qint64> numeroEntero(const QString &texto);
-    // The date a stored date text denotes: "yyyy-MM-dd", or "yyyy/MM/dd" as older rows hold it.
+    // The date a stored date text denotes: "yyyy-MM-dd", or "yyyy/MM/dd" as older rows hold it;
+    // invalid for a year before the first.
     static QDate fechaDeTexto(const QString &texto);
     // Sets FechaTrabajo from a date text and FechaTrabajoTexto to its ISO form; both empty when
     // the text denotes no date.

@@ -35,8 +35,11 @@ bool leer(const QString &guardada, Partes *p)
     p->largo = partes.at(2).toInt(&ok2);
     p->sal = QByteArray::fromBase64(partes.at(3).toLatin1());
     p->clave = QByteArray::fromBase64(partes.at(4).toLatin1());
-    return ok1 && ok2 && p->iteraciones > 0 && p->largo >= 0 && !p->sal.isEmpty() &&
-           p->clave.size() == kBytesClave;
+    // The iterations are bounded: the text comes from the table, and checking a PIN against a
+    // form that asks for thousands of millions would hold the login for half an hour.
+    return ok1 && ok2 && p->iteraciones > 0 &&
+           p->iteraciones <= ClaveCifrada::kIteracionesMaximas && p->largo >= 0 &&
+           !p->sal.isEmpty() && p->clave.size() == kBytesClave;
 }
 
 QByteArray derivar(const QString &pin, const QByteArray &sal, int iteraciones)

@@ -19,6 +19,9 @@ class ClaveCifrada {
 public:
     // Iterations of a new hash: a verification costs about a tenth of a second.
     static constexpr int kIteraciones = 100000;
+    // The most iterations a stored form may ask for (about a second): ten times a new hash's,
+    // room to raise them; a form that asks more is no hash of this form.
+    static constexpr int kIteracionesMaximas = 1000000;
     // The longest PIN a user can have (the password screen takes at most 4 characters).
     static constexpr int kLargoMaximo = 4;
 

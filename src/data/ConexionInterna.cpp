@@ -1,5 +1,7 @@
 #include "ConexionInterna.h"
 
+#include "CaracterControl.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
@@ -48,15 +50,6 @@ QVariant bindable(const QVariant &element, bool postgres)
     }
 }
 
-// A control character that no text of the program holds: PostgreSQL cannot store a NUL at all,
-// and the others are keystrokes of a scanner or bytes of a pasted file, never part of a name.
-// Tab, line feed and carriage return are ordinary characters of a text.
-bool esControl(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0x7F;
-}
-
 // Half of a UTF-16 pair without its other half: no character at all. SQLite's driver would join
 // it to the character after it (and lose that one), PostgreSQL's would store "?" in its place.
 bool esMitadSuelta(const QString &texto, qsizetype i)
@@ -77,14 +70,14 @@ bool esMitadSuelta(const QString &texto, qsizetype i)
 QString rechazoDeControl(const QString &texto)
 {
     qsizetype primero = 0;
-    while (primero < texto.size() && !esControl(texto.at(primero)) &&
+    while (primero < texto.size() && !esCaracterDeControl(texto.at(primero)) &&
            !esMitadSuelta(texto, primero)) {
         ++primero;
     }
     if (primero == texto.size()) {
         return {};
     }
-    const bool mitad = !esControl(texto.at(primero));
+    const bool mitad = !esCaracterDeControl(texto.at(primero));
     constexpr qsizetype kAlrededor = 30;
     qsizetype desde = qMax<qsizetype>(0, primero - kAlrededor);
     qsizetype hasta = qMin(texto.size(), primero + kAlrededor);
@@ -102,7 +95,7 @@ QString rechazoDeControl(const QString &texto)
     }
     for (qsizetype i = desde; i < hasta; ++i) {
         const QChar c = texto.at(i);
-        if (esControl(c)) {
+        if (esCaracterDeControl(c)) {
             visto += QChar(c.unicode() == 0x7F ? 0x2421 : 0x2400 + c.unicode());
         } else if (esMitadSuelta(texto, i)) {
             visto += QChar(QChar::ReplacementCharacter);

@@ -249,10 +249,9 @@ QString PostgresUri::describir(const QString &text)
     if (!uri) {
         return QStringLiteral("PostgreSQL, dirección no válida");
     }
+    // In one pass: a part that holds "%1" is shown as it is, not filled with the next one.
     QString d = QStringLiteral("PostgreSQL, servidor %1:%2, base de datos %3")
-                    .arg(uri->host)
-                    .arg(uri->port)
-                    .arg(uri->database);
+                    .arg(uri->host, QString::number(uri->port), uri->database);
     if (!uri->user.isEmpty()) {
         d += QStringLiteral(", usuario %1").arg(uri->user);
     }

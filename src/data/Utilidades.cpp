@@ -1,6 +1,9 @@
 #include "Utilidades.h"
 
+#include "CaracterControl.h"
 #include "ClaseCuenta.h"
+#include "FechaGuardable.h"
+
 #include "Configuracion.h"
 
 #include "platform/Clock.h"
@@ -270,7 +273,9 @@ bool TerminarProceso(const QString &ejecutable)
 
 // ---- Dates, numbers and texts ------------------------------------------------------------------
 
-std::optional<QDateTime> LeerFechaHora(const QVariant &valor)
+namespace {
+// The date and time a value reads as, whatever its year.
+std::optional<QDateTime> fechaHoraLeida(const QVariant &valor)
 {
     static const QDate fechaCero(1899, 12, 30);
     switch (valor.metaType().id()) {
@@ -328,6 +333,17 @@ std::optional<QDateTime> LeerFechaHora(const QVariant &valor)
         }
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QDateTime> LeerFechaHora(const QVariant &valor)
+{
+    const std::optional<QDateTime> leida = fechaHoraLeida(valor);
+    if (leida && !esFechaGuardable(leida->date())) {
+        return std::nullopt;
+    }
+    return leida;
 }
 
 QDate LeerFecha(const QVariant &valor)
@@ -450,9 +466,17 @@ QString DecodificarUrl(const QString &texto)
 {
     QString resultado;
     QByteArray bytes; // decoded escapes not yet turned into text
+    // A control character, written or encoded, is dropped: the database refuses a text that holds
+    // one, and a tablet's row would then be refused on every reading.
+    const auto agregar = [&resultado](const QString &parte) {
+        for (const QChar c : parte) {
+            if (!esCaracterDeControl(c)) {
+                resultado += c;
+            }
+        }
+    };
     const auto vaciar = [&]() {
-        bytes.replace('\0', QByteArray());
-        resultado += bytesComoTexto(bytes);
+        agregar(bytesComoTexto(bytes));
         bytes.clear();
     };
     for (qsizetype i = 0; i < texto.size(); ++i) {
@@ -463,7 +487,7 @@ QString DecodificarUrl(const QString &texto)
             continue;
         }
         vaciar();
-        resultado += texto.at(i);
+        agregar(QString(texto.at(i)));
     }
     vaciar();
     return resultado;

@@ -57,7 +57,8 @@ bool TerminarProceso(const QString &ejecutable);
 
 // Reads a value as a date and time: QDateTime, QDate (at 00:00), QTime (on the zero date
 // 1899-12-30), or a text "yyyy-mm-dd" or "yyyy/mm/dd" (each with an optional time
-// "HH:mm[:ss]"), ISO "yyyy-mm-ddTHH:mm:ss", the regional "d/m/yyyy", or a time alone.
+// "HH:mm[:ss]"), ISO "yyyy-mm-ddTHH:mm:ss", the regional "d/m/yyyy", or a time alone. A date
+// before the year 1 reads as none.
 std::optional<QDateTime> LeerFechaHora(const QVariant &valor);
 // The date of a value as LeerFechaHora reads it; an invalid date when it reads as none.
 QDate LeerFecha(const QVariant &valor);
@@ -98,7 +99,8 @@ QString FormatoCantidad(const QVariant &valor);
 // Decodes a percent-encoded text from a tablet: every %XY of two hexadecimal digits is a byte,
 // bytes in a row are read as UTF-8 (as Latin-1 when they are not valid UTF-8); "+" stays "+".
 // An escape that is not "%" and two hexadecimal digits (such as "%ZZ", or "%" at the end of a
-// note cut to length) stays as it is. Zero bytes are dropped (the database refuses them).
+// note cut to length) stays as it is. Control characters, written or encoded, are dropped (the
+// database refuses them); tab and line breaks stay.
 QString DecodificarUrl(const QString &texto);
 // The spreadsheet letters of a 0-based column: 0 "A", 25 "Z", 26 "AA", 701 "ZZ", 702 "AAA".
 // The empty text for a negative index.

@@ -41,17 +41,25 @@ std::optional<QByteArray> leerParte(zip_t *zip, const QString &nombre)
     if (!f) {
         return std::nullopt;
     }
-    QByteArray datos(qsizetype(st.size), '\0');
-    const zip_int64_t leidos = zip_fread(f, datos.data(), st.size);
+    // Read as it comes, not sized by the directory: a few damaged bytes of it would otherwise
+    // make a small file ask for hundreds of megabytes before its data is found short.
+    QByteArray datos;
+    char bloque[64 * 1024];
+    zip_int64_t leidos = 0;
+    while ((leidos = zip_fread(f, bloque, sizeof bloque)) > 0 &&
+           zip_uint64_t(datos.size()) + zip_uint64_t(leidos) <= st.size) {
+        datos.append(bloque, qsizetype(leidos));
+    }
     zip_fclose(f);
-    if (leidos != zip_int64_t(st.size)) {
+    if (leidos != 0 || zip_uint64_t(datos.size()) != st.size) {
         return std::nullopt;
     }
     return datos;
 }
 
 // The path of a relationship's target inside the zip: relative to the folder of the part that
-// names it, or from the root when it begins with "/".
+// names it, or from the root when it begins with "/". Empty when it climbs above the root: no
+// part of the zip lives there.
 QString resolverDestino(const QString &carpeta, QString destino)
 {
     if (destino.startsWith(u'/')) {
@@ -60,6 +68,9 @@ QString resolverDestino(const QString &carpeta, QString destino)
     QStringList partes = carpeta.split(u'/', Qt::SkipEmptyParts);
     for (const QString &p : destino.split(u'/', Qt::SkipEmptyParts)) {
         if (p == QLatin1String("..")) {
+            if (partes.isEmpty()) {
+                return {};
+            }
             partes.removeLast();
         } else if (p != QLatin1String(".")) {
             partes << p;
@@ -396,6 +407,20 @@ bool LibroXlsx::abrir(const QString &ruta)
 bool LibroXlsx::leerHoja(const QByteArray &hoja, const QStringList &cadenas,
                          const QList<bool> &fechas, bool desde1904)
 {
+    if (!leerCeldas(hoja, cadenas, fechas, desde1904)) {
+        // Nothing of a damaged sheet is kept: no cell read before the fault.
+        m_celdas.clear();
+        m_numeros.clear();
+        m_fechas.clear();
+        m_ultimaFila = 0;
+        return false;
+    }
+    return true;
+}
+
+bool LibroXlsx::leerCeldas(const QByteArray &hoja, const QStringList &cadenas,
+                           const QList<bool> &fechas, bool desde1904)
+{
     QXmlStreamReader r(hoja);
     int filaActual = 0;
     int columnaSiguiente = 1;
@@ -406,8 +431,14 @@ bool LibroXlsx::leerHoja(const QByteArray &hoja, const QStringList &cadenas,
         }
         if (r.name() == QLatin1String("row")) {
             bool ok = false;
-            const int f = r.attributes().value(QStringLiteral("r")).toInt(&ok);
-            filaActual = ok ? f : filaActual + 1;
+            const QStringView numero = r.attributes().value(QStringLiteral("r"));
+            const qint64 f = numero.isEmpty() ? qint64(filaActual) + 1 : numero.toLongLong(&ok);
+            if ((!numero.isEmpty() && !ok) || f < 1 || f > kMaximaFila) {
+                m_error = QStringLiteral("La hoja tiene una fila sin número válido: ") +
+                          (numero.isEmpty() ? QString::number(f) : numero.toString());
+                return false;
+            }
+            filaActual = int(f);
             columnaSiguiente = 1;
             continue;
         }
@@ -421,6 +452,13 @@ bool LibroXlsx::leerHoja(const QByteArray &hoja, const QStringList &cadenas,
             !leerDireccion(a.value(QStringLiteral("r")), fila, columna)) {
             m_error = QStringLiteral("La hoja tiene una celda sin dirección válida: ") +
                       a.value(QStringLiteral("r")).toString();
+            return false;
+        }
+        if (fila < 1 || columna > kMaximaColumna) {
+            m_error = fila < 1 ? QStringLiteral("La hoja tiene una celda fuera de toda fila")
+                               : QStringLiteral("La hoja tiene una celda más allá de la columna "
+                                                "XFD en la fila ") +
+                                     QString::number(fila);
             return false;
         }
         columnaSiguiente = columna + 1;
@@ -447,6 +485,10 @@ bool LibroXlsx::leerHoja(const QByteArray &hoja, const QStringList &cadenas,
         if (!hayValor) {
             continue;
         }
+        // A second cell of the same address takes the first one's place whole, its kind too.
+        m_celdas.remove(clave(fila, columna));
+        m_numeros.remove(clave(fila, columna));
+        m_fechas.remove(clave(fila, columna));
         QString texto;
         if (tipo == QLatin1String("s")) {
             bool ok = false;
@@ -484,10 +526,6 @@ bool LibroXlsx::leerHoja(const QByteArray &hoja, const QStringList &cadenas,
     }
     if (r.hasError()) {
         m_error = QStringLiteral("La primera hoja del libro está dañada: ") + r.errorString();
-        m_celdas.clear();
-        m_numeros.clear();
-        m_fechas.clear();
-        m_ultimaFila = 0;
         return false;
     }
     return true;

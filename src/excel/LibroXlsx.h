@@ -46,6 +46,9 @@ private:
     // declares: false, with the fault in m_error and nothing kept, when the sheet is damaged.
     bool leerHoja(const QByteArray &hoja, const QStringList &cadenas, const QList<bool> &fechas,
                   bool desde1904);
+    // The cells, added as they are read: false, with the fault in m_error, at the first fault.
+    bool leerCeldas(const QByteArray &hoja, const QStringList &cadenas, const QList<bool> &fechas,
+                    bool desde1904);
 
     QString m_error;
     QHash<quint64, QString> m_celdas;

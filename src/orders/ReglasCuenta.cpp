@@ -205,7 +205,11 @@ Retencion retencion(const FichaTercero &cliente, double base)
 QString meseroPrincipal(const QList<QPair<QString, double>> &lineas)
 {
     QList<QPair<QString, double>> totales;
-    for (const auto &[mesero, valor] : lineas) {
+    for (const auto &linea : lineas) {
+        // Named, not bound: a lambda may capture a structured binding only from C++20 on,
+        // which clang 14 does not take yet.
+        const QString &mesero = linea.first;
+        const double valor = linea.second;
         if (mesero.trimmed().isEmpty()) {
             continue;
         }

@@ -16,11 +16,13 @@
 #include "data/FormatoFijo.h"
 #include "data/NewVB.h"
 #include "data/Recordset.h"
+#include "data/RevisionMonto.h"
 #include "data/Transaccion.h"
 #include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"
 
 #include <cmath>
+#include <limits>
 
 const QString ComandasRemotas::kImpresionCuenta = QStringLiteral("Impresion Cuenta");
 
@@ -41,6 +43,17 @@ std::optional<ComandasRemotas::Resultado> reclamar(qint32 id)
         return std::nullopt;
     }
     return n == 0 ? ComandasRemotas::Resultado::Tomada : ComandasRemotas::Resultado::Fallida;
+}
+
+// The whole number the text holds, rounded, when it is between 0 and maximo; none for anything
+// else. Checked before it is converted: a number past the type's end would wrap around to another.
+std::optional<qint64> enteroRecibido(const QString &texto, qint64 maximo)
+{
+    const std::optional<double> n = numeroRecibido(texto);
+    if (!n || !(*n >= 0) || *n > double(maximo)) {
+        return std::nullopt;
+    }
+    return std::llround(*n);
 }
 
 } // namespace
@@ -191,9 +204,12 @@ ComandasRemotas::Manejo ComandasRemotas::guardar(const FilaTablet &fila,
         m.resultado = Resultado::Fallida;
         return m;
     }
-    const qint64 idMesero = std::llround(numeroRecibido(fila.texto(4)).value_or(0));
-    const FichaUsuario mesero = Dao_Pw().getPw(int(idMesero));
+    const FichaUsuario mesero = Dao_Pw().getPw(meseroPedido(fila.texto(4)));
     const clsComandas linea = lineaPedida(fila, producto, mesero, qint32(NewVB::MinutosJornada()));
+    // A quantity whose amount no amount holds is parked, as one that is no number is.
+    if (const QString motivo = motivoLinea(linea); !motivo.isEmpty()) {
+        return aparcar(fila, m.codigo, motivo);
+    }
     QList<clsAcompanamientos> acompanamientos = acompanamientosPedidos(fila, linea);
 
     Transaccion t(ConexionBD());
@@ -232,11 +248,12 @@ QString ComandasRemotas::notaPedida(const QVariant &campo6)
 
 qint16 ComandasRemotas::personasPedidas(const QString &campo7)
 {
-    const std::optional<double> n = numeroRecibido(campo7);
-    if (!n || *n < 0 || *n > 32767) {
-        return 0;
-    }
-    return qint16(std::llround(*n));
+    return qint16(enteroRecibido(campo7, std::numeric_limits<qint16>::max()).value_or(0));
+}
+
+qint32 ComandasRemotas::meseroPedido(const QString &campo4)
+{
+    return qint32(enteroRecibido(campo4, std::numeric_limits<qint32>::max()).value_or(0));
 }
 
 clsComandas ComandasRemotas::lineaPedida(const FilaTablet &fila, const FichaProducto &producto,
@@ -260,6 +277,19 @@ clsComandas ComandasRemotas::lineaPedida(const FilaTablet &fila, const FichaProd
     c.setIdProducto(minuto);
     c.setNegocio(producto.Negocio);
     return c;
+}
+
+QString ComandasRemotas::motivoLinea(const clsComandas &linea)
+{
+    QString motivo = RevisionMonto::motivo(QStringLiteral("Valor"), linea.valor());
+    if (motivo.isEmpty()) {
+        motivo = RevisionMonto::motivo(QStringLiteral("Impuesto"), linea.ImpVr());
+    }
+    if (motivo.isEmpty()) {
+        motivo = RevisionMonto::motivo(QStringLiteral("Base"), linea.BImp(),
+                                       RevisionMonto::Signo::ConSigno);
+    }
+    return motivo;
 }
 
 QList<clsAcompanamientos> ComandasRemotas::acompanamientosPedidos(const FilaTablet &fila,

@@ -81,9 +81,15 @@ public:
     static QString notaPedida(const QVariant &campo6);
     // The persons of Campo7: the whole number it holds, 0 for anything else.
     static qint16 personasPedidas(const QString &campo7);
+    // The waiter of Campo4 (his IdTercero): the whole number it holds, 0 (the placeholder) for
+    // anything else, a number too large for an IdTercero included.
+    static qint32 meseroPedido(const QString &campo4);
     // The order line of the row for that product and waiter, ordered at that business minute.
     static clsComandas lineaPedida(const FilaTablet &fila, const FichaProducto &producto,
                                    const FichaUsuario &mesero, qint32 minuto);
+    // Why the line cannot be stored: an amount of it (the product's price times the quantity
+    // asked) that the money type does not hold. Empty when it can.
+    static QString motivoLinea(const clsComandas &linea);
     // One side dish per side-dish column (Campo8 on) up to the first empty or Null one, each
     // with the line's quantity and product, for the line of grid row 0.
     static QList<clsAcompanamientos> acompanamientosPedidos(const FilaTablet &fila,

@@ -33,7 +33,10 @@ std::optional<QString> LecturaBascula::recibir(const QString &chunk)
     if (blanco >= 0) {
         m_lectura = m_lectura.mid(blanco + 1);
     }
-    const QString campo = conComa(m_lectura).left(5);
+    // Only the first five characters of the piece are ever read, and a later chunk matters only
+    // through its blanks: keeping the rest would grow without end on a scale that sends none.
+    m_lectura.truncate(5);
+    const QString campo = conComa(m_lectura);
     if (TextoNumerico::esNumerico(campo)) {
         return campo;
     }

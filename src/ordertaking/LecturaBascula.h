@@ -25,6 +25,10 @@ public:
     // keeps its previous reading.
     std::optional<QString> recibir(const QString &chunk);
 
+    // How many received characters are kept for the next reading (tests hold it to a reading's
+    // length).
+    [[nodiscard]] qsizetype pendiente() const { return m_lectura.size(); }
+
     // The text with every "." turned into the decimal comma.
     [[nodiscard]] static QString conComa(QString texto);
 

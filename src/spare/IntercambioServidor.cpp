@@ -237,30 +237,38 @@ void IntercambioServidor::cerrado()
     m_espera->stop();
     m_total->stop();
     if (!m_respuesta.isEmpty()) {
-        const QString respuesta = platform::CodePage::decode(m_respuesta, kWindows1252);
+        const Desenlace d = leerRespuesta(m_respuesta);
         m_respuesta.clear();
-        procesarRespuesta(respuesta);
+        for (const QString &linea : d.entradas) {
+            emit entrada(linea);
+        }
+        if (!d.estado.isEmpty()) {
+            emit estado(d.estado);
+        }
     }
     m_socket->close();
     emit finalizado();
 }
 
-void IntercambioServidor::procesarRespuesta(const QString &respuesta)
+IntercambioServidor::Desenlace IntercambioServidor::leerRespuesta(const QByteArray &bytes)
 {
-    m_http.convertirRespuesta(respuesta);
-    emit entrada(QStringLiteral("Respuesta: "));
-    emit entrada(QStringLiteral("--"));
-    emit entrada(normalizarSaltos(respuesta) + kCrLf + QStringLiteral("--"));
-    const QString dato = m_http.getBodyData(QStringLiteral("dato"));
-    if (m_http.getResponseCode() != 200) {
-        emit entrada(QStringLiteral("Ninguna accion realizada"));
-        return;
+    const QString respuesta = platform::CodePage::decode(bytes, kWindows1252);
+    clsHTTP http;
+    http.convertirRespuesta(respuesta);
+    Desenlace d;
+    d.entradas << QStringLiteral("Respuesta: ") << QStringLiteral("--")
+               << normalizarSaltos(respuesta) + kCrLf + QStringLiteral("--");
+    const QString dato = http.getBodyData(QStringLiteral("dato"));
+    if (http.getResponseCode() != 200) {
+        d.entradas << QStringLiteral("Ninguna accion realizada");
+        return d;
     }
     JSON::JsonParse(dato);
     const QString errores = JSON::JsonParserErrors();
     if (!errores.isEmpty()) {
-        emit entrada(errores);
-        return;
+        d.entradas << errores;
+        return d;
     }
-    emit estado(QStringLiteral("Sincronizacion satisfactoria"));
+    d.estado = QStringLiteral("Sincronizacion satisfactoria");
+    return d;
 }

@@ -5,6 +5,7 @@
 #include <QAbstractSocket>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QTcpSocket;
 class QTimer;
@@ -52,6 +53,14 @@ public:
     // Every line break (CR LF, a lone CR or a lone LF) as CR LF.
     static QString normalizarSaltos(const QString &texto);
 
+    // What a whole reply, as its bytes came, makes of the exchange: the console entries in order,
+    // and the state label's text when the exchange succeeded (empty otherwise).
+    struct Desenlace {
+        QStringList entradas;
+        QString estado;
+    };
+    static Desenlace leerRespuesta(const QByteArray &respuesta);
+
 signals:
     // One entry of the console, without its line break.
     void entrada(const QString &linea);
@@ -66,7 +75,6 @@ private:
     void fallo(QAbstractSocket::SocketError error);
     void datosRecibidos();
     void cerrado();
-    void procesarRespuesta(const QString &respuesta);
     // Ends the exchange on the station's side: the connection closed, the reason logged and shown.
     void cortar(const QString &motivo, const QString &etiqueta);
 

@@ -1,3 +1,4 @@
+#include "data/CargaConfiguracion.h"
 #include "data/Configuracion.h"
 
 #include "data/DAO_XX0100.h"
@@ -11,6 +12,9 @@
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
+
+#include <limits>
+#include <optional>
 
 using ::testing::ElementsAre;
 
@@ -429,6 +433,32 @@ TEST_F(CargaConfiguracionTest, LosEnterosRedondeanALaParYLosInservibleDanElValor
             EXPECT_EQ(cfg().*e.valor, esperado < 0 ? e.porDefecto : esperado)
                 << e.clave << " = \"" << caso.texto << "\"";
         }
+    }
+}
+
+TEST(FechaDeTexto, UnAnioAntesDelPrimeroNoEsFecha)
+{
+    // The working date of the control row is written back as ISO text: a year before the first
+    // has none, and the station would run on a date it cannot store.
+    EXPECT_FALSE(CargaConfiguracion::fechaDeTexto(QStringLiteral("-2024-03-15")).isValid());
+    EXPECT_FALSE(CargaConfiguracion::fechaDeTexto(QStringLiteral("-2024/03/15")).isValid());
+    EXPECT_EQ(CargaConfiguracion::fechaDeTexto(QStringLiteral("0001-01-01")), QDate(1, 1, 1));
+    EXPECT_EQ(CargaConfiguracion::fechaDeTexto(QStringLiteral("2024/03/15")), QDate(2024, 3, 15));
+}
+
+TEST(NumeroEntero, SoloLosNumerosQueCabenEnSesentaYCuatroBitsSonEnteros)
+{
+    // 2^63 is a double that no 64-bit whole number holds: it reads as no number, as 1e99 does.
+    const std::pair<const char *, std::optional<qint64>> casos[] = {
+        {"9223372036854775808", std::nullopt},
+        {"9.3e18", std::nullopt},
+        {"-9223372036854775808", std::numeric_limits<qint64>::min()},
+        {"-9.3e18", std::nullopt},
+        {"9223372036854774784", Q_INT64_C(9223372036854774784)},
+        {"2.5", 2},
+    };
+    for (const auto &[texto, esperado] : casos) {
+        EXPECT_EQ(CargaConfiguracion::numeroEntero(QString::fromLatin1(texto)), esperado) << texto;
     }
 }
 

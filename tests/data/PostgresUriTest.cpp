@@ -110,6 +110,14 @@ TEST(DescripcionDeLaDireccion, NombraServidorBaseYUsuarioNuncaLaClave)
         QStringLiteral("PostgreSQL, servidor db.local:5433, base de datos zafiro, usuario alice"));
 }
 
+TEST(DescripcionDeLaDireccion, UnaParteConUnPorcientoSeMuestraComoEs)
+{
+    // A server or database named "%3" is shown as it is written, never filled with another part.
+    EXPECT_EQ(
+        PostgresUri::describir("postgresql://alice@%253:5433/zafiro%251"),
+        QStringLiteral("PostgreSQL, servidor %3:5433, base de datos zafiro%1, usuario alice"));
+}
+
 // Every text that leaves the connection (its error, the log, the clipboard) is free of the
 // password, whether the address can be read or not.
 TEST(AperturaConClave, NingunMensajeRegistroNiPortapapelesLlevaLaClave)

@@ -76,6 +76,11 @@ TEST_F(UtilidadesTest, FechaSqlEscribeAnioMesYDiaConBarras)
         {QStringLiteral("2024-12-31T18:20:00"), "2024/12/31"},
         {QStringLiteral("5/3/2024"), "2024/03/05"}, // regional: day first
         {QDate(999, 1, 2), "999/01/02"},            // the year as its plain number
+        {QStringLiteral("0024-4-6"), "24/04/06"},
+        // A year before the first is no date: no ISO text, and so no database, holds it.
+        {QStringLiteral("-2004-4-5"), ""},
+        {QStringLiteral("5/4/-2004"), ""},
+        {QDate(-44, 3, 15), ""},
         {QStringLiteral("no es fecha"), ""},
         {QStringLiteral("2024-02-30"), ""},
         {QStringLiteral(""), ""},
@@ -252,6 +257,12 @@ TEST_F(UtilidadesTest, DecodificarUrlDecodificaUtf8YDejaLoQueNoEsEscape)
         {QStringLiteral("ñandú"), QStringLiteral("ñandú")},
         {QStringLiteral("ÿ"), QStringLiteral("ÿ")},
         {"a%00b", "ab"},
+        // A control character never reaches the database (a tablet row that held one would be
+        // refused on every reading): written or encoded, it goes; tab and line breaks stay.
+        {QStringLiteral("a") + QChar(0) + QStringLiteral("b"), "ab"},
+        {"sin\x1b[0mhielo", "sin[0mhielo"},
+        {"a%1Bb%7Fc%01", "abc"},
+        {"l%C3%ADnea%0Ados\ttab%0D", QStringLiteral("línea\ndos\ttab\r")},
         {"", ""},
     };
     for (const auto &[entrada, esperado] : casos) {

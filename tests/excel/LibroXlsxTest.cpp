@@ -215,6 +215,89 @@ TEST_F(LibroXlsxTest, ArchivosQueNoSonLibrosSeRechazanDiciendoPorQue)
     }
 }
 
+TEST_F(LibroXlsxTest, UnaHojaDanadaNoDejaNingunaCelda)
+{
+    // Each sheet has good cells before its fault: a reading that fails keeps none of them.
+    const QByteArray buenas =
+        "<row r=\"1\"><c r=\"A1\"><v>7</v></c><c r=\"B1\" t=\"s\"><v>0</v></c>"
+        "</row>";
+    const QByteArray muchas = [] {
+        QByteArray fila = "<row r=\"2\">";
+        for (int i = 0; i <= 16384; ++i) {
+            fila += "<c><v>1</v></c>";
+        }
+        return fila + "</row>";
+    }();
+    struct Caso {
+        const char *nombre;
+        QByteArray filas;
+        QString error;
+    };
+    const Caso casos[] = {
+        {"DireccionInvalida", buenas + "<row r=\"2\"><c r=\"2B\"><v>1</v></c></row>",
+         QStringLiteral("La hoja tiene una celda sin dirección válida: 2B")},
+        {"TextoQueNoEsta", buenas + "<row r=\"2\"><c r=\"A2\" t=\"s\"><v>9</v></c></row>",
+         QStringLiteral("La hoja nombra un texto que el libro no tiene")},
+        {"FilaMasAllaDeLaUltima", buenas + "<row r=\"1048577\"><c><v>1</v></c></row>",
+         QStringLiteral("La hoja tiene una fila sin número válido: 1048577")},
+        {"FilaCero", buenas + "<row r=\"0\"><c><v>1</v></c></row>",
+         QStringLiteral("La hoja tiene una fila sin número válido: 0")},
+        {"FilaSinNumeroTrasLaUltima",
+         buenas + "<row r=\"1048576\"><c><v>1</v></c></row><row><c><v>1</v></c></row>",
+         QStringLiteral("La hoja tiene una fila sin número válido: 1048577")},
+        {"ColumnaMasAllaDeLaUltima", buenas + muchas,
+         QStringLiteral("La hoja tiene una celda más allá de la columna XFD en la fila 2")},
+    };
+    for (const Caso &c : casos) {
+        const QString archivo = ruta(QString::fromLatin1(c.nombre) + QStringLiteral(".xlsx"));
+        ASSERT_TRUE(escribirZip(archivo, libroMinimo(c.filas, "<si><t>a</t></si>")));
+        LibroXlsx libro;
+
+        EXPECT_FALSE(libro.abrir(archivo)) << c.nombre;
+
+        EXPECT_EQ(libro.error(), c.error) << c.nombre;
+        EXPECT_EQ(libro.ultimaFila(), 0) << c.nombre;
+        EXPECT_EQ(libro.celda(1, 1), QString()) << c.nombre;
+        EXPECT_EQ(libro.celda(1, 2), QString()) << c.nombre;
+    }
+}
+
+TEST_F(LibroXlsxTest, UnaCeldaRepetidaQuedaComoLaUltimaEntera)
+{
+    // The second cell of an address takes its place whole: a text is never read as the number or
+    // the date the first one was (a price list would read "TRUE" as a price of 0).
+    const QByteArray estilos = "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/></cellXfs>";
+    const QByteArray filas = "<row r=\"1\"><c r=\"A1\"><v>1500</v></c><c r=\"A1\" t=\"b\">"
+                             "<v>1</v></c><c r=\"B1\" s=\"1\"><v>45366</v></c>"
+                             "<c r=\"B1\" t=\"inlineStr\"><is><t>xy</t></is></c></row>";
+    ASSERT_TRUE(
+        escribirZip(ruta(QStringLiteral("repetida.xlsx")), libroMinimo(filas, "", false, estilos)));
+    LibroXlsx libro;
+
+    ASSERT_TRUE(libro.abrir(ruta(QStringLiteral("repetida.xlsx")))) << libro.error().toStdString();
+
+    EXPECT_EQ(libro.celda(1, 1), QStringLiteral("TRUE"));
+    EXPECT_FALSE(libro.esNumero(1, 1));
+    EXPECT_EQ(libro.celda(1, 2), QStringLiteral("xy"));
+    EXPECT_FALSE(libro.esFecha(1, 2));
+    EXPECT_FALSE(libro.esNumero(1, 2));
+}
+
+TEST_F(LibroXlsxTest, UnaRelacionQueSubeMasAllaDeLaRaizNoNombraNingunaParte)
+{
+    QMap<QString, QByteArray> partes = libroMinimo("<row r=\"1\"><c><v>1</v></c></row>", "");
+    partes[QStringLiteral("xl/_rels/workbook.xml.rels")] =
+        "<Relationships><Relationship Id=\"rIdHoja\" Type=\"t/worksheet\" "
+        "Target=\"../../../worksheets/datos.xml\"/></Relationships>";
+    ASSERT_TRUE(escribirZip(ruta(QStringLiteral("fuera.xlsx")), partes));
+    LibroXlsx libro;
+
+    EXPECT_FALSE(libro.abrir(ruta(QStringLiteral("fuera.xlsx"))));
+
+    EXPECT_EQ(libro.error(),
+              QStringLiteral("El libro no tiene hojas: ") + ruta(QStringLiteral("fuera.xlsx")));
+}
+
 TEST_F(LibroXlsxTest, LaTablaExportadaVuelveConSusTitulosYSusFilasHastaLaPrimeraVacia)
 {
     GrillaFija grilla(

@@ -226,6 +226,49 @@ TEST_F(ComandasRemotasTest, LasPersonasQuedanEnLaLineaYUnMeseroDesconocidoNoTien
     EXPECT_EQ(rs.texto("Nick"), "");
 }
 
+TEST_F(ComandasRemotasTest, UnNumeroDeMeseroQueNoCabeNoEsElDeOtroMesero)
+{
+    // 2^32 + 7 and 7 - 2^32 are waiter 7 once cut to 32 bits; 1e300 is no whole number at all.
+    // Each is waiter 0, the placeholder "*", as a row without a waiter is.
+    fila("A", {"1", kSopa, "1", "4294967303"});
+    fila("A", {"2", kSopa, "1", "-4294967289"});
+    fila("A", {"3", kSopa, "1", "1e300"});
+
+    EXPECT_THAT(lector.getComandasRemotas(), ElementsAre("1", "2", "3"));
+
+    Recordset rs = ConexionBD().Query(
+        "SELECT idmesa, Mesero, Nick FROM COMANDAS WHERE Concepto = 'Ventas' ORDER BY IdComanda");
+    QStringList vistos;
+    for (; !rs.eof(); rs.MoveNext()) {
+        vistos << rs.texto("idmesa") + "|" + rs.texto("Mesero") + "|" + rs.texto("Nick");
+    }
+    EXPECT_EQ(vistos.join(", "), "1|*|, 2|*|, 3|*|");
+}
+
+struct CasoMeseroTablet {
+    const char *nombre;
+    const char *campo4;
+    qint32 mesero;
+};
+
+class MeseroDeTablet : public ::testing::TestWithParam<CasoMeseroTablet> {};
+
+TEST_P(MeseroDeTablet, EsElNumeroEnteroQueCabeOCero)
+{
+    EXPECT_EQ(ComandasRemotas::meseroPedido(GetParam().campo4), GetParam().mesero);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tablet, MeseroDeTablet,
+    ::testing::Values(CasoMeseroTablet{"Siete", "7", 7},
+                      CasoMeseroTablet{"ConComaDecimal", "7,0", 7},
+                      CasoMeseroTablet{"ElMayorQueCabe", "2147483647", 2147483647},
+                      CasoMeseroTablet{"UnoMasDelMayor", "2147483648", 0},
+                      CasoMeseroTablet{"DosALaTreintaYDosMasSiete", "4294967303", 0},
+                      CasoMeseroTablet{"Negativo", "-7", 0}, CasoMeseroTablet{"Enorme", "1e300", 0},
+                      CasoMeseroTablet{"Texto", "ANA", 0}, CasoMeseroTablet{"Vacio", "", 0}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
 // ---- Rows that cannot become a line ----
 
 struct CasoApartado {
@@ -264,7 +307,11 @@ INSTANTIATE_TEST_SUITE_P(
                                    "el producto 99990001 no está en el catálogo"},
                       CasoApartado{"SinCuenta", " ", "10010001", "1", "el pedido no tiene cuenta"},
                       CasoApartado{"SinCantidad", "5", "10010001", "dos",
-                                   "la cantidad \"dos\" no es válida"}),
+                                   "la cantidad \"dos\" no es válida"},
+                      // A quantity whose amount, at the product's price, no amount holds.
+                      CasoApartado{"CantidadQueNingunMontoCabe", "5", "10010001", "1e300",
+                                   "El campo \"Valor\" no admite números mayores que "
+                                   "900.000.000.000.000"}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(ComandasRemotasTest, UnaFilaQueNoSePudoGuardarQuedaEnLaBandejaSinMensajes)

@@ -54,6 +54,25 @@ INSTANTIATE_TEST_SUITE_P(
         CasoBascula{"MayusculasCuentan", "bbg - s1", {"ST, 0.450 kg"}, {"="}}),
     [](const ::testing::TestParamInfo<CasoBascula> &i) { return std::string(i.param.nombre); });
 
+TEST(LecturaBascula, UnaBasculaQueNuncaMandaUnBlancoNoAcumulaLoQueManda)
+{
+    // A scale that talks for hours without a blank: only a reading's length is ever kept, and
+    // the reading is the same as if everything had been kept.
+    LecturaBascula lectura(QStringLiteral("BBg - KD - TAC - 30"));
+    EXPECT_EQ(lectura.recibir(QStringLiteral("12.5")), QStringLiteral("12,5"));
+    for (int i = 0; i < 10000; ++i) {
+        EXPECT_EQ(lectura.recibir(QStringLiteral("67")), QStringLiteral("12,56"));
+    }
+    EXPECT_LE(lectura.pendiente(), 5);
+
+    LecturaBascula basura(QStringLiteral("BBg - KD - TAC - 30"));
+    for (int i = 0; i < 10000; ++i) {
+        EXPECT_EQ(basura.recibir(QStringLiteral("kg")), std::nullopt);
+    }
+    EXPECT_LE(basura.pendiente(), 5);
+    EXPECT_EQ(basura.recibir(QStringLiteral("x 0.75")), QStringLiteral("0,75"));
+}
+
 TEST(LecturaBascula, SoloDosModelosSeReconocen)
 {
     EXPECT_TRUE(LecturaBascula(QStringLiteral("BBG - S1")).reconocida());
