@@ -76,6 +76,19 @@ std::optional<double> ConGenComun::numero(const QVariant &valor)
 
 namespace {
 
+// What each row of a read of closed invoices charged (see CifrasFactura::totales): an invoice
+// is its number on its date, the rows holding the Fecha column.
+QList<double> totalesPorFactura(Recordset &rs, const QString &valor, const QString &descuento)
+{
+    QList<CifrasFactura::Grupo> grupos;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        grupos.append({rs.texto(QStringLiteral("IdFactura")) + QLatin1Char('|') +
+                           rs.texto(QStringLiteral("Fecha")),
+                       rs.numero(valor), rs.numero(descuento)});
+    }
+    return CifrasFactura::totales(grupos);
+}
+
 // An invoice number as the number it is; text that is no number sorts first.
 qint64 numeroFactura(const QVariant &idfactura)
 {
@@ -229,25 +242,30 @@ Recordset Dao_ConGen::FacturasDia(QString &fechaInicial, QString &fechaFinal)
     const Rango r = rango(fechaInicial, fechaFinal);
     Recordset rs = ConexionBD().Query(
         QStringLiteral(
-            "SELECT G.IdMesa, G.IdFactura, G.Total, G.Impuesto, G.Hrs, G.Fecha, "
+            "SELECT G.IdMesa, G.IdFactura, G.Valor, G.Descuento, G.Impuesto, G.Hrs, G.Fecha, "
             "T.Nombre, T.IdDocumento, T.Direccion, T.Telefono1, G.Especie FROM "
-            "(SELECT L.IdMesa, L.IdFactura, L.Fecha, L.Especie, L.Tercero, %1 AS Total, "
-            "%2 AS Impuesto, MAX(L.Hora) AS Hrs FROM CONGEN L WHERE (L.Concepto = 'Ventas' OR "
+            "(SELECT L.IdMesa, L.IdFactura, L.Fecha, L.Especie, L.Tercero, %1 AS Valor, "
+            "%2 AS Descuento, %3 AS Impuesto, MAX(L.Hora) AS Hrs FROM CONGEN L WHERE "
+            "(L.Concepto = 'Ventas' OR "
             "L.Especie = 'Cortesia') AND L.Valor <> 0 AND L.IdFactura <> '0' AND L.Fecha >= ? AND "
             "L.Fecha <= ? AND L.BImp IS NOT NULL "
             "GROUP BY L.IdFactura, L.IdMesa, L.Fecha, L.Especie, L.Tercero) G "
             "LEFT JOIN TERCEROS T ON CAST(T.idTercero AS TEXT) = G.Tercero "
             "ORDER BY G.IdMesa, G.Fecha")
-            .arg(CifrasFactura::total(QStringLiteral("L."), QStringLiteral("CONGEN"), true),
+            .arg(CifrasFactura::valor(QStringLiteral("L.")),
+                 CifrasFactura::descuento(QStringLiteral("L."), QStringLiteral("CONGEN"), true),
                  CifrasFactura::impuesto(QStringLiteral("L."))),
         {r.desde, r.hasta});
     if (!rs.ok()) {
         return rs;
     }
+    const QList<double> totales =
+        totalesPorFactura(rs, QStringLiteral("Valor"), QStringLiteral("Descuento"));
     QList<QVariantList> filas;
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
-        const CifrasFactura::Cifras c = CifrasFactura::cifras(
-            rs.numero(QStringLiteral("Total")), rs.numero(QStringLiteral("Impuesto")));
+    qsizetype n = 0;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext(), ++n) {
+        const CifrasFactura::Cifras c =
+            CifrasFactura::cifras(totales.at(n), rs.numero(QStringLiteral("Impuesto")));
         filas.append(
             {rs.Fields(QStringLiteral("IdMesa")),
              qint32(numeroFactura(rs.Fields(QStringLiteral("IdFactura")))), moneda(c.total),
@@ -376,12 +394,11 @@ Recordset Dao_ConGen::RelacionFacturas(QString &Fecha)
     Fecha = Utilidades::FechaSql(Fecha);
     // The discounts are a column of their own beside the figures the invoices charged.
     Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT L.IdFactura, L.Fecha, %1 AS TOTAL, %2 AS IMPUESTO, "
-                       "COALESCE((SELECT SUM(ABS(D.Valor)) FROM CONGEN D WHERE D.NombreProducto "
-                       "= 'Descuentos en Ventas' AND D.IdFactura = CAST(L.IdFactura AS TEXT) AND "
-                       "D.Fecha = L.Fecha), 0) AS DESCUENTO FROM CONGEN L WHERE L.Fecha = ? AND "
-                       "L.Concepto = 'Ventas' GROUP BY L.IdFactura, L.Fecha")
-            .arg(CifrasFactura::total(QStringLiteral("L."), QStringLiteral("CONGEN"), true),
+        QStringLiteral("SELECT L.IdFactura, L.Fecha, %1 AS VALOR, %2 AS DESCUENTO, %3 AS "
+                       "IMPUESTO FROM CONGEN L WHERE L.Fecha = ? AND L.Concepto = 'Ventas' "
+                       "GROUP BY L.IdFactura, L.Fecha")
+            .arg(CifrasFactura::valor(QStringLiteral("L.")),
+                 CifrasFactura::descuento(QStringLiteral("L."), QStringLiteral("CONGEN"), true),
                  CifrasFactura::impuesto(QStringLiteral("L."))),
         {iso(Fecha)});
     if (!rs.ok()) {
@@ -390,10 +407,13 @@ Recordset Dao_ConGen::RelacionFacturas(QString &Fecha)
     const QStringList columnas = {QStringLiteral("IDFACTURA"), QStringLiteral("BASE"),
                                   QStringLiteral("IMPUESTO"), QStringLiteral("TOTAL"),
                                   QStringLiteral("DESCUENTO")};
+    const QList<double> totales =
+        totalesPorFactura(rs, QStringLiteral("VALOR"), QStringLiteral("DESCUENTO"));
     QList<QVariantList> filas;
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
-        const CifrasFactura::Cifras c = CifrasFactura::cifras(
-            rs.numero(QStringLiteral("TOTAL")), rs.numero(QStringLiteral("IMPUESTO")));
+    qsizetype n = 0;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext(), ++n) {
+        const CifrasFactura::Cifras c =
+            CifrasFactura::cifras(totales.at(n), rs.numero(QStringLiteral("IMPUESTO")));
         filas.append({rs.Fields(QStringLiteral("IdFactura")), c.base, c.impuesto, c.total,
                       rs.Fields(QStringLiteral("DESCUENTO"))});
     }
@@ -613,28 +633,25 @@ Recordset Dao_ConGen::RelacionFaturas(QString &fecha1, bool agrupa, QString &fec
     const Rango r = rango(fecha1, fecha2);
     const bool comun = cfg().esRegimenComun();
     Recordset rs = ConexionBD().Query(
-        comun
-            ? QStringLiteral(
-                  "SELECT L.IdFactura, L.IdMesa, L.Especie, %1 AS TOTAL, %2 AS IMPUESTO "
-                  "FROM CONGEN L WHERE L.IdFactura <> '0' AND (L.Concepto = 'Ventas' OR "
-                  "L.Especie = 'Cortesia') AND L.Valor <> 0 AND L.Fecha >= ? AND L.Fecha <= ? "
-                  "GROUP BY L.IdFactura, L.IdMesa, L.Especie, L.Fecha "
-                  "ORDER BY L.IdMesa, L.Especie")
-                  .arg(CifrasFactura::total(QStringLiteral("L."), QStringLiteral("CONGEN"), true),
-                       CifrasFactura::impuesto(QStringLiteral("L.")))
-            : QStringLiteral(
-                  "SELECT L.IdFactura, L.IdMesa, L.Especie, ABS(%1) AS TOTAL FROM CONGEN L "
-                  "WHERE L.Estado = 'Cancelado' AND (L.Concepto = 'Ventas' OR L.Especie = "
-                  "'Cortesia') AND L.Fecha >= ? AND L.Fecha <= ? "
-                  "GROUP BY L.IdFactura, L.IdMesa, L.Especie, L.Fecha "
-                  "ORDER BY L.IdMesa, L.Especie")
-                  .arg(CifrasFactura::total(QStringLiteral("L."), QStringLiteral("CONGEN"), true)),
+        QStringLiteral("SELECT L.IdFactura, L.IdMesa, L.Especie, L.Fecha, %1 AS VALOR, %2 AS "
+                       "DESCUENTO, %3 AS IMPUESTO FROM CONGEN L WHERE %4 AND (L.Concepto = "
+                       "'Ventas' OR L.Especie = 'Cortesia') AND L.Fecha >= ? AND L.Fecha <= ? "
+                       "GROUP BY L.IdFactura, L.IdMesa, L.Especie, L.Fecha "
+                       "ORDER BY L.IdMesa, L.Especie")
+            .arg(CifrasFactura::valor(QStringLiteral("L.")),
+                 CifrasFactura::descuento(QStringLiteral("L."), QStringLiteral("CONGEN"), true),
+                 CifrasFactura::impuesto(QStringLiteral("L.")),
+                 comun ? QStringLiteral("L.IdFactura <> '0' AND L.Valor <> 0")
+                       : QStringLiteral("L.Estado = 'Cancelado'")),
         {r.desde, r.hasta});
     if (!rs.ok()) {
         return rs;
     }
+    const QList<double> totales =
+        totalesPorFactura(rs, QStringLiteral("VALOR"), QStringLiteral("DESCUENTO"));
     QList<QVariantList> filas;
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+    qsizetype n = 0;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext(), ++n) {
         const QVariant factura = rs.Fields(QStringLiteral("IdFactura"));
         if (numeroFactura(factura) == 0) {
             continue;
@@ -642,13 +659,13 @@ Recordset Dao_ConGen::RelacionFaturas(QString &fecha1, bool agrupa, QString &fec
         // The history's slips name a table's sales "Ventas a la Mesa".
         const QString clase = ClaseCuenta::claseVenta(rs.texto(QStringLiteral("IdMesa")),
                                                       QStringLiteral("Ventas a la Mesa"));
-        const CifrasFactura::Cifras c = CifrasFactura::cifras(
-            rs.numero(QStringLiteral("TOTAL")), comun ? rs.numero(QStringLiteral("IMPUESTO")) : 0);
+        const CifrasFactura::Cifras c =
+            CifrasFactura::cifras(totales.at(n), comun ? rs.numero(QStringLiteral("IMPUESTO")) : 0);
         if (comun) {
             filas.append({factura, FormatoReporte::miles(c.total), c.base, c.impuesto, clase,
                           rs.Fields(QStringLiteral("Especie"))});
         } else {
-            filas.append({factura, c.total, clase, rs.Fields(QStringLiteral("Especie"))});
+            filas.append({factura, std::abs(c.total), clase, rs.Fields(QStringLiteral("Especie"))});
         }
     }
     const int columnaClase = comun ? 4 : 2;

@@ -80,10 +80,10 @@ QList<CifrasCaja::Recibido> CifrasCaja::recibidoEfectivo()
                                                              rs.texto(QStringLiteral("MEDIO"))))) {
             continue;
         }
-        // "Valor recibido ventas" from its 16th character: "ventas".
-        const QString concepto = rs.texto(QStringLiteral("NombreProducto")).mid(15).trimmed();
-        if (r.isEmpty() || r.last().concepto.compare(concepto, Qt::CaseInsensitive) != 0) {
-            r.append({concepto, 0});
+        const QString nombre = rs.texto(QStringLiteral("NombreProducto"));
+        if (r.isEmpty() || r.last().nombre.compare(nombre, Qt::CaseInsensitive) != 0) {
+            // "Valor recibido domicilio" from its 16th character: "domicilio".
+            r.append({nombre, nombre.mid(15).trimmed(), 0});
         }
         r.last().valor += rs.numero(QStringLiteral("VAL"));
     }

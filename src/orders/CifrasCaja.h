@@ -27,11 +27,24 @@ public:
     // cash, plus cash transfers, plus the cash received for sales, tips and deliveries, plus the
     // supplier payments in cash with their sign.
     double saldoActual();
-    // The cash received, by what it was received for: the payment line's word ("ventas",
-    // "propinas", "domicilio", ...), in the journal's order of names. What saldoActual adds.
+    // The names the settlement gives the money rows of sales and of tips: each is its kind.
+    static inline const QString kRecibidoVentas = QStringLiteral("Valor recibido ventas");
+    static inline const QString kRecibidoPropinas = QStringLiteral("Valor recibido propinas");
+    // The cash received, by the kind of its rows (their stored name): the name, the word after
+    // "Valor recibido " to show ("ventas", "propinas", "domicilio", ...) and the sum, in the
+    // journal's order of names. What saldoActual adds.
     struct Recibido {
+        QString nombre;
         QString concepto;
         double valor = 0;
+
+        // Sales and tips: the lines the hand-over slip has of their own. Whole names, compared
+        // without case as the database compares them (its sums of sales take such a row).
+        [[nodiscard]] bool ventasOPropinas() const
+        {
+            return nombre.compare(kRecibidoVentas, Qt::CaseInsensitive) == 0 ||
+                   nombre.compare(kRecibidoPropinas, Qt::CaseInsensitive) == 0;
+        }
     };
     QList<Recibido> recibidoEfectivo();
     // Tips received, cash and card; Credito stays 0. A failing query leaves zeros.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // What every listing of invoices shows of an invoice (the invoice history, the invoice listings
@@ -22,11 +23,27 @@ Cifras cifras(double total, double impuesto);
 // courtesy keeps the tax it was priced with, but nobody paid it). The alias is the table's, with
 // its dot ("C."), or empty.
 QString impuestoRecibido(const QString &alias = QString());
-// SQL of a read of invoices' rows grouped by invoice: the total of the group's rows aliased by
-// `alias` (with its dot) less the discount rows of the same invoice in tablaDescuentos
-// (COMANCYG for the open day, CONGEN for closed days), of the same date when porFecha (the
-// group then holds the date column).
-QString total(const QString &alias, const QString &tablaDescuentos, bool porFecha);
+// SQL of a read of invoices' rows grouped by invoice and maybe more (table, means of payment,
+// date, customer), so that one invoice may fill several groups: the value of the group's rows
+// aliased by `alias` (with its dot), before the invoice's discount.
+QString valor(const QString &alias);
+// SQL of the same read: the discount rows of the group's invoice in tablaDescuentos (COMANCYG
+// for the open day, CONGEN for closed days), of the same date when porFecha (the group then
+// holds the date column). It is the whole invoice's discount in every group of the invoice:
+// take it off with totales, never from each group.
+QString descuento(const QString &alias, const QString &tablaDescuentos, bool porFecha);
+
+// A group of such a read: its invoice (with its date where one number may be two invoices),
+// its value and its invoice's discount.
+struct Grupo {
+    QString factura;
+    double valor = 0;
+    double descuento = 0;
+};
+// What each group charged: its value less its share of its invoice's discount, the discount
+// taken once per invoice and shared among the invoice's groups in proportion to their values,
+// at the currency unit, so that the groups of an invoice add up to what the invoice charged.
+QList<double> totales(const QList<Grupo> &grupos);
 // The tax of the group's rows.
 QString impuesto(const QString &alias);
 

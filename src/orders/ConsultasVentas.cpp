@@ -35,22 +35,30 @@ Recordset ConsultasVentas::RelacionFaturas(bool agrupa)
 {
     const bool comun = regimenComun();
     Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT L.IdFactura, L.idmesa, L.Especie, %1 AS TOTAL, %2 AS IMPUESTO "
-                       "FROM COMANDAS L WHERE L.IdFactura <> 0 AND L.Estado = 'Cancelado' AND "
-                       "L.Concepto = 'Ventas' GROUP BY L.IdFactura, L.idmesa, L.Especie "
-                       "ORDER BY L.IdFactura, L.idmesa, L.Especie")
-            .arg(CifrasFactura::total(QStringLiteral("L."), QStringLiteral("COMANCYG"), false),
+        QStringLiteral("SELECT L.IdFactura, L.idmesa, L.Especie, %1 AS VALOR, %2 AS DESCUENTO, "
+                       "%3 AS IMPUESTO FROM COMANDAS L WHERE L.IdFactura <> 0 AND L.Estado = "
+                       "'Cancelado' AND L.Concepto = 'Ventas' GROUP BY L.IdFactura, L.idmesa, "
+                       "L.Especie ORDER BY L.IdFactura, L.idmesa, L.Especie")
+            .arg(CifrasFactura::valor(QStringLiteral("L.")),
+                 CifrasFactura::descuento(QStringLiteral("L."), QStringLiteral("COMANCYG"), false),
                  CifrasFactura::impuesto(QStringLiteral("L."))));
     if (!rs.ok()) {
         return rs;
     }
-    QList<QVariantList> filas;
+    QList<CifrasFactura::Grupo> grupos;
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        grupos.append({rs.texto(QStringLiteral("IdFactura")), rs.numero(QStringLiteral("VALOR")),
+                       rs.numero(QStringLiteral("DESCUENTO"))});
+    }
+    const QList<double> totales = CifrasFactura::totales(grupos);
+    QList<QVariantList> filas;
+    qsizetype n = 0;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext(), ++n) {
         const QVariant factura = rs.Fields(QStringLiteral("IdFactura"));
         const QString clase = ClaseCuenta::claseVenta(rs.texto(QStringLiteral("idmesa")));
         const QVariant especie = rs.Fields(QStringLiteral("Especie"));
-        const CifrasFactura::Cifras c = CifrasFactura::cifras(
-            rs.numero(QStringLiteral("TOTAL")), rs.numero(QStringLiteral("IMPUESTO")));
+        const CifrasFactura::Cifras c =
+            CifrasFactura::cifras(totales.at(n), rs.numero(QStringLiteral("IMPUESTO")));
         if (comun) {
             filas.append({factura, c.total, c.base, c.impuesto, clase, especie});
         } else {

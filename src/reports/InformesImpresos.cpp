@@ -178,11 +178,10 @@ InformesImpresos::Estado InformesImpresos::CierreParcial(const QString &Hora, do
     lineaDerecha(QStringLiteral("Propina Tarjeta"), monto(propinas.Tarjeta));
     // Every other cash the balance adds (a delivery's charge, a deposit): each a line of it.
     for (const CifrasCaja::Recibido &r : recibidoEfectivo) {
-        const QString &c = r.concepto;
-        if (c.compare(QLatin1String("ventas"), Qt::CaseInsensitive) == 0 ||
-            c.compare(QLatin1String("propinas"), Qt::CaseInsensitive) == 0) {
+        if (r.ventasOPropinas()) {
             continue;
         }
+        const QString &c = r.concepto;
         lineaDerecha(c.left(1).toUpper() + c.mid(1) + QStringLiteral(" Efectivo"), monto(r.valor));
     }
     m_imp.Linea(blanco);

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAre;
 using Kind = MessagePresenter::Kind;
 
 namespace {
@@ -548,6 +549,42 @@ TEST_F(Dao_ConGenTest, LaRelacionDelDiaDaLoQueCobroCadaFacturaConSuDescuentoApar
     EXPECT_EQ(fecha, "2024/03/01");
     EXPECT_THAT(filas(rs, {"IDFACTURA", "BASE", "IMPUESTO", "TOTAL", "DESCUENTO"}),
                 ElementsAre("9|5000|950|5950|0", "10|9000|1900|10900|1000"));
+}
+
+// Invoice 10 joined table 5 (12,000 in cash, tax 1,600 after the discount) and table 6 (8,000
+// by card, tax 1,000) and granted 1,000 of discount once: every listing of closed days gives
+// 19,000 for it, its rows sharing the discount as they share the sale (600 and 400).
+TEST_F(Dao_ConGenTest, UnaFacturaDeDosCuentasDescuentaUnaVezSuDescuento)
+{
+    insertar({.idmesa = "5", .valor = 12000, .idfactura = "10", .bimp = 9800, .impvr = 1600});
+    insertar({.idmesa = "6",
+              .valor = 8000,
+              .especie = "Tarjeta",
+              .idfactura = "10",
+              .bimp = 6600,
+              .impvr = 1000});
+    insertar({.idmesa = "87",
+              .nombre = "Descuentos en Ventas",
+              .valor = 1000,
+              .idfactura = "10",
+              .concepto = "Descuentos en Ventas"});
+
+    QString f1 = "2024-03-01";
+    QString f2;
+    EXPECT_THAT(
+        filas(dao.RelacionFaturas(f1, false, f2), {"IDFACTURA", "TOTAL", "BASE", "IMPUESTO"}),
+        UnorderedElementsAre("10|11.400|9800|1600", "10|7.600|6600|1000"));
+    QString desde = "2024-03-01";
+    QString hasta;
+    EXPECT_THAT(filas(dao.FacturasDia(desde, hasta), {"Mesa", "Total", "SubTotal", "Impuesto"}),
+                UnorderedElementsAre("5|$11.400,00|$9.800,00|$1.600,00",
+                                     "6|$7.600,00|$6.600,00|$1.000,00"));
+    QString fecha = "01/03/2024";
+    EXPECT_THAT(filas(dao.RelacionFacturas(fecha), {"IDFACTURA", "TOTAL", "DESCUENTO"}),
+                ElementsAre("10|19000|1000"));
+    cfg().cfgRegimen = "Simplificado";
+    EXPECT_THAT(filas(dao.RelacionFaturas(f1, false, f2), {"IDFACTURA", "TOTAL"}),
+                UnorderedElementsAre("10|11400", "10|7600"));
 }
 
 TEST_F(Dao_ConGenTest, LasFacturasDelDiaFiltranYTraenAlCliente)

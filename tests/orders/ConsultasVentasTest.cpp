@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 using ::testing::ElementsAre;
+using ::testing::IsSupersetOf;
 
 namespace {
 
@@ -128,6 +129,30 @@ TEST_F(ConsultasVentasTest, LaRelacionDeFacturasClasificaPorTipoDeCuenta)
     EXPECT_THAT(columnasDe(simple), ElementsAre("IDFACTURA", "TOTAL", "MESA", "ESPECIE"));
     EXPECT_EQ(filasDe(simple).first(), "10|100000|Ventas A La Mesa|Efectivo");
     EXPECT_EQ(DAO_Comandas().getClasificacionVentas().at(0).SubTotal, 141000);
+}
+
+// Invoice 20 joined table 3 (12,000 in cash) and table 4 (8,000 by card) and granted 1,000 of
+// discount once: its two rows share the discount as they share the sale (600 and 400) and add
+// up to the 19,000 it charged.
+TEST_F(ConsultasVentasTest, UnaFacturaDeDosCuentasDescuentaUnaVezSuDescuento)
+{
+    linea(20, "3", "1001", -1, 12000, 0, "LUIS", "L", "BAR", "Efectivo");
+    linea(20, "4", "1001", -1, 8000, 0, "LUIS", "L", "BAR", "Tarjeta");
+    ConexionBD().comando("INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, "
+                         "Concepto, IdFactura, Estado) VALUES ('87', 'Descuentos en Ventas', 1, "
+                         "1000, 'Descuentos en Ventas', '20', 'Cancelado')");
+
+    cfg().cfgRegimen = QStringLiteral("Simplificado");
+    EXPECT_THAT(
+        filasDe(DAO_Comandas().RelacionFaturas(false)),
+        IsSupersetOf({"20|11400|Ventas A La Mesa|Efectivo", "20|7600|Ventas A La Mesa|Tarjeta",
+                      "12|10000|Ventas Mostrador|Efectivo"}));
+    cfg().cfgRegimen = QStringLiteral("Comun");
+    EXPECT_THAT(filasDe(DAO_Comandas().RelacionFaturas(false)),
+                IsSupersetOf({"20|11400|11400|0|Ventas A La Mesa|Efectivo",
+                              "20|7600|7600|0|Ventas A La Mesa|Tarjeta"}));
+    EXPECT_EQ(DAO_Comandas().getClasificacionVentas().at(0).Valor, 130000 + 19000)
+        << "the tables' sales with what invoice 20 charged";
 }
 
 TEST_F(ConsultasVentasTest, SinFacturasLasListasDanUnElementoVacio)

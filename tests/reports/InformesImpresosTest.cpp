@@ -94,6 +94,43 @@ TEST_F(CierreParcialTest, ElDomicilioYElDescuentoSonLineasDeLaEntrega)
     EXPECT_THAT(slip, Contains(derecha("Saldo Actual", "$158.100")));
 }
 
+// The rows of sales and tips are known by their whole stored names, compared without case as
+// the database compares them: cash received as "Valor recibido VENTAS" (4,000) is a sale, in
+// "Ventas Efectivo" and in no line of its own, and the slip's lines still make its balance.
+TEST_F(CierreParcialTest, LasVentasYPropinasSeConocenPorSuNombreEntero)
+{
+    recibido(1003, "VENTAS", "Efectivo", "Efectivo", 4000);
+    recibido(1003, "ventas extra", "Efectivo", "Efectivo", 1000);
+
+    ASSERT_EQ(informes.CierreParcial("00:00:00", 0), Estado::Impreso);
+
+    const QStringList slip = impreso();
+    EXPECT_THAT(slip, Contains(derecha("Ventas Efectivo", "$35.000")));
+    EXPECT_THAT(slip, Contains(derecha("Ventas extra Efectivo", "$1.000")));
+    EXPECT_FALSE(std::any_of(slip.cbegin(), slip.cend(), [](const QString &l) {
+        return l.startsWith(QStringLiteral("VENTAS"));
+    }));
+    // 100,000 + 35,000 + 1,000 + 2,000 - 5,000 + 20,000 - 12,000.
+    EXPECT_THAT(slip, Contains(derecha("Saldo Actual", "$141.000")));
+}
+
+// A discount of an invoice paid by any means but cash (a card, a credit) is stored as the card's
+// kind by the settlement: the slip's sales take it off as well as a cash one.
+TEST_F(CierreParcialTest, ElDescuentoDeUnaFacturaNoEnEfectivoEsLineaDeLasVentas)
+{
+    egreso("Descuentos en Ventas", "Descuentos en Ventas", 1000, "Tarjeta", "1002");
+
+    ASSERT_EQ(informes.CierreParcial("00:00:00", 0), Estado::Impreso);
+
+    const QStringList slip = impreso();
+    EXPECT_TRUE(std::any_of(slip.cbegin(), slip.cend(), [](const QString &l) {
+        return l.startsWith(QStringLiteral("    DESCUENTOS")) &&
+               l.endsWith(QStringLiteral(" -1.000"));
+    })) << slip.join('\n').toStdString();
+    // 50,000 + 9,000 of products less 1,000.
+    EXPECT_THAT(slip, Contains(derecha("TOTAL VENTAS ", "$58.000")));
+}
+
 struct CasoConteo {
     const char *nombre;
     double saldo;
@@ -447,6 +484,19 @@ TEST_F(RelacionFacturasTest, UnaFacturaDeDosCuentasEsUnaLineaConSuTotal)
 
     EXPECT_THAT(impreso(), Contains(derecha("1005", "20.000")));
     EXPECT_THAT(impreso(), Contains(derecha("TOTAL", "83.000")));
+}
+
+// Invoice 1005 of tables 5 and 6 (12,000 and 8,000) granted 1,000 of discount once: it charged
+// 19,000, whatever the number of accounts it joined.
+TEST_F(RelacionFacturasTest, UnaFacturaDeDosCuentasDescuentaUnaVezSuDescuento)
+{
+    venta(1005, "6", "1", "TINTO", -1, 8000);
+    egreso("Descuentos en Ventas", "Descuentos en Ventas", 1000, "Efectivo", "1005");
+
+    ASSERT_EQ(informes.RelacionFacturas(false, QString(), QString()), Estado::Impreso);
+
+    EXPECT_THAT(impreso(), Contains(derecha("1005", "19.000")));
+    EXPECT_THAT(impreso(), Contains(derecha("TOTAL", "82.000")));
 }
 
 TEST_F(RelacionFacturasTest, ConPrefijoLasFacturasCerosYDescuentosLoLlevan)
