@@ -179,15 +179,7 @@ public:
     {
     }
 
-    void avisar() const
-    {
-        ModuleMsg::MensajeError(
-            QStringLiteral("Hubo un error en el procedimiento de cancelación de la cuenta... Es "
-                           "necesario volver a cancelarla\nPor pagar = %1 - Pagado %2")
-                .arg(FormatoFijo::numero(m_cuenta.totalPagar),
-                     FormatoFijo::numero(m_cuenta.pagado)),
-            cfg().cfgNombreEstablecimiento);
-    }
+    void avisar() const { LiquidacionCuenta::avisarCobroNoGrabado(m_cuenta); }
 
     qint32 fallar()
     {
@@ -480,6 +472,15 @@ LiquidacionCuenta::Lectura LiquidacionCuenta::leer(const QString &mesa)
     l.siguiente = numero(siguiente->filas());
     l.ok = true;
     return l;
+}
+
+void LiquidacionCuenta::avisarCobroNoGrabado(const CuentaFactura &cuenta)
+{
+    ModuleMsg::MensajeError(
+        QStringLiteral("Hubo un error en el procedimiento de cancelación de la cuenta... Es "
+                       "necesario volver a cancelarla\nPor pagar = %1 - Pagado %2")
+            .arg(FormatoFijo::numero(cuenta.totalPagar), FormatoFijo::numero(cuenta.pagado)),
+        cfg().cfgNombreEstablecimiento);
 }
 
 qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &responsable,

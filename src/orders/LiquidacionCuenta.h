@@ -20,6 +20,9 @@ public:
         bool ok = false; // false when a read failed (the transaction has failed)
     };
     static Lectura leer(const QString &mesa);
+    // Tells the operator that the settlement of the account was not stored and must be made
+    // again, with its figures: also when the caller's own commit is what failed.
+    static void avisarCobroNoGrabado(const CuentaFactura &cuenta);
 
     // Writes, in one transaction of the shared connection (the caller's, when there is one): the
     // invoice number, the tax bases of the lines rescaled for the line and account discounts, the

@@ -8,6 +8,7 @@
 #include "orders/DAO_Comandas.h"
 
 #include "data/Configuracion.h"
+#include "data/Dinero.h"
 #include "data/FormatoReporte.h"
 #include "data/Recordset.h"
 #include "data/TextoNumerico.h"
@@ -15,6 +16,8 @@
 #include "data/UsuarioActual.h"
 #include "data/clsConnAdmin.h"
 #include "data/clsUsuario.h"
+
+#include <optional>
 
 bool EntregaCaja::hayEntregaDelDia()
 {
@@ -48,6 +51,17 @@ bool EntregaCaja::registrar(const ConteoEfectivo &conteo, const QString &aprueba
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
     DAO_EntrEfectivo entregas;
+    DAO_Comandas comandas;
+    // The count becomes the day's opening cash only while the till has moved nothing since the
+    // opening: a float counted in. A first hand-over after the day's first sales counts cash the
+    // day already holds, so it is an ordinary hand-over with its difference; counted in as the
+    // opening, that cash would be counted twice, or a shortage hidden in the opening balance.
+    // Read before the hand-over's rows are written.
+    std::optional<double> saldoNuevo;
+    if (fijarSaldoInicial &&
+        Dinero::mismoValorEnMoneda(comandas.saldoActual(), comandas.saldoInicial())) {
+        saldoNuevo = conteo.total();
+    }
     bool escrito = true;
     for (const ConteoEfectivo::Linea &l : conteo.lineas()) {
         escrito = entregas.registrarEntrega(FormatoReporte::miles(l.denominacion),
@@ -59,7 +73,7 @@ bool EntregaCaja::registrar(const ConteoEfectivo &conteo, const QString &aprueba
     }
     escrito = escrito && entregas.registrarEntregaTotal(conteo.total(), aprueba, comentario);
     // The summary has read the opening cash it replaces.
-    escrito = escrito && (!fijarSaldoInicial || DAO_Comandas().CambiarSaldoInicial(conteo.total()));
+    escrito = escrito && (!saldoNuevo || comandas.CambiarSaldoInicial(*saldoNuevo));
     // A failed statement dooms the transaction: the commit then rolls it back and answers why,
     // which the caller tells the cashier in its own words.
     if (!escrito && t.sana()) {

@@ -127,6 +127,9 @@ qint32 GrabacionPago::Grabar(Pago &pago)
         }
     }
     if (!t.commit()) {
+        // On the server the settlement's last rows travel with this COMMIT: its failure is the
+        // settlement's, and the cashier is told so as when a row fails at once.
+        LiquidacionCuenta::avisarCobroNoGrabado(cuenta);
         return 0;
     }
     pago.mesa = clave;

@@ -3,12 +3,15 @@
 #include "payment/ConteoEfectivo.h"
 #include "payment/DAO_EntrEfectivo.h"
 
+#include "orders/DAO_Comandas.h"
+
 #include "PruebaPago.h"
 
 #include <gmock/gmock.h>
 
 #include <optional>
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
@@ -78,6 +81,23 @@ TEST_F(EntregaCajaTest, LaPrimeraEntregaFijaElSaldoInicialDespuesDeLeerlo)
     EXPECT_EQ(filas.at(22), "Saldo Registrado|88850.00|");
     EXPECT_EQ(saldoDeControl(), 88850);
     EXPECT_TRUE(entrega.hayEntregaDelDia());
+}
+
+// The first hand-over comes after 20,000 of cash sales: the 88,850 counted hold them, so they
+// are no float. The opening stays 30,000 and the hand-over shows its difference; taken as the
+// opening, the count would make the day's cash 108,850, its sales counted twice.
+TEST_F(EntregaCajaTest, LaPrimeraEntregaTrasVentasNoEsElSaldoInicial)
+{
+    saldoInicial(30000);
+    pago("Valor recibido ventas", "Efectivo", 20000);
+    ASSERT_EQ(DAO_Comandas().saldoActual(), 50000);
+
+    ASSERT_TRUE(EntregaCaja().registrar(conteo(), "", "", true));
+
+    EXPECT_EQ(entregas().at(10), "Saldo Inicial|30000.00|");
+    EXPECT_THAT(entregas(), Contains("Diferencia|38850.00|"));
+    EXPECT_EQ(saldoDeControl(), 30000);
+    EXPECT_EQ(DAO_Comandas().saldoActual(), 50000);
 }
 
 TEST_F(EntregaCajaTest, SinFijarSaldoElSaldoInicialNoCambia)

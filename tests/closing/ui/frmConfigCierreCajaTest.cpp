@@ -58,10 +58,11 @@ protected:
     void SetUp() override
     {
         PruebaConBase::SetUp();
-        // A database that holds none of the close's switches (a new one has the closing slip on).
-        ASSERT_EQ(
-            ConexionBD().comando("DELETE FROM XX0100 WHERE NOMBRE = 'Imprimir Consolidado Cierre'"),
-            1);
+        // A database that holds none of the close's switches (a new one has the closing slip on
+        // and takes the first hand-over's count as the opening cash).
+        ASSERT_EQ(ConexionBD().comando("DELETE FROM XX0100 WHERE NOMBRE IN ('Imprimir Consolidado "
+                                       "Cierre', 'Actualizar Saldo Entrega')"),
+                  2);
         Recordset rs = ConexionBD().Query("SELECT NOMBRE FROM XX0100");
         for (; !rs.eof(); rs.MoveNext()) {
             ASSERT_FALSE(kClavesCierre.contains(rs.texto("NOMBRE"), Qt::CaseInsensitive))

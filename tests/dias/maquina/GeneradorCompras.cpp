@@ -114,7 +114,9 @@ bool Generador::entrega(Azar &azar, bool primera)
         }
         aprueba = a.aprobador;
     }
-    const bool fijar = primera && cfg().cfgActualizarSaldoEntrega;
+    // The count is the opening cash only while the till has not moved since the opening.
+    const bool fijar = primera && cfg().cfgActualizarSaldoEntrega &&
+                       mismoDinero(m_modelo.efectivoEsperado, DAO_Comandas().saldoInicial());
     anotar(QStringLiteral("%1 entrega: contado %2 (esperado %3)%4")
                .arg(primera ? QStringLiteral("primera") : QStringLiteral("otra"),
                     numero(conteo.total()), numero(m_modelo.efectivoEsperado),

@@ -346,13 +346,20 @@ TEST_F(FrmPedidoPagoTest, UnPagoQueNoSeGraboSeHaceDeNuevoConElMismoBoton)
 {
     pagarMesa(80000);
     fallaLaTabla(QStringLiteral("COMUNICACIONES"));
-    dialogos->expectMessage(Kind::Error);
-    dialogos->expectMessage(Kind::Plain); // the database's own words, once all is rolled back
+    // The database's own words come once all is rolled back. On the server the outbox's rows
+    // travel with the COMMIT, so they come as the commit fails, before the screen says the
+    // settlement failed; on a file the row fails at once and the screen speaks first.
+    const bool servidor = base->esPostgres();
+    dialogos->expectMessage(servidor ? Kind::Plain : Kind::Error);
+    dialogos->expectMessage(servidor ? Kind::Error : Kind::Plain);
 
     hijo<QPushButton>("cmdPagoTotal")->click();
 
-    EXPECT_TRUE(dialogos->shown().first().text.startsWith(
-        "Hubo un error en el procedimiento de cancelación de la cuenta"));
+    ASSERT_EQ(dialogos->shown().size(), 2);
+    EXPECT_TRUE(
+        dialogos->shown()
+            .at(servidor ? 1 : 0)
+            .text.startsWith("Hubo un error en el procedimiento de cancelación de la cuenta"));
     EXPECT_TRUE(finalizados.isEmpty());
     EXPECT_TRUE(panel->isVisible());
     EXPECT_TRUE(hijo("cmdPagoTotal")->isEnabled());
