@@ -7,6 +7,7 @@
 
 #include "data/Configuracion.h"
 #include "data/DAO_Correcciones.h"
+#include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
@@ -174,4 +175,18 @@ CorreccionComandas::EliminarConClave(qint32 idcomanda, const QString &clave,
     r.valeSinImpresora = !hecho.cuentasSinVale.isEmpty();
     r.estado = hecho.noEliminadas.isEmpty() ? Eliminacion::Eliminada : Eliminacion::NoEliminada;
     return r;
+}
+
+void CorreccionComandas::avisarNoEliminadas(const Resultado &r)
+{
+    if (r.noEliminadas.isEmpty()) {
+        return;
+    }
+    QStringList nombres;
+    for (const LineaMarcada &l : r.noEliminadas) {
+        nombres << QStringLiteral("Mesa ") + l.cuenta + QStringLiteral(": ") + l.producto;
+    }
+    ModuleMsg::MensajeError(QStringLiteral("No se pudieron eliminar estos productos:\n") +
+                                nombres.join(QLatin1Char('\n')),
+                            cfg().cfgNombreEstablecimiento);
 }

@@ -36,6 +36,9 @@ public:
         QList<LineaMarcada> noEliminadas; // still in their account
         QStringList cuentasSinVale;       // accounts whose tickets reached no printer
     };
+    // Tells the operator the lines a deletion left in their account (another station paid or
+    // deleted them meanwhile); nothing when it deleted them all.
+    static void avisarNoEliminadas(const Resultado &r);
 
     static constexpr int kLargoMinimoJustificacion = 5;
     // At least 5 characters besides the blanks around them.

@@ -151,3 +151,18 @@ void ScriptedPresenter::showList(const QString &text, const Recordset &, const Q
     Step step;
     take(What::List, text, &step);
 }
+
+QString ScriptedPresenter::nombreDeCaja(Kind kind)
+{
+    switch (kind) {
+    case Kind::Question:
+        return QStringLiteral("pregunta");
+    case Kind::Error:
+        return QStringLiteral("error");
+    case Kind::Information:
+        return QStringLiteral("informacion");
+    case Kind::Plain:
+        break;
+    }
+    return QStringLiteral("mensaje");
+}

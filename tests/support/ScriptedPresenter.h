@@ -19,6 +19,10 @@ public:
         QString title;
     };
 
+    // A box's kind as the test programs' logs name it: "pregunta", "error", "informacion",
+    // "mensaje".
+    static QString nombreDeCaja(Kind kind);
+
     // The next box is a message (information, error or plain) of that kind.
     void expectMessage(Kind kind);
     void answerQuestion(bool accept);

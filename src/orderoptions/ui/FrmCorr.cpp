@@ -460,15 +460,7 @@ bool FrmCorr::EliminarMarcados()
     const CorreccionComandas::Resultado r =
         m_correccion.EliminarMarcados(lineas, *justificacion, m_imprimir);
     avisarSinVale(r.cuentasSinVale);
-    if (!r.noEliminadas.isEmpty()) {
-        QStringList nombres;
-        for (const CorreccionComandas::LineaMarcada &l : r.noEliminadas) {
-            nombres << QStringLiteral("Mesa ") + l.cuenta + QStringLiteral(": ") + l.producto;
-        }
-        ModuleMsg::MensajeError(QStringLiteral("No se pudieron eliminar estos productos:\n") +
-                                    nombres.join(QLatin1Char('\n')),
-                                cfg().cfgNombreEstablecimiento);
-    }
+    CorreccionComandas::avisarNoEliminadas(r);
     accept();
     return true;
 }

@@ -1,26 +1,13 @@
 #include "DialogosGuion.h"
 
+#include "support/ScriptedPresenter.h"
+
 namespace {
 
 QString unaLinea(QString texto)
 {
     return texto.replace(QLatin1Char('\r'), QString())
         .replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-}
-
-QString nombreTipo(MessagePresenter::Kind kind)
-{
-    switch (kind) {
-    case MessagePresenter::Kind::Question:
-        return QStringLiteral("pregunta");
-    case MessagePresenter::Kind::Error:
-        return QStringLiteral("error");
-    case MessagePresenter::Kind::Information:
-        return QStringLiteral("informacion");
-    case MessagePresenter::Kind::Plain:
-        break;
-    }
-    return QStringLiteral("mensaje");
 }
 
 } // namespace
@@ -38,8 +25,8 @@ std::optional<QString> DialogosGuion::tomar(const QString &caja)
 
 bool DialogosGuion::show(Kind kind, const QString &text, const QString &title)
 {
-    m_informar(
-        QStringLiteral("DIALOGO %1|%2|%3").arg(nombreTipo(kind), unaLinea(title), unaLinea(text)));
+    m_informar(QStringLiteral("DIALOGO %1|%2|%3")
+                   .arg(ScriptedPresenter::nombreDeCaja(kind), unaLinea(title), unaLinea(text)));
     if (kind != Kind::Question) {
         return true;
     }

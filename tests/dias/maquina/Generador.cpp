@@ -689,17 +689,8 @@ bool Generador::borrarLineas(Azar &azar)
     pausar(QStringLiteral("borrado-en-pantalla"));
     const CorreccionComandas::Resultado r = CorreccionComandas().EliminarMarcados(
         marcadas, QStringLiteral("CLIENTE CAMBIO PEDIDO"), anular);
-    if (!r.noEliminadas.isEmpty()) {
-        // What the correction screen tells its operator of the lines it could not delete (one
-        // another station paid or deleted meanwhile).
-        QStringList nombres;
-        for (const CorreccionComandas::LineaMarcada &l : r.noEliminadas) {
-            nombres << QStringLiteral("Mesa ") + l.cuenta + QStringLiteral(": ") + l.producto;
-        }
-        ModuleMsg::MensajeError(QStringLiteral("No se pudieron eliminar estos productos:\n") +
-                                    nombres.join(QLatin1Char('\n')),
-                                cfg().cfgNombreEstablecimiento);
-    }
+    // What the correction screen tells its operator of the lines it could not delete.
+    CorreccionComandas::avisarNoEliminadas(r);
     return r.noEliminadas.isEmpty() && r.cuentasSinVale.isEmpty();
 }
 

@@ -11,21 +11,6 @@ bool Informe::interceptar(const std::function<bool()> &accion, testing::TestPart
     return accion();
 }
 
-QString Informe::caja(MessagePresenter::Kind kind)
-{
-    switch (kind) {
-    case MessagePresenter::Kind::Question:
-        return QStringLiteral("pregunta");
-    case MessagePresenter::Kind::Error:
-        return QStringLiteral("error");
-    case MessagePresenter::Kind::Information:
-        return QStringLiteral("informacion");
-    case MessagePresenter::Kind::Plain:
-        break;
-    }
-    return QStringLiteral("mensaje");
-}
-
 Informe Informe::de(bool ok, const testing::TestPartResultArray &cajas, ScriptedPresenter &dialogos,
                     Bitacora &bitacora, bool variasEstaciones)
 {
@@ -33,8 +18,9 @@ Informe Informe::de(bool ok, const testing::TestPartResultArray &cajas, Scripted
     QStringList mostradas;
     QStringList mensajes;
     for (const ScriptedPresenter::Shown &s : dialogos.shown()) {
-        mostradas << caja(s.kind) + QStringLiteral(": ") + s.text;
-        bitacora.anotar(QStringLiteral("    [%1] %2").arg(caja(s.kind), s.text));
+        mostradas << ScriptedPresenter::nombreDeCaja(s.kind) + QStringLiteral(": ") + s.text;
+        bitacora.anotar(
+            QStringLiteral("    [%1] %2").arg(ScriptedPresenter::nombreDeCaja(s.kind), s.text));
         if (s.kind != MessagePresenter::Kind::Question) {
             mensajes << s.text;
         }

@@ -29,7 +29,6 @@ struct Informe {
     // check met inside an operation is a box the program was not expected to show.
     static bool interceptar(const std::function<bool()> &accion,
                             testing::TestPartResultArray &cajas);
-    static QString caja(MessagePresenter::Kind kind);
 
     // What the step showed goes to the log; the dialogs are cleared for the next step.
     // variasEstaciones: a failed step that told its operator why is a refusal.
