@@ -12,42 +12,39 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTimer>
+#include <QTextDocument>
 
 #include <gmock/gmock.h>
 
-#include <ctime>
 
 namespace {
 
-// The longest stretch of work between two turns of the event loop, in the processor time of
-// this thread: what the operator waits for when the screen does not answer. Other programs on a
-// busy machine lengthen the wall time of a stretch, not its processor time.
-class PausaMasLarga {
-public:
-    PausaMasLarga()
+// Every change the console's document goes through while entries arrive: where it happened, what
+// it took away and what it added.
+struct CambiosConsola {
+    struct Cambio {
+        int posicion;
+        int quitados;
+        int agregados;
+        int largoAntes;
+    };
+    explicit CambiosConsola(QTextDocument *documento) : m_documento(documento)
     {
-        m_anterior = ahora();
-        m_turno.setInterval(0);
-        QObject::connect(&m_turno, &QTimer::timeout, [this] {
-            const double t = ahora();
-            m_mayor = std::max(m_mayor, t - m_anterior);
-            m_anterior = t;
-        });
-        m_turno.start();
+        m_largo = documento->characterCount();
+        QObject::connect(documento, &QTextDocument::contentsChange,
+                         [this](int posicion, int quitados, int agregados) {
+                             cambios.push_back({posicion, quitados, agregados, m_largo});
+                             m_agregados += agregados;
+                             m_largo = m_documento->characterCount();
+                         });
     }
-    [[nodiscard]] double mayorMs() const { return m_mayor; }
+    std::vector<Cambio> cambios;
+    [[nodiscard]] qsizetype agregados() const { return m_agregados; }
 
 private:
-    static double ahora()
-    {
-        timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
-    }
-    QTimer m_turno;
-    double m_anterior = 0;
-    double m_mayor = 0;
+    QTextDocument *m_documento;
+    int m_largo = 0;
+    qsizetype m_agregados = 0;
 };
 
 class dlgActualizacionServidorTest : public ::testing::Test {
@@ -97,10 +94,10 @@ QString respuestaDeCuatroMegas(int *lineas)
     return respuesta;
 }
 
-// The console's work on such a reply: its entries, as the exchange gives them, fed one per turn
-// of the event loop. No turn takes more than 100 ms of this thread's processor time, since an
-// entry costs no more than the lines the console keeps; before, the whole text was laid out
-// again on every entry.
+// The console's work on such a reply: its entries, as the exchange gives them, one per turn of
+// the event loop. An entry only adds its kept lines at the end and the oldest lines leave from
+// the start, so its cost is that of the lines kept, never the whole reply nor the whole console
+// laid out again; before, the whole text was set again on every entry.
 TEST_F(dlgActualizacionServidorTest, TheEntriesOfAFourMegabyteReplyNeverHoldTheScreen)
 {
     dialogo = std::make_unique<dlgActualizacionServidor>(nullptr, QStringLiteral("127.0.0.1"),
@@ -117,26 +114,39 @@ TEST_F(dlgActualizacionServidorTest, TheEntriesOfAFourMegabyteReplyNeverHoldTheS
                  << IntercambioServidor::normalizarSaltos(respuesta) + QStringLiteral("\r\n--");
     }
     entradas << QStringLiteral("Ninguna accion realizada");
-    qsizetype siguiente = 0;
-    QTimer alimentar;
-    alimentar.setInterval(0);
-    QObject::connect(&alimentar, &QTimer::timeout, [&] {
-        if (siguiente < entradas.size()) {
-            emit intercambio->entrada(entradas.at(siguiente++));
-        }
-    });
-    PausaMasLarga pausa;
+    CambiosConsola vigilados(consola()->document());
 
-    alimentar.start();
-    QElapsedTimer reloj;
-    reloj.start();
-    while (siguiente < entradas.size() && reloj.elapsed() < 120000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // What each entry added to the document, in characters.
+    std::vector<qsizetype> agregadosPorEntrada;
+    for (const QString &entrada : std::as_const(entradas)) {
+        const qsizetype antes = vigilados.agregados();
+        emit intercambio->entrada(entrada);
+        dejarCorrer(0);
+        agregadosPorEntrada.push_back(vigilados.agregados() - antes);
     }
     dejarCorrer(50);
 
-    ASSERT_EQ(siguiente, entradas.size());
-    EXPECT_LT(pausa.mayorMs(), 100.0);
+    ASSERT_FALSE(vigilados.cambios.empty());
+    for (const auto &c : vigilados.cambios) {
+        const bool agregadoAlFinal = c.quitados == 0 && c.posicion == c.largoAntes - 1;
+        const bool quitadoDelPrincipio = c.agregados == 0 && c.posicion == 0;
+        EXPECT_TRUE(agregadoAlFinal || quitadoDelPrincipio)
+            << "posicion " << c.posicion << ", quitados " << c.quitados << ", agregados "
+            << c.agregados << ", largo antes " << c.largoAntes;
+    }
+    // A short entry adds itself and its line's end; a long one its kept lines, each at most
+    // kLargoLinea characters, the mark of a cut line and the line's end.
+    const qsizetype mayorPorEntrada =
+        qsizetype(dlgActualizacionServidor::kLineasConsola) *
+        (dlgActualizacionServidor::kLargoLinea + 2);
+    for (std::size_t i = 0; i < entradas.size(); ++i) {
+        const QString &entrada = entradas.at(qsizetype(i));
+        if (entrada.size() < 100) {
+            EXPECT_EQ(agregadosPorEntrada[i], entrada.size() + 1) << "entrada " << i;
+        } else {
+            EXPECT_LE(agregadosPorEntrada[i], mayorPorEntrada) << "entrada " << i;
+        }
+    }
     EXPECT_LE(consola()->blockCount(), dlgActualizacionServidor::kLineasConsola + 1);
     EXPECT_EQ(dialogo->textoConsola().count(QStringLiteral("\r\n")),
               dlgActualizacionServidor::kLineasConsola);
