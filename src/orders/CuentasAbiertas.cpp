@@ -192,7 +192,11 @@ bool CuentasAbiertas::TrasladarProducto(qint32 idcomanda, const QString &Mesa, d
     const qint32 n = ControlComandas().IdFacturaCuenta(Mesa, false);
     const Recordset linea =
         db.Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdComanda = ?"), {idcomanda});
-    if (!linea.ok() || linea.eof()) {
+    if (!linea.ok()) {
+        return false;
+    }
+    if (!EscrituraComandas::lineaAbierta(linea)) {
+        t.rollback();
         return false;
     }
     const double c = linea.numero(QStringLiteral("Cantidad")); // negative on a sale

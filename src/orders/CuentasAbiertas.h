@@ -36,8 +36,8 @@ public:
     // rest (or moves whole when cantidad is all of it, or not above 0), the moved units become a
     // new line of the destination (value, base and tax to whole units), both are queued, one
     // audit row; the two parts add up exactly to the line's value, base and tax. Refused (false,
-    // the operator told why) for more units than the line holds; false when the line does not
-    // exist.
+    // the operator told why) for more units than the line holds, and for a line no longer on an
+    // open account (EscrituraComandas::lineaAbierta: another station paid it or took it off).
     bool TrasladarProducto(qint32 idcomanda, const QString &Mesa, double cantidad);
     // Moves every pending row of an account to another, in one transaction with its two audit
     // rows and the outbox rows of the destination's pending rows.

@@ -304,6 +304,18 @@ bool EscrituraComandas::setDetalleComanda(qint32 idcomanda, const QString &detal
                   QStringLiteral("IdComanda = ?"), {idcomanda}) >= 0;
 }
 
+bool EscrituraComandas::lineaAbierta(const Recordset &linea)
+{
+    // The screen showed the line before another station paid the account or took the line off
+    // it: a settled invoice keeps what it was paid with.
+    if (!linea.eof() && linea.texto(QStringLiteral("Estado")) == QLatin1String("Pendiente")) {
+        return true;
+    }
+    ModuleMsg::MensajeError(QStringLiteral("La línea ya no está en una cuenta abierta: otra "
+                                           "estación la pagó o la quitó de la cuenta."));
+    return false;
+}
+
 bool EscrituraComandas::setDescuentoComanda(qint32 idcomanda, double descuento)
 {
     clsConnAdmin &db = ConexionBD();
@@ -313,12 +325,8 @@ bool EscrituraComandas::setDescuentoComanda(qint32 idcomanda, double descuento)
     if (!linea.ok()) {
         return false;
     }
-    // The screen showed the line before another station paid the account or took the line off
-    // it: a settled invoice keeps what it was paid with.
-    if (linea.eof() || linea.texto(QStringLiteral("Estado")) != QLatin1String("Pendiente")) {
+    if (!lineaAbierta(linea)) {
         t.rollback();
-        ModuleMsg::MensajeError(QStringLiteral("La línea ya no está en una cuenta abierta: otra "
-                                               "estación la pagó o la quitó de la cuenta."));
         return false;
     }
     if (!ReglasCuenta::descuentoCabe(linea.numero(QStringLiteral("Valor")), descuento)) {

@@ -4,6 +4,8 @@
 
 #include "orderoptions/clsAcompanamientos.h"
 
+#include "data/Recordset.h"
+
 #include <QList>
 #include <QString>
 
@@ -62,6 +64,10 @@ public:
 
     // A line discount as Detalle1 holds it.
     static QString textoDescuento(double descuento);
+    // Whether the order line just read (with its Estado; no row when it is gone) is still on an
+    // open account, as every change of a line the screen shows asks: when another station paid
+    // it or took it off meanwhile, the operator is told so and the change must not be made.
+    static bool lineaAbierta(const Recordset &linea);
 
 private:
     bool registrarProducto(const QString &Mesa, const QString &codigo, const QString &observaciones,

@@ -550,8 +550,9 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
         auditoria = auditarPropina(db, cambioPrevisto, factura, mesa, responsable);
     }
 
-    const FichaTercero cliente = cuenta.tercero;
-    cuenta = LectorCuenta().cuentaLiquidada(factura, mesa, cliente);
+    // A read-back that failed read nothing: until it is known whole, the account keeps its own
+    // figures, which are the ones a failure tells the operator.
+    CuentaFactura liquidada = LectorCuenta().cuentaLiquidada(factura, mesa, cuenta.tercero);
     PuntosPausa::llegar(QStringLiteral("liquidacion-comandas"));
     if (!t.sana()) {
         return salida.fallar();
@@ -562,6 +563,7 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
     if (cierre->filas().RecordCount() == 0) {
         return salida.yaPagada(); // settled by a write that held no lock since it was read
     }
+    cuenta = std::move(liquidada);
     if (const QString motivo = cifrasFueraDeRango(cuenta, RevisionMonto::Signo::ConSigno);
         !motivo.isEmpty()) {
         return salida.fueraDeRango(motivo);

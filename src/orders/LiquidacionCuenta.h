@@ -37,7 +37,9 @@ public:
     //
     // cuenta: the account as the payment panel leaves it (pagos ordered by means code, the cash
     // entry holding the money kept; propina the tip or delivery charge; cambio the change). Its
-    // payments lose what paid the tip, and from the reload on it holds the invoice as stored.
+    // payments lose what paid the tip, and once the invoice is read back whole it holds the
+    // invoice as stored (a read-back that failed leaves the account's own figures, and the
+    // failure message gives them).
     // responsable: the user who authorised a change of the tip, or "".
     // The invoice number; 0 when nothing was settled (the operator has been told why, and the
     // account stays open for another try). An account whose figures the money type does not

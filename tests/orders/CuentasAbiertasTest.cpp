@@ -231,9 +231,65 @@ TEST_F(TrasladoTest, NoSeTrasladanMasUnidadesDeLasQueTieneLaLinea)
     EXPECT_EQ(linea(id).numero("Cantidad"), -3);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '9'"), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CORRECCIONES"), 0);
-    EXPECT_FALSE(DAO_Comandas().TrasladarProducto(id + 100, "9", 1)) << "no such line";
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
 }
+
+// The screen showed the line before another station paid its account or took it off: moving it
+// would take it out of a paid invoice. Nothing moves, and the operator is told why.
+struct CasoLineaCerrada {
+    const char *nombre;
+    const char *estado; // what the other station left ("" the line deleted)
+    double cantidad;    // units asked to move (3: the whole line)
+};
+
+class TrasladoLineaCerradaTest : public TrasladoTest,
+                                 public ::testing::WithParamInterface<CasoLineaCerrada> {};
+
+TEST_P(TrasladoLineaCerradaTest, NoSeMueveYSeDiceQueOtraEstacionLaPagoOLaQuito)
+{
+    const CasoLineaCerrada &caso = GetParam();
+    abierta("9", {{"IdFactura", 57}});
+    if (*caso.estado) {
+        ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET Estado = ?, IdFactura = 1200 WHERE "
+                                       "IdComanda = ?",
+                                       {QString::fromUtf8(caso.estado), id}),
+                  1);
+    } else {
+        ASSERT_EQ(ConexionBD().comando("DELETE FROM COMANDAS WHERE IdComanda = ?", {id}), 1);
+    }
+    const auto filas = [] {
+        return QStringLiteral("%1|%2|%3")
+            .arg(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '9'"))
+            .arg(contar("SELECT COUNT(*) FROM CORRECCIONES"))
+            .arg(contar("SELECT COUNT(*) FROM COMUNICACIONES"));
+    };
+    const QString antes = filas();
+    dialogos->expectMessage(Kind::Error);
+
+    EXPECT_FALSE(DAO_Comandas().TrasladarProducto(id, "9", caso.cantidad));
+
+    EXPECT_THAT(dialogos->texts(),
+                ::testing::ElementsAre("La línea ya no está en una cuenta abierta: otra estación "
+                                       "la pagó o la quitó de la cuenta."));
+    EXPECT_EQ(filas(), antes);
+    if (*caso.estado) {
+        Recordset pagada = linea(id);
+        EXPECT_EQ(pagada.texto("idmesa"), QStringLiteral("5"));
+        EXPECT_EQ(pagada.entero("IdFactura"), 1200);
+        EXPECT_EQ(pagada.numero("Cantidad"), -3);
+        EXPECT_EQ(pagada.numero("Valor"), 30000);
+        EXPECT_EQ(pagada.numero("BImp"), 25210);
+        EXPECT_EQ(pagada.numero("ImpVr"), 4790);
+    }
+    EXPECT_FALSE(ConexionBD().inTransaction());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, TrasladoLineaCerradaTest,
+                         ::testing::Values(CasoLineaCerrada{"PagadaUnaUnidad", "Cancelado", 1},
+                                           CasoLineaCerrada{"PagadaEntera", "Cancelado", 3},
+                                           CasoLineaCerrada{"BorradaUnaUnidad", "", 1},
+                                           CasoLineaCerrada{"BorradaEntera", "", 3}),
+                         [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(TrasladoTest, UnTrasladoQueNoSePuedeAuditarNoMueveNada)
 {

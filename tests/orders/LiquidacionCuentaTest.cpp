@@ -656,6 +656,9 @@ struct CasoFallo {
     bool conDescuento;
     bool conReserva;
     double pagoDeMenos; // a settlement that does not balance
+    // The figures the message gives: the account's own (nothing paid yet) until the invoice is
+    // read back whole, so that a failure before or during the read-back never shows a total of 0.
+    const char *cifras;
 };
 
 class FalloLiquidacionTest : public LiquidacionCuentaTest,
@@ -688,10 +691,10 @@ TEST_P(FalloLiquidacionTest, UnFalloEnCualquierPasoNoDejaNadaYElNumeroSeReutiliz
     EXPECT_EQ(estado(), antes);
     const auto &mensaje = dialogos->shown().last();
     EXPECT_EQ(mensaje.title, "LA FONDA");
-    EXPECT_TRUE(mensaje.text.startsWith(
-        "Hubo un error en el procedimiento de cancelación de la cuenta... Es necesario volver a "
-        "cancelarla\nPor pagar = "))
-        << mensaje.text.toStdString();
+    EXPECT_EQ(mensaje.text,
+              QStringLiteral("Hubo un error en el procedimiento de cancelación de la cuenta... Es "
+                             "necesario volver a cancelarla\nPor pagar = ") +
+                  QString::fromUtf8(caso.cifras));
     if (!*caso.tabla) {
         // Once the payments cover the bill, the same number is given: no gap.
         CuentaFactura otra = abierta("7");
@@ -702,15 +705,20 @@ TEST_P(FalloLiquidacionTest, UnFalloEnCualquierPasoNoDejaNadaYElNumeroSeReutiliz
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, FalloLiquidacionTest,
-    ::testing::Values(CasoFallo{"AuditoriaDelNumero", "CORRECCIONES", "INSERT", false, false, 0},
-                      CasoFallo{"BasesDeLasLineas", "COMANDAS", "UPDATE OF BImp", true, false, 0},
-                      CasoFallo{"AsientoDeDescuento", "COMANCYG", "INSERT", true, false, 0},
-                      CasoFallo{"CierreDeLasLineas", "COMANDAS", "UPDATE OF Estado", false, false,
-                                0},
-                      CasoFallo{"FilasDeCaja", "COMANDAS", "INSERT", false, false, 0},
-                      CasoFallo{"Reserva", "RESERVAS", "UPDATE", false, true, 0},
-                      CasoFallo{"Buzon", "COMUNICACIONES", "INSERT", false, false, 0},
-                      CasoFallo{"NoCuadra", "", "", false, false, 1000}),
+    ::testing::Values(
+        CasoFallo{"AuditoriaDelNumero", "CORRECCIONES", "INSERT", false, false, 0,
+                  "50000 - Pagado 0"},
+        CasoFallo{"BasesDeLasLineas", "COMANDAS", "UPDATE OF BImp", true, false, 0,
+                  "40000 - Pagado 0"},
+        CasoFallo{"AsientoDeDescuento", "COMANCYG", "INSERT", true, false, 0, "40000 - Pagado 0"},
+        CasoFallo{"CierreDeLasLineas", "COMANDAS", "UPDATE OF Estado", false, false, 0,
+                  "50000 - Pagado 0"},
+        CasoFallo{"FilasDeCaja", "COMANDAS", "INSERT", false, false, 0, "50000 - Pagado 0"},
+        CasoFallo{"Reserva", "RESERVAS", "UPDATE", false, true, 0, "50000 - Pagado 0"},
+        CasoFallo{"Buzon", "COMUNICACIONES", "INSERT", false, false, 0, "50000 - Pagado 50000"},
+        // Read back whole (the outbox fails after it, or the invoice does not balance): the
+        // invoice's own figures.
+        CasoFallo{"NoCuadra", "", "", false, false, 1000, "50000 - Pagado 49000"}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(LiquidacionCuentaTest, UnaEstacionMuertaAMitadDeLiquidarNoDejaNadaYOtraLiquidaIgual)

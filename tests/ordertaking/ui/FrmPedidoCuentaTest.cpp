@@ -550,6 +550,31 @@ TEST_F(PreCuentaTest, UnaMesaPreguntaLaPropinaYLaListaCeroImprimeLoGuardado)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE NombreProducto = 'Impresion Cuenta'"), 1);
 }
 
+// The screen showed the account before another station paid it: nothing is left to print, and
+// the operator is told so instead of seeing nothing happen.
+TEST_F(PreCuentaTest, UnaCuentaQueOtraEstacionPagoNoSeImprimeYSeDicePorQue)
+{
+    salon();
+    lineaPendiente(QStringLiteral("7"), QStringLiteral("ANA GOMEZ"), 0, 2, 20000);
+    setProductosVenta(ProductosVenta(), {2});
+    abrir();
+    botonMesa(QStringLiteral("7"))->click();
+    ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET Estado = 'Cancelado', IdFactura = 1200 "
+                                   "WHERE idmesa = '7'"),
+              1);
+    dialogos->answerQuestion(false);
+    dialogos->expectMessage(Kind::Error);
+
+    form->OpcionTopMenu(QStringLiteral("Imprimir Cuenta"));
+
+    EXPECT_THAT(dialogos->texts(),
+                ElementsAre("¿Desea incluir la propina en la cuenta?",
+                            "La cuenta 7 no se imprimió: no tiene nada por cobrar (otra estación "
+                            "pudo pagarla o quitarle los productos)."));
+    EXPECT_TRUE(impresoras->documents(QStringLiteral("Caja")).isEmpty());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE NombreProducto = 'Impresion Cuenta'"), 0);
+}
+
 TEST_F(PreCuentaTest, UltimaFacturaReimprimeLaUltimaDelDia)
 {
     salon();
