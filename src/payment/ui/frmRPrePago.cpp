@@ -7,6 +7,7 @@
 #include "parties/DAO_CxPg.h"
 
 #include "controls/BtnGeneral.h"
+#include "controls/DialogTeclado.h"
 #include "controls/FlexGridReport.h"
 #include "controls/TextValidador.h"
 
@@ -115,6 +116,10 @@ QWidget *frmRPrePago::construirAbono()
         }
     });
     connect(cmdGrabar, &BtnGeneral::Click, this, &frmRPrePago::cmdGrabar_Click);
+    // A finger on a box brings the touch keyboard; what it types goes through the box's keys.
+    for (TextValidador *c : {txtIdPrepago, txtValor}) {
+        DialogTeclado::alTocarTecleando(c->cajaTexto());
+    }
     return pagina;
 }
 
@@ -148,6 +153,7 @@ QWidget *frmRPrePago::construirConsulta()
             ConsultarCuenta();
         }
     });
+    DialogTeclado::alTocarTecleando(txtIdConsulta->cajaTexto());
     connect(fgrFacturasConsulta, &FlexGridReport::BeforeExport, this, [this](QString &nombre) {
         nombre = QStringLiteral("Cuenta codigo ") + txtIdConsulta->Text();
         fgrFacturasConsulta->NombreArchivo = nombre;
