@@ -17,6 +17,10 @@ constexpr int kEspacio = 26;
 constexpr int kEnter = 27;
 constexpr int kRetro = 43;
 constexpr int kBorrar = 44;
+constexpr int kArroba = 45;
+constexpr int kGuion = 46;
+constexpr int kGuionBajo = 47;
+constexpr int kPorciento = 48;
 constexpr int kAltoTecla = 56;
 constexpr int kAnchoTecla = 60;
 
@@ -38,6 +42,7 @@ const QList<QList<Tecla>> &filas()
                                         {38, 1},
                                         {39, 1},
                                         {40, 1},
+                                        {kPorciento, 1},
                                         {kRetro, 2}},
                                        {{letra('Q'), 1},
                                         {letra('W'), 1},
@@ -49,7 +54,7 @@ const QList<QList<Tecla>> &filas()
                                         {letra('I'), 1},
                                         {letra('O'), 1},
                                         {letra('P'), 1},
-                                        {kBorrar, 2}},
+                                        {kBorrar, 3}},
                                        {{letra('A'), 1},
                                         {letra('S'), 1},
                                         {letra('D'), 1},
@@ -60,7 +65,7 @@ const QList<QList<Tecla>> &filas()
                                         {letra('K'), 1},
                                         {letra('L'), 1},
                                         {28, 1},
-                                        {kEnter, 2}},
+                                        {kEnter, 3}},
                                        {{letra('Z'), 1},
                                         {letra('X'), 1},
                                         {letra('C'), 1},
@@ -70,8 +75,11 @@ const QList<QList<Tecla>> &filas()
                                         {letra('M'), 1},
                                         {30, 1},
                                         {29, 1},
-                                        {41, 1}},
-                                       {{kEspacio, 12}}};
+                                        {41, 1},
+                                        {kArroba, 1},
+                                        {kGuion, 1},
+                                        {kGuionBajo, 1}},
+                                       {{kEspacio, 13}}};
     return f;
 }
 
@@ -115,6 +123,21 @@ void DialogTeclado::alTocar(QLineEdit *caja)
     alTocar(caja, [caja](const QString &texto) { caja->setText(texto); });
 }
 
+void DialogTeclado::alTocarTecleando(QLineEdit *caja)
+{
+    alTocar(caja, [caja](const QString &texto) {
+        caja->clear();
+        for (const QChar c : texto) {
+            QKeyEvent pulsa(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(caja, &pulsa);
+        }
+        QKeyEvent pulsa(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(caja, &pulsa);
+        QKeyEvent suelta(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(caja, &suelta);
+    });
+}
+
 void DialogTeclado::alTocar(TextSearch *busqueda)
 {
     alTocar(busqueda->cajaTexto(), [busqueda](const QString &texto) {
@@ -152,6 +175,14 @@ QString DialogTeclado::textoTecla(int indice)
         return QStringLiteral("Retro");
     case kBorrar:
         return QStringLiteral("Borrar");
+    case kArroba:
+        return QStringLiteral("@");
+    case kGuion:
+        return QStringLiteral("-");
+    case kGuionBajo:
+        return QStringLiteral("_");
+    case kPorciento:
+        return QStringLiteral("%");
     default:
         return {};
     }

@@ -16,10 +16,13 @@ class TextSearch;
 // the caller; "Retro" deletes the last character (of the text without trailing blanks), "Borrar"
 // empties the box, gives it an Enter and hides the keys. Every showing starts empty. Keys are
 // found by index as Label1_<index>: 42 "A", 1 to 25 "B" to "Z", 28 "Ñ", 26 "ESPACIO",
-// 27 "ENTER", 29 and 41 ".", 30 ",", 31 to 39 "1" to "9", 40 "0", 43 "Retro", 44 "Borrar".
+// 27 "ENTER", 29 and 41 ".", 30 ",", 31 to 39 "1" to "9", 40 "0", 43 "Retro", 44 "Borrar",
+// 45 "@", 46 "-" and 47 "_" for an email or a document number, 48 "%" for a discount.
 class DialogTeclado : public QDialog {
     Q_OBJECT
 public:
+    static constexpr int kUltimaTecla = 48;
+
     explicit DialogTeclado(QWidget *parent = nullptr);
     ~DialogTeclado() override;
 
@@ -40,6 +43,10 @@ public:
     static void alTocar(QLineEdit *caja, std::function<void(const QString &)> escrito);
     // A plain box: the text typed replaces its text.
     static void alTocar(QLineEdit *caja);
+    // A box with its own rules for keys and Enter (a number box, an amount added on Enter): the
+    // text confirmed replaces its text as typed on keys, key by key through the box's filter,
+    // and "ENTER" is the box's Enter.
+    static void alTocarTecleando(QLineEdit *caja);
     // A search box: what is typed is searched at once, as Enter searches what keys typed, and
     // the finger then chooses from the list.
     static void alTocar(TextSearch *busqueda);

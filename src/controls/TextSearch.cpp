@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -24,7 +25,7 @@ Q_LOGGING_CATEGORY(lcBusqueda, "zafiro.controls.search")
 
 namespace {
 constexpr int kAltoLinea = 40;   // px: the search line, sized for a finger
-constexpr int kAltoFila = 34;    // px: a row of the result list
+constexpr int kAltoFila = 44;    // px: a row of the result list, for a finger
 constexpr int kAnchoImagen = 16; // px: the free end of the line (240 twips)
 constexpr int kDemora = 400;     // ms of typing pause before a search
 } // namespace
@@ -408,8 +409,19 @@ void TextSearch::mostrarLista()
     QTableWidget *t = m_tabla1;
     t->setColumnHidden(0, true);
     int ancho = 0;
+    // A shown column is never narrower than its texts: a phone cut to "300111..." cannot be
+    // told from another.
+    const int margen = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1) +
+                       t->fontMetrics().averageCharWidth();
     for (int c = 1; c < t->columnCount(); ++c) {
-        const int px = modTabla::aPixeles(anchoColumna(c));
+        int px = modTabla::aPixeles(anchoColumna(c));
+        if (px > 0) {
+            for (int r = 0; r < t->rowCount(); ++r) {
+                if (const QTableWidgetItem *item = t->item(r, c)) {
+                    px = std::max(px, t->fontMetrics().horizontalAdvance(item->text()) + margen);
+                }
+            }
+        }
         t->setColumnWidth(c, px);
         ancho += px;
     }

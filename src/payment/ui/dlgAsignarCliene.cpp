@@ -122,14 +122,16 @@ dlgAsignarCliene::dlgAsignarCliene(QWidget *parent) : QDialog(parent)
     l->addLayout(pie);
     resize(640, 740);
 
-    // On a screen without keys a finger on a box brings the touch keyboard; it has no "@", so
-    // an email is still typed on keys.
+    // On a screen without keys a finger on a box brings the touch keyboard.
     for (TextSearch *busqueda : {txtDocumento, txtNombre}) {
         DialogTeclado::alTocar(busqueda);
     }
     for (QLineEdit *c : {txtTelefono, txtMovil, txtProfesion}) {
         DialogTeclado::alTocar(c);
     }
+    // The keyboard writes capitals; an address is kept as people write it, in small letters.
+    DialogTeclado::alTocar(txtEmail,
+                           [this](const QString &texto) { txtEmail->setText(texto.toLower()); });
     connect(txtDocumento, &TextSearch::SelectOption, this,
             [this](QStringList &f) { elegirCliente(f); });
     connect(txtNombre, &TextSearch::SelectOption, this,

@@ -9,6 +9,7 @@
 #include "orders/DAO_Comandas.h"
 #include "orders/ReglasCuenta.h"
 
+#include "controls/DialogTeclado.h"
 #include "controls/MatrizBotones.h"
 
 #include "data/Configuracion.h"
@@ -96,6 +97,8 @@ dlgPagoCuenta::dlgPagoCuenta(QWidget *parent) : QDialog(parent)
 
     connect(mzMediosPago, &MatrizBotones::ClickRight, this,
             &dlgPagoCuenta::mzMediosPago_ClickRight);
+    // The amount typed on the touch keyboard is added as Enter adds it.
+    DialogTeclado::alTocarTecleando(TxtPago);
     connect(TxtPago, &QLineEdit::returnPressed, this, [this] {
         ValidarMedioPago(TxtPago->text());
         TxtPago->clear();

@@ -7,12 +7,13 @@
 #include "parties/DAO_CxPg.h"
 
 #include "controls/BtnGeneral.h"
+#include "controls/DialogTeclado.h"
 #include "controls/FlexGridReport.h"
 #include "controls/TextValidador.h"
 
 #include "data/Configuracion.h"
 #include "data/Dinero.h"
-#include "data/FormatoReporte.h"
+#include "data/Utilidades.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/TextoNumerico.h"
@@ -115,6 +116,10 @@ QWidget *frmRPrePago::construirAbono()
         }
     });
     connect(cmdGrabar, &BtnGeneral::Click, this, &frmRPrePago::cmdGrabar_Click);
+    // A finger on a box brings the touch keyboard; what it types goes through the box's keys.
+    for (TextValidador *c : {txtIdPrepago, txtValor}) {
+        DialogTeclado::alTocarTecleando(c->cajaTexto());
+    }
     return pagina;
 }
 
@@ -148,6 +153,7 @@ QWidget *frmRPrePago::construirConsulta()
             ConsultarCuenta();
         }
     });
+    DialogTeclado::alTocarTecleando(txtIdConsulta->cajaTexto());
     connect(fgrFacturasConsulta, &FlexGridReport::BeforeExport, this, [this](QString &nombre) {
         nombre = QStringLiteral("Cuenta codigo ") + txtIdConsulta->Text();
         fgrFacturasConsulta->NombreArchivo = nombre;
@@ -205,7 +211,7 @@ void frmRPrePago::ConsultarCuenta()
             TextoNumerico::aNumero(fgrFacturasConsulta->TextMatrix(f, QStringLiteral("VAL")))
                 .value_or(0);
         total += Dinero::desde(valor);
-        fgrFacturasConsulta->TextMatrix(f, QStringLiteral("VAL"), FormatoReporte::moneda(valor));
+        fgrFacturasConsulta->TextMatrix(f, QStringLiteral("VAL"), Utilidades::FormatoMoneda(valor));
     }
-    lblTotal->setText(QStringLiteral("Saldo Total ") + FormatoReporte::moneda(total.aDouble()));
+    lblTotal->setText(QStringLiteral("Saldo Total ") + Utilidades::FormatoMoneda(total.aDouble()));
 }

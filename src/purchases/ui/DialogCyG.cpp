@@ -14,6 +14,7 @@
 #include "stock/DAO_Inventar.h"
 
 #include "controls/BtnGeneral.h"
+#include "controls/DialogTeclado.h"
 #include "controls/TextSearch.h"
 #include "controls/TextValidador.h"
 #include "controls/UtilidadesPantalla.h"
@@ -143,6 +144,9 @@ QWidget *DialogCyG::construirProveedor()
     connect(TextIdFactura, &TextValidador::KeyPress, this,
             [this](int &tecla) { TextIdFactura_KeyPress(tecla); });
     TextIdFactura->cajaTexto()->installEventFilter(this);
+    // Bought on a screen without keys: a finger on a box brings the touch keyboard.
+    DialogTeclado::alTocar(txtProveedor);
+    DialogTeclado::alTocarTecleando(TextIdFactura->cajaTexto());
     connect(cmdNuevoProveedor, &BtnGeneral::Click, this, &DialogCyG::cmdNuevoProveedor_Click);
     return panel;
 }
@@ -170,6 +174,8 @@ QFrame *DialogCyG::construirRegistro()
         editor->setFixedHeight(kAltoFila);
         editor->hide();
     }
+    DialogTeclado::alTocar(txtInsumo);
+    DialogTeclado::alTocarTecleando(TextPivote->cajaTexto());
 
     frmPieTabla = new QFrame(FrameRegistro);
     frmPieTabla->setObjectName(QStringLiteral("frmPieTabla"));

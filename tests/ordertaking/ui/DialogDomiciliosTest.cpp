@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <gmock/gmock.h>
@@ -231,6 +233,42 @@ TEST_F(DialogDomiciliosTest, CadaCajaSeEscribeConElTecladoTactil)
     EXPECT_EQ(tocar::teclado(dialogo.txtDireccion()->cajaTexto(), QStringLiteral("OTRA"), false),
               "Teclado");
     EXPECT_EQ(dialogo.txtDireccion()->Text(), QStringLiteral("CALLE 80 N 4"));
+}
+
+// The customers found are chosen by a finger: every row is at least 44 px high and the phone,
+// which tells two namesakes apart, is shown whole, with the list inside the dialog.
+TEST_F(DialogDomiciliosTest, LosClientesEncontradosSeTocanYSuTelefonoSeLeeEntero)
+{
+    TextSearch *nombre = dialogo.txtNombre();
+    nombre->BuscarCoincidencias(QStringLiteral("ANA LOPEZ"));
+    ASSERT_EQ(nombre->NumeroResultados(), 2);
+    QTableWidget *lista = nullptr;
+    for (auto *t : dialogo.findChildren<QTableWidget *>(QStringLiteral("Tabla1"))) {
+        if (t->isVisible()) {
+            lista = t;
+        }
+    }
+    ASSERT_NE(lista, nullptr);
+    captura::pantalla(QStringLiteral("domicilio-nombre-buscado"));
+
+    ASSERT_EQ(lista->rowCount(), 2);
+    int columnaTelefono = -1;
+    for (int c = 0; c < lista->columnCount(); ++c) {
+        if (lista->item(0, c) && lista->item(0, c)->text() == QStringLiteral("3001112233")) {
+            columnaTelefono = c;
+        }
+    }
+    ASSERT_GE(columnaTelefono, 0);
+    for (int r = 0; r < lista->rowCount(); ++r) {
+        EXPECT_GE(lista->rowHeight(r), 44) << r;
+    }
+    // The cell's text has the style's margin on each side.
+    const int margen =
+        lista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lista) + 1;
+    EXPECT_GE(lista->columnWidth(columnaTelefono),
+              lista->fontMetrics().horizontalAdvance(QStringLiteral("3001112233")) + 2 * margen);
+    EXPECT_LE(lista->geometry().right(), dialogo.width());
+    EXPECT_LE(lista->geometry().bottom(), dialogo.height());
 }
 
 } // namespace

@@ -193,6 +193,11 @@ TEST_F(dlgAsignarClieneTest, CadaCajaSeEscribeConElTecladoTactil)
         EXPECT_EQ(tocar::teclado(caja, "OTRO", false), "Teclado");
         EXPECT_EQ(caja->text(), texto);
     }
+    // The keyboard writes capitals; the address is kept in small letters.
+    auto *email = control<QLineEdit>("txtEmail");
+    EXPECT_EQ(tocar::teclado(email, "CLARA_D-1@X.CO", true, "asignar-cliente-teclado-txtEmail"),
+              "Teclado");
+    EXPECT_EQ(email->text(), "clara_d-1@x.co");
 }
 
 } // namespace

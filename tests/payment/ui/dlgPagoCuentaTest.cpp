@@ -4,9 +4,12 @@
 
 #include "controls/MatrizBotones.h"
 
+#include "support/ui/TecladoTactil.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <gmock/gmock.h>
 
@@ -45,6 +48,24 @@ TEST_F(dlgPagoCuentaTest, LaTarjetaDaSuDescuentoYLaCuentaQuedaFacturada)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANCYG WHERE NombreProducto = 'Descuentos en "
                      "Ventas' AND Valor = 2500 AND Detalle = 'Fact N° 1200 Descuento Tarjeta'"),
               1);
+}
+
+// A finger on the amount box brings the touch keyboard; its "ENTER" adds the amount typed.
+TEST_F(dlgPagoCuentaTest, ElPagoSeEscribeConElTecladoTactil)
+{
+    dialogo.indexSeleccionado = 1;
+    dialogo.Cargar();
+    dialogo.show();
+    auto *pago = dialogo.findChild<QLineEdit *>("TxtPago");
+
+    EXPECT_EQ(tocar::teclado(pago, "10000"), "Teclado");
+
+    auto *grilla = dialogo.findChild<QTableWidget *>("FlexMultipago");
+    ASSERT_EQ(grilla->rowCount(), 1);
+    EXPECT_EQ(grilla->item(0, 0)->text(), "Tarjeta");
+    EXPECT_EQ(grilla->item(0, 1)->text(), "10.000");
+    EXPECT_EQ(dialogo.findChild<QLabel *>("LblXPagar")->text(), "Por pagar 12.500");
+    EXPECT_TRUE(pago->text().isEmpty());
 }
 
 TEST_F(dlgPagoCuentaTest, ElDescuentoDeUnMedioVaALaCentenaMasCercana)

@@ -5,12 +5,12 @@
 #include "controls/TextValidador.h"
 
 #include "data/Configuracion.h"
-#include "data/FormatoReporte.h"
 #include "data/UsuarioActual.h"
 #include "data/clsConnAdmin.h"
 #include "data/clsUsuario.h"
 
 #include "support/PruebaConBase.h"
+#include "support/ui/TecladoTactil.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -77,14 +77,12 @@ TEST_F(frmRPrePagoTest, DosAbonosDeUnaManillaSonSuExtractoYSuSaldo)
     ASSERT_EQ(g->rows(), 3);
     EXPECT_EQ(g->TextMatrix(1, QStringLiteral("DETALLE")), "ABONO Efectivo");
     EXPECT_EQ(g->TextMatrix(2, QStringLiteral("DETALLE")), "ABONO Tarjeta");
-    EXPECT_EQ(g->TextMatrix(2, QStringLiteral("VAL")), FormatoReporte::moneda(30000));
-    EXPECT_EQ(control<QLabel>("lblTotal")->text(),
-              QStringLiteral("Saldo Total ") + FormatoReporte::moneda(50000));
+    EXPECT_EQ(g->TextMatrix(2, QStringLiteral("VAL")), "30.000");
+    EXPECT_EQ(control<QLabel>("lblTotal")->text(), "Saldo Total 50.000");
 
     consultar(1, "77");
     EXPECT_EQ(g->rows(), 1) << "the loyalty card 77 is another account";
-    EXPECT_EQ(control<QLabel>("lblTotal")->text(),
-              QStringLiteral("Saldo Total ") + FormatoReporte::moneda(0));
+    EXPECT_EQ(control<QLabel>("lblTotal")->text(), "Saldo Total 0");
 }
 
 TEST_F(frmRPrePagoTest, SinTipoElegidoSeConsultaLaTarjeta)
@@ -95,6 +93,40 @@ TEST_F(frmRPrePagoTest, SinTipoElegidoSeConsultaLaTarjeta)
     consultar(-1, "55");
 
     EXPECT_EQ(control<FlexGridReport>("fgrFacturasConsulta")->rows(), 2);
+}
+
+// On a screen without keys the number and the amount are typed on the touch keyboard, key by key
+// through each box's rules, and its "ENTER" is the box's Enter: the number moves on to the kind,
+// and on the statement it loads the account.
+TEST_F(frmRPrePagoTest, ElAbonoYLaConsultaSeEscribenConElTecladoTactil)
+{
+    dialogos->expectMessage(Kind::Information);
+    auto *pestanas = control<QTabWidget>("SSTab1");
+    pestanas->setCurrentIndex(0);
+    QApplication::processEvents();
+    auto *numero = control<TextValidador>("txtIdPrepago");
+    EXPECT_EQ(tocar::teclado(numero->cajaTexto(), "305", true, "prepago-teclado-abono"), "Teclado");
+    EXPECT_EQ(numero->Text(), "305");
+    EXPECT_EQ(pantalla.focusWidget(), control<QComboBox>("cmbTipoPrepago"));
+    control<QComboBox>("cmbTipoPrepago")->setCurrentIndex(0);
+    control<QComboBox>("cmbEspecie")->setCurrentIndex(0);
+    auto *valor = control<TextValidador>("txtValor");
+    EXPECT_EQ(tocar::teclado(valor->cajaTexto(), "15000"), "Teclado");
+    EXPECT_EQ(valor->Text(), "15000");
+    control<BtnGeneral>("cmdGrabar")->findChild<QAbstractButton *>("cmdGeneral")->click();
+    EXPECT_THAT(dialogos->texts(), ElementsAre("Registro Completo"));
+
+    pestanas->setCurrentIndex(1);
+    QApplication::processEvents();
+    control<QComboBox>("cboTipoConsulta")->setCurrentIndex(0);
+    auto *consulta = control<TextValidador>("txtIdConsulta");
+    EXPECT_EQ(tocar::teclado(consulta->cajaTexto(), "305", true, "prepago-teclado-consulta"),
+              "Teclado");
+
+    auto *g = control<FlexGridReport>("fgrFacturasConsulta");
+    ASSERT_EQ(g->rows(), 2) << "the keyboard's ENTER loaded the statement";
+    EXPECT_EQ(g->TextMatrix(1, QStringLiteral("DETALLE")), "ABONO Efectivo");
+    EXPECT_EQ(control<QLabel>("lblTotal")->text(), "Saldo Total 15.000");
 }
 
 // The checks of a deposit on the screen: what is said and that nothing is written.

@@ -11,6 +11,7 @@
 
 #include "support/TextoLegible.h"
 #include "support/ui/CapturaPantalla.h"
+#include "support/ui/TecladoTactil.h"
 #include "support/ui/TocarPantalla.h"
 
 #include <QComboBox>
@@ -154,6 +155,47 @@ TEST_F(DialogCyGTest, ElImpuestoElegidoEnLaListaConElDedoSeTomaSinEnter)
     EXPECT_EQ(celda(1, "Total"), "71.400");
     EXPECT_EQ(control<QLabel>(form.get(), "LabelTotal")->text(), "TOTAL 71.400");
     captura::pantalla(QStringLiteral("compra impuesto elegido con el dedo"));
+}
+
+// Bought on a screen without keys: the supplier, the invoice number and every cell of a line take
+// the touch keyboard, and its "ENTER" is the box's Enter.
+TEST_F(DialogCyGTest, UnaCompraSeEscribeConElTecladoTactil)
+{
+    auto *proveedor = control<TextSearch>(form.get(), "txtProveedor");
+    EXPECT_EQ(tocar::teclado(proveedor->cajaTexto(), "ACM", true, "compra-teclado-proveedor"),
+              "Teclado");
+    EXPECT_EQ(proveedor->Text(), "ACM");
+    ASSERT_EQ(proveedor->NumeroResultados(), 1);
+    EXPECT_TRUE(proveedor->valor(0).contains("ACME"))
+        << proveedor->valor(0).join('|').toStdString();
+    elegirProveedor();
+
+    EXPECT_EQ(tocar::teclado(numero(), "F-80"), "Teclado");
+    EXPECT_EQ(numero()->text(), "F-80");
+    ASSERT_TRUE(visible("FrameRegistro")) << "the keyboard's ENTER opened the lines";
+
+    auto *insumo = control<TextSearch>(form.get(), "txtInsumo");
+    EXPECT_EQ(tocar::teclado(insumo->cajaTexto(), "TOMA"), "Teclado");
+    ASSERT_EQ(insumo->NumeroResultados(), 1);
+    EXPECT_TRUE(insumo->valor(0).contains("TOMATE")) << insumo->valor(0).join('|').toStdString();
+    QStringList tomate{"20010001", "TOMATE", "143010001", "Kilo", "1"};
+    emit insumo->SelectOption(tomate);
+
+    EXPECT_EQ(tocar::teclado(pivote(), "2", true, "compra-teclado-celda"), "Teclado");
+    EXPECT_EQ(celda(1, "Cantidad"), "2");
+    auto *impuesto = control<QComboBox>(form.get(), "ComboImpuesto");
+    ASSERT_TRUE(impuesto->isVisible()) << "the tax list follows the quantity";
+    impuesto->setCurrentText("IVA 19%");
+    enter(impuesto);
+    ASSERT_TRUE(pivote()->isVisible());
+    EXPECT_EQ(tocar::teclado(pivote(), "1000"), "Teclado");
+    ASSERT_TRUE(pivote()->isVisible());
+    EXPECT_EQ(tocar::teclado(pivote(), "10%"), "Teclado");
+
+    EXPECT_EQ(celda(1, "SubTotal"), "1.000");
+    EXPECT_EQ(celda(1, "Descuento"), "10%");
+    EXPECT_EQ(celda(1, "Total"), "1.071");
+    EXPECT_EQ(control<QLabel>(form.get(), "LabelTotal")->text(), "TOTAL 1.071");
 }
 
 TEST_F(DialogCyGTest, UnaFacturaDeUnDiaCerradoSeRechaza)

@@ -29,7 +29,7 @@ inline QString teclado(QLineEdit *caja, const QString &texto, bool confirmar = t
         titulo = teclado->windowTitle();
         for (const QChar c : texto) {
             const QString buscada = c == u' ' ? QStringLiteral("ESPACIO") : QString(c);
-            for (int indice = 0; indice <= 44; ++indice) {
+            for (int indice = 0; indice <= DialogTeclado::kUltimaTecla; ++indice) {
                 if (DialogTeclado::textoTecla(indice) == buscada) {
                     teclado->Label1(indice)->click();
                     break;
