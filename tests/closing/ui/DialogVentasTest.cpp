@@ -113,7 +113,7 @@ TEST_F(DialogVentasTest, LosProductosConElTotalDeVentasEImprimir)
     abrir();
 
     EXPECT_EQ(vistas(grilla("msgProductos")),
-              (QStringList{"2|TINTO|6.501", "|Total Ventas|6.501"}));
+              (QStringList{"2|TINTO|$6.500,50", "|Total Ventas|$6.500,50"}));
     tocar::en(dialogo->findChild<BtnGeneral *>("ButtonImprimir")->findChild<QPushButton *>(),
               {5, 5});
     EXPECT_EQ(impresion->pedidos, QStringList{"VentaDiaria('', '')"});

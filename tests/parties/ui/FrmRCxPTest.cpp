@@ -314,9 +314,10 @@ TEST_P(EstadoCuentaTest, ElSaldoDaLaEtiquetaYElColor)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, EstadoCuentaTest,
-    ::testing::Values(CasoEstado{"Debe", {-80000, 30000}, "Valor a Pagar es ", "-50.000", kRojo},
-                      CasoEstado{"LeDeben", {12500}, "Valor a Cobrar  es ", "12.500", kVerde},
-                      CasoEstado{"Nada", {}, "", "0", QColor()}),
+    ::testing::Values(
+        CasoEstado{"Debe", {-80000, 30000}, "Valor a Pagar es ", "$-50.000,00", kRojo},
+        CasoEstado{"LeDeben", {12500}, "Valor a Cobrar  es ", "$12.500,00", kVerde},
+        CasoEstado{"Nada", {}, "", "$0,00", QColor()}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(FrmRCxPTest, LosPagosSeAgrupanPorFechaDePagoConSuTotal)

@@ -68,25 +68,13 @@ TEST_F(FrmHistorialEntregasTest, LaDiferenciaSePintaPorSuSigno)
 
     abrir();
 
-    EXPECT_THAT(filas(), ElementsAre("50.000|100.000|14:05:09|ANA CAJERA|LUIS CAJERO|#ffffff",
-                                     "Saldo actual|90.000|14:05:09|ANA CAJERA|LUIS CAJERO|#ffffff",
-                                     "Diferencia|-2.501|14:05:09|ANA CAJERA|LUIS CAJERO|#ff0000",
-                                     "Diferencia|1.000|14:05:09|ANA CAJERA|LUIS CAJERO|#00ff00",
-                                     "Diferencia|0|14:05:09|ANA CAJERA|LUIS CAJERO|#ff00ff",
-                                     "Observaciones|0|14:05:09|ANA CAJERA|LUIS CAJERO|#ffffff"));
-}
-
-// Money shows as every screen shows it: two decimals only when invoicing takes decimals.
-TEST_F(FrmHistorialEntregasTest, ElDineroLlevaDecimalesSoloSiLaFacturacionLosLleva)
-{
-    cfg().cfgFacturacionDecimales = true;
-    fila("Diferencia", -2500.5);
-    fila("Saldo actual", 0);
-
-    abrir();
-
-    EXPECT_THAT(filas(), ElementsAre("Diferencia|-2.500,50|14:05:09|ANA CAJERA|LUIS CAJERO|#ff0000",
-                                     "Saldo actual|0,00|14:05:09|ANA CAJERA|LUIS CAJERO|#ffffff"));
+    EXPECT_THAT(filas(),
+                ElementsAre("50.000|$100.000,00|14:05:09|ANA CAJERA|LUIS CAJERO|#ffffff",
+                            "Saldo actual|$90.000,00|14:05:09|ANA CAJERA|LUIS CAJERO|#ffffff",
+                            "Diferencia|$-2.500,50|14:05:09|ANA CAJERA|LUIS CAJERO|#ff0000",
+                            "Diferencia|$1.000,00|14:05:09|ANA CAJERA|LUIS CAJERO|#00ff00",
+                            "Diferencia|$0,00|14:05:09|ANA CAJERA|LUIS CAJERO|#ff00ff",
+                            "Observaciones|$0,00|14:05:09|ANA CAJERA|LUIS CAJERO|#ffffff"));
 }
 
 TEST_F(FrmHistorialEntregasTest, OtraFechaSeListaAlConsultarYTitulaLaExportacion)
@@ -106,7 +94,7 @@ TEST_F(FrmHistorialEntregasTest, OtraFechaSeListaAlConsultarYTitulaLaExportacion
     emit form->findChild<BtnGeneral *>(QStringLiteral("CommandConsulta"))->Click();
 
     EXPECT_EQ(lista->rows(), 2);
-    EXPECT_EQ(lista->TextMatrix(1, 1), "-7");
+    EXPECT_EQ(lista->TextMatrix(1, 1), "$-7,00");
 }
 
 } // namespace

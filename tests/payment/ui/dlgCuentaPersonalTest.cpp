@@ -3,6 +3,7 @@
 #include "controls/FlexGridReport.h"
 
 #include "data/Configuracion.h"
+#include "data/FormatoReporte.h"
 #include "data/UsuarioActual.h"
 #include "data/clsConnAdmin.h"
 #include "data/clsUsuario.h"
@@ -47,7 +48,6 @@ struct CasoSaldo {
     double segundo;
     int filas; // data rows and the balance row
     const char *leyenda;
-    const char *saldo;
 };
 
 class SaldoPersonalTest : public dlgCuentaPersonalTest,
@@ -69,18 +69,17 @@ TEST_P(SaldoPersonalTest, ElSaldoDiceQuienDebe)
     ASSERT_EQ(g->rows() - 1, c.filas);
     if (*c.leyenda) {
         EXPECT_EQ(g->TextMatrix(c.filas, 3), QString::fromUtf8(c.leyenda));
-        EXPECT_EQ(g->TextMatrix(c.filas, 4), c.saldo);
+        EXPECT_EQ(g->TextMatrix(c.filas, 4), FormatoReporte::moneda(c.primero + c.segundo));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, SaldoPersonalTest,
-                         ::testing::Values(CasoSaldo{"ElEmpleadoDebe", 30000, -10000, 3,
-                                                     "Saldo en contra del Proveedor", "20.000"},
-                                           CasoSaldo{"ElNegocioDebe", -30000, 10000, 3,
-                                                     "Saldo a Favor del Proveedor", "-20.000"},
-                                           CasoSaldo{"SaldoCeroSinFilaDeSaldo", 30000, -30000, 2,
-                                                     "", ""}),
-                         [](const auto &info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SaldoPersonalTest,
+    ::testing::Values(CasoSaldo{"ElEmpleadoDebe", 30000, -10000, 3,
+                                "Saldo en contra del Proveedor"},
+                      CasoSaldo{"ElNegocioDebe", -30000, 10000, 3, "Saldo a Favor del Proveedor"},
+                      CasoSaldo{"SaldoCeroSinFilaDeSaldo", 30000, -30000, 2, ""}),
+    [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(dlgCuentaPersonalTest, SinMovimientosLaGrillaQuedaVacia)
 {

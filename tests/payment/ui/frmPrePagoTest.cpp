@@ -4,6 +4,7 @@
 #include "controls/TextValidador.h"
 
 #include "data/Configuracion.h"
+#include "data/FormatoReporte.h"
 #include "data/clsConnAdmin.h"
 
 #include "support/PruebaConBase.h"
@@ -67,7 +68,6 @@ struct CasoCupo {
     double valor;
     double saldo;
     qint32 idCliente;
-    const char *saldoMostrado;
 };
 
 class CupoCreditoTest : public frmPrePagoTest, public ::testing::WithParamInterface<CasoCupo> {};
@@ -81,7 +81,7 @@ TEST_P(CupoCreditoTest, ElSaldoDebeSuperarLoQueSePaga)
     dialogo.show();
 
     buscar(c.documento);
-    EXPECT_EQ(etiqueta("lblSaldoValor"), c.saldoMostrado);
+    EXPECT_EQ(etiqueta("lblSaldoValor"), FormatoReporte::moneda(c.saldo));
     aceptar();
 
     EXPECT_EQ(dialogo.idCliente, c.idCliente);
@@ -90,11 +90,10 @@ TEST_P(CupoCreditoTest, ElSaldoDebeSuperarLoQueSePaga)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, CupoCreditoTest,
-    ::testing::Values(CasoCupo{"CupoMenosDeudaAlcanza", true, "7001", 69999, 70000, 71, "70.000"},
-                      CasoCupo{"DiferenciaCeroSeRechaza", true, "7001", 70000, 70000, -1, "70.000"},
-                      CasoCupo{"AbonoPorAdelantadoAlcanza", false, "7002", 40000, 50000, 72,
-                               "50.000"},
-                      CasoCupo{"QuienDebeNuncaAlcanza", false, "7001", 1, -30000, -1, "-30.000"}),
+    ::testing::Values(CasoCupo{"CupoMenosDeudaAlcanza", true, "7001", 69999, 70000, 71},
+                      CasoCupo{"DiferenciaCeroSeRechaza", true, "7001", 70000, 70000, -1},
+                      CasoCupo{"AbonoPorAdelantadoAlcanza", false, "7002", 40000, 50000, 72},
+                      CasoCupo{"QuienDebeNuncaAlcanza", false, "7001", 1, -30000, -1}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(frmPrePagoTest, UnDocumentoDesconocidoNoDejaElClienteAnterior)

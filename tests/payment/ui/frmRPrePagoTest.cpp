@@ -5,6 +5,7 @@
 #include "controls/TextValidador.h"
 
 #include "data/Configuracion.h"
+#include "data/FormatoReporte.h"
 #include "data/UsuarioActual.h"
 #include "data/clsConnAdmin.h"
 #include "data/clsUsuario.h"
@@ -77,12 +78,14 @@ TEST_F(frmRPrePagoTest, DosAbonosDeUnaManillaSonSuExtractoYSuSaldo)
     ASSERT_EQ(g->rows(), 3);
     EXPECT_EQ(g->TextMatrix(1, QStringLiteral("DETALLE")), "ABONO Efectivo");
     EXPECT_EQ(g->TextMatrix(2, QStringLiteral("DETALLE")), "ABONO Tarjeta");
-    EXPECT_EQ(g->TextMatrix(2, QStringLiteral("VAL")), "30.000");
-    EXPECT_EQ(control<QLabel>("lblTotal")->text(), "Saldo Total 50.000");
+    EXPECT_EQ(g->TextMatrix(2, QStringLiteral("VAL")), FormatoReporte::moneda(30000));
+    EXPECT_EQ(control<QLabel>("lblTotal")->text(),
+              QStringLiteral("Saldo Total ") + FormatoReporte::moneda(50000));
 
     consultar(1, "77");
     EXPECT_EQ(g->rows(), 1) << "the loyalty card 77 is another account";
-    EXPECT_EQ(control<QLabel>("lblTotal")->text(), "Saldo Total 0");
+    EXPECT_EQ(control<QLabel>("lblTotal")->text(),
+              QStringLiteral("Saldo Total ") + FormatoReporte::moneda(0));
 }
 
 TEST_F(frmRPrePagoTest, SinTipoElegidoSeConsultaLaTarjeta)
