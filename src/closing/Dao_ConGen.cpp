@@ -7,6 +7,7 @@
 
 #include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
+#include "data/CostoCompra.h"
 #include "data/DAO_Correcciones.h"
 #include "data/FiltroHoraJornada.h"
 #include "data/FormatoFijo.h"
@@ -173,7 +174,7 @@ double Dao_ConGen::totalVentasFecha(const QString &fechaInicial, const QString &
 double Dao_ConGen::CostoInsumo(const QString &Nombre)
 {
     Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT C.Valor, C.cantidad, I.CantidadMedida FROM CONGEN C "
+        QStringLiteral("SELECT C.Valor, C.ImpVr, C.cantidad, I.CantidadMedida FROM CONGEN C "
                        "INNER JOIN INVENTAR I ON I.Nombre = C.NombreProducto "
                        "WHERE C.concepto = 'Compras y Gastos' AND C.NombreProducto = ? "
                        "ORDER BY C.IdComanda DESC, I.idrg LIMIT 1"),
@@ -182,9 +183,12 @@ double Dao_ConGen::CostoInsumo(const QString &Nombre)
         ModuleMsg::MensajeError(rs.errorText(), QStringLiteral("Error ConGen Total Costo Insumo"));
         return 0;
     }
-    const double unidades =
-        rs.numero(QStringLiteral("cantidad")) * rs.numero(QStringLiteral("CantidadMedida"));
-    return unidades != 0 ? rs.numero(QStringLiteral("Valor")) / unidades : 0;
+    // Per unit of the supply's measure: the purchase's units times what each holds.
+    return CostoCompra::unitario(
+               rs.numero(QStringLiteral("Valor")), rs.numero(QStringLiteral("ImpVr")),
+               rs.numero(QStringLiteral("cantidad")) * rs.numero(QStringLiteral("CantidadMedida")),
+               cfg().esRegimenComun())
+        .value_or(0);
 }
 
 void Dao_ConGen::CuentaProveedor(const QString &idfactura, qint32 idTercero, GrillaReporte &Tabla)
@@ -473,15 +477,17 @@ Recordset Dao_ConGen::HistoricoCompras(const QString &Nombre, const QString &Fec
     if (!rs.ok()) {
         return rs;
     }
+    // What each purchase cost and its unit cost, as the books say (CostoCompra).
+    const bool recupera = cfg().esRegimenComun();
     QList<QVariantList> filas;
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
-        const double precio =
-            rs.numero(QStringLiteral("Valor")) - rs.numero(QStringLiteral("ImpVr"));
-        const double cantidad = rs.numero(QStringLiteral("Cantidad"));
-        filas.append(
-            {rs.Fields(QStringLiteral("Fecha")), rs.Fields(QStringLiteral("Cantidad")),
-             FormatoReporte::moneda(precio),
-             cantidad != 0 ? QVariant(FormatoReporte::moneda(precio / cantidad)) : QVariant()});
+        const double valor = rs.numero(QStringLiteral("Valor"));
+        const double impuesto = rs.numero(QStringLiteral("ImpVr"));
+        const std::optional<double> unitario =
+            CostoCompra::unitario(valor, impuesto, rs.numero(QStringLiteral("Cantidad")), recupera);
+        filas.append({rs.Fields(QStringLiteral("Fecha")), rs.Fields(QStringLiteral("Cantidad")),
+                      FormatoReporte::moneda(CostoCompra::costo(valor, impuesto, recupera)),
+                      unitario ? QVariant(FormatoReporte::moneda(*unitario)) : QVariant()});
     }
     return Recordset::fromRows({QStringLiteral("Fecha"), QStringLiteral("CANTIDAD"),
                                 QStringLiteral("PRECIO"), QStringLiteral("Valor Unitario")},

@@ -32,7 +32,9 @@ public:
     double totalVentas(const QString &Nombre);
     // Total sales of a date range, as a positive amount.
     double totalVentasFecha(const QString &fechaInicial, const QString &fechaFinal);
-    // Unit cost of a supply from its latest purchase: amount / (quantity × units per item).
+    // Unit cost of a supply from its latest purchase in the history, per unit of its measure:
+    // what the books say the purchase cost (CostoCompra) / (quantity × units per item); 0 when
+    // it has none.
     double CostoInsumo(const QString &Nombre);
     // Fills the grid with a supplier's credit purchase (its lines in the history and in the open
     // journal), then its pending payables with their signs reversed and the balance ("Saldo").
@@ -69,7 +71,8 @@ public:
     QList<ImpuestoCuenta> ImpuestosFacturaHistorico(qint32 idfactura, const QString &mesa,
                                                     const QString &fecha);
     // The purchases of one item: the open journal's and the 30 latest of the history, newest
-    // date first (Fecha, CANTIDAD, PRECIO, "Valor Unitario"). The date is not used.
+    // date first (Fecha, CANTIDAD, PRECIO, "Valor Unitario": what each cost and its unit cost,
+    // as the books say, CostoCompra). The date is not used.
     Recordset HistoricoCompras(const QString &Nombre, const QString &Fecha);
     // The sales charged to credit accounts in the range: IDFACTURA, NOMBRE, ACCESO (the access
     // profile of a user; empty for other parties), idTercero and empleado.

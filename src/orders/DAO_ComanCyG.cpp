@@ -5,6 +5,7 @@
 
 #include "data/BorradoAnunciado.h"
 #include "data/Configuracion.h"
+#include "data/CostoCompra.h"
 #include "data/CuentasContables.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/EscrituraComanCyG.h"
@@ -76,7 +77,7 @@ Recordset lineasFactura(const QString &idfactura, qint32 tercero, bool soloCompr
     return ConexionBD().Query(
         QStringLiteral(
             "SELECT C.NombreProducto, C.MedidaRegistro, C.CantidadRegistro, C.Cantidad, C.ImpX, "
-            "C.Imp, C.ImpVr, C.CodigoAB, C.CodigoC, C.Especie, C.IdFactura, X.VR "
+            "C.Imp, C.ImpVr, C.Valor, C.CodigoAB, C.CodigoC, C.Especie, C.IdFactura, X.VR "
             "FROM COMANCYG C LEFT JOIN (SELECT DESCRIPCION, MIN(VR) AS VR FROM XX0100 "
             "WHERE NOMBRE LIKE 'Impuesto%' GROUP BY DESCRIPCION) X ON X.DESCRIPCION = C.ImpX "
             "WHERE C.NombreProducto <> 'RETENCION FUENTE' AND C.NombreProducto <> 'RETENCION ICA' "
@@ -96,6 +97,8 @@ struct Importes {
     qint32 marca = 0;
 };
 
+// regimenComun is the form the tax is shown in (the supplier's regime, or the establishment's);
+// the unit cost is what the books say the line costs the establishment, whatever the form.
 Importes importesDe(const Recordset &rs, bool regimenComun)
 {
     Importes i;
@@ -103,8 +106,10 @@ Importes importesDe(const Recordset &rs, bool regimenComun)
     const double impVr = rs.numero(QStringLiteral("ImpVr"));
     i.total = std::abs(imp);
     i.base = std::abs(imp - impVr);
-    const double cantidad = rs.numero(QStringLiteral("Cantidad"));
-    i.costo = cantidad != 0 ? std::abs(i.base / cantidad) : 0;
+    i.costo = std::abs(CostoCompra::unitario(rs.numero(QStringLiteral("Valor")), impVr,
+                                             rs.numero(QStringLiteral("Cantidad")),
+                                             cfg().esRegimenComun())
+                           .value_or(0));
     if (!regimenComun) {
         i.nombreImpuesto = QStringLiteral("0");
         return i;
@@ -440,7 +445,7 @@ qint16 DAO_ComanCyG::RegistrarCompraGasto(const FichaTercero &proveedor, const Q
     f.CantidadRegistro = Cantidad;
     f.Medida = Medida;
     f.MedidaRegistro = Medida;
-    f.Valor = total * (1.0 - proveedor.Sangre);
+    f.Valor = CostoCompra::valorGuardado(total, proveedor.Sangre);
     f.Especie = traslado ? MediosPago::kEfectivo : Especie;
     f.IdFactura = IdFactura;
     f.Concepto =

@@ -90,7 +90,8 @@ public:
     // CANTIDADREGISTRO, IMPX, NombreImpuesto, Base, Total, x, Costo, CODIGOAB, CodigoC, Especie,
     // idfactura; amounts as currency texts), by tax name then item. With the supplier in the
     // common regime a line shows its tax rate (or, for a tax of fixed amount or one no longer
-    // configured, its tax amount).
+    // configured, its tax amount). Costo is the unit cost the books give the line (CostoCompra,
+    // by the establishment's regime), whatever the supplier's.
     Recordset ConsultarFacturaRegistradaRs(const QString &idfactura, qint32 proveedor);
     // Its item lines from index 0 (one empty element when none), then its "RETENCION FUENTE"
     // and "RETENCION ICA" entries when it has them, each with the gross amount withheld.

@@ -15,7 +15,7 @@ struct LineaCompraGasto {
     qint32 MarcaImpuesto = 0; // the tax rate in percent; 0 for a tax of fixed amount
     QString CodigoAB;
     QString CodigoC;
-    double Costo = 0;       // the base divided by the quantity
+    double Costo = 0;       // the unit cost the books give the line (CostoCompra)
     QString NombreImpuesto; // the tax as shown: a rate, or its amount as currency
     QString ImpX;
     double Base = 0; // total minus tax

@@ -1,5 +1,6 @@
 #include "CalculoCompra.h"
 
+#include "data/CostoCompra.h"
 #include "data/TextoNumerico.h"
 
 #include <cmath>
@@ -69,13 +70,18 @@ struct Numeros {
         }
         return s;
     }
-    // What the unit cost is taken from: an establishment of the common regime recovers the tax,
-    // so its cost is the amount after discount; any other pays it, so its cost is the total.
-    [[nodiscard]] double baseCosto(bool establecimientoComun) const
-    {
-        return establecimientoComun ? neto() : t;
-    }
 };
+
+// The unit cost of a line as written back: what the journal will keep of it (its total net of
+// the supplier's CREE rate, its tax the total less its base) costs what the books say it costs.
+double unitarioDe(const LineaCompra &linea, const ReglasCompra &reglas)
+{
+    const double total = LineaCompra::numero(linea.Total);
+    return CostoCompra::unitario(CostoCompra::valorGuardado(total, reglas.cree),
+                                 total - linea.base(), LineaCompra::numero(linea.Cantidad),
+                                 reglas.establecimientoComun)
+        .value_or(0);
+}
 
 QString descuentoTexto(const Numeros &n)
 {
@@ -112,11 +118,11 @@ CalculoLinea CalcularLineaComun(LineaCompra &linea, const QString &columna, cons
     const bool esDescuento = columna == LineaCompra::kDescuento;
     const Valor e = leerEditor(texto, esDescuento);
     CalculoLinea c;
-    double unitario = 0;
+    bool calculado = false;
     if (columna == LineaCompra::kCantidad) {
         if (e.x > 0) {
             n.q = e.x;
-            unitario = n.baseCosto(reglas.establecimientoComun) / e.x;
+            calculado = true;
         } else {
             c.valorNoValido = true;
         }
@@ -146,7 +152,7 @@ CalculoLinea CalcularLineaComun(LineaCompra &linea, const QString &columna, cons
             const double a = n.neto();
             n.t = n.r > 0 ? a * (1 + n.r / 100) : a + n.v;
         }
-        unitario = n.baseCosto(reglas.establecimientoComun) / n.q;
+        calculado = true;
     }
 
     linea.Cantidad = TextoNumerico::textoPorDefecto(n.q);
@@ -156,8 +162,9 @@ CalculoLinea CalcularLineaComun(LineaCompra &linea, const QString &columna, cons
     linea.ImpX = TextoNumerico::textoPorDefecto(n.r);
     linea.SubTotal = MontoCompra(n.s, 0);
     linea.Total = MontoCompra(n.t, 0);
-    linea.CostoUnidad = MontoCompra(unitario, 0);
     linea.Descuento = descuentoTexto(n);
+    const double unitario = calculado ? unitarioDe(linea, reglas) : 0;
+    linea.CostoUnidad = MontoCompra(unitario, 0);
     c.unitario = unitario;
     c.marcada = unitario > n.u;
 
@@ -187,11 +194,11 @@ CalculoLinea CalcularLineaSimplificado(LineaCompra &linea, const QString &column
     const bool esDescuento = columna == LineaCompra::kDescuento;
     const Valor e = leerEditor(texto, esDescuento);
     CalculoLinea c;
-    double unitario = 0;
+    bool calculado = false;
     if (columna == LineaCompra::kCantidad) {
         if (e.x > 0) {
             n.q = e.x;
-            unitario = n.baseCosto(reglas.establecimientoComun) / e.x;
+            calculado = true;
         } else {
             c.valorNoValido = true;
         }
@@ -211,14 +218,15 @@ CalculoLinea CalcularLineaSimplificado(LineaCompra &linea, const QString &column
             n.s = e.x;
             n.d = 0;
         }
-        unitario = n.baseCosto(reglas.establecimientoComun) / n.q;
+        calculado = true;
     }
 
     linea.Cantidad = TextoNumerico::textoPorDefecto(n.q);
     linea.SubTotal = MontoCompra(n.s, reglas.decimales);
     linea.Total = MontoCompra(n.t, reglas.decimales);
-    linea.CostoUnidad = MontoCompra(unitario, reglas.decimales);
     linea.Descuento = descuentoTexto(n);
+    const double unitario = calculado ? unitarioDe(linea, reglas) : 0;
+    linea.CostoUnidad = MontoCompra(unitario, reglas.decimales);
     c.unitario = unitario;
     c.marcada = unitario > n.u;
 

@@ -9,7 +9,9 @@
 
 // The arithmetic of a supplier invoice's lines and totals, as the purchase screen runs it when a
 // cell is confirmed. A line's tax is that of its amount after discount: a line of subtotal 1000,
-// discount "10%" and rate 19 costs 1071, on a taxable base of 900 with a tax of 171.
+// discount "10%" and rate 19 costs 1071, on a taxable base of 900 with a tax of 171. Its unit
+// cost is the one the books will give it once saved (CostoCompra): of the line as written back,
+// its value net of the supplier's CREE rate, less its tax when the establishment recovers it.
 
 // One tax type of the settings (a row "ImpuestoN"): its description and its rate in percent.
 struct TipoImpuesto {
@@ -22,6 +24,7 @@ struct ReglasCompra {
     bool proveedorComun = false;       // FichaTercero::esRegimenComun of the supplier
     bool establecimientoComun = false; // Configuracion::esRegimenComun
     int decimales = 0;                 // 2 with "Facturacion Decimales", else 0
+    double cree = 0;                   // the supplier's CREE rate (FichaTercero::Sangre)
     QList<TipoImpuesto> impuestos;
 };
 

@@ -207,8 +207,7 @@ RegistroFacturaCompra::Registrada RegistroFacturaCompra::CargarFacturaRegistrada
             l.ValorImpuesto = tasa > 0 ? TextoNumerico::textoPorDefecto(tasa) + QStringLiteral("%")
                                        : TextoNumerico::textoPorDefecto(g.ImpVr);
         }
-        const double base = reglas.establecimientoComun ? g.Base : g.Valor;
-        l.CostoUnidad = MontoCompra(g.Cantidad != 0 ? base / g.Cantidad : 0, reglas.decimales);
+        l.CostoUnidad = MontoCompra(g.Costo, reglas.decimales);
         l.UltimoCosto =
             MontoCompra(inventario.cargarInsumo(g.CodigoAB, false).Costo, reglas.decimales);
         r.lineas.append(l);

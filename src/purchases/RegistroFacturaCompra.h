@@ -36,8 +36,9 @@ public:
     Resultado GrabarFactura(Factura factura);
 
     // What the open period holds of an invoice: its lines as the grid shows them (each with its
-    // amount after discount as subtotal, discount "0", its total, its tax and rate, and the
-    // supply's last cost) and its withholdings at their gross amount. Empty lines and no
+    // amount after discount as subtotal, discount "0", its total, its tax and rate, the unit
+    // cost the books give it and the supply's last cost) and its withholdings at their gross
+    // amount. Empty lines and no
     // withholdings when the journal holds no line of it.
     struct Registrada {
         QList<LineaCompra> lineas;

@@ -1,6 +1,7 @@
 #include "DAO_Reservas.h"
 
 #include "parties/DAO_CxPg.h"
+#include "stock/ContadorDocumento.h"
 
 #include "data/BorradoAnunciado.h"
 #include "data/Configuracion.h"
@@ -238,9 +239,7 @@ QList<clsReserva> DAO_Reservas::RegistroDia(const QString &Fecha)
 
 qint32 DAO_Reservas::NuevoIdReserva()
 {
-    const Recordset rs =
-        ConexionBD().Query(QStringLiteral("SELECT MAX(IdCodigo) AS ID FROM RESERVAS"));
-    return rs.ok() && !rs.eof() ? qint32(rs.entero(QStringLiteral("ID"))) + 1 : 1;
+    return ContadorDocumento::siguiente(ContadorDocumento::kReserva);
 }
 
 qint32 DAO_Reservas::ContadorReservasDia(const QString &Fecha)
@@ -389,8 +388,13 @@ qint32 DAO_Reservas::RegistrarReserva(const FichaTercero &cliente, const QDate &
     }
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
-    // Taken where it is written: another station registering meanwhile waits for this one.
-    const qint32 numero = NuevoIdReserva();
+    // Taken where it is written: another station registering meanwhile waits for this one, and
+    // a registration that fails gives its number back.
+    const qint32 numero = ContadorDocumento::tomar(ContadorDocumento::kReserva);
+    if (numero <= 0) {
+        t.rollback();
+        return 0;
+    }
     if (db.comando(QStringLiteral("INSERT INTO RESERVAS (IdCodigo, Fecha, Nombre, Telefono, "
                                   "\"fecha reserva\", Hora, Personas, Mesa, Abono, Detalles, "
                                   "Especie, Estado, IdTercero, IdFactura) VALUES (?, ?, ?, ?, ?, "

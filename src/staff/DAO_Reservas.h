@@ -35,8 +35,10 @@ public:
     // The reservations registered on that working date (a date as text), whatever the day they
     // reserve, in the order registered.
     QList<clsReserva> RegistroDia(const QString &Fecha);
-    // One more than the highest reservation number, 1 on an empty register. A number handed out
-    // is only sure inside the transaction that writes it: RegistrarReserva takes its own.
+    // The next reservation number, 1 on a new register: one more than the last number the
+    // reservations' counter gave (ContadorDocumento::kReserva); 0 when the counter holds no
+    // number. A number handed out is only sure inside the transaction that writes it:
+    // RegistrarReserva takes its own from the counter.
     qint32 NuevoIdReserva();
     // 1 when that reserved day (a date as text) has a pending reservation, else 0.
     qint32 ContadorReservasDia(const QString &Fecha);
@@ -60,9 +62,11 @@ public:
     // reserved day, the hour ("HH:mm" or "HH:mm:ss", stored "HH:mm:ss"), persons (0 to 32767),
     // table and notes, and its deposits booked in the order cash, card, bank: each above 0 a
     // payable of the reservations party under "Abono Reserva " and the day (dd/MM/yyyy), cash and
-    // card also through the till. The number is taken inside the one transaction that writes
-    // the reservation, its rows and their notices. The number given; 0 when nothing was written
-    // (a value out of range, or a write failed: the operator has been told why).
+    // card also through the till. The number is taken from the reservations' counter inside the
+    // one transaction that writes the reservation, its rows and their notices, as every document
+    // takes its number (ContadorDocumento). The number given; 0 when nothing was written (a value
+    // out of range, a counter without a number, or a write failed: the operator has been told
+    // why).
     qint32 RegistrarReserva(const FichaTercero &cliente, const QDate &dia, const QString &hora,
                             qint32 personas, const QString &mesa, const QString &detalles,
                             Dinero efectivo, Dinero tarjeta, Dinero consignacion);

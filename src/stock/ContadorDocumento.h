@@ -14,6 +14,9 @@ namespace ContadorDocumento {
 
 inline const QString kRemision = QStringLiteral("Numero de Remision");
 inline const QString kRecibo = QStringLiteral("Numero de Recibo Productos y/o Insumos");
+// The last reservation number given: a reservation takes its number here too, so that two
+// stations registering at once never give one number twice.
+inline const QString kReserva = QStringLiteral("Numero de Reserva");
 
 struct Lectura {
     bool leida = false; // the row could be read (present or not)

@@ -918,6 +918,7 @@ TEST_F(EsquemaTest, LosAjustesQueNingunaPantallaCreaVienenConLaBase)
         {"Precio3", "Precio 3", " ", false},
         {"Numero de Remision", "0", " ", false},
         {"Numero de Recibo Productos y/o Insumos", "0", " ", false},
+        {"Numero de Reserva", "0", " ", false},
         {"Imprimir Comanda", "Impresora", " ", false},
     };
 

@@ -707,7 +707,8 @@ TEST_F(FacturaProveedorTest, LasLineasConservanCadaImpuestoYLasRetencionesVanBru
     EXPECT_EQ(l.at(1).NombreImpuesto, "19,00%");
     EXPECT_EQ(l.at(1).Valor, 11900);
     EXPECT_EQ(l.at(1).Base, 10000);
-    EXPECT_EQ(l.at(1).Costo, 5000);
+    EXPECT_EQ(l.at(1).Costo, 4405) << "(11900 x 0.9 - 1900) / 2: the books' unit cost of a "
+                                      "line kept net of the supplier's CREE, its tax recovered";
     EXPECT_EQ(l.at(1).ImpVr, 1900);
     EXPECT_EQ(l.at(1).ImpX, "IVA 19%");
     EXPECT_EQ(l.at(1).CodigoAB, "2001");
@@ -750,7 +751,9 @@ TEST_F(FacturaProveedorTest, ElRecibosMuestraElImpuestoSegunElRegimenDelProveedo
     EXPECT_EQ(comun.texto("NombreImpuesto"), "19,00%");
     EXPECT_EQ(comun.texto("Base"), "$10.000,00");
     EXPECT_EQ(comun.texto("Total"), "$11.900,00");
-    EXPECT_EQ(comun.texto("Costo"), "$5.000,00");
+    EXPECT_EQ(comun.texto("Costo"), "$5.355,00")
+        << "11900 x 0.9 / 2: an establishment of the other regime pays the tax, whatever the "
+           "supplier's";
     EXPECT_TRUE(comun.Fields("x").toBool());
     ASSERT_EQ(simple.RecordCount(), 1);
     EXPECT_EQ(simple.texto("NOMBREPRODUCTO"), "PAN");

@@ -143,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, CostoUnidadTest,
     ::testing::Values(CasoCosto{"ComunCuestaElNetoMasCaro", true, "1.000", 1080, true},
                       CasoCosto{"ComunCostoIgualNoMarca", true, "1.080", 1080, false},
-                      CasoCosto{"SimplificadoCuestaElTotal", false, "1.080", 1285.2, true}),
+                      // The total as written back and kept, 2.570, over 2 units.
+                      CasoCosto{"SimplificadoCuestaElTotal", false, "1.080", 1285, true}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST(CalcularLineaSimplificado, UnCostoUnitarioDe1200ContraUltimoDe1000MarcaLaLinea)

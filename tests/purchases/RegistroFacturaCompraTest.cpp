@@ -4,6 +4,7 @@
 
 #include "data/Configuracion.h"
 #include "data/Recordset.h"
+#include "data/RegimenTributario.h"
 #include "data/UsuarioActual.h"
 #include "data/clsConnAdmin.h"
 #include "data/clsUsuario.h"
@@ -227,6 +228,7 @@ TEST_F(RegistroFacturaCompraTest, ReabrirDevuelveElMontoNetoElImpuestoYLasRetenc
     viejo.Total = "560";
     f.lineas << viejo;
     ASSERT_TRUE(registro.GrabarFactura(f).grabada);
+    cfg().cfgRegimen = RegimenTributario::kComun;
     ReglasCompra reglas;
     reglas.proveedorComun = true;
     reglas.establecimientoComun = true;

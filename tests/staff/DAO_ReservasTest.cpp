@@ -2,6 +2,10 @@
 
 #include "PruebaReservas.h"
 
+#include "stock/ContadorDocumento.h"
+
+#include "data/SchemaMigrator.h"
+
 namespace {
 
 class DAO_ReservasTest : public PruebaReservas {
@@ -456,6 +460,65 @@ TEST_F(DAO_ReservasTest, LasRegistradasUnDiaSonLasDeEseDiaDeRegistro)
     EXPECT_EQ(hoy[0].Abono(), pesos(20000));
     EXPECT_EQ(hoy[1].idCodigo(), 2);
     EXPECT_EQ(hoy[1].estado(), "Cumplida");
+}
+
+// The number comes from the reservations' counter, as a document's does, not from the register:
+// a number once given is never given again, even when its reservation row is gone.
+TEST_F(DAO_ReservasTest, ElNumeroSigueAlContadorYLoDejaEnElUltimoDado)
+{
+    ASSERT_EQ(ContadorDocumento::elevar(ContadorDocumento::kReserva, 40), QString());
+    EXPECT_EQ(DAO_Reservas().NuevoIdReserva(), 41);
+
+    EXPECT_EQ(registrar(20000), 41);
+    EXPECT_EQ(registrar(0), 42);
+
+    EXPECT_EQ(ContadorDocumento::leer(ContadorDocumento::kReserva).texto, "42");
+    EXPECT_EQ(DAO_Reservas().NuevoIdReserva(), 43);
+    ASSERT_EQ(ConexionBD().comando("DELETE FROM RESERVAS WHERE IdCodigo = 42"), 1);
+    EXPECT_EQ(registrar(0), 43) << "42 was given once already";
+}
+
+TEST_F(DAO_ReservasTest, UnContadorSinNumeroNoDaNumeroYNoSeGrabaNada)
+{
+    ASSERT_EQ(ConexionBD().comando("UPDATE XX0100 SET Descripcion = 'doce' WHERE Nombre = ?",
+                                   {ContadorDocumento::kReserva}),
+              1);
+    const QStringList antes = todo();
+    dialogos->expectMessage(MessagePresenter::Kind::Error);
+
+    EXPECT_EQ(registrar(20000, 30000), 0);
+
+    EXPECT_EQ(dialogos->texts(),
+              QStringList({"El consecutivo \"Numero de Reserva\" guarda \"doce\", que no es un "
+                           "número: no se grabó nada. Corrija el consecutivo antes de seguir."}));
+    EXPECT_EQ(todo(), antes);
+    EXPECT_EQ(DAO_Reservas().NuevoIdReserva(), 0);
+}
+
+// A register kept by an earlier version, numbered by its highest number: the counter starts
+// there, so the next reservation follows the last one.
+TEST_F(DAO_ReservasTest, LaBaseQueYaTieneReservasEmpiezaElContadorEnLaMasAlta)
+{
+    reserva(3, "ANA", "2024-03-05", 0, "Pendiente");
+    reserva(17, "EVA", "2024-03-06", 0, "Cumplida");
+    reserva(9, "LUIS", "2024-03-07", 0, "Pendiente");
+    ASSERT_EQ(
+        ConexionBD().comando("DELETE FROM XX0100 WHERE Nombre = ?", {ContadorDocumento::kReserva}),
+        1);
+    ASSERT_EQ(ConexionBD().comando("DELETE FROM zafiro_schema WHERE version = 116"), 1);
+
+    SchemaMigrator migraciones(ConexionBD());
+    ASSERT_TRUE(migraciones.actualizar()) << migraciones.error().toStdString();
+
+    EXPECT_EQ(filas("SELECT DESCRIPCION, VR, Vr2 FROM XX0100 WHERE NOMBRE = ?",
+                    {ContadorDocumento::kReserva}),
+              QStringList({"17| |0"}));
+    EXPECT_EQ(registrar(20000), 18);
+
+    // Upgrading again leaves the counter where the registrations took it.
+    ASSERT_EQ(ConexionBD().comando("DELETE FROM zafiro_schema WHERE version = 116"), 1);
+    ASSERT_TRUE(migraciones.actualizar()) << migraciones.error().toStdString();
+    EXPECT_EQ(ContadorDocumento::leer(ContadorDocumento::kReserva).texto, "18");
 }
 
 } // namespace

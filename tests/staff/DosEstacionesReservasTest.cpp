@@ -1,5 +1,7 @@
 #include "PruebaReservas.h"
 
+#include "stock/ContadorDocumento.h"
+
 #include "support/EstacionesJuntas.h"
 
 #include <QDir>
@@ -42,7 +44,7 @@ protected:
         return r;
     }
 
-    static constexpr int kRondas = 15;
+    static constexpr int kRondas = 25;
     std::vector<std::unique_ptr<QProcess>> procesos;
 };
 
@@ -61,6 +63,9 @@ TEST_F(DosEstacionesReservasTest, DosEstacionesAlMismoTiempoTomanNumerosDistinto
     QList<int> esperados(2 * kRondas);
     std::iota(esperados.begin(), esperados.end(), 1);
     EXPECT_EQ(numeros, esperados);
+    // The counter stands at the last number given, for the next registration to follow.
+    EXPECT_EQ(ContadorDocumento::leer(ContadorDocumento::kReserva).texto,
+              QString::number(2 * kRondas));
     // Every deposit row belongs to the reservation it was booked for.
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CXPG C INNER JOIN RESERVAS R ON C.IdFactura = "
                      "CAST(R.IdCodigo AS TEXT) WHERE C.IdEmpleado = 1"),

@@ -402,6 +402,7 @@ void DialogCyG::CargarProveedores()
 void DialogCyG::ConfigurarTablaFactura()
 {
     m_reglas.proveedorComun = m_proveedor.esRegimenComun();
+    m_reglas.cree = m_proveedor.Sangre;
     const QStringList titulos = LineaCompra::columnas(m_reglas.proveedorComun);
     TablaFactura->clear();
     TablaFactura->setColumnCount(int(titulos.size()));

@@ -219,6 +219,7 @@ bool Generador::compra(Azar &azar)
     reglas.proveedorComun = comun;
     reglas.establecimientoComun = cfg().esRegimenComun();
     reglas.decimales = cfg().cfgFacturacionDecimales ? 2 : 0;
+    reglas.cree = proveedor.Sangre;
     reglas.impuestos = RegistroFacturaCompra::TiposImpuesto();
 
     RegistroFacturaCompra::Factura f;
