@@ -18,6 +18,7 @@
 #include "orders/DAO_Comandas.h"
 #include "stock/DAO_Inventar.h"
 #include "stock/DAO_MovInv.h"
+#include "stock/ValorExistencias.h"
 
 #include "data/Configuracion.h"
 #include "data/Estacion.h"
@@ -243,6 +244,17 @@ bool CierreDiario::enTransaccion(bool parcial, Entorno &entorno, qint64 desde, Q
          [&] { return !contabilidadFinal || contabilidadCierre.registrarCostoVentas(progreso); }},
         {{}, [&] { return comandas.InicializarTabla() && DAO_ComanCyG().InicializarTabla(); }},
         {{}, [] { return DAO_MovInv().trasladarDiaAlHistorial(); }},
+        // With every movement of the date in the ledger and every cost set, the stock's value is
+        // stored for the next final close, and the inventory account is brought to its change.
+        {inventario ? QStringLiteral("Valorando existencias") : QString(),
+         [&] {
+             if (!inventario) {
+                 return true;
+             }
+             const auto valor = ValorExistencias::guardarAlCierre(SentenciasCierre::fechaTrabajo());
+             return valor && (!contabilidadFinal || contabilidadCierre.registrarAjusteInventario(
+                                                        valor->anterior, valor->actual, progreso));
+         }},
         // The next period opens with the closing balance and the next invoice as its first; a
         // final close also opens the next date with the ticket counter at 1.
         {{},

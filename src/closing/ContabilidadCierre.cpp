@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <cmath>
+
 using SentenciasCierre::ejecutar;
 using SentenciasCierre::Sentencia;
 
@@ -311,4 +313,41 @@ bool ContabilidadCierre::registrarCostoVentas(const Progreso &progreso)
     return ejecutar({asiento(costo.arg(
         QLatin1String(CuentasContables::kInventario), QStringLiteral("Productos Alimenticios"),
         QStringLiteral("0"), importe, QStringLiteral("Productos Alimenticios")))});
+}
+
+bool ContabilidadCierre::registrarAjusteInventario(double valorAnterior, double valorActual,
+                                                   const Progreso &progreso)
+{
+    progreso(QStringLiteral("Contabilidad ajuste de inventario"));
+    clsConnAdmin &db = ConexionBD();
+    const QString fecha = SentenciasCierre::fechaTrabajo();
+    Recordset movido = db.Query(
+        QStringLiteral("SELECT COALESCE(SUM(Debito - Credito), 0) FROM Konta WHERE Fecha = ? AND "
+                       "Codigo = ? AND COALESCE(Concepto, '') <> 'Saldo al cierre ***'"),
+        {fecha, QString::fromLatin1(CuentasContables::kInventario)});
+    if (!movido.ok() || movido.eof()) {
+        return false;
+    }
+    const double ajuste = valorActual - valorAnterior - movido.Fields(0).toDouble();
+    // Below a millionth of a peso it is the noise of adding binary fractions, not stock.
+    if (std::abs(ajuste) < 1e-6) {
+        return true;
+    }
+    // What the stock lost or gained beyond what was bought and what the recipes of the sales
+    // took is still the cost of what the business served: a courtesy's or a side dish's
+    // supplies, waste a count found, a batch made for more or less than its supplies, a cost
+    // that changed under the units in stock. Its other side is the cost of sales.
+    const QString linea = QStringLiteral(
+        "INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, Tercero, Debito, "
+        "Credito, Concepto, \"or\") VALUES (?, 'Diario', ?, ?, ?, '', ?, ?, 'Ajuste Inventario', "
+        "'0')");
+    const QString comprobante = QStringLiteral("Aut") + fecha;
+    const double debito = ajuste > 0 ? ajuste : 0.0;
+    const double credito = ajuste < 0 ? -ajuste : 0.0;
+    return db.comando(linea,
+                      {comprobante, fecha, QString::fromLatin1(CuentasContables::kInventario),
+                       QStringLiteral("Diferencia en inventario"), debito, credito}) == 1 &&
+           db.comando(linea,
+                      {comprobante, fecha, QString::fromLatin1(CuentasContables::kCostoVentas),
+                       QStringLiteral("Diferencia en inventario"), credito, debito}) == 1;
 }

@@ -40,4 +40,12 @@ public:
     // The cost of what was sold, from the unit costs of the working date's "Ventas" summary rows:
     // debit 613575001 and credit 143010001 of the same amount. Run after the costs are filled.
     bool registrarCostoVentas(const Progreso &progreso);
+    // The inventory account (143010001) moved by the change of the stock's value: what the day
+    // posted to it so far (purchases, the cost of sales) leaves out what the stock lost or gained
+    // with no posting of its own (courtesies, side dishes, production, counts, documents, new
+    // costs on the units already there), and one line of the difference makes it up, against
+    // the cost of sales. valorAnterior and valorActual are the values the previous final close
+    // and this one stored. Run last, after every other posting of the date.
+    bool registrarAjusteInventario(double valorAnterior, double valorActual,
+                                   const Progreso &progreso);
 };

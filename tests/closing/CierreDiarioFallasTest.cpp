@@ -173,6 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoFalla{"VaciarComandas", "COMANDAS", "DELETE", ""},
                       CasoFalla{"VaciarEgresos", "COMANCYG", "DELETE", ""},
                       CasoFalla{"HistorialInventario", "movinv2", "INSERT", ""},
+                      CasoFalla{"ValorExistencias", "EXISTENCIASCIERRE", "INSERT", ""},
                       CasoFalla{"RegistroDeControl", "COMANDAS", "UPDATE",
                                 "OLD.NombreProducto = 'Registro de Control'"}),
     [](const auto &info) { return std::string(info.param.nombre); });

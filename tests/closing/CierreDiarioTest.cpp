@@ -368,7 +368,9 @@ TEST_F(CierreDiarioTest, LaContabilidadDelDiaCuadraYDaLaUtilidad)
         ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString();
     }
 
-    EXPECT_EQ(filas("SELECT SUM(Debito), SUM(Credito) " + kDelDia), QStringList{"43700|43700"});
+    // QUESO was bought on the stock's account, but for no supply the stock keeps: the stock's
+    // value did not change, so the account gives the 3,000 back to the cost of sales.
+    EXPECT_EQ(filas("SELECT SUM(Debito), SUM(Credito) " + kDelDia), QStringList{"46700|46700"});
     EXPECT_THAT(
         filas("SELECT Codigo, Nombre, Tercero, Debito, Credito, Concepto, \"or\" " + kDelDia),
         IsSupersetOf({"414015001|TINTO||0|5042|Venta Diaria|101",
@@ -384,11 +386,13 @@ TEST_F(CierreDiarioTest, LaContabilidadDelDiaCuadraYDaLaUtilidad)
                       "132505001|RECIBIR EFECTIVO||0|5000|Traslado Efectivo|1",
                       "110505001|Traslado Efectivo||5000|0|Traslado Efectivo|1",
                       "220101001|ACME|900123|700|0|Pago Proveedores|0",
-                      "110505001|ACME|900123|0|700|Pago Proveedores|0"}));
+                      "110505001|ACME|900123|0|700|Pago Proveedores|0",
+                      "143010001|Diferencia en inventario||0|3000|Ajuste Inventario|0",
+                      "613575001|Diferencia en inventario||3000|0|Ajuste Inventario|0"}));
     EXPECT_EQ(filas("SELECT Codigo, Debito, Credito FROM Konta WHERE Concepto = "
                     "'UTILIDAD DEL EJERCICIO'"),
-              QStringList{"360501001|0|19042"})
-        << "sales 5,042 + 12,000 + 4,000 less the 2,000 expense";
+              QStringList{"360501001|0|16042"})
+        << "sales 5,042 + 12,000 + 4,000 less the 2,000 expense and the 3,000 of QUESO";
 }
 
 TEST_F(CierreDiarioTest, LosInformesSeImprimenSegunSusInterruptores)

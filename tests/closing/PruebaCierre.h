@@ -212,7 +212,8 @@ protected:
         for (const char *tabla :
              {"COMANDAS", "COMANCYG", "CONGEN", "RVENT", "RVMES", "Konta", "movinv", "movinv2",
               "movinvhoy", "CXPG", "Comisiones", "COMUNICACIONES", "INSUMOS", "Produccion",
-              "CORRECCIONES", "Program", "ACOMPANAMIENTOS", "CIERRESPENDIENTES"}) {
+              "CORRECCIONES", "Program", "ACOMPANAMIENTOS", "CIERRESPENDIENTES",
+              "EXISTENCIASCIERRE"}) {
             QStringList filasTabla = filas(QStringLiteral("SELECT * FROM %1").arg(tabla));
             filasTabla.sort();
             for (const QString &f : filasTabla) {

@@ -121,10 +121,9 @@ const QStringList &Revisor::invariantes()
 
 const QStringList &Revisor::enObservacion()
 {
-    // The inventory account: the close posts no count, courtesy, side dish, remission, production
-    // or change of cost, and takes the cost of sales from the products' costs, not from the stock
-    // the sales took.
-    static const QStringList lista = {QStringLiteral("cuenta-inventario")};
+    // None today: an invariant the program is known not to keep yet goes here, its findings
+    // logged and counted without failing the run, until the program is mended.
+    static const QStringList lista;
     return lista;
 }
 

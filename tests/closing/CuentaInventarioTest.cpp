@@ -1,0 +1,161 @@
+#include "PruebaCierreDiario.h"
+
+#include "orders/DAO_ComanCyG.h"
+#include "stock/DAO_Inventar.h"
+#include "stock/DAO_MovInv.h"
+#include "stock/ValorExistencias.h"
+
+#include "data/FichaTercero.h"
+
+#include <gmock/gmock.h>
+
+#include <tuple>
+
+namespace {
+
+// The stock the last close of 14 March left, counted on the 13th: CARNE 10 at 3,000 (30,000),
+// PAPA 8 at 2,000 (16,000) and SAL 50 at 100 (5,000), 51,000 in all. On the 15th the hamburger
+// sold on invoice 102 and the one given away take 0.2 of CARNE each, the sale's side dish 0.15
+// of PAPA, SAL is counted 47 for the 14th (3 missing), and 5 of CARNE are bought in cash at
+// 4,000, which becomes its cost for the 10 already there. The stock ends at CARNE 14.6 x 4,000
+// (58,400), PAPA 7.85 x 2,000 (15,700) and SAL 47 x 100 (4,700): 78,800, 27,800 more.
+class CuentaInventarioTest : public CierreDiarioTest {
+protected:
+    void SetUp() override
+    {
+        CierreDiarioTest::SetUp();
+        insumo({.codigo = "20060001", .nombre = "CARNE", .costo = 3000});
+        insumo({.codigo = "20060002", .nombre = "PAPA", .costo = 2000});
+        insumo({.codigo = "20060003", .nombre = "SAL", .costo = 100});
+        insumo({.codigo = "2002",
+                .nombre = "HAMBURGUESA",
+                .categoria = "Producto Terminado",
+                .inventario = 0});
+        receta("2002", "20060001", "CARNE", 0.2);
+
+        cfg().FechaTrabajo = QDate(2024, 3, 14);
+        DAO_MovInv conteo;
+        ASSERT_TRUE(conteo.registrarInventario("20060001", 10));
+        ASSERT_TRUE(conteo.registrarInventario("20060002", 8));
+        ASSERT_TRUE(conteo.registrarInventario("20060003", 50));
+        ASSERT_TRUE(DAO_Inventar().setSaldoCierre());
+        const auto cierre = ValorExistencias::guardarAlCierre(QStringLiteral("2024-03-14"));
+        ASSERT_TRUE(cierre.has_value());
+        ASSERT_DOUBLE_EQ(cierre->actual, 51000);
+        cfg().FechaTrabajo = QDate(2024, 3, 15);
+
+        Recordset linea = ConexionBD().Query("SELECT IdComanda FROM COMANDAS WHERE IdFactura = "
+                                             "102 AND Concepto = 'Ventas'");
+        ASSERT_FALSE(linea.eof());
+        ASSERT_EQ(ConexionBD().comando(
+                      "INSERT INTO ACOMPANAMIENTOS (IDCOMANDA, NOMBREPRODUCTO, CODPRODUCTO, "
+                      "ACOMPANAMIENTO, CODINSUMO, CANTIDAD) VALUES (?, 'HAMBURGUESA', 2002, "
+                      "'PAPA', 20060002, 0.15)",
+                      {linea.entero("IdComanda")}),
+                  1);
+        ASSERT_TRUE(conteo.registrarInventario("20060003", 47));
+        fila("TERCEROS", {{"idTercero", 9}, {"IdDocumento", "71000"}, {"Nombre", "FRUVER"}});
+        FichaTercero fruver;
+        fruver.idTercero = 9;
+        fruver.Nombre = QStringLiteral("FRUVER");
+        ASSERT_EQ(DAO_ComanCyG().RegistrarCompraGasto(fruver, "20060001", "CARNE", 20000, 20000, 5,
+                                                      "Efectivo", "FRUVER", "R-8", QString(),
+                                                      "Unidad", "143010001", "0"),
+                  0);
+    }
+
+    static double movimiento(const char *cuenta)
+    {
+        Recordset rs = ConexionBD().Query("SELECT COALESCE(SUM(Debito - Credito), 0) " + kDelDia +
+                                              " AND Codigo = ?",
+                                          {QString::fromLatin1(cuenta)});
+        return rs.ok() && !rs.eof() ? rs.Fields(0).toDouble() : -1;
+    }
+};
+
+TEST_F(CuentaInventarioTest, LaCuentaDeInventarioSeMueveComoElValorDeLasExistencias)
+{
+    {
+        const auto r = cerrar(false);
+        ASSERT_TRUE(r.cerrado) << r.textoError.toStdString();
+    }
+    ASSERT_EQ(filas("SELECT Nombre, CantKal, Costo FROM INSUMOS WHERE Codigo LIKE '2006%' ORDER "
+                    "BY Nombre"),
+              (QStringList{"CARNE|14.6|4000", "PAPA|7.85|2000", "SAL|47|100"}))
+        << "the stock the day left";
+    EXPECT_NEAR(movimiento("143010001"), 27800, 0.005)
+        << filas("SELECT Codigo, Nombre, Debito, Credito, Concepto " + kDelDia +
+                 " AND Codigo IN ('143010001', '613575001')")
+               .join('\n')
+               .toStdString();
+    EXPECT_EQ(filas("SELECT Codigo, Nombre, Debito, Credito, Concepto " + kDelDia +
+                    " AND Concepto = 'Ajuste Inventario' ORDER BY Codigo"),
+              (QStringList{"143010001|Diferencia en inventario|8600|0|Ajuste Inventario",
+                           "613575001|Diferencia en inventario|0|8600|Ajuste Inventario"}))
+        << "the purchase (20,000) and the sale's cost (800) leave 8,600 to the stock's change";
+    Recordset sumas = ConexionBD().Query("SELECT SUM(Debito), SUM(Credito) " + kDelDia);
+    ASSERT_TRUE(sumas.ok() && !sumas.eof());
+    EXPECT_NEAR(sumas.Fields(0).toDouble(), sumas.Fields(1).toDouble(), 0.005);
+    EXPECT_EQ(
+        filas("SELECT Codigo, Fecha, Saldo, Costo, Valor FROM EXISTENCIASCIERRE WHERE "
+              "Codigo LIKE '2006%' ORDER BY Codigo"),
+        (QStringList{"20060001|2024-03-15|14.6|4000|58400", "20060002|2024-03-15|7.85|2000|15700",
+                     "20060003|2024-03-15|47|100|4700"}));
+}
+
+// The next day sells and counts nothing, but the cost of PAPA, never bought, is changed by hand:
+// the 7.85 in stock are worth 7.85 x 500 more, and the account follows, though nothing moved.
+TEST_F(CuentaInventarioTest, UnCostoNuevoSobreLasExistenciasMueveLaCuenta)
+{
+    {
+        const auto r = cerrar(false);
+        ASSERT_TRUE(r.cerrado) << r.textoError.toStdString();
+    }
+    ASSERT_EQ(ConexionBD().comando("UPDATE INSUMOS SET Costo = 2500 WHERE Codigo = '20060002'"), 1);
+    cfg().FechaTrabajo = QDate(2024, 3, 16);
+    cfg().FechaTrabajoTexto = QStringLiteral("2024-03-16");
+    {
+        const auto r = cerrar(false);
+        ASSERT_TRUE(r.cerrado) << r.textoError.toStdString();
+    }
+    EXPECT_EQ(filas("SELECT Codigo, Debito, Credito FROM Konta WHERE Fecha = '2024-03-16' AND "
+                    "Concepto = 'Ajuste Inventario' ORDER BY Codigo"),
+              (QStringList{"143010001|3925|0", "613575001|0|3925"}));
+}
+
+// ACEITE was never counted: its balance is its whole history, 4 bought in January and 1 used in
+// February. Once a final close stored it, its balance starts there: the history before the
+// close no longer takes part, and the figure is the same.
+TEST_F(CuentaInventarioTest, UnInsumoNuncaContadoParteDelUltimoCierre)
+{
+    insumo({.codigo = "20060004", .nombre = "ACEITE"});
+    for (const auto &[fecha, concepto, cantidad] :
+         {std::tuple{"2024-01-10", "Compra", 4.0},
+          std::tuple{"2024-02-10", "Producto Preparado para la Venta", -1.0}}) {
+        fila("movinv", {{"Codigo", "20060004"},
+                        {"Nombre", "ACEITE"},
+                        {"Concepto", concepto},
+                        {"Fecha", fecha},
+                        {"Cantidad", cantidad}});
+    }
+    const QString saldo = "SELECT Saldo FROM SaldoInsumosUltimoCierre WHERE Codigo = '20060004'";
+    ASSERT_EQ(filas(saldo), QStringList{"3"});
+    {
+        const auto r = cerrar(false);
+        ASSERT_TRUE(r.cerrado) << r.textoError.toStdString();
+    }
+    EXPECT_EQ(filas(saldo), QStringList{"3"});
+    ASSERT_EQ(ConexionBD().comando("DELETE FROM movinv WHERE Codigo = '20060004'"), 2);
+    EXPECT_EQ(filas(saldo), QStringList{"3"}) << "read from the close on";
+    fila("movinv", {{"Codigo", "20060004"},
+                    {"Nombre", "ACEITE"},
+                    {"Concepto", "Compra"},
+                    {"Fecha", "2024-03-16"},
+                    {"Cantidad", 2.5}});
+    EXPECT_EQ(filas(saldo), QStringList{"5.5"}) << "and what came after it";
+    EXPECT_EQ(filas("SELECT Saldo FROM SaldoInsumosUltimoCierre WHERE Codigo = '20060001'"),
+              QStringList{"14.6"})
+        << "a counted supply still starts from its count";
+}
+
+} // namespace
