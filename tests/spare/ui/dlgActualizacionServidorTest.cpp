@@ -16,7 +16,6 @@
 
 #include <gmock/gmock.h>
 
-
 namespace {
 
 // Every change the console's document goes through while entries arrive: where it happened, what
@@ -136,9 +135,8 @@ TEST_F(dlgActualizacionServidorTest, TheEntriesOfAFourMegabyteReplyNeverHoldTheS
     }
     // A short entry adds itself and its line's end; a long one its kept lines, each at most
     // kLargoLinea characters, the mark of a cut line and the line's end.
-    const qsizetype mayorPorEntrada =
-        qsizetype(dlgActualizacionServidor::kLineasConsola) *
-        (dlgActualizacionServidor::kLargoLinea + 2);
+    const qsizetype mayorPorEntrada = qsizetype(dlgActualizacionServidor::kLineasConsola) *
+                                      (dlgActualizacionServidor::kLargoLinea + 2);
     for (std::size_t i = 0; i < entradas.size(); ++i) {
         const QString &entrada = entradas.at(qsizetype(i));
         if (entrada.size() < 100) {
