@@ -5,7 +5,7 @@
 
 #include "Objetivo.h"
 
-#include "controls/PatronLike.h"
+#include "controls/PatronComodines.h"
 
 #include <functional>
 #include <vector>
@@ -98,7 +98,7 @@ ZAFIRO_OBJETIVO(like_grilla)
     const QString patron = QString::fromUtf8(p.at(0));
     const QString texto = p.size() > 1 ? QString::fromUtf8(p.at(1)) : QString();
 
-    const PatronLike like(patron);
+    const PatronComodines like(patron);
     const std::optional<bool> si = like.coincide(texto);
     const auto lista = simbolos(patron);
     EXIGIR(like.valido() == lista.has_value(), patron);

@@ -9,7 +9,6 @@
 #include "FlexGridReportComun.h"
 #include "IconosGrilla.h"
 #include "ModeloGrillaReporte.h"
-#include "PatronLike.h"
 #include "ProxyGrillaReporte.h"
 #include "TextValidador.h"
 #include "UtilidadesPantalla.h"

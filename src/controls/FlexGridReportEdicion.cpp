@@ -5,7 +5,7 @@
 #include "FlexGridReport.h"
 
 #include "ModeloGrillaReporte.h"
-#include "PatronLike.h"
+#include "PatronComodines.h"
 #include "TextValidador.h"
 #include "modTabla.h"
 
@@ -36,7 +36,7 @@ void FlexGridReport::Filtrar(const QString &Clave, const QString &Columna)
 
     QString patron = Clave.toUpper();
     patron.replace(u' ', u'*');
-    const PatronLike like(u'*' + patron + u'*');
+    const PatronComodines like(u'*' + patron + u'*');
     QList<bool> marcas(m_modelo->rowCount(), true);
     // A column that is not there or a malformed pattern keeps every row, as the operator would
     // rather see too much than lose rows.

@@ -1,6 +1,6 @@
 #include "TextSearch.h"
 
-#include "PatronLike.h"
+#include "PatronComodines.h"
 #include "modTabla.h"
 
 #include "data/ModuleMsg.h"
@@ -329,7 +329,7 @@ void TextSearch::BuscarCoincidencias(const QString &texto)
     const int limite = std::max(0, m_limite);
     if (m_consulta.isEmpty()) {
         const QString buscado = texto.toUpper();
-        const PatronLike like(u'*' + buscado + u'*');
+        const PatronComodines like(u'*' + buscado + u'*');
         for (int i = 0; i < m_lista.size() && m_tabla1->rowCount() < limite; ++i) {
             QString unido;
             for (const int columna : std::as_const(m_columnasFiltro)) {

@@ -1,7 +1,5 @@
 #include "RevisionBaseDatos.h"
 
-#include "DatabaseEngine.h"
-#include "PostgresUri.h"
 #include "SchemaMigrator.h"
 
 #include <QFile>
@@ -90,38 +88,6 @@ QString danada(const QString &ruta, const QString &porque)
 
 } // namespace
 
-QString RevisionBaseDatos::nombre(const QString &target)
-{
-    if (!DatabaseEngine::isServerUri(target)) {
-        return QFileInfo(target).absoluteFilePath();
-    }
-    const auto uri = PostgresUri::leer(target, nullptr);
-    if (!uri) {
-        return QStringLiteral("(dirección no válida)");
-    }
-    return QStringLiteral("%1 del servidor %2:%3").arg(uri->database, uri->host).arg(uri->port);
-}
-
-int RevisionBaseDatos::versionPrograma()
-{
-    const QStringList migraciones = SchemaMigrator::disponibles();
-    return migraciones.isEmpty() ? 0 : migraciones.last().section(QLatin1Char('_'), 0, 0).toInt();
-}
-
-QString RevisionBaseDatos::versionMasNueva(const QString &target, int versionBase)
-{
-    const int programa = versionPrograma();
-    if (versionBase <= programa) {
-        return {};
-    }
-    return QStringLiteral("La base de datos %1 es de una versión más nueva del programa (su "
-                          "esquema llega a la versión %2 y este programa solo a la %3): el "
-                          "programa no la usa. Instale la versión del programa que la creó.")
-        .arg(nombre(target))
-        .arg(versionBase)
-        .arg(programa);
-}
-
 QString RevisionBaseDatos::revisarArchivo(const QString &ruta)
 {
     const QFileInfo info(ruta);
@@ -189,5 +155,5 @@ QString RevisionBaseDatos::revisarArchivo(const QString &ruta)
     if (!leer(db.get(), "SELECT COALESCE(MAX(version), 0) FROM zafiro_schema", &version, &error)) {
         return danada(archivo, error);
     }
-    return versionMasNueva(archivo, version.value(0).toInt());
+    return SchemaMigrator::versionMasNueva(archivo, version.value(0).toInt());
 }

@@ -14,12 +14,4 @@ public:
     // database is made where none exists) or when it is a database of this program that the
     // station may open and write.
     [[nodiscard]] static QString revisarArchivo(const QString &ruta);
-    // The highest schema version this program knows (that of its last migration).
-    [[nodiscard]] static int versionPrograma();
-    // The fault of a database whose schema has reached versionBase, or empty when the program
-    // knows that version; target names the database as `acceso` does.
-    [[nodiscard]] static QString versionMasNueva(const QString &target, int versionBase);
-    // The database as the messages name it: the file's full path, or the database and its server
-    // (never the user or the password).
-    [[nodiscard]] static QString nombre(const QString &target);
 };

@@ -2,13 +2,14 @@
 
 #include "ClaveCifrada.h"
 #include "DatabaseEngine.h"
-#include "RevisionBaseDatos.h"
+#include "PostgresUri.h"
 #include "clsConnAdmin.h"
 
 #include "platform/Clock.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
@@ -28,6 +29,20 @@ bool pasoEnCodigo(int version, clsConnAdmin &conn, QString *error)
         return true;
     }
 }
+
+// The database as the messages name it: the file's full path, or the database and its server
+// (never the user or the password).
+QString nombreDeLaBase(const QString &target)
+{
+    if (!DatabaseEngine::isServerUri(target)) {
+        return QFileInfo(target).absoluteFilePath();
+    }
+    const auto uri = PostgresUri::leer(target, nullptr);
+    if (!uri) {
+        return QStringLiteral("(dirección no válida)");
+    }
+    return QStringLiteral("%1 del servidor %2:%3").arg(uri->database, uri->host).arg(uri->port);
+}
 } // namespace
 
 SchemaMigrator::SchemaMigrator(clsConnAdmin &conn) : m_conn(conn) {}
@@ -40,6 +55,26 @@ QStringList SchemaMigrator::disponibles()
         n.chop(4);
     }
     return names;
+}
+
+int SchemaMigrator::versionPrograma()
+{
+    const QStringList migraciones = disponibles();
+    return migraciones.isEmpty() ? 0 : migraciones.last().section(QLatin1Char('_'), 0, 0).toInt();
+}
+
+QString SchemaMigrator::versionMasNueva(const QString &target, int versionBase)
+{
+    const int programa = versionPrograma();
+    if (versionBase <= programa) {
+        return {};
+    }
+    return QStringLiteral("La base de datos %1 es de una versión más nueva del programa (su "
+                          "esquema llega a la versión %2 y este programa solo a la %3): el "
+                          "programa no la usa. Instale la versión del programa que la creó.")
+        .arg(nombreDeLaBase(target))
+        .arg(versionBase)
+        .arg(programa);
 }
 
 QStringList SchemaMigrator::sentencias(const QString &script)
@@ -94,8 +129,7 @@ bool SchemaMigrator::actualizar()
             m_error = rs.errorText();
             return false;
         }
-        m_error = RevisionBaseDatos::versionMasNueva(m_conn.target(),
-                                                     int(rs.entero(QStringLiteral("ultima"))));
+        m_error = versionMasNueva(m_conn.target(), int(rs.entero(QStringLiteral("ultima"))));
         if (!m_error.isEmpty()) {
             return false;
         }

@@ -20,6 +20,11 @@ public:
     [[nodiscard]] QString error() const { return m_error; }
     // The migrations compiled into the program, in order ("001_base", …).
     static QStringList disponibles();
+    // The highest schema version this program knows (that of its last migration).
+    [[nodiscard]] static int versionPrograma();
+    // The fault of a database whose schema has reached versionBase, or empty when the program
+    // knows that version; target names the database as `acceso` does.
+    [[nodiscard]] static QString versionMasNueva(const QString &target, int versionBase);
     // The text that refuses a list of migration names where two share a version number; empty
     // when every number is its own.
     static QString numeroRepetido(const QStringList &nombres);

@@ -1,6 +1,7 @@
 #include "RondaComandas.h"
 
-#include "DAO_Comandas.h"
+#include "ColaImpresionComandas.h"
+#include "ControlComandas.h"
 
 #include "orderoptions/DAO_Acompanamientos.h"
 
@@ -103,10 +104,9 @@ std::optional<qint32> RondaComandas::imprimirCuenta(Clase clase, const QString &
     return ultimo;
 }
 
-std::optional<QList<ImpresoraCategoria>> RondaComandas::tablaDeLaRonda(DAO_Comandas &comandas,
-                                                                       const QString &marca,
-                                                                       const QString &Mesa,
-                                                                       qint32 idfactura)
+std::optional<QList<ImpresoraCategoria>>
+RondaComandas::tablaDeLaRonda(ColaImpresionComandas &comandas, const QString &marca,
+                              const QString &Mesa, qint32 idfactura)
 {
     QList<ImpresoraCategoria> tabla = cfg().cfgTablaImpresoras;
     const std::optional<QStringList> debidas = comandas.areasPorImprimir(marca, Mesa, idfactura);
@@ -137,7 +137,7 @@ RondaComandas::Resultado RondaComandas::ronda(Clase clase, const QString &Mesa,
     const QString marca = clase == Clase::Anulacion ? QStringLiteral("E")
                           : remoto                  ? QStringLiteral("C")
                                                     : QStringLiteral("X");
-    DAO_Comandas comandas;
+    ColaImpresionComandas comandas;
     Transaccion t(ConexionBD());
     const std::optional<QList<ImpresoraCategoria>> areas =
         tablaDeLaRonda(comandas, marca, Mesa, idfactura);
@@ -181,7 +181,7 @@ RondaComandas::Resultado RondaComandas::ronda(Clase clase, const QString &Mesa,
         r.debido = true;
         // A number only for a ticket that a printer can take now.
         if (m_papel.lista(area)) {
-            ticket.numero = comandas.consecutivo();
+            ticket.numero = ControlComandas().consecutivo();
             if (ticket.numero < 0) {
                 t.rollback();
                 r.fallaBase = true;

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-class DAO_Comandas;
+class ColaImpresionComandas;
 
 // The tickets of the preparation areas as the journal records them: the order tickets of an
 // account, with the side-dish tickets of the areas that prepare side dishes of another area's
@@ -50,7 +50,7 @@ private:
                                          qint32 idfactura, bool remoto);
     // The process-wide printer table, with an entry from the database for every area of the due
     // lines that it lacks; empty when the journal could not be read.
-    static std::optional<QList<ImpresoraCategoria>> tablaDeLaRonda(DAO_Comandas &comandas,
+    static std::optional<QList<ImpresoraCategoria>> tablaDeLaRonda(ColaImpresionComandas &comandas,
                                                                    const QString &marca,
                                                                    const QString &Mesa,
                                                                    qint32 idfactura);

@@ -3,8 +3,8 @@
 #include <QString>
 
 // The register of sold supplies of the order lines. Its one operation has no effect on any table:
-// the stock of what is sold is posted by the daily close. The order and side-dish stores still
-// call it for each line.
+// the stock of what is sold is posted by the daily close. No store calls it, as the call would
+// change nothing.
 class DAO_InusmosVendidos {
 public:
     void add(qint32 idcomanda, const QString &codigo, float cantidad, const QString &nombre);

@@ -1,8 +1,8 @@
-#include "PatronLike.h"
+#include "PatronComodines.h"
 
 #include <QList>
 
-PatronLike::PatronLike(const QString &patron) : m_patron(patron)
+PatronComodines::PatronComodines(const QString &patron) : m_patron(patron)
 {
     for (qsizetype p = 0; p < m_patron.size(); ++p) {
         if (m_patron.at(p) != u'[') {
@@ -17,7 +17,7 @@ PatronLike::PatronLike(const QString &patron) : m_patron(patron)
     }
 }
 
-qsizetype PatronLike::largoLista(qsizetype p) const
+qsizetype PatronComodines::largoLista(qsizetype p) const
 {
     qsizetype q = p + 1;
     if (q < m_patron.size() && m_patron.at(q) == u'!') {
@@ -27,7 +27,7 @@ qsizetype PatronLike::largoLista(qsizetype p) const
     return cierre < 0 ? 0 : cierre - p + 1;
 }
 
-bool PatronLike::enLista(QChar c, qsizetype p, qsizetype largo) const
+bool PatronComodines::enLista(QChar c, qsizetype p, qsizetype largo) const
 {
     qsizetype q = p + 1;
     const qsizetype fin = p + largo - 1; // position of "]"
@@ -55,7 +55,7 @@ bool PatronLike::enLista(QChar c, qsizetype p, qsizetype largo) const
     return negada ? !dentro : dentro;
 }
 
-std::optional<bool> PatronLike::coincide(const QString &texto) const
+std::optional<bool> PatronComodines::coincide(const QString &texto) const
 {
     if (!m_valido) {
         return std::nullopt;
@@ -63,7 +63,7 @@ std::optional<bool> PatronLike::coincide(const QString &texto) const
     return desde(texto, 0, 0);
 }
 
-bool PatronLike::desde(const QString &texto, qsizetype t, qsizetype p) const
+bool PatronComodines::desde(const QString &texto, qsizetype t, qsizetype p) const
 {
     // Iterative matcher with one back-tracking point per star, linear in practice.
     qsizetype estrellaP = -1;

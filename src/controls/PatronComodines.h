@@ -8,9 +8,9 @@
 // included), "?" any one character, "#" any one digit, "[list]" one character of the list (ranges
 // such as a-z allowed) and "[!list]" one character outside it; every other character matches only
 // itself, with its case. A pattern with an unclosed "[" is malformed.
-class PatronLike {
+class PatronComodines {
 public:
-    explicit PatronLike(const QString &patron);
+    explicit PatronComodines(const QString &patron);
 
     [[nodiscard]] bool valido() const { return m_valido; }
     // Empty when the pattern is malformed.
