@@ -92,3 +92,16 @@ void FakePrinters::setInstalled(const QString &name, bool installed)
         m_names.removeAll(name);
     }
 }
+
+void FakePrinters::registrar(const QString &name, const QString &document)
+{
+    platform::PrintLines lines;
+    QStringList texts = document.split(QLatin1Char('\n'));
+    if (!texts.isEmpty() && texts.last().isEmpty()) {
+        texts.removeLast();
+    }
+    for (const QString &text : texts) {
+        lines << platform::PrintLine{text, {}};
+    }
+    log(name)->documents << lines;
+}

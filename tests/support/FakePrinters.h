@@ -42,6 +42,10 @@ public:
     void setPagePrinter(const QString &name) { m_pagePrinter = name; }
     // A printer plugged in while the program runs (or removed, with installed = false).
     void setInstalled(const QString &name, bool installed);
+    // A document another program printed on this printer, as documents() gives it (its lines
+    // each followed by "\n"): the printers of stations that run as programs of their own, read
+    // in one place.
+    void registrar(const QString &name, const QString &document);
 
 private:
     std::shared_ptr<RecordingPrinter::Log> log(const QString &name) const;

@@ -379,11 +379,13 @@ QList<Generador::OperacionAlAzar> Generador::operaciones(Azar &azar)
 void Generador::operacionAlAzar(Azar &azar, Rol rol)
 {
     QList<OperacionAlAzar> opciones = operaciones(azar);
-    if (rol == Rol::Mesero) {
+    if (rol != Rol::Caja) {
         QList<OperacionAlAzar> mesero;
         for (const OperacionAlAzar &o : opciones) {
             for (const char *nombre : kOperacionesMesero) {
-                if (qstrcmp(o.nombre, nombre) == 0) {
+                const bool cobra =
+                    qstrcmp(nombre, "pagar") == 0 || qstrcmp(nombre, "mostrador") == 0;
+                if (qstrcmp(o.nombre, nombre) == 0 && (rol == Rol::Mesero || !cobra)) {
                     mesero << o;
                 }
             }
@@ -557,7 +559,16 @@ bool Generador::preCuenta(Azar &azar)
                .arg(datos.conPropina)
                .arg(estado == imprimir::EstadoDocumento::NoImpreso ? error
                                                                    : QStringLiteral("impresa")));
-    if (estado == imprimir::EstadoDocumento::NoImpreso) {
+    if (estado == imprimir::EstadoDocumento::SinContenido) {
+        // Another station paid the account or took its lines off since the screen read it.
+        error = QStringLiteral("no tiene nada por cobrar (otra estación pudo pagarla o quitarle "
+                               "los productos).");
+    }
+    if (estado == imprimir::EstadoDocumento::NoImpreso ||
+        estado == imprimir::EstadoDocumento::SinContenido) {
+        // The order screen tells its operator why, as a box.
+        ModuleMsg::MensajeError(QStringLiteral("La cuenta ") + mesa +
+                                QStringLiteral(" no se imprimió: ") + error);
         return false;
     }
     // What the pre-bill prints as its total against what the payment panel would ask.

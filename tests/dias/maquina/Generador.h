@@ -48,8 +48,10 @@ public:
     void correrDia(Azar &azar, int dia);
 
     // Who works at a station of several: the cash desk does everything the only station of a
-    // run does; a waiter's terminal takes orders and works on the open accounts.
-    enum class Rol { Caja, Mesero };
+    // run does; a waiter's terminal takes orders and works on the open accounts. A floor
+    // terminal that runs as a program of its own does what a waiter's does but take the money:
+    // what it settles would be known to its program only, not to the driver's checks.
+    enum class Rol { Caja, Mesero, Piso };
     // The parts of a day, for a station of several: what the cash desk does when the day opens;
     // one operation drawn for the role; and the end of the day, every open account paid and
     // the final close.

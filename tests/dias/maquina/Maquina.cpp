@@ -1,8 +1,10 @@
 #include "Maquina.h"
 
 #include "Azar.h"
+#include "EstacionAparte.h"
 #include "Generador.h"
 #include "Informe.h"
+#include "Intercambio.h"
 #include "Modelo.h"
 #include "Negocio.h"
 #include "Revisor.h"
@@ -37,7 +39,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <ctime>
@@ -162,6 +168,204 @@ qint64 tamanoBase(const BaseDatosPrueba &base)
     return QFileInfo(base.destino()).size();
 }
 
+// The floor terminals that run as programs of their own: started together for the day's
+// operations while the cash desk does its own, what they did read back from their output once
+// they are done, and now and then one killed in the middle of a settlement's write and started
+// again.
+struct EstacionesAparte {
+    Corrida &c;
+    Revisor &revisor;
+    Generador &caja;
+    bool &concurrente;
+    const Maquina::Opciones &opciones;
+    QString base;
+    QString negocio;
+
+    EstacionAparte::Opciones de(int estacion, int operaciones) const
+    {
+        EstacionAparte::Opciones o;
+        o.estacion = estacion;
+        o.base = base;
+        o.negocio = negocio;
+        o.semilla = opciones.semilla;
+        o.dia = c.dia;
+        o.operaciones = operaciones;
+        return o;
+    }
+
+    void dia(Azar &azarDia, Azar &azarCaja)
+    {
+        QTemporaryDir salidas;
+        std::vector<std::unique_ptr<QProcess>> terminales;
+        for (int e = 2; e <= opciones.estaciones; ++e) {
+            auto p = std::make_unique<QProcess>();
+            p->setStandardOutputFile(salidas.filePath(QString::number(e)));
+            p->setStandardErrorFile(salidas.filePath(QString::number(e) + QStringLiteral(".err")));
+            p->start(opciones.programa, EstacionAparte::argumentos(de(e, azarDia.entre(8, 16))));
+            terminales.push_back(std::move(p));
+        }
+        concurrente = true;
+        const int cuantas = azarDia.entre(18, 45);
+        for (int i = 0; i < cuantas; ++i) {
+            caja.empezarOperacion();
+            caja.operacionAlAzar(azarCaja, Generador::Rol::Caja);
+        }
+        for (std::size_t i = 0; i < terminales.size(); ++i) {
+            const int e = int(i) + 2;
+            terminales[i]->waitForFinished(-1);
+            QFile salida(salidas.filePath(QString::number(e)));
+            QStringList lineas;
+            if (salida.open(QIODevice::ReadOnly)) {
+                lineas = QString::fromUtf8(salida.readAll()).split(QLatin1Char('\n'));
+            }
+            QFile errores(salidas.filePath(QString::number(e) + QStringLiteral(".err")));
+            const QString error = errores.open(QIODevice::ReadOnly)
+                                      ? QString::fromUtf8(errores.readAll())
+                                      : QString();
+            leer(e, lineas, false, error);
+        }
+        concurrente = false;
+        revisar(QStringLiteral("Estaciones a la vez"));
+        if (opciones.matar > 0 && azarDia.probable(opciones.matar)) {
+            matarYArrancar(azarDia);
+        }
+    }
+
+    // The day's invariants once the terminals are done.
+    void revisar(const QString &que)
+    {
+        c.operacion = que;
+        revisor.despuesDePaso();
+    }
+
+    // What a terminal said, credited to the run: its log, its checks, its refusals and what it
+    // printed. A terminal that ends without saying it is done crashed.
+    void leer(int estacion, const QStringList &lineas, bool matada, const QString &errores)
+    {
+        for (const QString &e : errores.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            c.bitacora.anotar(
+                QStringLiteral("      E%1 [salida de errores] %2").arg(estacion).arg(e));
+        }
+        bool fin = false;
+        for (const QString &l : lineas) {
+            const QString resto = l.section(QLatin1Char(' '), 1);
+            if (l.startsWith(QStringLiteral("LOG "))) {
+                c.bitacora.anotar(resto);
+                // A step's own line: what the checks that follow are credited to.
+                static const QRegularExpression pasoDe(
+                    QStringLiteral("^\\s*\\d+ \\d\\d:\\d\\d E\\d+ "));
+                if (pasoDe.match(resto).hasMatch()) {
+                    c.operacion = resto.simplified();
+                }
+            } else if (l.startsWith(QStringLiteral("REVISION "))) {
+                c.revision(resto.section(QLatin1Char(' '), 1, 1),
+                           resto.section(QLatin1Char(' '), 0, 0) == QLatin1String("1"),
+                           QStringLiteral("E%1: ").arg(estacion) +
+                               resto.section(QLatin1Char(' '), 2));
+            } else if (l == QLatin1String("RECHAZADA")) {
+                ++c.resultado.rechazadas;
+            } else if (l.startsWith(QStringLiteral("DOC "))) {
+                c.impresoras->registrar(resto.section(QLatin1Char(' '), 1),
+                                        QString::fromUtf8(QByteArray::fromBase64(
+                                            resto.section(QLatin1Char(' '), 0, 0).toLatin1())));
+            } else if (l.startsWith(QStringLiteral("FIN "))) {
+                c.resultado.pasosAparte += resto.toInt();
+                fin = true;
+            } else if (l.startsWith(QStringLiteral("ERROR "))) {
+                c.falla(QStringLiteral("operacion"), QStringLiteral("E%1: ").arg(estacion) + resto);
+            }
+        }
+        if (!fin && !matada) {
+            c.falla(QStringLiteral("operacion"),
+                    QStringLiteral("la estacion E%1 termino sin acabar sus pasos: %2")
+                        .arg(estacion)
+                        .arg(errores.right(400)));
+        }
+    }
+
+    // A terminal pays an account of its own and stops inside the settlement's write, at a point
+    // drawn; killed there, the database is what it was before the step; started again, it
+    // carries on with the day.
+    void matarYArrancar(Azar &azarDia)
+    {
+        const int e = opciones.estaciones + 1;
+        EstacionAparte::Opciones o = de(e, 0);
+        o.detenerEn = azarDia.uno(EstacionAparte::puntosDeLiquidacion());
+        o.pasoAPaso = true;
+        const int sesiones = EstacionAparte::otrasSesiones();
+        QProcess p;
+        p.start(opciones.programa, EstacionAparte::argumentos(o));
+        QStringList lineas;
+        // The database as the step found it, and as its settlement's write did.
+        QMap<QString, QString> antesDelPaso;
+        QMap<QString, QString> antes;
+        bool pausa = false;
+        bool fin = false;
+        while (!pausa && !fin) {
+            while (!p.canReadLine()) {
+                if (!p.waitForReadyRead(120000)) {
+                    break;
+                }
+            }
+            if (!p.canReadLine()) {
+                break;
+            }
+            const QString l = QString::fromUtf8(p.readLine()).trimmed();
+            lineas << l;
+            if (l.startsWith(QStringLiteral("ANTES ")) ||
+                l.startsWith(QStringLiteral("ESCRITURA "))) {
+                antes = EstacionAparte::huella();
+                if (l.startsWith(QStringLiteral("ANTES "))) {
+                    antesDelPaso = antes;
+                }
+                p.write("\n");
+                p.waitForBytesWritten(10000);
+            }
+            pausa = l.startsWith(QStringLiteral("PAUSA "));
+            fin = l.startsWith(QStringLiteral("FIN "));
+        }
+        if (pausa) {
+            p.kill(); // SIGKILL: nothing of the program runs any more
+            p.waitForFinished(30000);
+            // Its session lives on in the server until the server notices it is gone.
+            QElapsedTimer reloj;
+            reloj.start();
+            while (EstacionAparte::otrasSesiones() > sesiones && reloj.elapsed() < 30000) {
+                QThread::msleep(5);
+            }
+            ++c.resultado.matadas;
+            c.bitacora.anotar(QStringLiteral("      E%1 muere en %2").arg(e).arg(o.detenerEn));
+            if (opciones.despuesDePaso) {
+                opciones.despuesDePaso(c.dia, c.paso, QStringLiteral("Estacion muerta"));
+            }
+            // The payment panel stores what its operator chose of the customer before the
+            // settlement's write: that stays on the open account, and is no part of the write.
+            const QStringList antesDeEscribir = EstacionAparte::distintas(antesDelPaso, antes);
+            if (!antesDeEscribir.isEmpty()) {
+                c.bitacora.anotar(QStringLiteral("      guardado antes de la escritura: ") +
+                                  antesDeEscribir.join(QStringLiteral(", ")));
+            }
+            const QStringList cambiadas =
+                EstacionAparte::distintas(antes, EstacionAparte::huella());
+            c.operacion = QStringLiteral("E%1 muerta en %2").arg(e).arg(o.detenerEn);
+            c.revision(QStringLiteral("estacion-matada"), cambiadas.isEmpty(),
+                       QStringLiteral("la base no es la de antes de la escritura (cambiaron %1)")
+                           .arg(cambiadas.join(QStringLiteral(", "))));
+        } else {
+            p.waitForFinished(60000);
+        }
+        leer(e, lineas, pausa, QString::fromUtf8(p.readAllStandardError()));
+        // Started again, it goes on with the day.
+        o = de(e, azarDia.entre(3, 8));
+        o.arranque = 1;
+        QProcess otra;
+        otra.start(opciones.programa, EstacionAparte::argumentos(o));
+        otra.waitForFinished(-1);
+        leer(e, QString::fromUtf8(otra.readAllStandardOutput()).split(QLatin1Char('\n')), false,
+             QString::fromUtf8(otra.readAllStandardError()));
+        revisar(QStringLiteral("Estacion arrancada de nuevo"));
+    }
+};
 } // namespace
 
 Maquina::Maquina(Opciones opciones) : m_opciones(std::move(opciones)) {}
@@ -336,7 +540,8 @@ Maquina::Resultado Maquina::correr()
     c.modelo.efectivoEsperado = DAO_Comandas().saldoInicial();
 
     // The stations: the first on the connection the business was made on.
-    std::vector<EstacionDeCorrida> estaciones(std::size_t(std::max(1, m_opciones.estaciones)));
+    std::vector<EstacionDeCorrida> estaciones(
+        std::size_t(m_opciones.procesos ? 1 : std::max(1, m_opciones.estaciones)));
     int activa = 0;
     estaciones[0].dialogos = c.dialogos;
     estaciones[0].rol = Generador::Rol::Caja;
@@ -369,6 +574,9 @@ Maquina::Resultado Maquina::correr()
     };
 
     Azar azarReloj = azar.derivar(1);
+    // While the terminals that run as programs of their own write, what the cash desk reads
+    // is a moment of their work: the day is checked once they are done.
+    bool concurrente = false;
     Generador *generadorDelDia = nullptr;
     const auto paso = [&](const QString &nombre, bool escribe,
                           const std::function<bool()> &accion) {
@@ -403,7 +611,7 @@ Maquina::Resultado Maquina::correr()
             if (generadorDelDia) {
                 generadorDelDia->periodoCerrado();
             }
-        } else if (escribe) {
+        } else if (escribe && !concurrente) {
             revisor.despuesDePaso();
         }
     };
@@ -459,6 +667,24 @@ Maquina::Resultado Maquina::correr()
             c.operacion = operacion;
         });
     }
+    QTemporaryDir carpetaAparte;
+    EstacionesAparte aparte{c,
+                            revisor,
+                            generador,
+                            concurrente,
+                            m_opciones,
+                            base->destino(),
+                            carpetaAparte.filePath(QStringLiteral("negocio.json"))};
+    if (m_opciones.procesos) {
+        QFile negocio(aparte.negocio);
+        if (!negocio.open(QIODevice::WriteOnly) ||
+            negocio.write(QJsonDocument(Intercambio::negocio(c.modelo)).toJson()) < 0) {
+            c.resultado.error =
+                QStringLiteral("no se pudo escribir el negocio para las estaciones");
+            ValoresProceso::restablecer();
+            return c.resultado;
+        }
+    }
     for (c.dia = 1; c.dia <= m_opciones.dias; ++c.dia) {
         c.paso = 0;
         c.fallaEnDia = false;
@@ -475,7 +701,13 @@ Maquina::Resultado Maquina::correr()
         const qint64 servidor = procesadorServidor(pidServidor);
         c.modelo.msCierreFinal = 0;
         c.modelo.pasosCierreFinal.clear();
-        if (estaciones.size() == 1) {
+        if (m_opciones.procesos) {
+            Azar azarCaja = azarDia.derivar(10);
+            generador.empezarOperacion();
+            generador.aperturaDelDia(azarCaja);
+            aparte.dia(azarDia, azarCaja);
+            generador.finDelDia(azarCaja);
+        } else if (estaciones.size() == 1) {
             generador.correrDia(azarDia, c.dia);
         } else {
             azares.clear();

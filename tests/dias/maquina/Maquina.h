@@ -41,8 +41,18 @@ public:
         // of one stops between what it showed and what its operator answers, another may act
         // first, as drawn from the seed.
         int estaciones = 1;
+        // The stations after the first run as programs of their own (the program named), floor
+        // terminals at the same time as the cash desk, not in turns; the day's invariants are
+        // checked once they are done, and at every close.
+        bool procesos = false;
+        QString programa;
+        // With programs of their own: how likely a day is to see a terminal killed in the
+        // middle of a settlement's write and started again.
+        double matar = 0;
         // After each step, before its checks: a test plants a fault here (a row changed, a
-        // figure lost), as a faulty operation would leave it.
+        // figure lost), as a faulty operation would leave it; also once a terminal was killed
+        // in the middle of a write (operacion "Estacion muerta"), as a write that kept part of
+        // itself would leave it.
         std::function<void(int dia, int paso, const QString &operacion)> despuesDePaso;
     };
 
@@ -59,6 +69,10 @@ public:
         // had changed what they worked on.
         int intercaladas = 0;
         int rechazadas = 0;
+        // With programs of their own: the steps they ran, and the terminals killed in the
+        // middle of a write.
+        int pasosAparte = 0;
+        int matadas = 0;
         // Each day run, in order: its steps, the time it took (on the clock, the processor time
         // of this process, and that of the database server's process serving it when the server
         // runs on this machine, -1 otherwise), and the program's own time for its final close,
