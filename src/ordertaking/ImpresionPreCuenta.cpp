@@ -26,3 +26,16 @@ ImpresionPreCuenta::Imprimir(const Datos &d, const QList<clsComandas> &precios, 
     t.rollback();
     return estado;
 }
+
+QString ImpresionPreCuenta::avisoNoImpresa(const QString &mesa, imprimir::EstadoDocumento estado,
+                                           const QString &error)
+{
+    QString motivo = error;
+    if (estado == imprimir::EstadoDocumento::SinContenido) {
+        motivo = QStringLiteral("no tiene nada por cobrar (otra estación pudo pagarla o quitarle "
+                                "los productos).");
+    } else if (estado != imprimir::EstadoDocumento::NoImpreso) {
+        return {};
+    }
+    return QStringLiteral("La cuenta ") + mesa + QStringLiteral(" no se imprimió: ") + motivo;
+}

@@ -25,4 +25,12 @@ public:
     // On NoImpreso the reason is in *error.
     static imprimir::EstadoDocumento Imprimir(const Datos &datos, const QList<clsComandas> &precios,
                                               QString *error = nullptr);
+
+    // What the operator is told when the pre-bill of the account "mesa" did not print (empty
+    // when it printed or went to the printer): the order screen and the test stations say it
+    // alike. An account with nothing left to charge was paid or emptied by another station
+    // since the screen read it: printing nothing without a word would look like a printer
+    // that failed silently.
+    static QString avisoNoImpresa(const QString &mesa, imprimir::EstadoDocumento estado,
+                                  const QString &error);
 };

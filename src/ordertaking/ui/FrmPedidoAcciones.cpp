@@ -244,16 +244,10 @@ void FrmPedido::ImprimirPreCuenta()
     }
     QString error;
     const imprimir::EstadoDocumento estado = ImpresionPreCuenta::Imprimir(datos, precios, &error);
-    if (estado == imprimir::EstadoDocumento::SinContenido) {
-        // The screen showed the account before another station paid it or took its lines off:
-        // printing nothing without a word would look like a printer that failed silently.
-        error = QStringLiteral("no tiene nada por cobrar (otra estación pudo pagarla o quitarle "
-                               "los productos).");
-    } else if (estado != imprimir::EstadoDocumento::NoImpreso) {
-        return;
+    const QString aviso = ImpresionPreCuenta::avisoNoImpresa(m_cuenta.mesaActual, estado, error);
+    if (!aviso.isEmpty()) {
+        ModuleMsg::MensajeError(aviso);
     }
-    ModuleMsg::MensajeError(QStringLiteral("La cuenta ") + m_cuenta.mesaActual +
-                            QStringLiteral(" no se imprimió: ") + error);
 }
 
 void FrmPedido::aviso(const QString &texto)

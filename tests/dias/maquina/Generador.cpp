@@ -559,16 +559,10 @@ bool Generador::preCuenta(Azar &azar)
                .arg(datos.conPropina)
                .arg(estado == imprimir::EstadoDocumento::NoImpreso ? error
                                                                    : QStringLiteral("impresa")));
-    if (estado == imprimir::EstadoDocumento::SinContenido) {
-        // Another station paid the account or took its lines off since the screen read it.
-        error = QStringLiteral("no tiene nada por cobrar (otra estación pudo pagarla o quitarle "
-                               "los productos).");
-    }
-    if (estado == imprimir::EstadoDocumento::NoImpreso ||
-        estado == imprimir::EstadoDocumento::SinContenido) {
+    const QString aviso = ImpresionPreCuenta::avisoNoImpresa(mesa, estado, error);
+    if (!aviso.isEmpty()) {
         // The order screen tells its operator why, as a box.
-        ModuleMsg::MensajeError(QStringLiteral("La cuenta ") + mesa +
-                                QStringLiteral(" no se imprimió: ") + error);
+        ModuleMsg::MensajeError(aviso);
         return false;
     }
     // What the pre-bill prints as its total against what the payment panel would ask.
