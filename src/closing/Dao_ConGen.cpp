@@ -793,31 +793,9 @@ CuentaFactura Dao_ConGen::CargarFacturaHistorico(qint32 idfactura, QString &mesa
     }
     c.tienePagos = true;
     c.tipoCuenta = ClaseCuenta::de(mesa);
-    QStringList medios;
-    c.pagos = f.pagos(mesa, &medios);
+    c.pagos = f.pagos(mesa);
     if (!c.pagos.at(0).descripcion.isEmpty()) {
-        // The credit label is the name of the means that charged an account (by its kind),
-        // whatever payment line carries it.
-        for (qsizetype i = 0; i < c.pagos.size() && i < medios.size(); ++i) {
-            if (MediosPago::claseDeCodigo(c.pagos.at(i).codigo) ==
-                MediosPago::Clase::CreditoCliente) {
-                c.medioCredito = medios.at(i).trimmed();
-                break;
-            }
-        }
-        for (const PagoCuenta &p : c.pagos) {
-            if (p.esEfectivo()) {
-                c.efectivoRecibido += p.valor;
-            }
-            // A delivery's charge is received as its tip, as the day's invoice reads it.
-            if (p.pagaPropina()) {
-                c.propina += p.valor;
-            } else {
-                c.pagado += p.valor;
-            }
-        }
-        c.cambio = f.cambio(mesa);
-        c.efectivoRecibido += c.cambio;
+        ReglasCuenta::sumarPagos(c, f.cambio(mesa));
     }
     c.personas = f.personas();
     c.mesero = f.mesero();

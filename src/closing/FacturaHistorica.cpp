@@ -1,13 +1,13 @@
 #include "FacturaHistorica.h"
 
+#include "orders/ReglasCuenta.h"
+
 #include "data/Configuracion.h"
 #include "data/FormatoFijo.h"
-#include "data/MediosPago.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 
 #include <QHash>
-#include <QMap>
 #include <QTime>
 
 #include <cmath>
@@ -17,8 +17,6 @@ namespace {
 
 const QString kVentas = QStringLiteral("Ventas");
 const QString kCajaRecibido = QStringLiteral("Caja Recibido");
-const QString kRecibidoVentas = QStringLiteral("Valor recibido ventas");
-const QString kRecibidoPropinas = QStringLiteral("Valor recibido propinas");
 
 // Texts compare as the database compares them: without regard to case.
 bool igual(const QString &a, const QString &b)
@@ -46,11 +44,10 @@ int minutosDelDia(const QString &hora)
     return t.isValid() ? t.hour() * 60 + t.minute() : 0;
 }
 
-bool pagoEnEfectivoDeVentaOPropina(const FacturaHistorica::Fila &f)
+bool llevaCambio(const FacturaHistorica::Fila &f)
 {
     return igual(f.concepto, kCajaRecibido) &&
-           MediosPago::esEfectivo(MediosPago::codigoDePago(f.ok, f.detalle)) &&
-           (igual(f.NombreProducto, kRecibidoVentas) || igual(f.NombreProducto, kRecibidoPropinas));
+           ReglasCuenta::llevaCambio(f.NombreProducto, f.detalle, f.ok, f.detalle2);
 }
 
 } // namespace
@@ -128,7 +125,7 @@ QList<LineaComanda> FacturaHistorica::lineas(const QString &mesa) const
                 l.detalle = f.detalle;
                 l.Hora = f.hora;
                 l.Mesero = f.mesero;
-                l.ImpX = f.impx.size() > 1 ? f.impx : QString();
+                l.ImpX = ReglasCuenta::impuestoDeLinea(f.impx);
             }
             lineas.append(l);
             descuentos.append(0);
@@ -146,23 +143,17 @@ QList<LineaComanda> FacturaHistorica::lineas(const QString &mesa) const
 
 QList<ImpuestoCuenta> FacturaHistorica::impuestos(const QString &mesa) const
 {
-    // The bases as the settlement stored them, added up as the day's invoice adds them, so that a
-    // reprint shows the invoice's own figures.
-    QMap<QString, ImpuestoCuenta> porNombre;
+    // The bases as the settlement stored them, added up by the rule of the day's invoice, so that
+    // a reprint shows the invoice's own figures.
+    QList<ImpuestoCuenta> impuestos;
     for (const Fila &f : m_filas) {
         if (igual(f.concepto, kVentas) && igual(f.estado, QStringLiteral("Cancelado")) &&
-            !f.impx.isEmpty() && deLaMesa(f, mesa)) {
-            ImpuestoCuenta &i = porNombre[f.impx.toCaseFolded()];
-            if (i.nombre.isEmpty()) {
-                i.nombre = f.impx;
-            }
+            deLaMesa(f, mesa)) {
             bool esNumero = false;
             const double base = f.bimp.toDouble(&esNumero);
-            i.base += esNumero ? base : 0;
-            i.valor += f.impvr;
+            ReglasCuenta::sumarImpuesto(impuestos, f.impx, esNumero ? base : 0, f.impvr);
         }
     }
-    QList<ImpuestoCuenta> impuestos = porNombre.values();
     if (impuestos.isEmpty()) {
         impuestos.append(ImpuestoCuenta{});
     }
@@ -182,29 +173,18 @@ double FacturaHistorica::baseVentas(const QString &mesa) const
     return base;
 }
 
-QList<PagoCuenta> FacturaHistorica::pagos(const QString &mesa, QStringList *medios) const
+QList<PagoCuenta> FacturaHistorica::pagos(const QString &mesa) const
 {
     QList<PagoCuenta> pagos;
     for (const Fila &f : m_filas) {
         if (!igual(f.concepto, kCajaRecibido) || f.valor == 0 || !deLaMesa(f, mesa)) {
             continue;
         }
-        PagoCuenta p;
-        p.concepto = f.NombreProducto;
-        // "Valor recibido ventas" from its 15th character: " ventas", then the means.
-        p.descripcion = f.NombreProducto.mid(14) + QLatin1Char(' ') + f.detalle;
-        p.codigo = MediosPago::codigoDePago(f.ok, f.detalle);
-        p.valor = std::abs(f.valor);
-        pagos.append(p);
-        if (medios) {
-            medios->append(f.detalle);
-        }
+        pagos.append(
+            ReglasCuenta::pagoDeFila(f.NombreProducto, f.detalle, f.ok, f.valor, QString()));
     }
     if (pagos.isEmpty()) {
         pagos.append(PagoCuenta{});
-        if (medios) {
-            medios->append(QString());
-        }
     }
     return pagos;
 }
@@ -216,8 +196,8 @@ double FacturaHistorica::pagoEfectivo(const QString &mesa) const
     // stands, as the day's invoice does.
     double mayor = 0;
     for (const Fila &f : m_filas) {
-        if (igual(f.concepto, kCajaRecibido) && igual(f.NombreProducto, kRecibidoVentas) &&
-            deLaMesa(f, mesa)) {
+        if (igual(f.concepto, kCajaRecibido) &&
+            igual(f.NombreProducto, PagoCuenta::kRecibidoVentas) && deLaMesa(f, mesa)) {
             mayor = std::max(mayor, numero(f.detalle2).value_or(0));
         }
     }
@@ -227,7 +207,7 @@ double FacturaHistorica::pagoEfectivo(const QString &mesa) const
 double FacturaHistorica::cambio(const QString &mesa) const
 {
     for (const Fila &f : m_filas) {
-        if (pagoEnEfectivoDeVentaOPropina(f) && numero(f.detalle2) && deLaMesa(f, mesa)) {
+        if (llevaCambio(f) && deLaMesa(f, mesa)) {
             return numero(f.detalle1).value_or(0);
         }
     }
@@ -238,7 +218,7 @@ double FacturaHistorica::efectivoRecibido() const
 {
     double total = 0;
     for (const Fila &f : m_filas) {
-        if (pagoEnEfectivoDeVentaOPropina(f)) {
+        if (llevaCambio(f)) {
             total += numero(f.detalle2).value_or(0);
         }
     }

@@ -44,15 +44,14 @@ public:
     [[nodiscard]] QString idMesa() const;
     // One entry per product name from index 1 (entry 0 empty), in order of first sale.
     [[nodiscard]] QList<LineaComanda> lineas(const QString &mesa) const;
-    // One entry per tax name of the settled sale lines from index 0 (one empty entry when none),
-    // by name; the bases added up as stored, as the invoice of the day adds them.
+    // One entry per tax of the settled sale lines from index 0 (one empty entry when none), by
+    // name; the bases added up as stored, by the rule of the invoice of the day.
     [[nodiscard]] QList<ImpuestoCuenta> impuestos(const QString &mesa) const;
     // The tax bases of the sale lines added up as the settlement stored them (after the
     // discounts); a line without a base adds nothing.
     [[nodiscard]] double baseVentas(const QString &mesa) const;
-    // One entry per payment row from index 0 (one empty entry when none); medios, when given,
-    // receives the means name (DETALLE) of each entry.
-    [[nodiscard]] QList<PagoCuenta> pagos(const QString &mesa, QStringList *medios = nullptr) const;
+    // One entry per payment row from index 0 (one empty entry when none).
+    [[nodiscard]] QList<PagoCuenta> pagos(const QString &mesa) const;
     // The largest amount to pay written on the payment rows.
     [[nodiscard]] double pagoEfectivo(const QString &mesa) const;
     // The change written on the first cash payment of sales or tips.

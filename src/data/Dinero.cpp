@@ -17,6 +17,13 @@ constexpr qint64 potencia(int decimales)
 
 } // namespace
 
+double Dinero::bajarAMultiploDe50(double valor, double umbral)
+{
+    valor = std::nearbyint(valor * 10000.0) / 10000.0;
+    const double cientos = std::trunc(valor / 100.0) * 100.0;
+    return valor - cientos >= umbral ? cientos + 50.0 : cientos;
+}
+
 bool Dinero::cabe(double valor)
 {
     return std::isfinite(valor) && std::abs(valor) <= kMaximo;

@@ -43,6 +43,12 @@ public:
     // The decimals of the currency unit of the invoices: 2 with "Facturacion Decimales", else 0.
     [[nodiscard]] static int decimalesMoneda();
 
+    // A sum of money taken down to a multiple of 50: to the hundred below, plus 50 when what is
+    // left reaches umbral (towards zero for a negative sum). The sum is first taken to the
+    // ten-thousandths money is kept in, so that 2.3 % of 50000, computed as 1149.9999999999998,
+    // counts as the 1150 it is.
+    [[nodiscard]] static double bajarAMultiploDe50(double valor, double umbral = 50);
+
     // The one comparison of money. The sign of a - b at that many decimals (0 to 4): the
     // difference is rounded there, halves away from zero, so 0 means the two come to the same
     // amount. Each amount rounded on its own would part two equal sums that land on a half unit,

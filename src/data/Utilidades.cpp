@@ -2,6 +2,7 @@
 
 #include "CaracterControl.h"
 #include "ClaseCuenta.h"
+#include "Dinero.h"
 #include "FechaGuardable.h"
 
 #include "Configuracion.h"
@@ -418,10 +419,7 @@ double RedondearValor(double valor, bool umbralInferior)
     if (!cfg().cfgRedondearValores) {
         return redondeoPar(valor);
     }
-    const double base = std::trunc(valor / 100.0) * 100.0;
-    const double resto = valor - base;
-    const double umbral = umbralInferior ? 20.0 : 50.0;
-    return resto >= umbral ? base + 50.0 : base;
+    return Dinero::bajarAMultiploDe50(valor, umbralInferior ? 20.0 : 50.0);
 }
 
 double RedondearCantidad(double cantidad)

@@ -5,7 +5,6 @@
 #include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
 #include "data/FormatoFijo.h"
-#include "data/MediosPago.h"
 #include "data/Utilidades.h"
 
 #include <cmath>
@@ -45,29 +44,6 @@ QList<LineaComanda> agrupar(const QList<FilasCuenta::Linea> &lineas)
         }
     }
     return grupos;
-}
-
-// The money received: the means that charged an account (by the kind of its means), the cash
-// tendered, the tip or delivery charge apart from what paid the sale.
-void sumarPagos(CuentaFactura &cuenta, double cambio)
-{
-    for (const PagoCuenta &pago : cuenta.pagos) {
-        if (cuenta.medioCredito.isEmpty() &&
-            MediosPago::claseDeCodigo(pago.codigo) == MediosPago::Clase::CreditoCliente) {
-            // The means name, as the payment row keeps it after its kind.
-            cuenta.medioCredito = pago.descripcion.mid(pago.concepto.mid(14).size() + 1).trimmed();
-        }
-        if (pago.esEfectivo()) {
-            cuenta.efectivoRecibido += pago.valor;
-        }
-        if (pago.pagaPropina()) {
-            cuenta.propina += pago.valor;
-        } else {
-            cuenta.pagado += pago.valor;
-        }
-    }
-    cuenta.cambio = cambio;
-    cuenta.efectivoRecibido += cuenta.cambio;
 }
 
 // An account still to settle is figured by the account rules from its lines, as the order
@@ -158,7 +134,7 @@ CuentaFactura ArmadoCuenta::armar(const FilasCuenta &filas, const Externos &exte
     cuenta.pagos = filas.pagos();
     cuenta.tienePagos = !cuenta.pagos.first().descripcion.isEmpty();
     if (cuenta.tienePagos) {
-        sumarPagos(cuenta, filas.cambio());
+        ReglasCuenta::sumarPagos(cuenta, filas.cambio());
     }
     cuenta.personas = filas.personas();
     cuenta.mesero = filas.mesero();

@@ -2,6 +2,7 @@
 
 #include "data/Configuracion.h"
 #include "data/DAO_XX0100.h"
+#include "data/Dinero.h"
 #include "data/FormatoFijo.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
@@ -42,9 +43,7 @@ std::optional<QString> hora(const QString &texto)
 // The discount on the value of the qualifying lines, taken down to a multiple of 50.
 double descuento(double porcentaje, double base)
 {
-    const double d = porcentaje * base / 100;
-    const double cientos = std::trunc(d / 100) * 100;
-    return d - cientos >= 50 ? cientos + 50 : cientos;
+    return Dinero::bajarAMultiploDe50(porcentaje * base / 100);
 }
 
 // The value of the account's pending lines ordered within the window whose product's category

@@ -3,7 +3,6 @@
 #include "ReglasCuenta.h"
 
 #include "data/FormatoFijo.h"
-#include "data/MediosPago.h"
 #include "data/clsConnAdmin.h"
 
 #include <QTime>
@@ -141,7 +140,7 @@ QList<FilasCuenta::Linea> FilasCuenta::lineas() const
         c.NombreProducto = f.nombreProducto;
         c.cantidad = std::round(f.cantidad * 10000) / 10000;
         c.valor = f.valor;
-        c.ImpX = f.impx.size() > 1 ? f.impx : QString();
+        c.ImpX = ReglasCuenta::impuestoDeLinea(f.impx);
         c.ImpVr = f.impvr;
         c.detalle = f.detalle;
         c.descuento = FormatoFijo::numero(FormatoFijo::leerNumero(f.detalle1).value_or(0));
@@ -157,24 +156,10 @@ QList<FilasCuenta::Linea> FilasCuenta::lineas() const
 QList<ImpuestoCuenta> FilasCuenta::impuestosFactura(double factor) const
 {
     QList<ImpuestoCuenta> impuestos;
-    QStringList claves;
     for (const Fila &f : m_filas) {
-        if (!deFactura(f) || !deCuenta(f) || !esVenta(f) || f.impx.trimmed().isEmpty() ||
-            f.impx == QStringLiteral("0")) {
-            continue;
+        if (deFactura(f) && deCuenta(f) && esVenta(f)) {
+            ReglasCuenta::sumarImpuesto(impuestos, f.impx, f.bimp, f.impvr);
         }
-        const QString clave = f.impx.toCaseFolded();
-        qsizetype i = claves.indexOf(clave);
-        if (i < 0) {
-            // In order of name, as the grouping by name orders them.
-            i = std::lower_bound(claves.begin(), claves.end(), clave) - claves.begin();
-            claves.insert(i, clave);
-            ImpuestoCuenta nuevo;
-            nuevo.nombre = f.impx;
-            impuestos.insert(i, nuevo);
-        }
-        impuestos[i].base += f.bimp;
-        impuestos[i].valor += f.impvr;
     }
     if (factor > 0) {
         for (ImpuestoCuenta &i : impuestos) {
@@ -196,14 +181,7 @@ QList<PagoCuenta> FilasCuenta::pagos() const
             if (!deFactura(f) || !deCuenta(f) || !esPago(f) || f.valor == 0) {
                 continue;
             }
-            PagoCuenta pago;
-            pago.concepto = f.nombreProducto;
-            // "Valor recibido ventas" + "Efectivo" reads " ventas Efectivo".
-            pago.descripcion = pago.concepto.mid(14) + QLatin1Char(' ') + f.detalle;
-            pago.codigo = MediosPago::codigoDePago(f.ok, f.detalle);
-            pago.valor = std::abs(f.valor);
-            pago.hora = f.hora;
-            pagos << pago;
+            pagos << ReglasCuenta::pagoDeFila(f.nombreProducto, f.detalle, f.ok, f.valor, f.hora);
         }
     }
     if (pagos.isEmpty()) {
@@ -233,12 +211,8 @@ double FilasCuenta::pagoFactura() const
 double FilasCuenta::cambio() const
 {
     for (const Fila &f : m_filas) {
-        // The change is given in cash: the cash row that carries the total to pay holds it.
-        if (deFactura(f) && MediosPago::esEfectivo(MediosPago::codigoDePago(f.ok, f.detalle)) &&
-            esPago(f) &&
-            (es(f.nombreProducto, QStringLiteral("Valor recibido ventas")) ||
-             es(f.nombreProducto, QStringLiteral("Valor recibido propinas"))) &&
-            FormatoFijo::leerNumero(f.detalle2)) {
+        if (deFactura(f) && esPago(f) &&
+            ReglasCuenta::llevaCambio(f.nombreProducto, f.detalle, f.ok, f.detalle2)) {
             return FormatoFijo::leerNumero(f.detalle1).value_or(0);
         }
     }

@@ -4,6 +4,8 @@
 #include "data/Configuracion.h"
 #include "data/CuentaFactura.h"
 #include "data/FichaTercero.h"
+#include "data/FormatoFijo.h"
+#include "data/MediosPago.h"
 #include "data/Utilidades.h"
 
 #include <algorithm>
@@ -235,6 +237,73 @@ QString meseroPrincipal(const QList<QPair<QString, double>> &lineas)
             return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
         });
     return mayor->first;
+}
+
+QString impuestoDeLinea(const QString &impx)
+{
+    return impx.size() > 1 ? impx : QString();
+}
+
+void sumarImpuesto(QList<ImpuestoCuenta> &impuestos, const QString &impx, double base, double valor)
+{
+    const QString nombre = impuestoDeLinea(impx);
+    if (nombre.isEmpty()) {
+        return;
+    }
+    const QString clave = nombre.toCaseFolded();
+    auto i = std::lower_bound(
+        impuestos.begin(), impuestos.end(), clave,
+        [](const ImpuestoCuenta &a, const QString &b) { return a.nombre.toCaseFolded() < b; });
+    if (i == impuestos.end() || i->nombre.toCaseFolded() != clave) {
+        ImpuestoCuenta nuevo;
+        nuevo.nombre = nombre;
+        i = impuestos.insert(i, nuevo);
+    }
+    i->base += base;
+    i->valor += valor;
+}
+
+PagoCuenta pagoDeFila(const QString &nombreProducto, const QString &detalle, const QString &ok,
+                      double valor, const QString &hora)
+{
+    PagoCuenta p;
+    p.concepto = nombreProducto;
+    // "Valor recibido ventas" + "Efectivo" reads " ventas Efectivo".
+    p.descripcion = nombreProducto.mid(14) + QLatin1Char(' ') + detalle;
+    p.codigo = MediosPago::codigoDePago(ok, detalle);
+    p.valor = std::abs(valor);
+    p.hora = hora;
+    return p;
+}
+
+bool llevaCambio(const QString &nombreProducto, const QString &detalle, const QString &ok,
+                 const QString &detalle2)
+{
+    return MediosPago::esEfectivo(MediosPago::codigoDePago(ok, detalle)) &&
+           (nombreProducto.compare(PagoCuenta::kRecibidoVentas, Qt::CaseInsensitive) == 0 ||
+            nombreProducto.compare(PagoCuenta::kRecibidoPropinas, Qt::CaseInsensitive) == 0) &&
+           FormatoFijo::leerNumero(detalle2).has_value();
+}
+
+void sumarPagos(CuentaFactura &cuenta, double cambio)
+{
+    for (const PagoCuenta &pago : cuenta.pagos) {
+        if (cuenta.medioCredito.isEmpty() &&
+            MediosPago::claseDeCodigo(pago.codigo) == MediosPago::Clase::CreditoCliente) {
+            // The means name, as the payment row keeps it after its kind.
+            cuenta.medioCredito = pago.descripcion.mid(pago.concepto.mid(14).size() + 1).trimmed();
+        }
+        if (pago.esEfectivo()) {
+            cuenta.efectivoRecibido += pago.valor;
+        }
+        if (pago.pagaPropina()) {
+            cuenta.propina += pago.valor;
+        } else {
+            cuenta.pagado += pago.valor;
+        }
+    }
+    cuenta.cambio = cambio;
+    cuenta.efectivoRecibido += cuenta.cambio;
 }
 
 } // namespace ReglasCuenta

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ImpuestoCuenta.h"
+#include "data/PagoCuenta.h"
 
 #include <QList>
 #include <QPair>
@@ -136,5 +137,30 @@ Cifras cifras(const QList<LineaCifras> &lineas, double descuentoCuenta, const QS
 // The waiter credited with an account: the one whose lines add up to the largest value, ties
 // by name; names compare without regard to case and blank names do not count. "NN" when none.
 QString meseroPrincipal(const QList<QPair<QString, double>> &lineas);
+
+// ---- A settled invoice read back from its rows, of the open day or of the history ----------
+
+// The tax a sale row carries, by the name it stores: a line without tax stores " " or "0", so a
+// name of fewer than two characters is none. Empty when none.
+QString impuestoDeLinea(const QString &impx);
+// Adds a sale row's base and tax to the entry of its tax (impuestoDeLinea): one entry per name
+// compared without regard to case, spelt as first met, in ascending order of the name. A row
+// without a tax adds nothing.
+void sumarImpuesto(QList<ImpuestoCuenta> &impuestos, const QString &impx, double base,
+                   double valor);
+// The payment a "Caja Recibido" row stands for: its concept (NombreProducto), the concept from
+// its 15th character, a blank and the means name (" ventas Efectivo"), the means by its code
+// ("ok", else by the name the row keeps) and the amount without its sign.
+PagoCuenta pagoDeFila(const QString &nombreProducto, const QString &detalle, const QString &ok,
+                      double valor, const QString &hora);
+// Whether a "Caja Recibido" row holds the change given: a cash payment (by the code of its means)
+// of the sale or of the tip that carries the amount tendered (Detalle2 a number); the change is
+// then its Detalle1.
+bool llevaCambio(const QString &nombreProducto, const QString &detalle, const QString &ok,
+                 const QString &detalle2);
+// The money received of a settled invoice from its payments (CuentaFactura::pagos): the label of
+// the means that charged an account (by the kind of its means), the cash tendered with its
+// change, the tip or delivery charge apart from what paid the sale.
+void sumarPagos(CuentaFactura &cuenta, double cambio);
 
 } // namespace ReglasCuenta

@@ -1,5 +1,8 @@
 #include "closing/Dao_ConGen.h"
 
+#include "orders/ArmadoCuenta.h"
+#include "orders/FilasCuenta.h"
+
 #include "data/Configuracion.h"
 #include "data/GrillaReporte.h"
 #include "data/Recordset.h"
@@ -325,6 +328,71 @@ TEST_F(Dao_ConGenTest, SinMesaSeDevuelveLaDeLaPrimeraVentaDeEsaFecha)
     EXPECT_EQ(mesa, "12");
     EXPECT_EQ(c.mesa, "12");
     EXPECT_EQ(c.lineas.size(), 2) << "only the lines of that account";
+}
+
+// A closed invoice reprints with the taxes and the money of the invoice it was on its day: the
+// same rows read from the day journal and from the history give the same figures. A line sold
+// without tax stores " " or "0" as its tax name: neither is a tax of the invoice.
+TEST_F(Dao_ConGenTest, LaReimpresionTieneLosImpuestosYLosPagosDeLaFacturaDelDia)
+{
+    QList<Fila> filas;
+    filas << Fila{.nombre = "CAFE", .valor = 6000, .bimp = 5042.5, .impx = "IVA 19%", .impvr = 958};
+    filas << Fila{.nombre = "AGUA", .valor = 2000, .bimp = 2000, .impx = "0"};
+    filas << Fila{.nombre = "PAN", .valor = 1000, .bimp = 1000, .impx = " "};
+    filas << Fila{.nombre = "TE", .valor = 3000, .bimp = 2520.5, .impx = "iva 19%", .impvr = 479};
+    Fila efectivo = pago("ventas", "Efectivo", 8000, "12:40:00", "0");
+    efectivo.detalle1 = "2000";
+    efectivo.detalle2 = "12000";
+    filas << efectivo;
+    Fila tarjeta = pago("ventas", "Tarjeta", 4000, "12:41:00", "1");
+    tarjeta.detalle2 = "12000";
+    filas << tarjeta;
+    Fila propina = pago("propinas", "Efectivo", 900, "12:42:00", "0");
+    propina.detalle2 = "900";
+    filas << propina;
+    for (const Fila &f : filas) {
+        insertar(f);
+        ASSERT_GT(ConexionBD().Insert(
+                      "INSERT INTO COMANDAS (idmesa, NombreProducto, Cantidad, Valor, Fecha, Hora, "
+                      "Mesero, Especie, Estado, IdFactura, Concepto, Detalle, Detalle1, Detalle2, "
+                      "BImp, Impx, ImpVr, Tercero, ok) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                      {f.idmesa, f.nombre, f.cantidad, f.valor, f.fecha, f.hora, f.mesero,
+                       f.especie, f.estado, f.idfactura.toInt(), f.concepto, f.detalle, f.detalle1,
+                       f.detalle2, f.bimp.toDouble(), f.impx, f.impvr, f.tercero, f.ok}),
+                  0);
+    }
+
+    QString mesa = "5";
+    const CuentaFactura historia = dao.CargarFacturaHistorico(100, mesa, "2024-03-01");
+    const CuentaFactura dia =
+        ArmadoCuenta::armar(FilasCuenta::leerFactura(100, "5"), {}, cfg(), 0, "12:45:00", false);
+
+    ASSERT_EQ(historia.impuestos.size(), 1) << "no tax named \" \" or \"0\"";
+    EXPECT_EQ(historia.impuestos.at(0).nombre, "IVA 19%");
+    EXPECT_EQ(historia.impuestos.at(0).base, 7563);
+    EXPECT_EQ(historia.impuestos.at(0).valor, 1437);
+    EXPECT_EQ(historia.pagado, 12000);
+    EXPECT_EQ(historia.propina, 900);
+    EXPECT_EQ(historia.cambio, 2000);
+    EXPECT_EQ(historia.efectivoRecibido, 10900);
+    ASSERT_EQ(dia.impuestos.size(), historia.impuestos.size());
+    for (qsizetype i = 0; i < dia.impuestos.size(); ++i) {
+        EXPECT_EQ(dia.impuestos.at(i).nombre, historia.impuestos.at(i).nombre);
+        EXPECT_EQ(dia.impuestos.at(i).base, historia.impuestos.at(i).base);
+        EXPECT_EQ(dia.impuestos.at(i).valor, historia.impuestos.at(i).valor);
+    }
+    ASSERT_EQ(dia.pagos.size(), historia.pagos.size());
+    for (qsizetype i = 0; i < dia.pagos.size(); ++i) {
+        EXPECT_EQ(dia.pagos.at(i).descripcion, historia.pagos.at(i).descripcion);
+        EXPECT_EQ(dia.pagos.at(i).codigo, historia.pagos.at(i).codigo);
+        EXPECT_EQ(dia.pagos.at(i).valor, historia.pagos.at(i).valor);
+    }
+    EXPECT_EQ(dia.pagado, historia.pagado);
+    EXPECT_EQ(dia.propina, historia.propina);
+    EXPECT_EQ(dia.cambio, historia.cambio);
+    EXPECT_EQ(dia.efectivoRecibido, historia.efectivoRecibido);
+    EXPECT_EQ(dia.valorPago, historia.valorPago);
 }
 
 TEST_F(Dao_ConGenTest, UnaFacturaQueNoExisteDaElRegistroVacio)

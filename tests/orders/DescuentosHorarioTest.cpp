@@ -79,6 +79,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasoHoraFeliz{"HoraDeUnDigito", "9", "11", {{10000, "10:15:00"}}, 1000}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
+// 2.3 % of 50000 is 1150, which the double product holds as 1149.9999999999998: the discount
+// is the 1150 it is, not the 1100 below it.
+TEST_F(DescuentosHorarioTest, UnPorcentajeConDecimalesBajaAMultiplosDe50ComoElDinero)
+{
+    horaFeliz("17:00:00", "19:00:00", 2.3);
+    linea("1001", 50000, "18:30:00");
+
+    EXPECT_EQ(DAO_Comandas().getDescuentoHoraFeliz("7"), 1150);
+}
+
 TEST_F(DescuentosHorarioTest, SoloCuentanLineasPendientesConValorDeCategoriasConHoraFeliz)
 {
     linea("1001", 20000, "18:00:00");

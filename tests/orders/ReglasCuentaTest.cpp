@@ -1,6 +1,7 @@
 #include "orders/ReglasCuenta.h"
 
 #include "data/Configuracion.h"
+#include "data/CuentaFactura.h"
 #include "data/FichaTercero.h"
 
 #include <gtest/gtest.h>
@@ -164,5 +165,64 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"", 0, 1000000}}},
         CasoCifras{"SinLineas", {}, 5000, "", 0, 0, 0, 0, 0, 0, 0, {}}),
     [](const auto &info) { return std::string(info.param.nombre); });
+
+// The taxes of a settled invoice read back from its rows, the one rule of the open day and of
+// the history: a row without tax stores " " or "0" and adds nothing; names meet without regard to
+// case, spelt as first met, in ascending order of name.
+TEST(ImpuestosDeFacturaTest, UnaEntradaPorImpuestoSinLasLineasSinImpuesto)
+{
+    QList<ImpuestoCuenta> impuestos;
+    ReglasCuenta::sumarImpuesto(impuestos, "IVA 19%", 5042.5, 958);
+    ReglasCuenta::sumarImpuesto(impuestos, "0", 1000, 0);
+    ReglasCuenta::sumarImpuesto(impuestos, " ", 2000, 0);
+    ReglasCuenta::sumarImpuesto(impuestos, "", 3000, 0);
+    ReglasCuenta::sumarImpuesto(impuestos, "IMPOCONSUMO 8%", 925.5, 74);
+    ReglasCuenta::sumarImpuesto(impuestos, "iva 19%", 2520.5, 479);
+
+    ASSERT_EQ(impuestos.size(), 2);
+    EXPECT_EQ(impuestos.at(0).nombre, "IMPOCONSUMO 8%");
+    EXPECT_EQ(impuestos.at(0).base, 925.5);
+    EXPECT_EQ(impuestos.at(0).valor, 74);
+    EXPECT_EQ(impuestos.at(1).nombre, "IVA 19%");
+    EXPECT_EQ(impuestos.at(1).base, 7563);
+    EXPECT_EQ(impuestos.at(1).valor, 1437);
+    EXPECT_EQ(ReglasCuenta::impuestoDeLinea("0"), "");
+    EXPECT_EQ(ReglasCuenta::impuestoDeLinea(" "), "");
+    EXPECT_EQ(ReglasCuenta::impuestoDeLinea("IVA 5%"), "IVA 5%");
+}
+
+// What a payment row adds to a settled invoice: the sale and the tip apart, cash tendered with
+// its change, the credit label from the means that charged an account.
+TEST(PagosDeFacturaTest, LosPagosSeSumanPorSuConceptoYSuMedio)
+{
+    const PagoCuenta efectivo =
+        ReglasCuenta::pagoDeFila("Valor recibido ventas", "Efectivo", "0", -5000, "12:40:00");
+    EXPECT_EQ(efectivo.descripcion, " ventas Efectivo");
+    EXPECT_EQ(efectivo.concepto, "Valor recibido ventas");
+    EXPECT_EQ(efectivo.codigo, 0);
+    EXPECT_EQ(efectivo.valor, 5000);
+    EXPECT_EQ(efectivo.hora, "12:40:00");
+    // A row written before codes were kept is cash by its means' name, and nothing else.
+    EXPECT_EQ(ReglasCuenta::pagoDeFila("Valor recibido ventas", "efectivo ", "", -1, "").codigo, 0);
+    EXPECT_EQ(ReglasCuenta::pagoDeFila("Valor recibido ventas", "Tarjeta", "", -1, "").codigo, -1);
+
+    EXPECT_TRUE(ReglasCuenta::llevaCambio("Valor recibido ventas", "Efectivo", "0", "9000"));
+    EXPECT_TRUE(ReglasCuenta::llevaCambio("VALOR RECIBIDO PROPINAS", "Efectivo", "0", "900"));
+    EXPECT_FALSE(ReglasCuenta::llevaCambio("Valor recibido ventas", "Efectivo", "0", ""));
+    EXPECT_FALSE(ReglasCuenta::llevaCambio("Valor recibido ventas", "Tarjeta", "1", "9000"));
+    EXPECT_FALSE(ReglasCuenta::llevaCambio("Valor recibido domicilio", "Efectivo", "0", "3000"));
+
+    CuentaFactura c;
+    c.pagos = {efectivo,
+               ReglasCuenta::pagoDeFila("Valor recibido ventas", "Tarjeta", "1", -4000, ""),
+               ReglasCuenta::pagoDeFila("Valor recibido propinas", "Efectivo", "0", -900, ""),
+               ReglasCuenta::pagoDeFila("Valor recibido domicilio", "Tarjeta", "1", -3000, "")};
+    ReglasCuenta::sumarPagos(c, 1000);
+    EXPECT_EQ(c.pagado, 9000);
+    EXPECT_EQ(c.propina, 3900);
+    EXPECT_EQ(c.cambio, 1000);
+    EXPECT_EQ(c.efectivoRecibido, 6900);
+    EXPECT_TRUE(c.medioCredito.isEmpty());
+}
 
 } // namespace
