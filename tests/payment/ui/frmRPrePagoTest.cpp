@@ -129,7 +129,7 @@ TEST_F(frmRPrePagoTest, ElAbonoYLaConsultaSeEscribenConElTecladoTactil)
     auto *g = control<FlexGridReport>("fgrFacturasConsulta");
     ASSERT_EQ(g->rows(), 2) << "the keyboard's ENTER loaded the statement";
     EXPECT_EQ(g->TextMatrix(1, QStringLiteral("DETALLE")), "ABONO Efectivo");
-    EXPECT_EQ(control<QLabel>("lblTotal")->text(), "Saldo Total 15.000");
+    EXPECT_EQ(control<QLabel>("lblTotal")->text(), "Saldo Total $15.000,00");
 }
 
 // The checks of a deposit on the screen: what is said and that nothing is written.
