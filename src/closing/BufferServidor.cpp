@@ -5,6 +5,7 @@
 
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
+#include "data/DiarioComandas.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
@@ -27,9 +28,7 @@ bool BufferServidor::registrarControl()
 {
     const Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT * FROM COMANDAS WHERE NombreProducto = 'Registro de Control'"));
-    return rs.ok() && !rs.eof() &&
-           DAO_Comunicaciones().registrarCambio(rs, DAO_Comunicaciones::Comandas,
-                                                QStringLiteral("A"), central());
+    return rs.ok() && !rs.eof() && DiarioComandas::anunciarFila(rs, central());
 }
 
 bool BufferServidor::registrarDia(qint64 desde)

@@ -21,6 +21,7 @@
 #include "stock/ValorExistencias.h"
 
 #include "data/Configuracion.h"
+#include "data/DiarioComandas.h"
 #include "data/Estacion.h"
 #include "data/FechaControl.h"
 #include "data/FichaInsumo.h"
@@ -259,12 +260,10 @@ bool CierreDiario::enTransaccion(bool parcial, Entorno &entorno, qint64 desde, Q
         // final close also opens the next date with the ticket counter at 1.
         {{},
          [&] {
-             const QString control = QStringLiteral("WHERE NombreProducto = 'Registro de Control'");
-             clsConnAdmin &db = ConexionBD();
-             if (db.comando(QStringLiteral("UPDATE COMANDAS SET Valor = ?, IdProducto = "
-                                           "IdFactura ") +
-                                control,
-                            {efectivo.nuevoSaldo}) != 1) {
+             const QString control = QStringLiteral("NombreProducto = 'Registro de Control'");
+             if (DiarioComandas::actualizar(QStringLiteral("Valor = ?, IdProducto = IdFactura"),
+                                            {efectivo.nuevoSaldo}, control, {},
+                                            DiarioComandas::Aviso::Local) != 1) {
                  return false;
              }
              if (parcial) {
@@ -272,8 +271,8 @@ bool CierreDiario::enTransaccion(bool parcial, Entorno &entorno, qint64 desde, Q
              }
              const QString siguiente =
                  SentenciasCierre::diaTrabajo().addDays(1).toString(Qt::ISODate);
-             return db.comando(QStringLiteral("UPDATE COMANDAS SET Fecha = ? ") + control,
-                               {siguiente}) == 1 &&
+             return DiarioComandas::actualizar(QStringLiteral("Fecha = ?"), {siguiente}, control,
+                                               {}, DiarioComandas::Aviso::Local) == 1 &&
                     comandas.ReiniciarConsecutivo();
          }},
         // What must follow the commit is recorded with it: a close that is committed always

@@ -433,12 +433,39 @@ clsConnAdmin::Outcome clsConnAdmin::enviar(const QString &sSql, const SqlStateme
     q.setForwardOnly(true);
     bool ok;
     int afectadas = 0;
+    QStringList columns;
+    QVariantList cells;
+    // The rows of each run, one after the other.
+    const auto recoger = [&] {
+        const QSqlRecord rec = q.record();
+        QList<bool> booleans;
+        columns.clear();
+        for (int i = 0; i < rec.count(); ++i) {
+            columns << rec.fieldName(i);
+            booleans << (rec.field(i).metaType().id() == QMetaType::Bool);
+        }
+        const int n = rec.count();
+        const bool conBooleanos = booleans.contains(true);
+        while (q.next()) {
+            for (int i = 0; i < n; ++i) {
+                QVariant v = q.value(i);
+                if (conBooleanos && booleans.at(i) && !v.isNull() &&
+                    v.typeId() != QMetaType::Bool) {
+                    v = QVariant(v.toLongLong() != 0);
+                }
+                cells.append(std::move(v));
+            }
+        }
+    };
     if (stmt.parameterCount() == 0) {
         ++m_sentencias;
         if (m_observador) {
             m_observador(sSql, {});
         }
         ok = q.exec(stmt.sql());
+        if (ok && rows) {
+            recoger();
+        }
     } else {
         // Prepared once, run for each set of values.
         ok = q.prepare(stmt.sql());
@@ -455,6 +482,9 @@ clsConnAdmin::Outcome clsConnAdmin::enviar(const QString &sSql, const SqlStateme
             if (ok && !q.isSelect()) {
                 afectadas += qMax(0, q.numRowsAffected());
             }
+            if (ok && rows) {
+                recoger();
+            }
         }
     }
     if (!ok) {
@@ -468,26 +498,6 @@ clsConnAdmin::Outcome clsConnAdmin::enviar(const QString &sSql, const SqlStateme
     out.rowsAffected =
         q.isSelect() ? 0 : (stmt.parameterCount() == 0 ? qMax(0, q.numRowsAffected()) : afectadas);
     if (rows) {
-        const QSqlRecord rec = q.record();
-        QStringList columns;
-        QList<bool> booleans;
-        for (int i = 0; i < rec.count(); ++i) {
-            columns << rec.fieldName(i);
-            booleans << (rec.field(i).metaType().id() == QMetaType::Bool);
-        }
-        QVariantList cells;
-        const int n = rec.count();
-        const bool conBooleanos = booleans.contains(true);
-        while (q.next()) {
-            for (int i = 0; i < n; ++i) {
-                QVariant v = q.value(i);
-                if (conBooleanos && booleans.at(i) && !v.isNull() &&
-                    v.typeId() != QMetaType::Bool) {
-                    v = QVariant(v.toLongLong() != 0);
-                }
-                cells.append(std::move(v));
-            }
-        }
         *rows = Recordset::fromCells(columns, std::move(cells));
     }
     return out;
@@ -650,6 +660,28 @@ int clsConnAdmin::Insert(const QString &sSql, const Parametros &parametros)
         return 0;
     }
     return int(rs.Fields(0).toLongLong());
+}
+
+Recordset clsConnAdmin::insertarDevolviendo(const QString &cabeza, const QString &fila,
+                                            const QList<Parametros> &filas, const QString &devolver)
+{
+    if (isPostgres() || filas.size() <= 1) {
+        Parametros valores;
+        for (const Parametros &f : filas) {
+            valores += f;
+        }
+        return Query(cabeza + QStringList(filas.size(), fila).join(QStringLiteral(", ")) + devolver,
+                     valores);
+    }
+    // As in insertarFilas: on SQLite one row a statement, prepared once, is the quickest.
+    const QString sql = cabeza + fila + devolver;
+    Recordset rs;
+    const Outcome out = execute(sql, filas, &rs);
+    if (!out.ok) {
+        noteFailure(out, sql);
+        return Recordset::failed(out.errorNumber, out.errorText);
+    }
+    return rs;
 }
 
 EnCola clsConnAdmin::enCola(const QString &sql, const Parametros &parametros, bool conFilas)

@@ -112,6 +112,11 @@ public:
     // The rows go in statements sized for the engine, each prepared once; false after a message
     // (inside a transaction, the transaction is doomed).
     bool insertarFilas(const QString &cabeza, const QString &fila, const QList<Parametros> &filas);
+    // Inserts the rows of insertarFilas with a statement's end (" RETURNING *") and hands back,
+    // as Query does, the rows it gave for all of them: on a server in one statement (one round
+    // trip), on SQLite one statement a row, prepared once.
+    Recordset insertarDevolviendo(const QString &cabeza, const QString &fila,
+                                  const QList<Parametros> &filas, const QString &devolver);
     // Inserts many rows into tabla, each element of filas holding a value for each of columnas.
     // The values travel as data, never as statement text: on PostgreSQL in one COPY, which spares
     // the server the parsing of one literal a value (but for the few rows that wait in the

@@ -441,9 +441,14 @@ clsConnAdmin::Outcome clsConnAdmin::confirmarConCola()
     Envio envio(*this);
     out = tuberia(pg, {}, nullptr, true);
     if (!out.ok) {
-        // Lost with the COMMIT on its way: it may have been kept or not, and the operator reads
-        // so.
-        envio.fallo(QStringLiteral("COMMIT"), out);
+        // A statement before the COMMIT that the server itself refused (its answer carries the
+        // server's error number, a session ended by the server too) stopped the pipeline there:
+        // the COMMIT never ran, and the operator reads that nothing was kept. Only a COMMIT
+        // whose answer never came may have been kept or not, and the operator reads so.
+        const QString commit = QStringLiteral("COMMIT");
+        const bool detenidaAntes =
+            out.errorNumber != u"-1" && !out.sqlFallida.isEmpty() && out.sqlFallida != commit;
+        envio.fallo(detenidaAntes ? out.sqlFallida : commit, out);
     }
     return out;
 }

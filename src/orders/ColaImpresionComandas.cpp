@@ -1,8 +1,10 @@
 #include "ColaImpresionComandas.h"
 
+#include "ControlComandas.h"
+
 #include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
-#include "data/DAO_Comunicaciones.h"
+#include "data/DiarioComandas.h"
 #include "data/FormatoFijo.h"
 #include "data/NewVB.h"
 #include "data/Recordset.h"
@@ -33,10 +35,11 @@ bool marcarSinImprimir(const QVariantList &claves)
     constexpr qsizetype kPorSentencia = 500;
     for (qsizetype desde = 0; desde < claves.size(); desde += kPorSentencia) {
         const QVariantList parte = claves.mid(desde, kPorSentencia);
-        if (ConexionBD().comando(
-                QStringLiteral("UPDATE COMANDAS SET ImprM = ' ' WHERE IdComanda IN (%1)")
+        if (DiarioComandas::actualizar(
+                QStringLiteral("ImprM = ' '"), {},
+                QStringLiteral("IdComanda IN (%1)")
                     .arg(QStringList(parte.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                parte) < 0) {
+                parte, DiarioComandas::Aviso::Local) < 0) {
             return false;
         }
     }
@@ -45,20 +48,32 @@ bool marcarSinImprimir(const QVariantList &claves)
 
 } // namespace
 
-QList<LineaComanda> ColaImpresionComandas::seleccionar(const QString &condicion,
-                                                       const QVariantList &parametros)
+QList<LineaComanda> ColaImpresionComandas::seleccionar(const Debidas &debidas)
 {
-    clsConnAdmin &db = ConexionBD();
-    Transaccion t(db);
+    Transaccion t(ConexionBD());
+    const QList<LineaComanda> tomadas = lineasTomadas(tomarEnCola(debidas));
+    if (!t.commit()) {
+        return {LineaComanda{}};
+    }
+    return tomadas;
+}
+
+EnCola ColaImpresionComandas::tomarEnCola(const Debidas &debidas)
+{
     // One statement unmarks the lines and hands them back, with their product's catalogue name.
-    Recordset rs = db.Query(
-        QStringLiteral("UPDATE COMANDAS SET ImprM = ' ' WHERE IdComanda IN (SELECT c.IdComanda "
-                       "FROM COMANDAS c INNER JOIN PRODUCTOS p ON c.CodigoAB = p.CodigoAB WHERE ") +
-            condicion +
-            QStringLiteral(") RETURNING IdComanda, Cantidad, Detalle, (SELECT p.NombreProducto "
-                           "FROM PRODUCTOS p WHERE p.CodigoAB = COMANDAS.CodigoAB) "
-                           "AS NombreCatalogo"),
-        parametros);
+    return DiarioComandas::actualizarEnCola(
+        QStringLiteral("ImprM = ' '"), {},
+        QStringLiteral("IdComanda IN (SELECT c.IdComanda FROM COMANDAS c INNER JOIN PRODUCTOS p "
+                       "ON c.CodigoAB = p.CodigoAB WHERE ") +
+            debidas.condicion + QStringLiteral(")"),
+        debidas.parametros,
+        QStringLiteral("IdComanda, Cantidad, Detalle, (SELECT p.NombreProducto FROM PRODUCTOS p "
+                       "WHERE p.CodigoAB = COMANDAS.CodigoAB) AS NombreCatalogo"));
+}
+
+QList<LineaComanda> ColaImpresionComandas::lineasTomadas(const EnCola &respuesta)
+{
+    Recordset rs = respuesta->filas();
     if (!rs.ok()) {
         return {LineaComanda{}};
     }
@@ -74,37 +89,57 @@ QList<LineaComanda> ColaImpresionComandas::seleccionar(const QString &condicion,
     // The rows come back in no set order: the tickets list them as they were ordered.
     std::sort(tomadas.begin(), tomadas.end(),
               [](const LineaComanda &a, const LineaComanda &b) { return a.id < b.id; });
-    if (!t.commit()) {
-        return {LineaComanda{}};
-    }
     return QList<LineaComanda>{LineaComanda{}} + tomadas;
+}
+
+EnCola ColaImpresionComandas::numeroSiDebidasEnCola(const Debidas &debidas)
+{
+    return ControlComandas::consecutivoEnCola(
+        QStringLiteral("EXISTS (SELECT 1 FROM COMANDAS c INNER JOIN PRODUCTOS p ON "
+                       "c.CodigoAB = p.CodigoAB WHERE ") +
+            debidas.condicion + QLatin1Char(')'),
+        debidas.parametros);
+}
+
+ColaImpresionComandas::Debidas
+ColaImpresionComandas::debidasImprimir(const QString &area, const QString &mesa, qint32 idfactura,
+                                       bool reimpresion, bool conVentana)
+{
+    const QString marca = reimpresion ? QStringLiteral("C") : QStringLiteral("X");
+    Debidas d;
+    d.condicion = condicionMarcadas(marca, mesa, idfactura, d.parametros) +
+                  QStringLiteral(" AND p.Negocio = ?");
+    d.parametros << area;
+    if (conVentana) {
+        d.condicion += kVentana;
+        const qint32 minuto = minutoActual();
+        d.parametros << minuto << minuto;
+    }
+    return d;
+}
+
+ColaImpresionComandas::Debidas
+ColaImpresionComandas::debidasEliminar(const QString &area, const QString &mesa, qint32 idfactura)
+{
+    Debidas d;
+    d.condicion = condicionMarcadas(QStringLiteral("E"), mesa, idfactura, d.parametros) +
+                  QStringLiteral(" AND p.Negocio = ?");
+    d.parametros << area;
+    return d;
 }
 
 QList<LineaComanda>
 ColaImpresionComandas::getLineasComandaImprimir(const QString &area, const QString &mesa,
                                                 qint32 idfactura, bool reimpresion, bool conVentana)
 {
-    const QString marca = reimpresion ? QStringLiteral("C") : QStringLiteral("X");
-    QVariantList p;
-    QString sql =
-        condicionMarcadas(marca, mesa, idfactura, p) + QStringLiteral(" AND p.Negocio = ?");
-    p << area;
-    if (conVentana) {
-        sql += kVentana;
-        p << minutoActual() << minutoActual();
-    }
-    return seleccionar(sql, p);
+    return seleccionar(debidasImprimir(area, mesa, idfactura, reimpresion, conVentana));
 }
 
 QList<LineaComanda> ColaImpresionComandas::getLineasComandaEliminar(const QString &area,
                                                                     const QString &mesa,
                                                                     qint32 idfactura)
 {
-    QVariantList p;
-    const QString sql = condicionMarcadas(QStringLiteral("E"), mesa, idfactura, p) +
-                        QStringLiteral(" AND p.Negocio = ?");
-    p << area;
-    return seleccionar(sql, p);
+    return seleccionar(debidasEliminar(area, mesa, idfactura));
 }
 
 QString ColaImpresionComandas::condicionMarcadas(const QString &marca, const QString &mesa,
@@ -131,6 +166,12 @@ QString ColaImpresionComandas::condicionMarcadas(const QString &marca, const QSt
 std::optional<QStringList>
 ColaImpresionComandas::areasPorImprimir(const QString &marca, const QString &mesa, qint32 idfactura)
 {
+    return areasDe(areasPorImprimirEnCola(marca, mesa, idfactura));
+}
+
+EnCola ColaImpresionComandas::areasPorImprimirEnCola(const QString &marca, const QString &mesa,
+                                                     qint32 idfactura)
+{
     QVariantList p;
     QString sql = QStringLiteral("SELECT DISTINCT p.Negocio AS Negocio FROM COMANDAS c INNER JOIN "
                                  "PRODUCTOS p ON c.CodigoAB = p.CodigoAB WHERE ") +
@@ -143,7 +184,12 @@ ColaImpresionComandas::areasPorImprimir(const QString &marca, const QString &mes
                               "WHERE c.idmesa = ? AND c.ImprM = ?");
         p << mesa << marca;
     }
-    Recordset rs = ConexionBD().Query(sql, p);
+    return ConexionBD().enCola(sql, p, true);
+}
+
+std::optional<QStringList> ColaImpresionComandas::areasDe(const EnCola &respuesta)
+{
+    Recordset rs = respuesta->filas();
     if (!rs.ok()) {
         return std::nullopt;
     }
@@ -163,22 +209,29 @@ ColaImpresionComandas::areasPorImprimir(const QString &marca, const QString &mes
 
 bool ColaImpresionComandas::DesmarcarImpresionComanda(qint32 idcomanda)
 {
-    return ConexionBD().comando(
-               QStringLiteral("UPDATE COMANDAS SET ImprM = ' ' WHERE IdComanda = ?"),
-               {idcomanda}) >= 0;
+    return DiarioComandas::actualizar(QStringLiteral("ImprM = ' '"), {},
+                                      QStringLiteral("IdComanda = ?"), {idcomanda},
+                                      DiarioComandas::Aviso::Local) >= 0;
 }
 
 bool ColaImpresionComandas::RestituirMarcaComanda(qint32 idcomanda, const QString &marca)
 {
-    return ConexionBD().comando(QStringLiteral("UPDATE COMANDAS SET ImprM = ? WHERE IdComanda = ?"),
-                                {marca, idcomanda}) >= 0;
+    return DiarioComandas::actualizar(QStringLiteral("ImprM = ?"), {marca},
+                                      QStringLiteral("IdComanda = ?"), {idcomanda},
+                                      DiarioComandas::Aviso::Local) >= 0;
+}
+
+EnCola ColaImpresionComandas::restituirMarcaEnCola(qint32 idcomanda, const QString &marca)
+{
+    return DiarioComandas::actualizarEnCola(QStringLiteral("ImprM = ?"), {marca},
+                                            QStringLiteral("IdComanda = ?"), {idcomanda});
 }
 
 bool ColaImpresionComandas::setMarcaParaEliminar(qint32 idcomanda)
 {
-    return ConexionBD().comando(
-               QStringLiteral("UPDATE COMANDAS SET ImprM = 'E' WHERE IdComanda = ?"),
-               {idcomanda}) >= 0;
+    return DiarioComandas::actualizar(QStringLiteral("ImprM = 'E'"), {},
+                                      QStringLiteral("IdComanda = ?"), {idcomanda},
+                                      DiarioComandas::Aviso::Local) >= 0;
 }
 
 QList<qint32> ColaImpresionComandas::getPendienteEliminar()
@@ -245,24 +298,25 @@ bool ColaImpresionComandas::setDespachadoMesero(qint32 idcomanda)
 {
     const qint32 ahora = minutoActual();
     if (cfg().cfgDespacharComandasSinValidacion) {
-        return ConexionBD().comando(QStringLiteral("UPDATE COMANDAS SET desp = 'S', despCoc = 'S', "
-                                                   "tdc = ? - IdProducto, tdm = ? - IdProducto "
-                                                   "WHERE desp <> 'S' AND IdComanda = ?"),
-                                    {ahora, ahora, idcomanda}) >= 0;
+        return DiarioComandas::actualizar(
+                   QStringLiteral(
+                       "desp = 'S', despCoc = 'S', tdc = ? - IdProducto, tdm = ? - IdProducto"),
+                   {ahora, ahora}, QStringLiteral("desp <> 'S' AND IdComanda = ?"), {idcomanda},
+                   DiarioComandas::Aviso::Local) >= 0;
     }
-    return ConexionBD().comando(
-               QStringLiteral("UPDATE COMANDAS SET desp = 'S', tdm = ? - IdProducto "
-                              "WHERE desp <> 'S' AND IdComanda = ?"),
-               {ahora, idcomanda}) >= 0;
+    return DiarioComandas::actualizar(QStringLiteral("desp = 'S', tdm = ? - IdProducto"), {ahora},
+                                      QStringLiteral("desp <> 'S' AND IdComanda = ?"), {idcomanda},
+                                      DiarioComandas::Aviso::Local) >= 0;
 }
 
 bool ColaImpresionComandas::MarcarDespachadoMesa(const QString &idmesa)
 {
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
-    if (db.comando(QStringLiteral("UPDATE COMANDAS SET desp = 'S', tdm = ? "
-                                  "WHERE Estado = 'Pendiente' AND idmesa = ?"),
-                   {qint32(Variables::MinutoActualJornada()), idmesa}) < 0) {
+    if (DiarioComandas::actualizar(QStringLiteral("desp = 'S', tdm = ?"),
+                                   {qint32(Variables::MinutoActualJornada())},
+                                   QStringLiteral("Estado = 'Pendiente' AND idmesa = ?"), {idmesa},
+                                   DiarioComandas::Aviso::Local) < 0) {
         return false;
     }
     Recordset filas =
@@ -272,10 +326,8 @@ bool ColaImpresionComandas::MarcarDespachadoMesa(const QString &idmesa)
     if (!filas.ok()) {
         return false;
     }
-    DAO_Comunicaciones outbox;
     for (filas.MoveFirst(); !filas.eof(); filas.MoveNext()) {
-        if (!outbox.registrarCambio(filas, DAO_Comunicaciones::Comandas, QStringLiteral("A"),
-                                    DAO_Comunicaciones::kServidorCentral)) {
+        if (!DiarioComandas::anunciarFila(filas)) {
             t.rollback();
             return false;
         }
@@ -303,7 +355,7 @@ QList<clsComandas> ColaImpresionComandas::getProductosPendientesFormulacion()
 
 bool ColaImpresionComandas::setDesmarcarModificacionFormula(qint32 idcomanda)
 {
-    return ConexionBD().comando(
-               QStringLiteral("UPDATE COMANDAS SET ESTADOSERVER = '' WHERE IdComanda = ?"),
-               {idcomanda}) >= 0;
+    return DiarioComandas::actualizar(QStringLiteral("ESTADOSERVER = ''"), {},
+                                      QStringLiteral("IdComanda = ?"), {idcomanda},
+                                      DiarioComandas::Aviso::Local) >= 0;
 }

@@ -3,6 +3,7 @@
 #include "clsComandas.h"
 
 #include "data/LineaComanda.h"
+#include "data/clsConnAdmin.h"
 
 #include <QList>
 #include <QString>
@@ -39,10 +40,38 @@ public:
     // not be read.
     std::optional<QStringList> areasPorImprimir(const QString &marca, const QString &mesa,
                                                 qint32 idfactura);
+
+    // The pieces of a round that sends its reads and takes at once (clsConnAdmin::enCola: inside
+    // a transaction on a server they travel together with the next statement that waits).
+    // The lines of one area that a round takes: the condition over COMANDAS c joined to its
+    // product p and its values, made once (the window's minute with them) for the statements
+    // that count and take the same lines.
+    struct Debidas {
+        QString condicion;
+        QVariantList parametros;
+    };
+    // The lines getLineasComandaImprimir and getLineasComandaEliminar take.
+    static Debidas debidasImprimir(const QString &area, const QString &mesa, qint32 idfactura,
+                                   bool reimpresion, bool conVentana);
+    static Debidas debidasEliminar(const QString &area, const QString &mesa, qint32 idfactura);
+    // Clears the mark of those lines and hands them back.
+    static EnCola tomarEnCola(const Debidas &debidas);
+    // The lines its answer handed back, from index 1, in the order they were written; one blank
+    // element when it failed.
+    static QList<LineaComanda> lineasTomadas(const EnCola &respuesta);
+    // Takes the next ticket number only when some of those lines is still due: sent before
+    // tomarEnCola of the same lines, its answer is one row with the number (Cantidad), or none.
+    static EnCola numeroSiDebidasEnCola(const Debidas &debidas);
+    // The read of areasPorImprimir, and the areas of its answer.
+    static EnCola areasPorImprimirEnCola(const QString &marca, const QString &mesa,
+                                         qint32 idfactura);
+    static std::optional<QStringList> areasDe(const EnCola &respuesta);
     bool DesmarcarImpresionComanda(qint32 idcomanda);
     // Gives a line its mark back ("X", "C" or "E") when the ticket that cleared it reached no
     // printer: it is still due.
     bool RestituirMarcaComanda(qint32 idcomanda, const QString &marca);
+    // The same, sent with the transaction's queue.
+    static EnCola restituirMarcaEnCola(qint32 idcomanda, const QString &marca);
     bool setMarcaParaEliminar(qint32 idcomanda);
     // The lines marked for deletion, from index 0; one 0 when none.
     QList<qint32> getPendienteEliminar();
@@ -65,7 +94,7 @@ private:
     // carry the mark, its values appended to parametros.
     static QString condicionMarcadas(const QString &marca, const QString &mesa, qint32 idfactura,
                                      QVariantList &parametros);
-    // The lines that the condition picks (over COMANDAS c joined to their product p), from index
-    // 1 in the order they were written, unmarked as they are read.
-    QList<LineaComanda> seleccionar(const QString &condicion, const QVariantList &parametros);
+    // The lines that the condition picks, from index 1 in the order they were written, unmarked
+    // as they are read.
+    QList<LineaComanda> seleccionar(const Debidas &debidas);
 };

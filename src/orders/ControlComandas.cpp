@@ -1,9 +1,8 @@
 #include "ControlComandas.h"
 
-#include "data/CambioAnunciado.h"
 #include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
-#include "data/DAO_Comunicaciones.h"
+#include "data/DiarioComandas.h"
 #include "data/DAO_Correcciones.h"
 #include "data/FechaControl.h"
 #include "data/FormatoFijo.h"
@@ -94,8 +93,8 @@ double ControlComandas::saldoInicial()
 
 bool ControlComandas::CambiarSaldoInicial(double saldo)
 {
-    return ConexionBD().comando(QStringLiteral("UPDATE COMANDAS SET Valor = ? WHERE ") + kControl,
-                                {saldo}) >= 0;
+    return DiarioComandas::actualizar(QStringLiteral("Valor = ?"), {saldo}, kControl, {},
+                                      DiarioComandas::Aviso::Local) >= 0;
 }
 
 qint32 ControlComandas::consecutivo()
@@ -103,9 +102,8 @@ qint32 ControlComandas::consecutivo()
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
     // The step hands back the number it made.
-    const Recordset rs = db.Query(QStringLiteral("UPDATE COMANDAS SET Cantidad = Cantidad + 1 "
-                                                 "WHERE ") +
-                                  kControl + QStringLiteral(" RETURNING Cantidad"));
+    const Recordset rs = DiarioComandas::actualizarDevolviendo(
+        QStringLiteral("Cantidad = Cantidad + 1"), {}, kControl, {}, QStringLiteral("Cantidad"));
     if (!rs.ok() || rs.RecordCount() != 1) {
         t.rollback();
         return -1;
@@ -114,10 +112,23 @@ qint32 ControlComandas::consecutivo()
     return t.commit() ? numero : -1;
 }
 
+EnCola ControlComandas::consecutivoEnCola(const QString &condicion, const QVariantList &parametros)
+{
+    return DiarioComandas::actualizarEnCola(
+        QStringLiteral("Cantidad = Cantidad + 1"), {},
+        kControl + (condicion.isEmpty() ? QString() : QStringLiteral(" AND ") + condicion),
+        parametros, QStringLiteral("Cantidad"));
+}
+
+EnCola ControlComandas::fijarConsecutivoEnCola(qint32 valor)
+{
+    return DiarioComandas::actualizarEnCola(QStringLiteral("Cantidad = ?"), {valor}, kControl, {});
+}
+
 bool ControlComandas::ReiniciarConsecutivo()
 {
-    return ConexionBD().comando(QStringLiteral("UPDATE COMANDAS SET Cantidad = 1 WHERE ") +
-                                kControl) >= 0;
+    return DiarioComandas::actualizar(QStringLiteral("Cantidad = 1"), {}, kControl, {},
+                                      DiarioComandas::Aviso::Local) >= 0;
 }
 
 QString ControlComandas::sqlSiguienteFactura()
@@ -164,17 +175,15 @@ qint32 ControlComandas::IdFacturaCuenta(const QString &Mesa, bool modificacion)
 
 qint32 ControlComandas::tomarFactura(const QString &Mesa, qint32 siguiente, EnCola *paso)
 {
-    clsConnAdmin &db = ConexionBD();
     if (siguiente <= 0) {
         ModuleMsg::MensajeError(kSinNumeroFactura, QStringLiteral("Numeración de facturas"));
         return 0;
     }
     // Advanced only from the number read: a change no station's lock kept out advances nothing,
     // and the caller's check finds it.
-    *paso = db.enCola(QStringLiteral("UPDATE COMANDAS SET IdFactura = IdFactura + 1 WHERE "
-                                     "IdFactura = ? AND ") +
-                          kControl + QStringLiteral(" RETURNING IdFactura"),
-                      {siguiente}, true);
+    *paso = DiarioComandas::actualizarEnCola(QStringLiteral("IdFactura = IdFactura + 1"), {},
+                                             QStringLiteral("IdFactura = ? AND ") + kControl,
+                                             {siguiente}, QStringLiteral("IdFactura"));
     if (!DAO_Correcciones().registrar(QStringLiteral("Asignacion idFactura a la mesa  ") + Mesa,
                                       QStringLiteral("Asignacion idFactura"),
                                       QStringLiteral("Comandas"), 1, QString::number(siguiente),
@@ -250,9 +259,9 @@ qint32 ControlComandas::SetIdComandServer(qint32 idfactura)
     if (dado != 0) {
         return t.commit() ? dado : 0;
     }
-    if (db.comando(QStringLiteral("UPDATE COMANDAS SET idComandServer = CASE WHEN "
-                                  "idComandServer < 1 THEN 2 ELSE idComandServer + 1 END WHERE ") +
-                   kControl) != 1) {
+    if (DiarioComandas::actualizar(QStringLiteral("idComandServer = CASE WHEN idComandServer < 1 "
+                                                  "THEN 2 ELSE idComandServer + 1 END"),
+                                   {}, kControl, {}, DiarioComandas::Aviso::Local) != 1) {
         return 0;
     }
     const Recordset control =
@@ -262,9 +271,8 @@ qint32 ControlComandas::SetIdComandServer(qint32 idfactura)
     }
     const qint32 numero = qint32(control.entero(QStringLiteral("idComandServer"))) - 1;
     // The invoice's rows were announced when it was settled: their second number follows them.
-    if (CambioAnunciado::actualizar(QStringLiteral("COMANDAS"), DAO_Comunicaciones::Comandas,
-                                    QStringLiteral("idComandServer = ?"), {numero}, kFilasFactura,
-                                    {idfactura}) < 0) {
+    if (DiarioComandas::actualizar(QStringLiteral("idComandServer = ?"), {numero}, kFilasFactura,
+                                   {idfactura}, DiarioComandas::Aviso::Anunciada) < 0) {
         return 0;
     }
     return t.commit() ? numero : 0;
@@ -326,6 +334,6 @@ QString ControlComandas::getMesaEsperaSiguiente()
 
 bool ControlComandas::InicializarTabla()
 {
-    return ConexionBD().comando(QStringLiteral(
-               "DELETE FROM COMANDAS WHERE NombreProducto <> 'Registro de Control'")) >= 0;
+    return DiarioComandas::borrar(QStringLiteral("NombreProducto <> 'Registro de Control'"), {}) >=
+           0;
 }

@@ -30,6 +30,13 @@ public:
     bool CambiarSaldoInicial(double saldo);
     // Takes the next order-ticket number; -1 when there is no control row or it failed.
     qint32 consecutivo();
+    // Advances the ticket counter with the transaction's queue; its answer is the number it made
+    // (one row, Cantidad), or no row when the control row does not also meet condicion (its
+    // values in parametros; none: always).
+    static EnCola consecutivoEnCola(const QString &condicion, const QVariantList &parametros);
+    // Sets the ticket counter to valor with the transaction's queue: a round that drew more
+    // numbers than it printed tickets gives back the last ones while it holds the write lock.
+    static EnCola fijarConsecutivoEnCola(qint32 valor);
     // Restarts the ticket counter (the next ticket of the day is number 2).
     bool ReiniciarConsecutivo();
 

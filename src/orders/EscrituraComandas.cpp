@@ -8,9 +8,8 @@
 #include "orderoptions/DAO_Acompanamientos.h"
 
 #include "data/ClaseCuenta.h"
-#include "data/CambioAnunciado.h"
 #include "data/Configuracion.h"
-#include "data/DAO_Comunicaciones.h"
+#include "data/DiarioComandas.h"
 #include "data/DAO_Correcciones.h"
 #include "data/FechaControl.h"
 #include "data/FormatoFijo.h"
@@ -50,8 +49,8 @@ bool imprimeAlGuardar(const QString &mesa)
 int diario(const QString &asignaciones, const QVariantList &valores, const QString &donde,
            const QVariantList &parametros)
 {
-    return CambioAnunciado::actualizar(QStringLiteral("COMANDAS"), DAO_Comunicaciones::Comandas,
-                                       asignaciones, valores, donde, parametros);
+    return DiarioComandas::actualizar(asignaciones, valores, donde, parametros,
+                                      DiarioComandas::Aviso::Anunciada);
 }
 
 // A line's own discount as its row keeps it in Detalle1 (0 for none, or for the delivery data
@@ -102,11 +101,10 @@ struct FilaGuardada {
 // empty when a statement failed.
 std::optional<QList<FilaGuardada>> insertarLineas(const QList<Parametros> &filas)
 {
-    static const QString kCabeza = QStringLiteral(
-        "INSERT INTO COMANDAS (CodigoAB, idmesa, NombreProducto, Cantidad, Fecha, Mesero, "
-        "Nick, Estado, Concepto, ok, despCoc, desp, tdc, tdm, negocio, tin, IdProducto, "
-        "Hora, Valor, Detalle, ImprCoc, ImprM, BImp, Impx, ImpVr, IdFactura, Tercero, "
-        "Detalle2, Detalle1) VALUES ");
+    static const QString kColumnas = QStringLiteral(
+        "CodigoAB, idmesa, NombreProducto, Cantidad, Fecha, Mesero, Nick, Estado, Concepto, ok, "
+        "despCoc, desp, tdc, tdm, negocio, tin, IdProducto, Hora, Valor, Detalle, ImprCoc, "
+        "ImprM, BImp, Impx, ImpVr, IdFactura, Tercero, Detalle2, Detalle1");
     // The invoice number the account already holds (that of its first pending line, 0 for none),
     // looked up by each row in the same statement: every row sees the journal as it was before.
     static const QString kFila =
@@ -117,14 +115,7 @@ std::optional<QList<FilaGuardada>> insertarLineas(const QList<Parametros> &filas
     QList<FilaGuardada> guardadas;
     for (qsizetype desde = 0; desde < filas.size(); desde += kPorSentencia) {
         const qsizetype n = std::min(kPorSentencia, filas.size() - desde);
-        Parametros valores;
-        for (qsizetype k = desde; k < desde + n; ++k) {
-            valores += filas.at(k);
-        }
-        Recordset rs =
-            ConexionBD().Query(kCabeza + QStringList(n, kFila).join(QStringLiteral(", ")) +
-                                   QStringLiteral(" RETURNING *"),
-                               valores);
+        Recordset rs = DiarioComandas::insertarVarias(kColumnas, kFila, filas.mid(desde, n));
         if (!rs.ok() || rs.RecordCount() != n) {
             return std::nullopt;
         }
@@ -132,9 +123,7 @@ std::optional<QList<FilaGuardada>> insertarLineas(const QList<Parametros> &filas
         std::map<qint64, FilaGuardada> porClave;
         for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
             const qint64 id = rs.entero(QStringLiteral("IdComanda"));
-            porClave[id] = {qint32(id), DAO_Comunicaciones::filaDeDatos(
-                                            rs, DAO_Comunicaciones::Comandas, QStringLiteral("A"),
-                                            DAO_Comunicaciones::kServidorCentral)};
+            porClave[id] = {qint32(id), DiarioComandas::aviso(rs)};
         }
         for (auto &[id, fila] : porClave) {
             guardadas << std::move(fila);
@@ -171,7 +160,8 @@ QString EscrituraComandas::textoDescuento(double descuento)
 
 bool EscrituraComandas::setCuentaMesa(const QList<clsComandas> &pedido, const QString &Mesa,
                                       QList<clsAcompanamientos> &Acompanamientos, qint32 idTercero,
-                                      qint16 nPersonas, qint32 idRecomendado, bool remoto)
+                                      qint16 nPersonas, qint32 idRecomendado, bool remoto,
+                                      QList<qint32> *idsGuardados)
 {
     Q_UNUSED(idRecomendado); // the recommender is written by setRecomendadorFactura
     if (pedido.isEmpty()) {
@@ -256,15 +246,15 @@ bool EscrituraComandas::setCuentaMesa(const QList<clsComandas> &pedido, const QS
                 continue;
             }
             tomados << j;
-            if (!DAO_Comunicaciones().insertarFilasDeDatos(std::exchange(avisos, {}))) {
+            if (!DiarioComandas::avisar(std::exchange(avisos, {}))) {
                 t.rollback();
                 return false;
             }
             if (cfg().cfgModoFuncionamiento == 3) {
                 // Salon mode: the materials actually used are entered later for the line.
-                db.comando(
-                    QStringLiteral("UPDATE COMANDAS SET ESTADOSERVER = 'X' WHERE IdComanda = ?"),
-                    {id});
+                DiarioComandas::actualizar(QStringLiteral("ESTADOSERVER = 'X'"), {},
+                                           QStringLiteral("IdComanda = ?"), {id},
+                                           DiarioComandas::Aviso::Local);
                 continue;
             }
             double cantidad = std::abs(c.cantidad());
@@ -275,7 +265,7 @@ bool EscrituraComandas::setCuentaMesa(const QList<clsComandas> &pedido, const QS
             }
         }
     }
-    if (!DAO_Comunicaciones().insertarFilasDeDatos(avisos)) {
+    if (!DiarioComandas::avisar(avisos)) {
         t.rollback();
         return false;
     }
@@ -295,13 +285,32 @@ bool EscrituraComandas::setCuentaMesa(const QList<clsComandas> &pedido, const QS
     for (qsizetype j : tomados) {
         Acompanamientos[j].fila = -1;
     }
+    if (idsGuardados) {
+        for (const FilaGuardada &g : *guardadas) {
+            *idsGuardados << g.id;
+        }
+    }
     return true;
 }
 
 bool EscrituraComandas::setDetalleComanda(qint32 idcomanda, const QString &detalle)
 {
-    return diario(QStringLiteral("Detalle = ?"), {detalle.left(100)},
-                  QStringLiteral("IdComanda = ?"), {idcomanda}) >= 0;
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    const Recordset linea =
+        db.Query(QStringLiteral("SELECT Estado FROM COMANDAS WHERE IdComanda = ?"), {idcomanda});
+    if (!linea.ok()) {
+        return false;
+    }
+    if (!lineaAbierta(linea)) {
+        t.rollback();
+        return false;
+    }
+    if (diario(QStringLiteral("Detalle = ?"), {detalle.left(100)}, QStringLiteral("IdComanda = ?"),
+               {idcomanda}) < 0) {
+        return false;
+    }
+    return t.commit();
 }
 
 bool EscrituraComandas::lineaAbierta(const Recordset &linea)
@@ -313,6 +322,45 @@ bool EscrituraComandas::lineaAbierta(const Recordset &linea)
     }
     ModuleMsg::MensajeError(QStringLiteral("La línea ya no está en una cuenta abierta: otra "
                                            "estación la pagó o la quitó de la cuenta."));
+    return false;
+}
+
+bool EscrituraComandas::cuentaCargadaAbierta(const QString &mesa, const QList<qint32> &cargadas)
+{
+    const ClaseCuenta::Tipo tipo = ClaseCuenta::de(mesa);
+    if (tipo != ClaseCuenta::Tipo::Mostrador && tipo != ClaseCuenta::Tipo::Domicilio) {
+        return true;
+    }
+    return cuentaCargadaSigue(mesa, cargadas,
+                              QStringLiteral("los productos no se guardaron y siguen en pantalla "
+                                             "para grabarlos en una cuenta nueva"));
+}
+
+bool EscrituraComandas::cuentaCargadaSigue(const QString &mesa, const QList<qint32> &cargadas,
+                                           const QString &queNo)
+{
+    if (ClaseCuenta::esMostradorNuevo(mesa) || ClaseCuenta::esDomicilioNuevo(mesa)) {
+        return true;
+    }
+    // The number alone does not tell the account: a voided delivery frees its number for the
+    // next one, and a paid table takes a new account. Any line the screen loaded still pending
+    // under the key is the same account.
+    Recordset abiertas = ConexionBD().Query(
+        QStringLiteral("SELECT IdComanda FROM COMANDAS WHERE idmesa = ? AND Estado = "
+                       "'Pendiente' AND Concepto = 'Ventas'"),
+        {mesa});
+    if (!abiertas.ok()) {
+        return false;
+    }
+    for (abiertas.MoveFirst(); !abiertas.eof(); abiertas.MoveNext()) {
+        if (cargadas.contains(qint32(abiertas.entero(QStringLiteral("IdComanda"))))) {
+            return true;
+        }
+    }
+    ModuleMsg::MensajeError(
+        QStringLiteral("La cuenta de %1 ya fue pagada o anulada en otra estación: %2.")
+            .arg(Utilidades::EtiquetaNombreMesa(mesa).trimmed(), queNo),
+        QStringLiteral("Pedido"));
     return false;
 }
 
@@ -340,12 +388,23 @@ bool EscrituraComandas::setDescuentoComanda(qint32 idcomanda, double descuento)
     return t.commit();
 }
 
-bool EscrituraComandas::setDetalleDomicilio(const QString &domicilio, const QString &detalle)
+bool EscrituraComandas::setDetalleDomicilio(const QString &domicilio, const QString &detalle,
+                                            const QList<qint32> &cargadas)
 {
-    return diario(QStringLiteral("Detalle1 = ?"), {detalle.left(49)},
-                  QStringLiteral("IdComanda = (SELECT MIN(IdComanda) FROM COMANDAS WHERE "
-                                 "Concepto = 'Ventas' AND idmesa = ?)"),
-                  {domicilio}) >= 0;
+    Transaccion t(ConexionBD());
+    // A paid delivery's first line is a line of its invoice: the data stay as it was paid with.
+    if (!cuentaCargadaSigue(domicilio, cargadas,
+                            QStringLiteral("el detalle del domicilio no se guardó"))) {
+        t.rollback();
+        return false;
+    }
+    if (diario(QStringLiteral("Detalle1 = ?"), {detalle.left(49)},
+               QStringLiteral("IdComanda = (SELECT MIN(IdComanda) FROM COMANDAS WHERE "
+                              "Concepto = 'Ventas' AND Estado = 'Pendiente' AND idmesa = ?)"),
+               {domicilio}) < 0) {
+        return false;
+    }
+    return t.commit();
 }
 
 QString EscrituraComandas::getDetalleDomicilio(const QString &domicilio)
@@ -453,20 +512,20 @@ bool EscrituraComandas::registrarProducto(const QString &Mesa, const QString &co
     const QString detalle2 =
         compuesto && observaciones.size() > 70 ? observaciones.mid(70) : Personas;
     const QString servido = compuesto ? QStringLiteral("S") : QString();
-    return ConexionBD().Insert(
-               QStringLiteral(
-                   "INSERT INTO COMANDAS (Valor, idmesa, NombreProducto, Cantidad, Fecha, Hora, "
-                   "IdProducto, Estado, Mesero, Nick, Concepto, ok, desp, despCoc, tdc, tdm, "
-                   "Detalle, Detalle1, Detalle2, negocio, tin, ImprCoc, CodigoAB, IdFactura) "
-                   "VALUES (?, ?, ?, ?, ?, ?, ?, 'Pendiente', ?, '', 'Ventas', '0', ?, ?, 0, 0, "
-                   "?, ?, ?, ?, 'O', ?, ?, COALESCE((") +
-                   ControlComandas::sqlNumeroDeCuenta() + QStringLiteral("), 0))"),
+    return DiarioComandas::insertar(
+               QStringLiteral("Valor, idmesa, NombreProducto, Cantidad, Fecha, Hora, IdProducto, "
+                              "Estado, Mesero, Nick, Concepto, ok, desp, despCoc, tdc, tdm, "
+                              "Detalle, Detalle1, Detalle2, negocio, tin, ImprCoc, CodigoAB, "
+                              "IdFactura"),
+               QStringLiteral("?, ?, ?, ?, ?, ?, ?, 'Pendiente', ?, '', 'Ventas', '0', ?, ?, 0, "
+                              "0, ?, ?, ?, ?, 'O', ?, ?, COALESCE((") +
+                   ControlComandas::sqlNumeroDeCuenta() + QStringLiteral("), 0)"),
                {cantidad * producto.PrecioVenta, Mesa, producto.NombreProducto, -cantidad,
                 cfg().FechaTrabajoTexto, Utilidades::Ahora(), Variables::MinutoActualJornada(),
                 Mesero.isEmpty() ? DAO_Correcciones::nombreUsuarioActual() : Mesero,
                 compuesto ? servido : QStringLiteral("X"),
                 compuesto ? servido : QStringLiteral("Y"), observaciones.left(35),
                 observaciones.mid(35, 35), detalle2, producto.Negocio,
-                compuesto ? QStringLiteral(" ") : QStringLiteral("S"), producto.CodigoAB, Mesa}) >
-           0;
+                compuesto ? QStringLiteral(" ") : QStringLiteral("S"), producto.CodigoAB, Mesa},
+               DiarioComandas::Aviso::Local) > 0;
 }

@@ -21,16 +21,23 @@ public:
     // first line. All of it is one transaction (the caller's, when there is one); the side dishes
     // taken get fila -1 once it is committed. Then, unless remoto, the order tickets are printed
     // as the kind of account asks. False, with the operator told why, when nothing was stored.
+    // idsGuardados, when given, receives the ids of the lines stored, in the order given.
     bool setCuentaMesa(const QList<clsComandas> &pedido, const QString &Mesa,
                        QList<clsAcompanamientos> &Acompanamientos, qint32 idTercero,
-                       qint16 nPersonas, qint32 idRecomendado, bool remoto);
+                       qint16 nPersonas, qint32 idRecomendado, bool remoto,
+                       QList<qint32> *idsGuardados = nullptr);
 
-    // The note of a line (its first 100 characters).
+    // The note of a line (its first 100 characters), while the line is on an open account
+    // (lineaAbierta).
     bool setDetalleComanda(qint32 idcomanda, const QString &detalle);
     // The discount of a line, kept as a number in text in Detalle1.
     bool setDescuentoComanda(qint32 idcomanda, double descuento);
-    // The delivery data of an account (its first 49 characters), kept on its first order line.
-    bool setDetalleDomicilio(const QString &domicilio, const QString &detalle);
+    // The delivery data of an account (its first 49 characters), kept on its first pending order
+    // line, while the account is still the one the screen loaded (cargadas, as
+    // cuentaCargadaSigue takes them): on a delivery another station paid or voided meanwhile the
+    // operator is told so and nothing is written.
+    bool setDetalleDomicilio(const QString &domicilio, const QString &detalle,
+                             const QList<qint32> &cargadas);
     // The delivery data and line discounts of the account: a blank before each Detalle1 of its
     // order lines other than "0", in entry order.
     QString getDetalleDomicilio(const QString &domicilio);
@@ -68,6 +75,21 @@ public:
     // open account, as every change of a line the screen shows asks: when another station paid
     // it or took it off meanwhile, the operator is told so and the change must not be made.
     static bool lineaAbierta(const Recordset &linea);
+    // Whether the open account under that key is still the one the screen loaded (cargadas: the
+    // ids of its stored lines as loaded, none when it loaded no line), read inside the caller's
+    // transaction. A counter sale's or a delivery's number names one sale: once another station
+    // paid or voided it, the screen's new lines must not open another account under that number
+    // (the kitchen, the driver and the books would take the two for one), so the operator is
+    // told why and the write must not be made. A table, a waiting account and the new counter
+    // sale or delivery not numbered yet take any new lines.
+    static bool cuentaCargadaAbierta(const QString &mesa, const QList<qint32> &cargadas);
+    // The same rule for a change the screen makes to the account it loaded as a whole (its
+    // delivery data, its move to another table), for every kind of account but a counter sale or
+    // delivery not numbered yet: any line loaded still pending under the key is the same account.
+    // Otherwise the operator is told the account was paid or voided in another station and what
+    // was not done (queNo), and the write must not be made.
+    static bool cuentaCargadaSigue(const QString &mesa, const QList<qint32> &cargadas,
+                                   const QString &queNo);
 
 private:
     bool registrarProducto(const QString &Mesa, const QString &codigo, const QString &observaciones,

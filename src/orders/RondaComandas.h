@@ -3,10 +3,9 @@
 #include "PapelComandas.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
-
-class ColaImpresionComandas;
 
 // The tickets of the preparation areas as the journal records them: the order tickets of an
 // account, with the side-dish tickets of the areas that prepare side dishes of another area's
@@ -48,12 +47,20 @@ private:
 
     std::optional<qint32> imprimirCuenta(Clase clase, const QString &Mesa, const QString &Mesero,
                                          qint32 idfactura, bool remoto);
-    // The process-wide printer table, with an entry from the database for every area of the due
-    // lines that it lacks; empty when the journal could not be read.
-    static std::optional<QList<ImpresoraCategoria>> tablaDeLaRonda(ColaImpresionComandas &comandas,
-                                                                   const QString &marca,
-                                                                   const QString &Mesa,
-                                                                   qint32 idfactura);
+    // What a round read and took in one go: the areas table (the process-wide one, with an entry
+    // from the database for every area of the due lines that it lacks), and for each area of it
+    // its side dishes due, its lines taken (from index 1) and the number drawn for them (0 when
+    // none was); nuevas: the areas due that the table did not know.
+    struct Toma {
+        QList<ImpresoraCategoria> tabla;
+        QStringList nuevas;
+        QList<QList<LineaComanda>> acompanamientos;
+        QList<QList<LineaComanda>> lineas;
+        QList<qint32> numeros;
+    };
+    // False when the journal could not be read or written.
+    static bool tomar(Clase clase, const QString &marca, const QString &Mesa, qint32 idfactura,
+                      bool remoto, bool conVentana, Toma &toma);
     Resultado ronda(Clase clase, const QString &Mesa, const QString &Mesero, qint32 idfactura,
                     bool remoto, bool conVentana);
 

@@ -1,6 +1,7 @@
 #include "GrabacionPedido.h"
 
 #include "orders/DAO_Comandas.h"
+#include "orders/EscrituraComandas.h"
 
 #include "data/ClaseCuenta.h"
 #include "data/Transaccion.h"
@@ -11,6 +12,15 @@ QString GrabacionPedido::NotaMedioPago(const QString &medioPago)
     return QStringLiteral("Pago en ") + medioPago;
 }
 
+QList<qint32> GrabacionPedido::lineasCargadas(const CuentaFactura &cuenta)
+{
+    QList<qint32> ids;
+    for (qsizetype i = 1; i < cuenta.lineas.size(); ++i) {
+        ids << cuenta.lineas.at(i).id;
+    }
+    return ids;
+}
+
 QString GrabacionPedido::Grabar(const Pedido &pedido, QList<clsAcompanamientos> &acompanamientos)
 {
     if (pedido.lineas.isEmpty()) {
@@ -19,6 +29,9 @@ QString GrabacionPedido::Grabar(const Pedido &pedido, QList<clsAcompanamientos> 
     DAO_Comandas comandas;
     Transaccion t(ConexionBD());
     QString mesa = pedido.mesa;
+    if (!EscrituraComandas::cuentaCargadaAbierta(mesa, pedido.cargadas)) {
+        return {};
+    }
     if (ClaseCuenta::esDomicilioNuevo(mesa)) {
         const qint32 numero = comandas.getMesaDomicilioSiguiente();
         if (numero <= 0) {
@@ -32,12 +45,14 @@ QString GrabacionPedido::Grabar(const Pedido &pedido, QList<clsAcompanamientos> 
     }
     // The side dishes are marked taken only once the whole save is committed.
     QList<clsAcompanamientos> tomados = acompanamientos;
+    // The account as it now stands on the screen: the lines it loaded and those just stored.
+    QList<qint32> cuenta = pedido.cargadas;
     if (!comandas.setCuentaMesa(lineas, mesa, tomados, pedido.idTercero, pedido.personas,
-                                pedido.idRecomendado, false)) {
+                                pedido.idRecomendado, false, &cuenta)) {
         return {};
     }
     if (!pedido.medioPago.isEmpty() &&
-        !comandas.setDetalleDomicilio(mesa, NotaMedioPago(pedido.medioPago))) {
+        !comandas.setDetalleDomicilio(mesa, NotaMedioPago(pedido.medioPago), cuenta)) {
         return {};
     }
     if (!t.commit()) {

@@ -4,6 +4,8 @@
 
 #include "orderoptions/clsAcompanamientos.h"
 
+#include "data/CuentaFactura.h"
+
 #include <QList>
 #include <QString>
 
@@ -21,12 +23,18 @@ public:
         qint16 personas = 0;      // persons at a table opened now, 0 when not asked
         qint32 idRecomendado = 0; // who recommended the customer
         QString medioPago;        // means chosen for a delivery; empty when none
+        // The ids of the stored lines of the account as the screen loaded it (none for an
+        // account it opened): a counter sale's or a delivery's new lines go only onto that same
+        // open account (EscrituraComandas::cuentaCargadaAbierta).
+        QList<qint32> cargadas;
     };
 
     // The account key the lines were stored under ("2005" for a new delivery); empty when
     // nothing was stored (the operator has been told why) or there was nothing to store. The
     // side dishes stored are marked taken (fila -1).
     static QString Grabar(const Pedido &pedido, QList<clsAcompanamientos> &acompanamientos);
+    // The ids of an account's stored lines as the screen loads it (Pedido::cargadas).
+    static QList<qint32> lineasCargadas(const CuentaFactura &cuenta);
     // The delivery note a means of payment leaves: "Pago en " and its name.
     static QString NotaMedioPago(const QString &medioPago);
 };

@@ -1,6 +1,8 @@
 #include "RegistroPreCuenta.h"
 
 #include "orders/DAO_Comandas.h"
+#include "orders/FilasCuenta.h"
+#include "orders/ReglasCuenta.h"
 
 #include "data/ModuleMsg.h"
 #include "data/Transaccion.h"
@@ -54,22 +56,34 @@ imprimir::EstadoDocumento RegistroPreCuenta::Imprimir(const Datos &d, QString *e
     }
     qint32 factura = 0;
     QString mesa = d.mesa;
-    const CuentaFactura cuenta = DAO_Comandas().getCuenta(factura, mesa, d.descuento);
+    Datos datos = d;
+    DAO_Comandas comandas;
+    CuentaFactura cuenta;
+    if (d.porcentajeDescuento > 0) {
+        // The account's rows read once: the discount is the share of these very lines.
+        const FilasCuenta filas = FilasCuenta::leerAbierta(mesa);
+        const CuentaFactura leida = comandas.cuentaAbierta(filas, factura, mesa, 0);
+        datos.descuento = ReglasCuenta::descuentoPorcentaje(leida.subtotal - leida.descuentoLineas,
+                                                            d.porcentajeDescuento);
+        cuenta = comandas.cuentaAbierta(filas, factura, mesa, datos.descuento);
+    } else {
+        cuenta = comandas.getCuenta(factura, mesa, d.descuento);
+    }
     if (cuenta.subtotal == 0) {
         return terminar(Estado::SinContenido);
     }
     clsConnAdmin &db = ConexionBD();
     if (db.inTransaction()) {
-        db.afterTransaction([cuenta, d] {
+        db.afterTransaction([cuenta, datos] {
             // Tested again: the printer may have stopped answering meanwhile.
             imprimir despues;
             if (!despues.PrepararImpresoraFactura() ||
-                registrarEImprimir(despues, cuenta, d) == Estado::NoImpreso) {
-                ModuleMsg::MensajeError(QStringLiteral("La cuenta ") + d.mesa +
+                registrarEImprimir(despues, cuenta, datos) == Estado::NoImpreso) {
+                ModuleMsg::MensajeError(QStringLiteral("La cuenta ") + datos.mesa +
                                         QStringLiteral(" no se imprimió: ") + despues.error());
             }
         });
         return terminar(Estado::Pendiente);
     }
-    return terminar(registrarEImprimir(imp, cuenta, d));
+    return terminar(registrarEImprimir(imp, cuenta, datos));
 }

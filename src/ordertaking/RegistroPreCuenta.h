@@ -14,11 +14,16 @@ class RegistroPreCuenta {
 public:
     struct Datos {
         QString mesa;
-        double descuento = 0;    // the account discount shown on screen
+        double descuento = 0;    // the account discount in money, without a percentage
         bool conPropina = false; // with the suggested tip
         QString medioPago;       // the means chosen, or empty
         bool esCortesia = false; // printed for a courtesy: no record
         qint16 cupones = 0;      // GROUPON units on the account
+        // The account discount as the order screen keeps it, a percentage of what the lines'
+        // own discounts leave; above 0 it stands for descuento. The pre-bill takes that share
+        // of the lines it reads and prints, as the payment panel will: lines another station
+        // added or took off since the screen read the account are discounted alike.
+        double porcentajeDescuento = 0;
     };
 
     // The account is read at once. Inside a transaction of the caller (prices tried out on the

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <limits>
+#include <utility>
 
 using ::testing::ElementsAre;
 using Kind = MessagePresenter::Kind;
@@ -313,7 +314,8 @@ TEST_F(EscrituraComandasTest, LosDatosDelDomicilioVanEnLaPrimeraLineaDeLaCuenta)
     DAO_Comandas dao;
     const QString largo = QString(60, QLatin1Char('x'));
 
-    ASSERT_TRUE(dao.setDetalleDomicilio("2001", "Cra 5 # 10-20 " + largo));
+    const int primera = contar("SELECT MIN(IdComanda) FROM COMANDAS WHERE idmesa = '2001'");
+    ASSERT_TRUE(dao.setDetalleDomicilio("2001", "Cra 5 # 10-20 " + largo, {primera}));
     const int segunda = contar("SELECT MAX(IdComanda) FROM COMANDAS");
     ASSERT_TRUE(dao.setDescuentoComanda(segunda, 1500));
 
@@ -411,28 +413,39 @@ TEST_F(EscrituraComandasTest, UnDescuentoMayorQueSuLineaNoSeGuardaPorNingunCamin
     }
 }
 
-// A discount typed on a line that another station paid, or took off the account, meanwhile:
-// the invoice is settled, so the line keeps what it was paid with; the operator is told why.
-TEST_F(EscrituraComandasTest, UnDescuentoSobreUnaLineaYaPagadaOBorradaNoSeGuarda)
+// A discount or a note typed on a line that another station paid, or took off the account,
+// meanwhile: the invoice is settled, so the line keeps what it was paid with and what its
+// documents print; the operator is told why.
+TEST_F(EscrituraComandasTest, UnDescuentoOUnaNotaSobreUnaLineaYaPagadaOBorradaNoSeGuarda)
 {
     const QString mensaje = QStringLiteral("La línea ya no está en una cuenta abierta: otra "
                                            "estación la pagó o la quitó de la cuenta.");
     const int pagada = linea("5", "TINTO", -1, 2500, QStringLiteral("Cancelado"), 7);
     const int borrada = linea("5", "TINTO", -1, 2500);
     ASSERT_EQ(ConexionBD().comando("DELETE FROM COMANDAS WHERE IdComanda = ?", {borrada}), 1);
-    DAO_Comandas dao;
-    dialogos->expectMessage(Kind::Error);
-    EXPECT_FALSE(dao.setDescuentoComanda(pagada, 500));
-    dialogos->expectMessage(Kind::Error);
-    EXPECT_FALSE(dao.setDescuentoComanda(borrada, 500));
+    const std::pair<const char *, std::function<bool(int)>> ediciones[] = {
+        {"descuento", [](int id) { return DAO_Comandas().setDescuentoComanda(id, 500); }},
+        {"nota", [](int id) { return DAO_Comandas().setDetalleComanda(id, "SIN HIELO"); }},
+    };
+    for (const auto &[nombre, editar] : ediciones) {
+        SCOPED_TRACE(nombre);
+        for (const int id : {pagada, borrada}) {
+            dialogos->expectMessage(Kind::Error);
+            EXPECT_FALSE(editar(id));
+        }
 
-    Recordset rs =
-        ConexionBD().Query("SELECT Detalle1 FROM COMANDAS WHERE IdComanda = ?", {pagada});
-    EXPECT_EQ(rs.texto("Detalle1"), QString());
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
-    ASSERT_EQ(dialogos->shown().size(), 2);
-    for (const ScriptedPresenter::Shown &m : dialogos->shown()) {
-        EXPECT_EQ(m.text, mensaje);
+        Recordset rs = ConexionBD().Query(
+            "SELECT Detalle, Detalle1 FROM COMANDAS WHERE IdComanda = ?", {pagada});
+        EXPECT_EQ(rs.texto("Detalle"), QString());
+        EXPECT_EQ(rs.texto("Detalle1"), QString());
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE IdComanda = ?", {borrada}), 0);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
+        EXPECT_FALSE(ConexionBD().inTransaction());
+        ASSERT_EQ(dialogos->shown().size(), 2);
+        for (const ScriptedPresenter::Shown &m : dialogos->shown()) {
+            EXPECT_EQ(m.text, mensaje);
+        }
+        dialogos->clear();
     }
 }
 
@@ -576,8 +589,8 @@ const EdicionDeCuenta kEdiciones[] = {
      [](const QList<int> &l) { return DAO_Comandas().setDescuentoComanda(l[2], 1500); }, 2,
      "Detalle1", "1500"},
     {"DatosDelDomicilio",
-     [](const QList<int> &) {
-         return DAO_Comandas().setDetalleDomicilio("2001", "Pago en Tarjeta");
+     [](const QList<int> &l) {
+         return DAO_Comandas().setDetalleDomicilio("2001", "Pago en Tarjeta", {l[0], l[1], l[2]});
      },
      0, "Detalle1", "Pago en Tarjeta"},
     {"Cliente",

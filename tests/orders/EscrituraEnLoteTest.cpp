@@ -82,7 +82,7 @@ TEST_F(EscrituraEnLoteTest, CadaLineaDeUnPedidoGrandeSeAnunciaTalComoQuedoYEnSuO
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ACOMPANAMIENTOS"), 2);
 }
 
-TEST_F(EscrituraEnLoteTest, DiezLineasSinOpcionesSonUnaSentenciaYSusAvisosOtra)
+TEST_F(EscrituraEnLoteTest, DiezLineasSinOpcionesYSusAvisosSonDosSentenciasEnUnServidor)
 {
     cfg().cfgImprimirComanda = QStringLiteral("Pantalla");
     QList<clsAcompanamientos> ninguno;
@@ -91,8 +91,10 @@ TEST_F(EscrituraEnLoteTest, DiezLineasSinOpcionesSonUnaSentenciaYSusAvisosOtra)
         ASSERT_TRUE(DAO_Comandas().setCuentaMesa(lineas(10), "5", ninguno, 0, 0, 0, false));
     });
 
-    // On SQLite the notices go one row a statement, prepared once: no round trip to save there.
-    EXPECT_EQ(enviadas, ConexionBD().isPostgres() ? 2u : 11u);
+    // On SQLite the lines and the notices go one row a statement, each statement prepared once:
+    // no round trip to save there, and a statement of many values costs SQLite the square of
+    // them.
+    EXPECT_EQ(enviadas, ConexionBD().isPostgres() ? 2u : 20u);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '5'"), 10);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 6"), 10);
 }

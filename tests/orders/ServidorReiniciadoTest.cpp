@@ -238,6 +238,39 @@ QString huella(const QString &destino)
     return partes.join(u'|');
 }
 
+// Three tables with a sale each, the first two settled (1200, 1201): what the server held before
+// the second and after it, so that what one more settlement writes is known.
+class TuberiaTest : public ServidorReiniciadoTest {
+protected:
+    void dosDeTres(const QString &directo)
+    {
+        for (int i = 0; i < 3; ++i) {
+            venta(mesa(i), "1002", -1, 50000, 3704, {{"Impx", "INC"}});
+        }
+        CuentaFactura primera = pagada(mesa(0));
+        ASSERT_EQ(DAO_Comandas().CancelarCuenta(primera, QString()), 1200);
+        antes = huella(directo);
+        CuentaFactura segunda = pagada(mesa(1));
+        ASSERT_EQ(DAO_Comandas().CancelarCuenta(segunda, QString()), 1201);
+        entera = huella(directo);
+        ASSERT_NE(entera, antes);
+    }
+
+    // What the server holds once the third table is settled too.
+    [[nodiscard]] QString unaMas() const
+    {
+        QStringList r;
+        for (int k = 0; k < 5; ++k) {
+            r << QString::number(2 * entera.section(u'|', k, k).toInt() -
+                                 antes.section(u'|', k, k).toInt());
+        }
+        return r.join(u'|');
+    }
+
+    QString antes;
+    QString entera;
+};
+
 // The link fails while the settlement's statements are on their way in one pipeline: the server
 // stopped once everything waits to go (the pipeline meets no server), or the link frozen with
 // the last pipeline and its COMMIT on their way (no answer ever comes). Either way the sale is
@@ -250,7 +283,7 @@ struct CasoEnlace {
     const char *mensaje; // what the operator reads
 };
 
-class EnlaceEnLaTuberiaTest : public ServidorReiniciadoTest,
+class EnlaceEnLaTuberiaTest : public TuberiaTest,
                               public ::testing::WithParamInterface<CasoEnlace> {};
 
 TEST_P(EnlaceEnLaTuberiaTest, LaVentaQuedaEnteraONadaYSeDice)
@@ -263,18 +296,8 @@ TEST_P(EnlaceEnLaTuberiaTest, LaVentaQuedaEnteraONadaYSeDice)
     auto conn = std::make_unique<clsConnAdmin>(servidor->uri(base, enlace.puerto()));
     ASSERT_TRUE(conn->isOpen()) << conn->openError().toStdString();
     setConexionBD(std::move(conn));
-    for (int i = 0; i < 3; ++i) {
-        venta(mesa(i), "1002", -1, 50000, 3704, {{"Impx", "INC"}});
-    }
-    // A settlement that goes through: what one leaves written.
-    CuentaFactura primera = pagada(mesa(0));
-    ASSERT_EQ(DAO_Comandas().CancelarCuenta(primera, QString()), 1200);
-    const QString antes = huella(directo);
-    CuentaFactura segunda = pagada(mesa(1));
+    ASSERT_NO_FATAL_FAILURE(dosDeTres(directo));
     CuentaFactura tercera = pagada(mesa(2));
-    ASSERT_EQ(DAO_Comandas().CancelarCuenta(segunda, QString()), 1201);
-    const QString entera = huella(directo);
-    ASSERT_NE(entera, antes);
 
     bool fallo = false;
     PuntosPausa::instalar([&](const QString &punto) {
@@ -288,6 +311,7 @@ TEST_P(EnlaceEnLaTuberiaTest, LaVentaQuedaEnteraONadaYSeDice)
         }
     });
     const qsizetype mostrados = registro->textos.size();
+    const CuentaFactura enPantalla = tercera;
     const qint32 factura = DAO_Comandas().CancelarCuenta(tercera, QString());
     PuntosPausa::instalar({});
     ASSERT_TRUE(fallo);
@@ -307,23 +331,25 @@ TEST_P(EnlaceEnLaTuberiaTest, LaVentaQuedaEnteraONadaYSeDice)
         << avisos.join('|').toStdString();
     const QString queda = huella(directo);
     // Whole, as the one before left it, or not at all.
-    const auto mas = [](const QString &a, const QString &b, const QString &c) {
-        QStringList r;
-        for (int k = 0; k < 5; ++k) {
-            r << QString::number(a.section(u'|', k, k).toInt() + c.section(u'|', k, k).toInt() -
-                                 b.section(u'|', k, k).toInt());
-        }
-        return r.join(u'|');
-    };
     if (caso.congelar) {
-        EXPECT_TRUE(queda == entera || queda == mas(entera, antes, entera)) << queda.toStdString();
+        EXPECT_TRUE(queda == entera || queda == unaMas()) << queda.toStdString();
     } else {
         EXPECT_EQ(queda, entera) << "the server took nothing of it";
     }
     if (queda == entera) {
         CuentaFactura otra = pagada(mesa(2));
         EXPECT_EQ(DAO_Comandas().CancelarCuenta(otra, QString()), 1202);
-        EXPECT_EQ(huella(directo), mas(entera, antes, entera));
+        EXPECT_EQ(huella(directo), unaMas());
+    } else {
+        // Kept whole: the cashier who settles the same screen again is told it is paid, and
+        // nothing is written twice.
+        CuentaFactura otra = enPantalla;
+        const qsizetype vistos = registro->textos.size();
+        EXPECT_EQ(DAO_Comandas().CancelarCuenta(otra, QString()), 0);
+        EXPECT_EQ(registro->textos.mid(vistos),
+                  QStringList(QStringLiteral("La cuenta de Mesa M02 ya fue pagada en otra "
+                                             "estación: no queda nada por cobrar en ella.")));
+        EXPECT_EQ(huella(directo), queda);
     }
 }
 
@@ -334,6 +360,96 @@ INSTANTIATE_TEST_SUITE_P(
                    "La operación en curso se deshizo y no se guardó nada de ella"},
         CasoEnlace{"ConfirmacionSinRespuesta", "liquidacion-confirmar", true,
                    "La operación se estaba confirmando: puede que haya quedado guardada o no"}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+// The server refuses a statement in the middle of the settlement's pipeline, or its session ends
+// there (terminated as an administrator would terminate it): the server stops at that statement,
+// so nothing of the settlement is kept and the number is not spent, whichever of its two
+// pipelines met it (the writes with the invoice read back, or the notices with the COMMIT); the
+// operator reads exactly why, and once the cause is gone the table is settled under that number.
+struct CasoTuberia {
+    const char *nombre;
+    const char *tabla;  // the table whose insert meets the fault
+    const char *cuando; // which of its rows
+    bool cortar;        // the session ends there (else: the row is refused)
+};
+
+class FalloEnLaTuberiaTest : public TuberiaTest,
+                             public ::testing::WithParamInterface<CasoTuberia> {};
+
+TEST_P(FalloEnLaTuberiaTest, NadaDeLaVentaQuedaYSeDiceExactamente)
+{
+    const CasoTuberia &caso = GetParam();
+    const QString directo = servidor->uri(QStringLiteral("caja_%1").arg(bases));
+    ASSERT_NO_FATAL_FAILURE(dosDeTres(directo));
+
+    clsConnAdmin admin(directo);
+    ASSERT_TRUE(admin.execRaw(
+        QStringLiteral(
+            "CREATE FUNCTION falla_aqui() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN %1; "
+            "RETURN NEW; END $$; "
+            "CREATE TRIGGER falla_aqui BEFORE INSERT ON %2 FOR EACH ROW WHEN (%3) "
+            "EXECUTE FUNCTION falla_aqui()")
+            .arg(caso.cortar ? QStringLiteral("PERFORM pg_terminate_backend(pg_backend_pid()); "
+                                              "PERFORM pg_sleep(5)")
+                             : QStringLiteral("RAISE EXCEPTION 'fila rechazada en %'"
+                                              ", TG_TABLE_NAME"),
+                 QString::fromLatin1(caso.tabla), QString::fromLatin1(caso.cuando))));
+    CuentaFactura tercera = pagada(mesa(2));
+    tercera.pagado = tercera.totalPagar;
+    const qsizetype mostrados = registro->textos.size();
+
+    const qint32 factura = DAO_Comandas().CancelarCuenta(tercera, QString());
+
+    const QStringList avisos = registro->textos.mid(mostrados);
+    EXPECT_EQ(factura, 0);
+    EXPECT_EQ(huella(directo), entera) << "nothing of the settlement is kept";
+    ASSERT_FALSE(avisos.isEmpty());
+    ASSERT_EQ(avisos.size(), 2) << avisos.join('|').toStdString();
+    if (caso.cortar) {
+        // The server's own words on the lost session come from libpq, after the Spanish.
+        EXPECT_THAT(avisos.first().toStdString(),
+                    ::testing::StartsWith(
+                        QStringLiteral("Error 08006 Se perdió la conexión con el servidor de la "
+                                       "base de datos (PostgreSQL, servidor 127.0.0.1:%1, base de "
+                                       "datos caja_%2, usuario postgres): el servidor no "
+                                       "responde. La operación en curso se deshizo y no se "
+                                       "guardó nada de ella; hágala de nuevo cuando el servidor "
+                                       "responda. Motivo técnico: ")
+                            .arg(servidor->puerto())
+                            .arg(bases)
+                            .toStdString()));
+        EXPECT_THAT(avisos.first().toStdString(),
+                    ::testing::EndsWith(" Error en el comando ejecutado"));
+    } else {
+        EXPECT_EQ(avisos.first(),
+                  QStringLiteral("Error P0001 ERROR:  fila rechazada en %1\nCONTEXT:  PL/pgSQL "
+                                 "function falla_aqui() line 1 at RAISE\n(P0001) Error en el "
+                                 "comando ejecutado")
+                      .arg(QString::fromLatin1(caso.tabla)));
+    }
+    EXPECT_EQ(avisos.last(), QStringLiteral("Hubo un error en el procedimiento de cancelación de "
+                                            "la cuenta... Es necesario volver a cancelarla\n"
+                                            "Por pagar = 50000 - Pagado 50000"));
+
+    ASSERT_TRUE(admin.execRaw(QStringLiteral("DROP TRIGGER falla_aqui ON %1; "
+                                             "DROP FUNCTION falla_aqui()")
+                                  .arg(QString::fromLatin1(caso.tabla))));
+    if (caso.cortar) {
+        QThread::msleep(clsConnAdmin::kPausaReconexion + 100);
+    }
+    CuentaFactura otra = pagada(mesa(2));
+    EXPECT_EQ(DAO_Comandas().CancelarCuenta(otra, QString()), 1202);
+    EXPECT_EQ(huella(directo), unaMas()) << "settled once, under the number given back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FalloEnLaTuberiaTest,
+    ::testing::Values(
+        CasoTuberia{"CajaRechazada", "comandas", "NEW.concepto = 'Caja Recibido'", false},
+        CasoTuberia{"AvisoRechazado", "comunicaciones", "true", false},
+        CasoTuberia{"CajaCortada", "comandas", "NEW.concepto = 'Caja Recibido'", true},
+        CasoTuberia{"AvisoCortado", "comunicaciones", "true", true}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 } // namespace

@@ -105,4 +105,37 @@ TEST_F(ImpresionPreCuentaTest, UnaImpresoraQueNoRespondeNoDejaMarcaNiPreciosNiTr
                 HasSubstr("La cuenta 7 no se imprimió"));
 }
 
+// The account's discount as the screen keeps it, a percentage: the pre-bill takes that share of
+// the lines as it prints them, at the list's prices when a list is chosen (10% of 30,000) and at
+// the stored ones otherwise (10% of 20,000).
+TEST_F(ImpresionPreCuentaTest, ElPorcentajeDeDescuentoSeTomaDeLasLineasQueImprime)
+{
+    struct Caso {
+        bool conLista;
+        const char *subtotal;
+        const char *descuento;
+    };
+    for (const Caso &caso : {Caso{true, "SUB TOTAL 30.000", "Descuento en Ventas -3.000"},
+                             Caso{false, "SUB TOTAL 20.000", "Descuento en Ventas -2.000"}}) {
+        SCOPED_TRACE(caso.conLista ? "list 2" : "stored prices");
+        const qsizetype antes = impresoras->documentCount(QStringLiteral("Caja"));
+        ImpresionPreCuenta::Datos d;
+        d.mesa = QStringLiteral("7");
+        d.porcentajeDescuento = 10;
+
+        ImpresionPreCuenta::Imprimir(d, caso.conLista ? preciosLista() : QList<clsComandas>());
+
+        const QStringList impreso = impresoras->documentsSince(QStringLiteral("Caja"), antes);
+        ASSERT_EQ(impreso.size(), 1);
+        QStringList lineas;
+        for (const QString &l : impreso.first().split(QLatin1Char('\n'))) {
+            lineas << l.simplified();
+        }
+        EXPECT_TRUE(lineas.contains(QString::fromUtf8(caso.subtotal)))
+            << impreso.first().toStdString();
+        EXPECT_TRUE(lineas.contains(QString::fromUtf8(caso.descuento)))
+            << impreso.first().toStdString();
+    }
+}
+
 } // namespace

@@ -6,9 +6,16 @@
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 
+#include "support/ProxyCongelable.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <QUrl>
+
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <thread>
 
 using ::testing::ElementsAre;
 using ::testing::SizeIs;
@@ -81,6 +88,90 @@ TEST_F(RondaComandasTest, ElPapelNoEscribeFilasYLaRondaTomaMarcasYNumeroAlrededo
     EXPECT_THAT(tiquetes("Bar").first(), ::testing::Contains("Pedido 42"));
     EXPECT_THAT(marcasDe("5"), ElementsAre(" "));
     EXPECT_EQ(contadorActual(), 42);
+    EXPECT_FALSE(ConexionBD().inTransaction());
+}
+
+// On a server the round costs the cashier two waits: what it reads and takes (the areas due,
+// each area's side dishes, its number and its lines) travels at once, then the COMMIT once the
+// tickets are out. Counted by a relay in front of the server.
+TEST_F(RondaComandasTest, LaRondaDeDosAreasLeeYTomaEnUnaIdaYConfirmaEnOtra)
+{
+    if (!base->esPostgres()) {
+        GTEST_SKIP() << "only a server connection has round trips to count";
+    }
+    QUrl url(base->destino());
+    auto relevo = std::make_unique<ProxyCongelable>(url.port(5432));
+    ASSERT_NE(relevo->puerto(), 0);
+    url.setHost(QStringLiteral("127.0.0.1"));
+    url.setPort(relevo->puerto());
+    setConexionBD(std::make_unique<clsConnAdmin>(url.toString()));
+    ASSERT_TRUE(ConexionBD().isOpen()) << ConexionBD().openError().toStdString();
+
+    const std::uint64_t antes = relevo->idas();
+    const std::optional<qint32> numero = comandaFactura("5", "ANA", 0, false);
+    const std::uint64_t idas = relevo->idas() - antes;
+
+    EXPECT_EQ(numero, 42);
+    EXPECT_EQ(idas, 2u);
+    EXPECT_THAT(tiquetes("Cocina"), SizeIs(1));
+    EXPECT_THAT(tiquetes("Bar"), SizeIs(1));
+    EXPECT_THAT(marcasDe("5"), ElementsAre(" "));
+    EXPECT_EQ(contadorActual(), 42);
+    // The station's own connection back before the relay goes.
+    setConexionBD(base->abrirConexion());
+}
+
+// On a server each statement of the round reads the journal as it stands when it runs. Another
+// station saves a kitchen line while the round is between the kitchen's number (none: nothing
+// was due) and its take: the round prints that line on a ticket of its own number, rather than
+// taking it without one and printing nothing. A trigger holds the round right after its first
+// write, once.
+TEST_F(RondaComandasTest, UnaLineaGuardadaEntreElNumeroYLaTomaSaleConSuNumero)
+{
+    if (!base->esPostgres()) {
+        GTEST_SKIP() << "one station's statements see another's lines only on a server";
+    }
+    ASSERT_EQ(comandaFactura("5", "ANA", 0, false), 42);
+    for (const char *sql :
+         {"CREATE SEQUENCE prueba_una_vez",
+          "CREATE FUNCTION prueba_pausa() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF "
+          "nextval('prueba_una_vez') = 1 THEN PERFORM pg_sleep(3); END IF; RETURN NULL; END $$",
+          "CREATE TRIGGER prueba_pausa AFTER UPDATE ON COMANDAS FOR EACH STATEMENT EXECUTE "
+          "FUNCTION prueba_pausa()"}) {
+        ASSERT_GE(ConexionBD().comando(QString::fromLatin1(sql)), 0) << sql;
+    }
+
+    bool guardada = false;
+    std::thread otraEstacion([&, destino = base->destino()] {
+        clsConnAdmin otra(destino);
+        QElapsedTimer reloj;
+        reloj.start();
+        while (reloj.elapsed() < 30000) {
+            Recordset rs = otra.Query("SELECT COUNT(*) FROM pg_stat_activity WHERE "
+                                      "wait_event = 'PgSleep'");
+            if (rs.ok() && !rs.eof() && rs.Fields(0).toInt() > 0) {
+                guardada =
+                    otra.Insert("INSERT INTO COMANDAS (CodigoAB, NombreProducto, Cantidad, Valor, "
+                                "idmesa, Fecha, Hora, Mesero, Estado, Concepto, IdFactura, "
+                                "IdProducto, Detalle, ImprM, negocio, Tercero) VALUES ('201', "
+                                "'Bandeja paisa', -1, 1000, '5', '2024-03-05', '12:31:00', "
+                                "'LUIS', 'Pendiente', 'Ventas', 0, 751, 'Sin arroz', 'X', "
+                                "'COCINA', '0')") > 0;
+                return;
+            }
+            QThread::msleep(20);
+        }
+    });
+    const std::optional<qint32> numero = comandaFactura("5", "ANA", 0, false);
+    otraEstacion.join();
+
+    ASSERT_TRUE(guardada) << "the round never paused";
+    EXPECT_EQ(numero, 43);
+    ASSERT_THAT(tiquetes("Cocina"), SizeIs(2));
+    EXPECT_THAT(tiquetes("Cocina").at(1), ::testing::Contains("Pedido 43"));
+    EXPECT_THAT(tiquetes("Cocina").at(1), ::testing::Contains("-> SIN ARROZ"));
+    EXPECT_THAT(marcasDe("5"), ElementsAre(" ", " "));
+    EXPECT_EQ(contadorActual(), 43);
     EXPECT_FALSE(ConexionBD().inTransaction());
 }
 

@@ -229,6 +229,68 @@ TEST_F(TiquetesAreaTest, UnAreaSinImpresoraNoDetieneALaOtraNiGastaSuNumero)
     EXPECT_EQ(contadorActual(), 42);
 }
 
+// The numbers follow the areas that print: the kitchen, first in the table, reaches no printer,
+// so the bar's ticket takes the next number and the counter ends there.
+TEST_F(TiquetesAreaTest, UnAreaSinImpresoraAntesDeOtraNoLeQuitaElNumeroSiguiente)
+{
+    pedido("5", "201", "Bandeja paisa", -1);
+    pedido("5", "202", "Limonada de coco", -1);
+    for (const char *p : {"Cocina", "Respaldo Cocina", "Caja"}) {
+        impresoras->setOffline(p);
+    }
+    dialogos->answerQuestion(false);
+
+    EXPECT_EQ(comandaFactura("5", "ANA", 0, false), 42);
+
+    ASSERT_THAT(tiquetes("Bar"), SizeIs(1));
+    EXPECT_THAT(tiquetes("Bar").first(), Contains("Pedido 42"));
+    EXPECT_THAT(marcasDe("5"), ElementsAre("X", " "));
+    EXPECT_EQ(contadorActual(), 42);
+}
+
+struct PasoRechazado {
+    const char *nombre;
+    const char *cuando; // the refused change of a journal row, as a trigger's condition
+};
+
+void PrintTo(const PasoRechazado &paso, std::ostream *os)
+{
+    *os << paso.nombre;
+}
+
+class RondaRechazada : public TiquetesAreaTest,
+                       public ::testing::WithParamInterface<PasoRechazado> {};
+
+// A statement of the round that the database refuses, between the reads that went before it and
+// the selections after it: nothing is printed, every line keeps its mark, no number is spent,
+// and the operator reads the database's reason.
+TEST_P(RondaRechazada, NoImprimeNadaNiGastaNumeroYLoDice)
+{
+    pedido("5", "201", "Bandeja paisa", -1);
+    pedido("5", "202", "Limonada de coco", -1);
+    fallaLaTabla("COMANDAS", "UPDATE", QString::fromLatin1(GetParam().cuando));
+    dialogos->expectMessage(MessagePresenter::Kind::Plain);
+
+    (void)comandaFactura("5", "ANA", 0, false);
+
+    EXPECT_THAT(impresoras->printed("Cocina"), IsEmpty());
+    EXPECT_THAT(impresoras->printed("Bar"), IsEmpty());
+    EXPECT_THAT(marcasDe("5"), ElementsAre("X", "X"));
+    EXPECT_EQ(contadorActual(), 41);
+    EXPECT_FALSE(ConexionBD().inTransaction());
+    ASSERT_THAT(dialogos->texts(), SizeIs(1));
+    EXPECT_THAT(dialogos->texts().first().toStdString(), HasSubstr("tabla caida"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pasos, RondaRechazada,
+    ::testing::Values(PasoRechazado{"numero", "NEW.NombreProducto = 'Registro de Control'"},
+                      PasoRechazado{"marcas_del_bar",
+                                    "NEW.ImprM = ' ' AND NEW.NombreProducto = 'Limonada de coco'"}),
+    [](const ::testing::TestParamInfo<PasoRechazado> &info) {
+        return std::string(info.param.nombre);
+    });
+
 TEST_F(TiquetesAreaTest, UnaImpresoraQueRechazaElTrabajoLoPasaAlRespaldoSinPerderLineas)
 {
     cfg().cfgNumeroDeComandas = 2;

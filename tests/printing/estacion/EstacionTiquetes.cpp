@@ -67,6 +67,7 @@ int main(int argc, char **argv)
             return 4;
         }
         if (!ronda.ComandaFactura(QStringLiteral("5"), estacion, 0, false)) {
+            std::fprintf(stderr, "ronda %d: %s\n", i, qPrintable(ConexionBD().lastError()));
             return 5;
         }
     }
