@@ -3,6 +3,7 @@
 #include "InformeCierre.h"
 #include "SentenciasCierre.h"
 
+#include "data/ClaseResumen.h"
 #include "data/Configuracion.h"
 #include "data/CuentasContables.h"
 #include "data/FormatoFijo.h"
@@ -546,15 +547,17 @@ Recordset DAO_Rvent::DatosCierre(QString &Fecha, QString &fecha2)
     }
 
     clsConnAdmin &db = ConexionBD();
-    // One read of the range, grouped by kind and label, tells apart the rows that carry a code:
-    // the sections take from it what they show.
+    // One read of the range, grouped by concept, label and the row's kind, tells apart the rows
+    // that carry a code: the sections take from it what they show.
     const QString conCodigo = QStringLiteral("CASE WHEN Codigo <> '' THEN 1 ELSE 0 END");
+    const QString cortesia =
+        QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(ClaseResumen::esCortesiaSql());
     Recordset grupos = db.Query(
-        QStringLiteral("SELECT Concepto, NombreProducto, %1 AS ConCodigo, "
+        QStringLiteral("SELECT Concepto, NombreProducto, %1 AS ConCodigo, %2 AS EsCortesia, "
                        "SUM(Cantidad) AS Cant, SUM(Valor) AS Val, SUM(SubTotal) AS Sub, "
                        "SUM(ABS(Valor)) AS ValAbs FROM RVENT WHERE Fecha >= ? AND Fecha <= ? "
-                       "GROUP BY Concepto, NombreProducto, %1")
-            .arg(conCodigo),
+                       "GROUP BY Concepto, NombreProducto, %1, %2")
+            .arg(conCodigo, cortesia),
         {d1, d2});
     if (!grupos.ok()) {
         return grupos;
@@ -574,20 +577,34 @@ Recordset DAO_Rvent::DatosCierre(QString &Fecha, QString &fecha2)
         g.concepto = grupos.texto(QStringLiteral("Concepto"));
         g.nombre = grupos.texto(QStringLiteral("NombreProducto"));
         g.conCodigo = grupos.entero(QStringLiteral("ConCodigo")) == 1;
+        g.cortesia = grupos.entero(QStringLiteral("EsCortesia")) == 1;
         g.cantidad = grupos.numero(QStringLiteral("Cant"));
         g.valor = grupos.numero(QStringLiteral("Val"));
         g.subtotal = grupos.numero(QStringLiteral("Sub"));
         g.valorAbsoluto = grupos.numero(QStringLiteral("ValAbs"));
         informe.agregar(g);
     }
+    // Each close of a date, partial or final, writes its own opening cash and new balance, in
+    // the order of the closes: the range opens with the first close of its first day and ends
+    // with the last close of its last day. The movements of every close are summed above.
+    std::optional<double> saldoInicial;
+    std::optional<double> saldoCierre;
     for (saldos.MoveFirst(); !saldos.eof(); saldos.MoveNext()) {
         const double valor = saldos.numero(QStringLiteral("Valor"));
         if (saldos.texto(QStringLiteral("NombreProducto"))
                 .compare(QStringLiteral("Saldo Inicial"), Qt::CaseInsensitive) == 0) {
-            informe.agregarSaldoInicial(valor);
+            if (!saldoInicial) {
+                saldoInicial = valor;
+            }
         } else {
-            informe.agregarSaldoCierre(valor);
+            saldoCierre = valor;
         }
+    }
+    if (saldoInicial) {
+        informe.agregarSaldoInicial(*saldoInicial);
+    }
+    if (saldoCierre) {
+        informe.agregarSaldoCierre(*saldoCierre);
     }
     return informe.recordset();
 }

@@ -4,6 +4,7 @@
 #include "stock/DAO_Inventar.h"
 #include "stock/DAO_MovInv.h"
 
+#include "data/ClaseResumen.h"
 #include "data/Configuracion.h"
 #include "data/DAO_Correcciones.h"
 #include "data/FichaInsumo.h"
@@ -31,11 +32,6 @@ bool mismoCodigo(const QString &a, const QString &b)
     const qlonglong na = a.trimmed().toLongLong(&okA);
     const qlonglong nb = b.trimmed().toLongLong(&okB);
     return okA && okB ? na == nb : a.trimmed() == b.trimmed();
-}
-
-bool esCortesia(const QString &concepto)
-{
-    return concepto.startsWith(QStringLiteral("Cortesia"), Qt::CaseInsensitive);
 }
 
 // The cost of a purchase summary row: its value when no purchase line of the day stands behind
@@ -225,9 +221,10 @@ bool Dao_Caja::Actuainventarios()
     DAO_MovInv movimientos;
 
     Recordset ventas = db.Query(
-        QStringLiteral("SELECT R.Codigo, R.NombreProducto, R.Cantidad, R.Concepto, I.Categoria, "
-                       "I.Inventario FROM RVENT R INNER JOIN INSUMOS I ON I.Codigo = R.Codigo "
-                       "WHERE R.Fecha = ? AND ") +
+        QStringLiteral(
+            "SELECT R.Codigo, R.NombreProducto, R.Cantidad, R.Concepto, R.Clase, "
+            "I.Categoria, I.Inventario FROM RVENT R INNER JOIN INSUMOS I ON I.Codigo = R.Codigo "
+            "WHERE R.Fecha = ? AND ") +
             DAO_MovInv::resumenQueConsume(QStringLiteral("R")) +
             QStringLiteral(" AND R.Codigo <> '' ORDER BY R.Codigo, R.id"),
         {fecha});
@@ -242,7 +239,7 @@ bool Dao_Caja::Actuainventarios()
         const QString nombre = ventas.texto(QStringLiteral("NombreProducto"));
         const QString concepto = ventas.texto(QStringLiteral("Concepto"));
         const double cantidad = ventas.numero(QStringLiteral("Cantidad"));
-        const bool cortesia = esCortesia(concepto);
+        const bool cortesia = ClaseResumen::esCortesia(ventas.entero(QStringLiteral("Clase")));
         const std::optional<qint32> numero = DAO_MovInv::codigoMovimiento(codigo, nombre);
         if (!numero) {
             return false;

@@ -3,6 +3,7 @@
 #include "DAO_Rvent.h"
 #include "SentenciasCierre.h"
 
+#include "data/ClaseResumen.h"
 #include "data/Configuracion.h"
 #include "data/MediosPago.h"
 #include "data/Recordset.h"
@@ -18,15 +19,22 @@ using SentenciasCierre::Sentencia;
 
 namespace {
 
+const QString kColumnasResumen =
+    QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, SubTotal, Hora, "
+                   "Fecha, Item, Codigo, Tercero, Area, Categoria, CodigoC, Costo");
+
 // One grouped summary statement: the selection gives, in order, Concepto, NombreProducto,
-// Cantidad, Valor, SubTotal, Hora, Fecha, Item, Codigo, Tercero, Area, Categoria, CodigoC, over
-// rows whose date is the bound working date.
+// Cantidad, Valor, SubTotal, Hora, Fecha, Item, Codigo, Tercero, Area, Categoria, CodigoC, Costo,
+// over rows whose date is the bound working date. Its rows are of the ordinary kind.
 Sentencia resumen(const QString &seleccion)
 {
-    return SentenciasCierre::delDia(
-        QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, SubTotal, "
-                       "Hora, Fecha, Item, Codigo, Tercero, Area, Categoria, CodigoC, Costo) ") +
-        seleccion);
+    return SentenciasCierre::delDia(kColumnasResumen + QStringLiteral(") ") + seleccion);
+}
+
+// The same for rows of a kind of their own: the selection gives the kind last.
+Sentencia resumenConClase(const QString &seleccion)
+{
+    return SentenciasCierre::delDia(kColumnasResumen + QStringLiteral(", Clase) ") + seleccion);
 }
 
 } // namespace
@@ -98,11 +106,15 @@ bool HistorialCierre::filasDelDia(const Progreso &progreso)
                 "P.CodigoAB = C.CodigoAB WHERE C.Concepto = 'Comanda Borrada' AND "
                 "C.CodigoAB <> '' AND C.Fecha = ? GROUP BY C.Fecha, C.NombreProducto, "
                 "C.CodigoAB, P.Negocio, P.Categoria")),
-            resumen(QStringLiteral("SELECT 'Cortesia - ' || C.Concepto, C.NombreProducto, "
-                                   "SUM(C.Cantidad), 0, SUM(C.Valor), MAX(C.Hora), C.Fecha, 1, "
-                                   "C.CodigoAB, '', C.Negocio, P.Categoria, NULL, 0 ") +
-                    grupoVenta.arg(QStringLiteral("C.Especie = 'Cortesia'")) +
-                    QStringLiteral(", C.Concepto")),
+            // A courtesy's lines under its concept, the row's kind telling it is one.
+            resumenConClase(
+                QStringLiteral("SELECT %1, C.NombreProducto, SUM(C.Cantidad), 0, "
+                               "SUM(C.Valor), MAX(C.Hora), C.Fecha, 1, C.CodigoAB, "
+                               "'', C.Negocio, P.Categoria, NULL, 0, %2 ")
+                    .arg(ClaseResumen::conceptoCortesiaSql(QStringLiteral("C.Concepto")),
+                         ClaseResumen::sql(ClaseResumen::Clase::Cortesia)) +
+                grupoVenta.arg(QStringLiteral("C.Especie = 'Cortesia'")) +
+                QStringLiteral(", C.Concepto")),
         })) {
         return false;
     }

@@ -1,5 +1,6 @@
 #include "InformeCierre.h"
 
+#include "data/ClaseResumen.h"
 #include "data/Configuracion.h"
 #include "data/MediosPago.h"
 
@@ -80,10 +81,10 @@ void InformeCierre::seccionesFijas(const Grupo &g)
     if (igual(c, QStringLiteral("Anulacion")) && g.conCodigo) {
         sumar(-1, g, n, c, g.valor);
     }
-    if (empieza(c, QStringLiteral("Cortesia")) && g.conCodigo) {
-        // The courtesy concept from the kind's 11th character on: "Cortesia - Gerencia" shows
-        // " Gerencia", a kind "Cortesia" alone shows nothing.
-        sumar(0, g, n, c.mid(10), g.subtotal);
+    if (g.cortesia && g.conCodigo) {
+        // The courtesy concept from the stored concept's 11th character on: "Cortesia -
+        // Gerencia" shows " Gerencia".
+        sumar(0, g, n, c.mid(ClaseResumen::kPrefijoCortesia.size() - 1), g.subtotal);
     }
     if (igual(c, QStringLiteral("Descuentos en Ventas")) && !igual(n, c)) {
         sumar(7, g, MediosPago::esEspecieTarjeta(n, Qt::CaseInsensitive) ? MediosPago::kTarjeta : n,

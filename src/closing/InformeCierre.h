@@ -40,6 +40,7 @@ public:
         QString concepto;
         QString nombre;
         bool conCodigo = false;
+        bool cortesia = false; // rows of the courtesy kind (ClaseResumen)
         double cantidad = 0;
         double valor = 0;
         double subtotal = 0;
@@ -49,7 +50,8 @@ public:
     explicit InformeCierre(Secciones secciones) : m_secciones(secciones) {}
 
     void agregar(const Grupo &grupo);
-    // One opening cash row of the first day (section 12) or closing balance of the last (13).
+    // The opening cash of the range (section 12) and its closing balance (13), each given once:
+    // a day closed more than once holds one pair per close, and the reader picks which counts.
     void agregarSaldoInicial(double valor);
     void agregarSaldoCierre(double valor);
 

@@ -2,11 +2,10 @@
 
 #include "SentenciasCierre.h"
 
-#include "data/BorradoAnunciado.h"
-#include "data/Configuracion.h"
 #include "data/CuentasContables.h"
-#include "data/DAO_Comunicaciones.h"
 #include "data/DAO_Correcciones.h"
+#include "data/Dinero.h"
+#include "data/LibroCxPg.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
 #include "data/Utilidades.h"
@@ -51,8 +50,9 @@ bool ProcedimientosContablesCaja::ContabilizarNotasCxPg()
                    {QStringLiteral("Aut") + fecha, fecha, notas.texto(QStringLiteral("Codigo")),
                     nombre, credito, debito, concepto});
         const QString hora = notas.texto(QStringLiteral("Hora")).trimmed();
-        db.comando(QStringLiteral("UPDATE CXPG SET Hora = ? WHERE IdComanda = ?"),
-                   {hora.left(hora.size() - 2), notas.Fields(QStringLiteral("IdComanda"))});
+        LibroCxPg::actualizar(QStringLiteral("Hora = ?"), {hora.left(hora.size() - 2)},
+                              QStringLiteral("IdComanda = ?"),
+                              {notas.Fields(QStringLiteral("IdComanda"))}, LibroCxPg::Aviso::Local);
     }
     Recordset sumas = db.Query(QStringLiteral("SELECT COUNT(*) AS lineas, SUM(Debito) AS debito, "
                                               "SUM(Credito) AS credito FROM Konta WHERE Fecha = ?"),
@@ -81,7 +81,7 @@ ProcedimientosContablesCaja::CargarMovimientoContable(const QList<Movimiento> &m
                                {producto});
         return rs.ok() && !rs.eof();
     };
-    const int decimales = cfg().cfgFacturacionDecimales ? 2 : 0;
+    const int decimales = Dinero::decimalesMoneda();
     QList<QStringList> lineas;
     double ultimo = 0;
     for (qsizetype i = 0; i < movimientos.size();) {
@@ -154,23 +154,19 @@ bool ProcedimientosContablesCaja::ConsolidarCxPg()
         it->cantidad += rs.numero(QStringLiteral("Cantidad"));
         it->valor += rs.numero(QStringLiteral("Valor"));
     }
-    DAO_Comunicaciones outbox;
     for (const QString &clave : orden) {
         const Grupo &g = grupos.value(clave);
         if (g.otras.isEmpty()) {
             continue;
         }
-        db.comando(QStringLiteral("UPDATE CXPG SET Cantidad = ?, Valor = ?, IdFactura = '0' "
-                                  "WHERE IdComanda = ?"),
-                   {g.cantidad, g.valor, g.primera});
-        const Recordset fila =
-            db.Query(QStringLiteral("SELECT * FROM CXPG WHERE IdComanda = ?"), {g.primera});
-        outbox.registrarCambio(fila, DAO_Comunicaciones::Cxpg, QStringLiteral("A"),
-                               DAO_Comunicaciones::kServidorCentral);
+        LibroCxPg::actualizar(QStringLiteral("Cantidad = ?, Valor = ?, IdFactura = '0'"),
+                              {g.cantidad, g.valor}, QStringLiteral("IdComanda = ?"), {g.primera},
+                              LibroCxPg::Aviso::Local);
+        LibroCxPg::anunciar({g.primera});
         for (const qint64 id : g.otras) {
             Recordset otra =
                 db.Query(QStringLiteral("SELECT * FROM CXPG WHERE IdComanda = ?"), {id});
-            BorradoAnunciado::borrar(otra, QStringLiteral("CXPG"), DAO_Comunicaciones::Cxpg);
+            LibroCxPg::borrar(otra);
         }
     }
     return t.commit();

@@ -15,9 +15,9 @@
 
 #include "orderoptions/DAO_Acompanamientos.h"
 
-#include "data/BorradoAnunciado.h"
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
+#include "data/DiarioComandas.h"
 #include "data/DAO_Correcciones.h"
 #include "data/FechaControl.h"
 #include "data/FormatoFijo.h"
@@ -61,20 +61,10 @@ int copiaDeCortesia(const Recordset &linea, const QString &concepto, qint32 idPr
          linea.entero(QStringLiteral("IdFactura")), Utilidades::Ahora()});
 }
 
-// Queues the current journal row as deleted and deletes it.
-bool borrarDelDiario(const Recordset &fila)
-{
-    return BorradoAnunciado::borrarFila(fila, QStringLiteral("COMANDAS"),
-                                        DAO_Comunicaciones::Comandas);
-}
-
 // Queues the journal row of that key as it now stands.
 void anunciarFila(const QVariant &idComanda)
 {
-    const Recordset fila = ConexionBD().Query(
-        QStringLiteral("SELECT * FROM COMANDAS WHERE IdComanda = ?"), {idComanda});
-    DAO_Comunicaciones().registrarCambio(fila, DAO_Comunicaciones::Comandas, QStringLiteral("A"),
-                                         DAO_Comunicaciones::kServidorCentral);
+    DiarioComandas::anunciar({idComanda});
 }
 
 // A row of the sales summary, queued; false when it could not be written.
@@ -177,9 +167,10 @@ qint32 CortesiasComandas::ConvertirCortesia(const QString &idmesa, const QString
             t.rollback();
             return 0;
         }
-        if (db.comando(QStringLiteral("UPDATE COMANDAS SET Concepto = ?, Especie = 'Cortesia', "
-                                      "Estado = 'Cancelado' WHERE IdComanda = ?"),
-                       {Concepto, id}) < 0) {
+        if (DiarioComandas::actualizar(
+                QStringLiteral("Concepto = ?, Especie = 'Cortesia', Estado = 'Cancelado'"),
+                {Concepto}, QStringLiteral("IdComanda = ?"), {id},
+                DiarioComandas::Aviso::Local) < 0) {
             t.rollback();
             return 0;
         }
@@ -213,7 +204,7 @@ bool CortesiasComandas::ConvertirGastoPersonal(qint32 idfactura, const QString &
             t.rollback();
             return false;
         }
-        if (!borrarDelDiario(filas)) {
+        if (!DiarioComandas::borrarFila(filas)) {
             t.rollback();
             return false;
         }
@@ -224,9 +215,10 @@ bool CortesiasComandas::ConvertirGastoPersonal(qint32 idfactura, const QString &
     }
     if (recuperaNumeracion && idfactura > 0) {
         // Only the last invoice issued gives its number back.
-        db.comando(QStringLiteral("UPDATE COMANDAS SET IdFactura = ? WHERE NombreProducto = "
-                                  "'Registro de Control' AND IdFactura = ?"),
-                   {idfactura, idfactura + 1});
+        DiarioComandas::actualizar(
+            QStringLiteral("IdFactura = ?"), {idfactura},
+            QStringLiteral("NombreProducto = 'Registro de Control' AND IdFactura = ?"),
+            {idfactura + 1}, DiarioComandas::Aviso::Local);
     }
     return t.commit();
 }
@@ -256,7 +248,7 @@ bool CortesiasComandas::AnularFactura(qint32 idfactura, const QString &Justifica
             outbox.registrarCambio(fila, DAO_Comunicaciones::Correcciones, QStringLiteral("A"),
                                    DAO_Comunicaciones::kServidorCentral);
         }
-        if (!borrarDelDiario(filas)) {
+        if (!DiarioComandas::borrarFila(filas)) {
             t.rollback();
             return false;
         }
@@ -287,13 +279,14 @@ bool CortesiasComandas::RegistrarCortesia(qint32 idfactura)
         int cambio = 0;
         if (nombre == QStringLiteral("Valor recibido ventas") ||
             (nombre == QStringLiteral("Valor recibido propinas") && valor != 0)) {
-            cambio = db.comando(QStringLiteral("UPDATE COMANDAS SET NombreProducto = ?, "
-                                               "Valor = 0, Cantidad = 0 WHERE IdComanda = ?"),
-                                {nombre + QStringLiteral("..") + FormatoFijo::numero(valor), id});
+            cambio = DiarioComandas::actualizar(
+                QStringLiteral("NombreProducto = ?, Valor = 0, Cantidad = 0"),
+                {nombre + QStringLiteral("..") + FormatoFijo::numero(valor)},
+                QStringLiteral("IdComanda = ?"), {id}, DiarioComandas::Aviso::Local);
         } else if (venta) {
-            cambio = db.comando(QStringLiteral("UPDATE COMANDAS SET Valor = 0, Cantidad = 0, "
-                                               "tdc = 0, Especie = '' WHERE IdComanda = ?"),
-                                {id});
+            cambio = DiarioComandas::actualizar(
+                QStringLiteral("Valor = 0, Cantidad = 0, tdc = 0, Especie = ''"), {},
+                QStringLiteral("IdComanda = ?"), {id}, DiarioComandas::Aviso::Local);
         } else {
             continue;
         }

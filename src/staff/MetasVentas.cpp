@@ -3,6 +3,7 @@
 #include "DiasSemana.h"
 
 #include "data/Configuracion.h"
+#include "data/Dinero.h"
 #include "data/TextoNumerico.h"
 #include "data/Transaccion.h"
 #include "data/Utilidades.h"
@@ -21,7 +22,7 @@ const QString kFormatoFecha = QStringLiteral("dd/MM/yyyy");
 
 QString formatear(double valor)
 {
-    return TextoNumerico::regional().toString(valor, 'f', cfg().cfgFacturacionDecimales ? 2 : 0);
+    return TextoNumerico::regional().toString(valor, 'f', Dinero::decimalesMoneda());
 }
 
 QList<DiaMeta> cargar()

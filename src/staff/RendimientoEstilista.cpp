@@ -5,7 +5,6 @@
 #include "orderoptions/DAO_Acompanamientos.h"
 #include "orderoptions/LineaAcompanamiento.h"
 
-#include "data/Configuracion.h"
 #include "data/FormatoReporte.h"
 #include "data/Recordset.h"
 #include "data/TextoNumerico.h"
@@ -40,7 +39,7 @@ Fila vacia(TipoFila tipo, int columnas)
 
 QString dinero(double valor)
 {
-    return FormatoReporte::moneda(valor, cfg().cfgFacturacionDecimales ? 2 : 0);
+    return FormatoReporte::monedaFacturas(valor);
 }
 
 QStringList columnasDia()

@@ -75,9 +75,12 @@ TEST_F(CierreDiarioTest, ElResumenDelDiaConSusFilasDeEfectivoYLaCortesia)
              "Valor recibido ventas|Efectivo|0|-6000|0|2",
              "Valor recibido propinas|Tarjeta|0|-1000|0|2",
              "ENTREGAR EFECTIVO|BANCO|1|-10000|0|49"}));
-    EXPECT_EQ(filas("SELECT NombreProducto, Codigo, Area, Categoria FROM RVENT WHERE Concepto = "
-                    "'Cortesia - Cortesia Especial'"),
-              QStringList{"HAMBURGUESA|2002|COCINA|COMIDAS"});
+    // The courtesy's row is known by its kind, every other row is ordinary.
+    EXPECT_EQ(filas("SELECT Concepto, NombreProducto, Codigo, Area, Categoria FROM RVENT WHERE "
+                    "Clase = 1"),
+              QStringList{"Cortesia - Cortesia Especial|HAMBURGUESA|2002|COCINA|COMIDAS"});
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM RVENT WHERE Clase IS NULL OR Clase NOT IN (0, 1)"),
+              QStringList{"0"});
     EXPECT_EQ(filas("SELECT Concepto, CodigoC FROM RVENT WHERE Concepto LIKE 'Compras y Gastos%' "
                     "ORDER BY Concepto"),
               (QStringList{"Compras y Gastos|519505001", "Compras y Gastos Diaria|519505001"}));

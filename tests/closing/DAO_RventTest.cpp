@@ -335,13 +335,17 @@ protected:
         DAO_RventTest::SetUp();
         resumen({.concepto = "Anulacion", .nombre = "CAFE", .valor = 3000, .codigo = "1"});
         resumen({.concepto = "Anulacion", .nombre = "SIN CODIGO", .valor = 7});
-        resumen(
-            {.concepto = "Cortesia - Gerencia", .nombre = "PAN", .subtotal = 1000, .codigo = "2"});
+        resumen({.concepto = "Cortesia - Gerencia",
+                 .nombre = "PAN",
+                 .subtotal = 1000,
+                 .codigo = "2",
+                 .clase = ClaseResumen::Clase::Cortesia});
         resumen({.concepto = "Cortesia",
                  .nombre = "SOPA",
                  .cantidad = 2,
                  .subtotal = 500,
-                 .codigo = "3"});
+                 .codigo = "3",
+                 .clase = ClaseResumen::Clase::Cortesia});
         efectivo("Saldo Inicial", 50000);
         efectivo("Ingresos Efectivo", 120000);
         efectivo("Egresos Efectivo", 30000);
@@ -541,18 +545,42 @@ TEST_F(DatosCierreTest, UnRangoSumaSusDiasYTomaLosSaldosDeSusExtremos)
     EXPECT_THAT(r.filter("Ingresos"), ElementsAre("Ingresos Efectivo|2|Efectivo|120100|11"));
 }
 
-TEST_F(DatosCierreTest, DosCierresParcialesConElMismoSaldoInicialDanUnaFila)
+// A day closed twice (a partial close, then the final one) holds a cash balance of each close:
+// the day opened with the first one's opening cash and ended with the last one's new balance.
+// Each close's pair listed side by side showed the day two openings and two closings.
+TEST_F(DatosCierreTest, UnDiaCerradoDosVecesAbreConElPrimerCierreYCierraConElUltimo)
 {
     efectivo("Saldo Inicial", 50000);
+    efectivo("Nuevo Saldo", 140000);
 
-    EXPECT_THAT(informe().filter("Saldo Inicial"),
-                ElementsAre("Saldo Inicial|1|Efectivo|50000|12"));
+    EXPECT_THAT(informe().filter("Saldo"), ElementsAre("Saldo Inicial|1|Efectivo|50000|12",
+                                                       "Saldo al Cierre|1|Efectivo|140000|13"));
 
     efectivo("Saldo Inicial", 65000);
+    efectivo("Ingresos Efectivo", 10000);
+    efectivo("Nuevo Saldo", 75000);
+
+    EXPECT_THAT(informe().filter("Saldo"), ElementsAre("Saldo Inicial|1|Efectivo|50000|12",
+                                                       "Saldo al Cierre|1|Efectivo|75000|13"));
+    EXPECT_THAT(informe().filter("Ingresos"),
+                ElementsAre("Ingresos Efectivo|2|Efectivo|130000|11"));
+}
+
+// Over a range, the first close of the first day and the last close of the last day.
+TEST_F(DatosCierreTest, UnRangoTomaElPrimerSaldoDelPrimerDiaYElUltimoDelUltimo)
+{
+    efectivo("Saldo Inicial", 40000, "2024-03-14");
+    efectivo("Nuevo Saldo", 45000, "2024-03-14");
+    efectivo("Saldo Inicial", 45000, "2024-03-14");
+    efectivo("Nuevo Saldo", 50000, "2024-03-14");
+    efectivo("Saldo Inicial", 140000);
+    efectivo("Nuevo Saldo", 160000);
+    QString desde = "2024-03-14";
+    QString hasta = "2024-03-15";
 
     EXPECT_THAT(
-        informe().filter("Saldo Inicial"),
-        ElementsAre("Saldo Inicial|1|Efectivo|50000|12", "Saldo Inicial|1|Efectivo|65000|12"));
+        filas(dao.DatosCierre(desde, hasta)).filter("Saldo"),
+        ElementsAre("Saldo Inicial|1|Efectivo|40000|12", "Saldo al Cierre|1|Efectivo|160000|13"));
 }
 
 TEST_F(DatosCierreTest, UnaFechaQueNoEsFechaNoDaInforme)
@@ -820,7 +848,8 @@ TEST_F(ConsultasResumenTest, ElResumenYLasCortesiasDelMes)
              .nombre = "CAFE",
              .cantidad = -2,
              .fecha = "2024-03-12",
-             .codigo = "1"});
+             .codigo = "1",
+             .clase = ClaseResumen::Clase::Cortesia});
     resumen({.concepto = "Consumo Empleados",
              .nombre = "CAFE",
              .cantidad = -1,

@@ -220,7 +220,8 @@ TEST_F(Dao_CajaTest, UnaCortesiaLlevaSuClaseEnLosMovimientos)
     resumen({.concepto = "Cortesia - Gerencia",
              .nombre = "HAMBURGUESA",
              .cantidad = -1,
-             .codigo = "30010001"});
+             .codigo = "30010001",
+             .clase = ClaseResumen::Clase::Cortesia});
 
     ASSERT_TRUE(caja.Actuainventarios());
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ClaseResumen.h"
 #include "data/Configuracion.h"
 #include "data/DAO_XX0100.h"
 #include "data/MedioPago.h"
@@ -96,16 +97,18 @@ protected:
         QString codigo;
         QString codigoc;
         double costo = 0;
+        ClaseResumen::Clase clase = ClaseResumen::Clase::Ordinaria;
     };
     static void resumen(const Resumen &r)
     {
-        ASSERT_GT(ConexionBD().Insert(
-                      QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, "
-                                     "Valor, SubTotal, Fecha, Codigo, CodigoC, Costo, Item) "
-                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"),
-                      {r.concepto, r.nombre, r.cantidad, r.valor, r.subtotal, r.fecha, r.codigo,
-                       r.codigoc.isEmpty() ? QVariant() : QVariant(r.codigoc), r.costo}),
-                  0);
+        ASSERT_GT(
+            ConexionBD().Insert(
+                QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, "
+                               "Valor, SubTotal, Fecha, Codigo, CodigoC, Costo, Item, "
+                               "Clase) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?)"),
+                {r.concepto, r.nombre, r.cantidad, r.valor, r.subtotal, r.fecha, r.codigo,
+                 r.codigoc.isEmpty() ? QVariant() : QVariant(r.codigoc), r.costo, qint32(r.clase)}),
+            0);
     }
 
     // The means of a free slot (codes 2 to 9) named and given account holders as the general
