@@ -23,6 +23,7 @@
 #include "orders/CuadrosCaja.h"
 #include "orders/ReglasCuenta.h"
 #include "orders/RepartoPropinas.h"
+#include "parties/DAO_CxPg.h"
 #include "parties/DAO_Terceros.h"
 
 #include "platform/Clock.h"
@@ -498,14 +499,13 @@ Recordset Dao_ConGen::ListaFacturasCredito(QString &fechaInicial, QString &fecha
 {
     const Rango r = rango(fechaInicial, fechaFinal);
     return ConexionBD().Query(
-        QStringLiteral(
-            "SELECT C.IdFactura AS \"IDFACTURA\", C.Nombre AS \"NOMBRE\", "
-            "COALESCE((SELECT MIN(W.acceso) FROM PW W WHERE W.Nombre = C.Nombre), '') "
-            "AS \"ACCESO\", C.IdEmpleado AS \"idTercero\", "
-            "COALESCE(T.empleado, FALSE) AS \"empleado\" FROM CXPG C "
-            "LEFT JOIN TERCEROS T ON T.idTercero = C.IdEmpleado "
-            "WHERE (C.Concepto LIKE 'Consumo Factura%' OR C.Concepto LIKE 'Cortesia Factura%') "
-            "AND C.Fecha >= ? AND C.Fecha <= ? ORDER BY C.IdComanda"),
+        QStringLiteral("SELECT C.IdFactura AS \"IDFACTURA\", C.Nombre AS \"NOMBRE\", "
+                       "COALESCE((SELECT MIN(W.acceso) FROM PW W WHERE W.Nombre = C.Nombre), '') "
+                       "AS \"ACCESO\", C.IdEmpleado AS \"idTercero\", "
+                       "COALESCE(T.empleado, FALSE) AS \"empleado\" FROM CXPG C "
+                       "LEFT JOIN TERCEROS T ON T.idTercero = C.IdEmpleado "
+                       "WHERE %1 AND C.Fecha >= ? AND C.Fecha <= ? ORDER BY C.IdComanda")
+            .arg(DAO_CxPg::esVentaACuentaSql(QStringLiteral("C"))),
         {r.desde, r.hasta});
 }
 

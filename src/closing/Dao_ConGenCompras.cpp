@@ -6,7 +6,7 @@
 
 #include "Dao_ConGenComun.h"
 
-#include "data/Configuracion.h"
+#include "data/Dinero.h"
 #include "data/FiltroHoraJornada.h"
 #include "data/FormatoFijo.h"
 #include "data/FormatoReporte.h"
@@ -321,7 +321,7 @@ Recordset Dao_ConGen::getVentasParaExportacionRs(const QString &fInicial, const 
     // collected: the lines after the discounts, and each means in full (a split invoice's cash
     // as well as its card). The quantity goes with the line's first row.
     // Whole pesos, or cents with "Facturacion Decimales", as the invoices charged them.
-    const int decimales = cfg().cfgFacturacionDecimales ? 2 : 0;
+    const int decimales = Dinero::decimalesMoneda();
     QList<QVariantList> filas;
     for (qsizetype i = 0; i < lineas.size();) {
         const QString factura = clave(lineas.at(i).at(0), lineas.at(i).at(fecha));

@@ -1,7 +1,9 @@
 #include "DAO_Correcciones.h"
 
 #include "Configuracion.h"
+#include "ContadorDocumento.h"
 #include "DAO_Comunicaciones.h"
+#include "DiarioComandas.h"
 #include "FormatoFijo.h"
 #include "Recordset.h"
 #include "TextoLike.h"
@@ -160,7 +162,8 @@ bool DAO_Correcciones::EliminacionComanda(qint32 idcomanda, const QString &detal
         outbox.registrarCambio(acompanamientos, DAO_Comunicaciones::Acompanamientos, funcionBorrado,
                                central);
     }
-    outbox.registrarCambio(linea, DAO_Comunicaciones::Comandas, funcionBorrado, central);
+    // The line leaves with its notice; the audit row below keeps what it was.
+    DiarioComandas::borrarFila(linea);
 
     const QString usuario = nombreUsuarioActual();
     if (cfg().cfgEmailCorreccionComandas) {
@@ -194,7 +197,6 @@ bool DAO_Correcciones::EliminacionComanda(qint32 idcomanda, const QString &detal
         outbox.registrarCambio(auditoria, DAO_Comunicaciones::Correcciones, QStringLiteral("A"),
                                central);
     }
-    db.comando(QStringLiteral("DELETE FROM COMANDAS WHERE IdComanda = ?"), {idcomanda});
     if (idAuditoria <= 0) {
         // The audit row was not written: nothing of the deletion may stay.
         t.rollback();
@@ -320,18 +322,7 @@ qint32 DAO_Correcciones::getSiguienteIdCortesia()
 
 qint32 DAO_Correcciones::getSiguenteBonoDevolucion()
 {
-    // Vouchers are recorded by registrar with the voucher number as the account (idmesa).
-    Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT idmesa FROM CORRECCIONES "
-                       "WHERE Concepto = 'Bono Devolucion' AND Estado = 'Devoluciones'"));
-    qint64 mayor = 0;
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
-        const auto n = FormatoFijo::leerNumero(rs.texto(QStringLiteral("idmesa")));
-        if (n && *n > mayor) {
-            mayor = qint64(*n);
-        }
-    }
-    return qint32(mayor + 1);
+    return ContadorDocumento::tomar(ContadorDocumento::kBonoDevolucion);
 }
 
 QList<LineaComanda> DAO_Correcciones::getComandasBorradasDia(const QDate &fecha)

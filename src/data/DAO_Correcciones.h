@@ -59,10 +59,14 @@ public:
                               const QString &horaRegistro);
     // The next courtesy number of the working date: one more than the largest courtesy number
     // written that day (the rows of staff expenses and voids, numbered 12, do not count). Call
-    // it inside the transaction that writes the courtesy.
+    // it inside the transaction that writes the courtesy: the transaction's write lock keeps two
+    // stations apart, and a courtesy's rows are never deleted, so a day's number is given once.
+    // The number starts again at 1 each day, which a document counter does not.
     qint32 getSiguienteIdCortesia();
-    // The next return-voucher number: one more than the largest voucher recorded. Call it inside
-    // the transaction that records the voucher.
+    // Takes the next return-voucher number from its document counter (ContadorDocumento), the
+    // counter moved on, inside the transaction that records the voucher: the customer keeps the
+    // voucher, so a number is never given twice. -1, the operator told why, when the counter
+    // gives no number.
     qint32 getSiguenteBonoDevolucion();
     // Per product deleted on that working date: name, summed quantity, summed value; one empty
     // line when none.

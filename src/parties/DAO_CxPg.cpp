@@ -3,9 +3,8 @@
 #include "DAO_Terceros.h"
 #include "EnlaceImpresionCxPg.h"
 
-#include "data/BorradoAnunciado.h"
 #include "data/Configuracion.h"
-#include "data/DAO_Comunicaciones.h"
+#include "data/LibroCxPg.h"
 #include "data/Dinero.h"
 #include "data/EscrituraComanCyG.h"
 #include "data/FichaTercero.h"
@@ -152,6 +151,14 @@ QString DAO_CxPg::esCargoDeVentaSql(const QString &alias)
     };
     return QStringLiteral("(%1 OR %2 OR %3)")
         .arg(prefijo(kConsumoFactura), prefijo(kCortesiaFactura), prefijo(kAbonoFactura));
+}
+
+QString DAO_CxPg::esVentaACuentaSql(const QString &alias)
+{
+    const QString columna =
+        (alias.isEmpty() ? QString() : alias + QLatin1Char('.')) + QStringLiteral("Concepto");
+    return QStringLiteral("(%1 LIKE 'Consumo Factura%' OR %1 LIKE 'Cortesia Factura%')")
+        .arg(columna);
 }
 
 QString DAO_CxPg::esCompraCreditoSql(const QString &alias)
@@ -352,7 +359,7 @@ bool DAO_CxPg::EliminarVenta(qint32 idfactura, qint32 IdEmpleado)
                        "IN (?, ?) ORDER BY IdComanda"),
         {numero, IdEmpleado, QStringLiteral("Consumo Factura N° ") + numero,
          QStringLiteral("Pago por abono Factura ") + numero});
-    if (!BorradoAnunciado::borrar(filas, QStringLiteral("CXPG"), DAO_Comunicaciones::Cxpg)) {
+    if (!LibroCxPg::borrar(filas)) {
         t.rollback();
         return false;
     }
@@ -378,7 +385,7 @@ bool DAO_CxPg::EliminarCompra(const QString &idfactura, qint32 idProveedor)
         db.Query(QStringLiteral("SELECT * FROM CXPG WHERE IdFactura = ? AND IdEmpleado = ? AND "
                                 "Concepto = 'Compras y Gastos' ORDER BY IdComanda"),
                  {idfactura, idProveedor});
-    if (!BorradoAnunciado::borrar(filas, QStringLiteral("CXPG"), DAO_Comunicaciones::Cxpg)) {
+    if (!LibroCxPg::borrar(filas)) {
         t.rollback();
         return false;
     }
@@ -427,10 +434,10 @@ Recordset DAO_CxPg::getCuentaPrePago(const QString &tipo, const QString &id)
 Recordset DAO_CxPg::getCreditos(const QString &fechaInicial, const QString &fechaFinal)
 {
     Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT IdComanda, Nombre, Valor, Fecha, Concepto FROM CXPG WHERE "
-                       "(Concepto LIKE 'Consumo Factura%' OR Concepto LIKE 'Cortesia Factura%') "
+        QStringLiteral("SELECT IdComanda, Nombre, Valor, Fecha, Concepto FROM CXPG WHERE %1 "
                        "AND Estado = 'Pendiente' AND Fecha >= ? AND Fecha <= ? "
-                       "ORDER BY IdComanda"),
+                       "ORDER BY IdComanda")
+            .arg(esVentaACuentaSql()),
         {diaIso(fechaInicial).value_or(QStringLiteral("9999-99-99")),
          diaIso(fechaFinal).value_or(QStringLiteral("0000-00-00"))});
     if (!rs.ok()) {
@@ -516,12 +523,7 @@ bool DAO_CxPg::setCerrarRegistro(qint32 id, const QString &especie)
     }
     // The ledger row's notice once more after its till row's: the receiver applies the row, the
     // till row, and the row again as it stands settled.
-    const Recordset saldada =
-        db.Query(QStringLiteral("SELECT * FROM CXPG WHERE IdComanda = ?"), {id});
-    if (!saldada.ok() || saldada.eof() ||
-        !DAO_Comunicaciones().registrarCambio(saldada, DAO_Comunicaciones::Cxpg,
-                                              QStringLiteral("A"),
-                                              DAO_Comunicaciones::kServidorCentral)) {
+    if (!LibroCxPg::anunciar({id})) {
         t.rollback();
         return false;
     }
@@ -667,21 +669,15 @@ bool DAO_CxPg::abonarCuentaProveedor(const QString &idfactura, const QString &es
     }
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
-    const int clave = db.Insert(
-        QStringLiteral("INSERT INTO CXPG (IdEmpleado, NombreProducto, Cantidad, Valor, Fecha, "
-                       "Hora, Nombre, Estado, IdFactura, Concepto, ok, idproducto, Supervisor, "
-                       "Tercero, Especie, Codigo) VALUES (?, 'Cuenta Por Cobrar', 1, ?, ?, ?, ?, "
-                       "'Pendiente', ?, 'Abono compra ', 0, ?, ?, ?, '', 0)"),
-        {tercero.idTercero, monto.aDouble(), cfg().FechaTrabajoTexto, Utilidades::Ahora(),
-         tercero.Nombre, idfactura, especie, UsuarioActual().Nombre(), tercero.IdDocumento});
-    bool bien = clave > 0;
-    if (bien) {
-        const Recordset fila =
-            db.Query(QStringLiteral("SELECT * FROM CXPG WHERE IdComanda = ?"), {clave});
-        bien = fila.ok() && DAO_Comunicaciones().registrarCambio(
-                                fila, DAO_Comunicaciones::Cxpg, QStringLiteral("A"),
-                                DAO_Comunicaciones::kServidorCentral);
-    }
+    bool bien =
+        LibroCxPg::insertar(QStringLiteral("IdEmpleado, NombreProducto, Cantidad, Valor, Fecha, "
+                                           "Hora, Nombre, Estado, IdFactura, Concepto, ok, "
+                                           "idproducto, Supervisor, Tercero, Especie, Codigo"),
+                            QStringLiteral("?, 'Cuenta Por Cobrar', 1, ?, ?, ?, ?, 'Pendiente', "
+                                           "?, 'Abono compra ', 0, ?, ?, ?, '', 0"),
+                            {tercero.idTercero, monto.aDouble(), cfg().FechaTrabajoTexto,
+                             Utilidades::Ahora(), tercero.Nombre, idfactura, especie,
+                             UsuarioActual().Nombre(), tercero.IdDocumento}) > 0;
     if (bien) {
         RegistroComanCyG caja =
             pagoProveedores(-monto.aDouble(), UsuarioActual().Nombre(), especie);
@@ -700,15 +696,9 @@ bool DAO_CxPg::abonarCuentaProveedor(const QString &idfactura, const QString &es
         bien = pendientes.ok();
         for (pendientes.MoveFirst(); bien && !pendientes.eof(); pendientes.MoveNext()) {
             const qint64 id = pendientes.entero(QStringLiteral("IdComanda"));
-            bien = db.comando(QStringLiteral("UPDATE CXPG SET Estado = 'Cancelado', FechaPago = ? "
-                                             "WHERE IdComanda = ?"),
-                              {cfg().FechaTrabajoTexto, id}) == 1;
-            const Recordset fila =
-                db.Query(QStringLiteral("SELECT * FROM CXPG WHERE IdComanda = ?"), {id});
-            bien = bien && fila.ok() &&
-                   DAO_Comunicaciones().registrarCambio(fila, DAO_Comunicaciones::Cxpg,
-                                                        QStringLiteral("A"),
-                                                        DAO_Comunicaciones::kServidorCentral);
+            bien = LibroCxPg::actualizar(QStringLiteral("Estado = 'Cancelado', FechaPago = ?"),
+                                         {cfg().FechaTrabajoTexto}, QStringLiteral("IdComanda = ?"),
+                                         {id}, LibroCxPg::Aviso::Anunciada) == 1;
         }
     }
     return terminarPagoFactura(db, t, bien, tercero, idfactura, especie, monto.aDouble(),
@@ -742,11 +732,11 @@ bool DAO_CxPg::registrarMovimiento(bool porPagar, qint32 idTercero, const QStrin
         porPagar ? QStringLiteral("Cuenta Por Pagar") : QStringLiteral("Cuenta Por Cobrar");
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
-    const int clave = db.Insert(
-        QStringLiteral("INSERT INTO CXPG (IdEmpleado, NombreProducto, Cantidad, Valor, Fecha, "
-                       "Hora, Nombre, Estado, IdFactura, Concepto, ok, idproducto, Supervisor, "
-                       "Tercero, FechaPago, Especie, Codigo) VALUES (?, ?, 1, ?, ?, ?, ?, "
-                       "'Pendiente', ?, ?, 0, ?, ?, ?, ?, '', ?)"),
+    const qint32 clave = LibroCxPg::insertar(
+        QStringLiteral("IdEmpleado, NombreProducto, Cantidad, Valor, Fecha, Hora, Nombre, Estado, "
+                       "IdFactura, Concepto, ok, idproducto, Supervisor, Tercero, FechaPago, "
+                       "Especie, Codigo"),
+        QStringLiteral("?, ?, 1, ?, ?, ?, ?, 'Pendiente', ?, ?, 0, ?, ?, ?, ?, '', ?"),
         {idTercero, clase, enLibro, cfg().FechaTrabajoTexto, Utilidades::Ahora(), parte.Nombre,
          idfactura.isEmpty() ? QStringLiteral("0") : idfactura, Concepto, especie, supervisor,
          parte.IdDocumento.isEmpty() ? QStringLiteral("0") : parte.IdDocumento, vence,
@@ -755,10 +745,6 @@ bool DAO_CxPg::registrarMovimiento(bool porPagar, qint32 idTercero, const QStrin
         t.rollback();
         return false;
     }
-    const Recordset fila =
-        db.Query(QStringLiteral("SELECT * FROM CXPG WHERE IdComanda = ?"), {clave});
-    DAO_Comunicaciones().registrarCambio(fila, DAO_Comunicaciones::Cxpg, QStringLiteral("A"),
-                                         DAO_Comunicaciones::kServidorCentral);
     if (MediosPago::pasaPorCaja(especie)) {
         RegistroComanCyG caja;
         caja.IdMesa.clear();
@@ -787,10 +773,11 @@ bool DAO_CxPg::saldarFilas(const QList<qint32> &claves, const QString &especie,
     for (const qint32 clave : claves) {
         // Only a row still pending is settled: one another station settled meanwhile is not
         // paid twice.
-        const int n = db.comando(
-            QStringLiteral("UPDATE CXPG SET Estado = 'Cancelado', Especie = ?, Supervisor = ?, "
-                           "FechaPago = ? WHERE IdComanda = ? AND Estado = 'Pendiente'"),
-            {especie, UsuarioActual().Nombre(), cfg().FechaTrabajoTexto, clave});
+        const int n = LibroCxPg::actualizar(
+            QStringLiteral("Estado = 'Cancelado', Especie = ?, Supervisor = ?, FechaPago = ?"),
+            {especie, UsuarioActual().Nombre(), cfg().FechaTrabajoTexto},
+            QStringLiteral("IdComanda = ? AND Estado = 'Pendiente'"), {clave},
+            LibroCxPg::Aviso::Anunciada);
         if (n < 0) {
             return false;
         }
@@ -798,11 +785,8 @@ bool DAO_CxPg::saldarFilas(const QList<qint32> &claves, const QString &especie,
             continue;
         }
         const Recordset fila =
-            db.Query(QStringLiteral("SELECT * FROM CXPG WHERE IdComanda = ?"), {clave});
-        if (!fila.ok() || fila.eof() ||
-            !DAO_Comunicaciones().registrarCambio(fila, DAO_Comunicaciones::Cxpg,
-                                                  QStringLiteral("A"),
-                                                  DAO_Comunicaciones::kServidorCentral)) {
+            db.Query(QStringLiteral("SELECT Valor FROM CXPG WHERE IdComanda = ?"), {clave});
+        if (!fila.ok() || fila.eof()) {
             return false;
         }
         total += Dinero::desde(fila.numero(QStringLiteral("Valor")));

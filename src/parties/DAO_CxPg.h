@@ -31,6 +31,10 @@ public:
     // The condition, over a ledger row (alias), that it is what a sale charged to an account:
     // the customers' receivables, whose other side is the sale's payment by that means.
     static QString esCargoDeVentaSql(const QString &alias);
+    // The condition, over a ledger row (alias; the bare columns when empty), that it is a sale
+    // charged to an account, on credit or as a courtesy: its concept begins "Consumo Factura" or
+    // "Cortesia Factura". The lists of sales on credit read it.
+    static QString esVentaACuentaSql(const QString &alias = QString());
     // The condition that it is the payable of a supplier invoice bought on credit, whose other
     // side is the purchase's payment on credit.
     static QString esCompraCreditoSql(const QString &alias);

@@ -10,6 +10,7 @@
 
 #include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
+#include "data/DiarioComandas.h"
 #include "data/FormatoFijo.h"
 #include "data/ModuleMsg.h"
 #include "data/Transaccion.h"
@@ -48,9 +49,9 @@ QString guardarCuenta(const QString &mesa, const QString &clave, const QList<cls
         return {};
     }
     if (clave != mesa && !mostrador &&
-        ConexionBD().comando(QStringLiteral("UPDATE COMANDAS SET idmesa = ? WHERE idmesa = ? "
-                                            "AND Estado = 'Pendiente'"),
-                             {clave, mesa}) < 0) {
+        DiarioComandas::actualizar(QStringLiteral("idmesa = ?"), {clave},
+                                   QStringLiteral("idmesa = ? AND Estado = 'Pendiente'"), {mesa},
+                                   DiarioComandas::Aviso::Local) < 0) {
         return {};
     }
     return clave;

@@ -35,9 +35,9 @@ qint32 RegistroDevolucion::registrar(const QString &codigo, const QString &nombr
     // The number is taken inside the transaction that records the voucher.
     DAO_Correcciones auditoria;
     const qint32 bono = auditoria.getSiguenteBonoDevolucion();
-    if (!auditoria.registrar(nombre.trimmed(), QStringLiteral("Bono Devolucion"),
-                             QStringLiteral("Devoluciones"), cantidad, factura,
-                             QString::number(bono))) {
+    if (bono <= 0 || !auditoria.registrar(nombre.trimmed(), QStringLiteral("Bono Devolucion"),
+                                          QStringLiteral("Devoluciones"), cantidad, factura,
+                                          QString::number(bono))) {
         return 0;
     }
     return t.commit() ? bono : 0;

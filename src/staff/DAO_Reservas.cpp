@@ -1,11 +1,12 @@
 #include "DAO_Reservas.h"
 
 #include "parties/DAO_CxPg.h"
-#include "stock/ContadorDocumento.h"
+#include "data/ContadorDocumento.h"
 
 #include "data/BorradoAnunciado.h"
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
+#include "data/LibroCxPg.h"
 #include "data/EscrituraComanCyG.h"
 #include "data/FichaTercero.h"
 #include "data/FormatoReporte.h"
@@ -272,19 +273,18 @@ bool DAO_Reservas::Cumplir(qint32 IdReserva, qint32 idfactura)
     }
     if (abono > Dinero()) {
         const QString numero = QString::number(IdReserva);
-        if (db.comando(QStringLiteral("UPDATE CXPG SET Estado = 'Cancelado', Especie = ?, "
-                                      "FechaPago = ? WHERE IdFactura = ? AND IdEmpleado = 1"),
-                       {MediosPago::kTarjeta, cfg().FechaTrabajoTexto, numero}) < 0) {
+        if (LibroCxPg::actualizar(
+                QStringLiteral("Estado = 'Cancelado', Especie = ?, FechaPago = ?"),
+                {MediosPago::kTarjeta, cfg().FechaTrabajoTexto},
+                QStringLiteral("IdFactura = ? AND IdEmpleado = 1"), {numero},
+                LibroCxPg::Aviso::Local) < 0) {
             t.rollback();
             return false;
         }
         Recordset abonos = db.Query(QStringLiteral("SELECT * FROM CXPG WHERE IdFactura = ? AND "
                                                    "IdEmpleado = 1 ORDER BY IdComanda"),
                                     {numero});
-        if (!abonos.ok() || abonos.eof() ||
-            !DAO_Comunicaciones().registrarLista(abonos, DAO_Comunicaciones::Cxpg,
-                                                 QStringLiteral("A"),
-                                                 DAO_Comunicaciones::kServidorCentral)) {
+        if (!abonos.ok() || abonos.eof() || !LibroCxPg::anunciarLista(abonos)) {
             t.rollback();
             return false;
         }
@@ -351,8 +351,6 @@ bool DAO_Reservas::ReversarReserva(qint32 idfactura)
     }
     const qint64 codigo = reserva.entero(QStringLiteral("IdCodigo"));
     const QString numero = QString::number(codigo);
-    DAO_Comunicaciones outbox;
-    const QString central = DAO_Comunicaciones::kServidorCentral;
 
     Recordset caja = db.Query(
         QStringLiteral("SELECT * FROM COMANCYG WHERE NombreProducto = 'Pago Proveedores' AND "
@@ -360,15 +358,13 @@ bool DAO_Reservas::ReversarReserva(qint32 idfactura)
         {numero});
     BorradoAnunciado::borrar(caja, QStringLiteral("COMANCYG"), DAO_Comunicaciones::Comancyg);
     const QString abonos = QStringLiteral("Concepto LIKE 'Abono Reserva%' AND IdFactura = ?");
-    db.comando(QStringLiteral("UPDATE CXPG SET FechaPago = NULL, Estado = 'Pendiente', "
-                              "Especie = '' WHERE ") +
-                   abonos,
-               {numero});
+    LibroCxPg::actualizar(QStringLiteral("FechaPago = NULL, Estado = 'Pendiente', Especie = ''"),
+                          {}, abonos, {numero}, LibroCxPg::Aviso::Local);
     Recordset reabiertos = db.Query(QStringLiteral("SELECT * FROM CXPG WHERE ") + abonos +
                                         QStringLiteral(" ORDER BY IdComanda"),
                                     {numero});
-    for (reabiertos.MoveFirst(); reabiertos.ok() && !reabiertos.eof(); reabiertos.MoveNext()) {
-        outbox.registrarCambio(reabiertos, DAO_Comunicaciones::Cxpg, QStringLiteral("A"), central);
+    if (reabiertos.ok()) {
+        LibroCxPg::anunciarFilas(reabiertos);
     }
     db.comando(QStringLiteral("UPDATE RESERVAS SET Estado = 'Pendiente', IdFactura = 0 "
                               "WHERE IdCodigo = ?"),
@@ -465,8 +461,7 @@ bool DAO_Reservas::ModificarReserva(qint32 numero, const FichaTercero &cliente, 
                            "NombreProducto = 'Cuenta Por Pagar' AND IdFactura = ? AND Fecha = ? "
                            "ORDER BY IdComanda"),
             {texto, cfg().FechaTrabajoTexto});
-        if (!libro.ok() || !caja.ok() ||
-            !BorradoAnunciado::borrar(libro, QStringLiteral("CXPG"), DAO_Comunicaciones::Cxpg) ||
+        if (!libro.ok() || !caja.ok() || !LibroCxPg::borrar(libro) ||
             !BorradoAnunciado::borrar(caja, QStringLiteral("COMANCYG"),
                                       DAO_Comunicaciones::Comancyg)) {
             return fallar();

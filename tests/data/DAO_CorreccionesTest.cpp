@@ -2,6 +2,7 @@
 
 #include "data/Configuracion.h"
 #include "data/Recordset.h"
+#include "data/SchemaMigrator.h"
 #include "data/UsuarioActual.h"
 #include "data/clsConnAdmin.h"
 #include "data/clsUsuario.h"
@@ -47,6 +48,21 @@ protected:
                 {id, QString("LECHE %1").arg(i), 20010000 + i});
         }
         return id;
+    }
+    // The rows of a query, each its columns joined by "|".
+    static QStringList filas(const QString &sql)
+    {
+        Recordset rs = ConexionBD().Query(sql);
+        EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
+        QStringList r;
+        for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
+            QStringList celdas;
+            for (int c = 0; c < rs.FieldCount(); ++c) {
+                celdas << rs.Fields(c).toString();
+            }
+            r << celdas.join('|');
+        }
+        return r;
     }
     static QStringList cola()
     {
@@ -306,19 +322,15 @@ TEST_F(DAO_CorreccionesTest, CorreccionesDeUnaFacturaDesdeElIndiceCero)
     EXPECT_EQ(cortesias.lineas.at(0).NombreProducto, QStringLiteral("JUGO"));
 }
 
-TEST_F(DAO_CorreccionesTest, LosSiguientesNumerosSalenDeLasFilasEscritas)
+TEST_F(DAO_CorreccionesTest, ElSiguienteNumeroDeCortesiaSaleDeLasCortesiasDelDia)
 {
     EXPECT_EQ(dao.getSiguienteIdCortesia(), 1);
-    EXPECT_EQ(dao.getSiguenteBonoDevolucion(), 1);
 
     // Courtesy numbers live in IdProducto; the invoice number beside them must not count.
     correccion("TINTO", -1, 1, "2024-03-05", "Enviado Cortesia", "GERENCIA", 3, 900, "09:00:00");
     correccion("TINTO", -1, 1, "2024-03-04", "Enviado Cortesia", "GERENCIA", 8, 901, "09:00:00");
-    ASSERT_TRUE(dao.registrar("Bono", "Bono Devolucion", "Devoluciones", 0, "55", "4"));
-    ASSERT_TRUE(dao.registrar("Bono", "Bono Devolucion", "Devoluciones", 0, "56", "11"));
 
     EXPECT_EQ(dao.getSiguienteIdCortesia(), 4);
-    EXPECT_EQ(dao.getSiguenteBonoDevolucion(), 12);
 
     // A staff expense (its invoice's kind of payment) and a void of the day, numbered 12, are no
     // courtesies.
@@ -329,6 +341,60 @@ TEST_F(DAO_CorreccionesTest, LosSiguientesNumerosSalenDeLasFilasEscritas)
                   "'Enviado Cortesia', 'Factura Anulada', 12, 78, '')"),
               2);
     EXPECT_EQ(dao.getSiguienteIdCortesia(), 4);
+}
+
+// A return voucher is a document the customer keeps: its number comes from a counter moved on
+// as it is taken, never from the vouchers recorded, so that a number is given once.
+TEST_F(DAO_CorreccionesTest, ElBonoDeDevolucionTomaSuNumeroDelContador)
+{
+    EXPECT_EQ(dao.getSiguenteBonoDevolucion(), 1);
+    EXPECT_EQ(dao.getSiguenteBonoDevolucion(), 2) << "1 was taken, though nothing recorded it";
+    ASSERT_TRUE(dao.registrar("Bono", "Bono Devolucion", "Devoluciones", 0, "56", "11"));
+    EXPECT_EQ(dao.getSiguenteBonoDevolucion(), 3);
+    EXPECT_EQ(filas("SELECT DESCRIPCION FROM XX0100 WHERE NOMBRE = 'Numero de Bono Devolucion'"),
+              QStringList({"3"}));
+}
+
+TEST_F(DAO_CorreccionesTest, UnContadorDeBonosSinNumeroNoDaNumeroYLoDice)
+{
+    ASSERT_EQ(ConexionBD().comando("UPDATE XX0100 SET DESCRIPCION = 'once' WHERE NOMBRE = "
+                                   "'Numero de Bono Devolucion'"),
+              1);
+    dialogos->expectMessage(Kind::Error);
+
+    EXPECT_EQ(dao.getSiguenteBonoDevolucion(), -1);
+
+    EXPECT_EQ(dialogos->texts(),
+              QStringList({"El consecutivo \"Numero de Bono Devolucion\" guarda \"once\", que no "
+                           "es un número: no se grabó nada. Corrija el consecutivo antes de "
+                           "seguir."}));
+}
+
+// Vouchers recorded by an earlier version, each with its number as the account: the counter
+// starts at the highest of them (an account that is no number does not count).
+TEST_F(DAO_CorreccionesTest, LaBaseQueYaTieneBonosEmpiezaElContadorEnElMasAlto)
+{
+    ASSERT_TRUE(dao.registrar("Bono", "Bono Devolucion", "Devoluciones", 0, "55", "4"));
+    ASSERT_TRUE(dao.registrar("Bono", "Bono Devolucion", "Devoluciones", 0, "56", " 11 "));
+    ASSERT_TRUE(dao.registrar("Bono", "Bono Devolucion", "Devoluciones", 0, "57", "B-90"));
+    ASSERT_TRUE(dao.registrar("Otro", "Comanda Borrada", "Devoluciones", 0, "58", "70"));
+    ASSERT_EQ(ConexionBD().comando("DELETE FROM XX0100 WHERE NOMBRE = 'Numero de Bono Devolucion'"),
+              1);
+    ASSERT_EQ(ConexionBD().comando("DELETE FROM zafiro_schema WHERE version = 117"), 1);
+
+    SchemaMigrator migraciones(ConexionBD());
+    ASSERT_TRUE(migraciones.actualizar()) << migraciones.error().toStdString();
+
+    EXPECT_EQ(filas("SELECT DESCRIPCION, VR, Vr2 FROM XX0100 WHERE NOMBRE = 'Numero de Bono "
+                    "Devolucion'"),
+              QStringList({"11| |0"}));
+    EXPECT_EQ(dao.getSiguenteBonoDevolucion(), 12);
+
+    // Upgrading again leaves the counter where the vouchers took it.
+    ASSERT_EQ(ConexionBD().comando("DELETE FROM zafiro_schema WHERE version = 117"), 1);
+    ASSERT_TRUE(migraciones.actualizar()) << migraciones.error().toStdString();
+    EXPECT_EQ(filas("SELECT DESCRIPCION FROM XX0100 WHERE NOMBRE = 'Numero de Bono Devolucion'"),
+              QStringList({"12"}));
 }
 
 TEST_F(DAO_CorreccionesTest, LineasBorradasDelDiaPorProducto)

@@ -919,6 +919,7 @@ TEST_F(EsquemaTest, LosAjustesQueNingunaPantallaCreaVienenConLaBase)
         {"Numero de Remision", "0", " ", false},
         {"Numero de Recibo Productos y/o Insumos", "0", " ", false},
         {"Numero de Reserva", "0", " ", false},
+        {"Numero de Bono Devolucion", "0", " ", false},
         {"Imprimir Comanda", "Impresora", " ", false},
     };
 

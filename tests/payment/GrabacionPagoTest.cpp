@@ -10,6 +10,10 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 using Kind = MessagePresenter::Kind;
 using ::testing::ElementsAre;
 
@@ -27,6 +31,17 @@ protected:
         p.conEfectivo = cobro.tieneEfectivo();
         p.propina = cobro.propina().aDouble();
         return p;
+    }
+    // Table 7 holds 30,000, all of it charged to the customer's credit.
+    static GrabacionPago::Pago aCreditoDe(int cliente)
+    {
+        venta("7", "1002", -1, 30000, 0);
+        EstadoPago cobro;
+        cobro.cargar(30000, 0);
+        cobro.pagarSaldo("Credito Cliente", 3);
+        GrabacionPago::Pago pago = pagoDe("7", cobro);
+        pago.cargo = GrabacionPago::Cargo{cliente, "Consumo Factura N° ", 30000, QString()};
+        return pago;
     }
 };
 
@@ -207,13 +222,7 @@ TEST_F(GrabacionPagoTest, ElCargoDespuesDeUnaParteEnEfectivoEsSoloElResto)
 
 TEST_F(GrabacionPagoTest, UnCargoQueNoSeGuardaDejaLaCuentaAbiertaYSinFactura)
 {
-    const int cliente = PruebaComandas::cliente("Simplificado", 0, 0);
-    venta("7", "1002", -1, 30000, 0);
-    EstadoPago cobro;
-    cobro.cargar(30000, 0);
-    cobro.pagarSaldo("Credito Cliente", 3);
-    GrabacionPago::Pago pago = pagoDe("7", cobro);
-    pago.cargo = GrabacionPago::Cargo{cliente, "Consumo Factura N° ", 30000, QString()};
+    GrabacionPago::Pago pago = aCreditoDe(PruebaComandas::cliente("Simplificado", 0, 0));
     const QStringList antes = estado();
     fallaLaTabla("CXPG");
     dialogos->expectMessage(Kind::Error);
@@ -223,6 +232,56 @@ TEST_F(GrabacionPagoTest, UnCargoQueNoSeGuardaDejaLaCuentaAbiertaYSinFactura)
     EXPECT_EQ(estado(), antes);
     EXPECT_EQ(dialogos->texts().first(),
               "No se pudo registrar el cargo a la cuenta: el pago no se grabó");
+}
+
+// The customer the panel names for the invoice (its credit or loyalty roads) reaches the
+// account's lines with the settlement only: a settlement that fails, wherever it fails, leaves
+// the open account exactly as it was, its lines without that customer; the one that goes
+// through writes it.
+TEST_F(GrabacionPagoTest, ElClienteQueNombraElPanelLlegaALasLineasSoloConLaLiquidacion)
+{
+    const int cliente = PruebaComandas::cliente("Simplificado", 0, 0);
+    GrabacionPago::Pago pago = aCreditoDe(cliente);
+    pago.idTercero = cliente;
+    const auto clientes = [] {
+        return filasDe(ConexionBD().Query(
+            "SELECT Tercero FROM COMANDAS WHERE idmesa = '7' AND Concepto = 'Ventas'"));
+    };
+    const QStringList sinCliente = clientes();
+    ASSERT_NE(sinCliente, QStringList{QString::number(cliente)});
+    const QStringList antes = estado();
+    struct Falla {
+        const char *donde;
+        std::function<void()> romper;
+        std::function<void()> reparar;
+        std::string aviso;
+    };
+    const std::vector<Falla> fallas{
+        {"the charge to the customer", [this] { fallaLaTabla("CXPG"); },
+         [this] { reparaLasTablas(); },
+         "No se pudo registrar el cargo a la cuenta: el pago no se grabó"},
+        {"the money row", [this] { fallaLaCaja(true); }, [this] { fallaLaCaja(false); },
+         "Hubo un error en el procedimiento de cancelación"},
+    };
+    for (const Falla &f : fallas) {
+        SCOPED_TRACE(f.donde);
+        dialogos->clear();
+        f.romper();
+        dialogos->expectMessage(Kind::Error);
+        dialogos->expectMessage(Kind::Plain);
+
+        EXPECT_EQ(GrabacionPago::Grabar(pago), 0);
+
+        ASSERT_FALSE(dialogos->texts().isEmpty());
+        EXPECT_THAT(dialogos->texts().first().toStdString(), ::testing::StartsWith(f.aviso));
+        EXPECT_EQ(clientes(), sinCliente);
+        EXPECT_EQ(estado(), antes);
+        EXPECT_FALSE(ConexionBD().inTransaction());
+        f.reparar();
+    }
+
+    EXPECT_EQ(GrabacionPago::Grabar(pago), 1200);
+    EXPECT_EQ(clientes(), QStringList{QString::number(cliente)});
 }
 
 TEST_F(GrabacionPagoTest, UnaCortesiaDeMostradorTomaSuNumeroYSeRegalaEntera)

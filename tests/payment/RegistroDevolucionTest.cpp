@@ -1,5 +1,7 @@
 #include "payment/RegistroDevolucion.h"
 
+#include "data/ContadorDocumento.h"
+
 #include "PruebaPago.h"
 
 #include <gmock/gmock.h>
@@ -78,6 +80,8 @@ TEST_F(RegistroDevolucionTest, SinElBonoNoQuedaElMovimiento)
 
     EXPECT_TRUE(movimientos().isEmpty());
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
+    EXPECT_EQ(ContadorDocumento::leer(ContadorDocumento::kBonoDevolucion).texto, "0")
+        << "the number goes back with the return";
 }
 
 } // namespace

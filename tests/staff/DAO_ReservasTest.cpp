@@ -2,7 +2,7 @@
 
 #include "PruebaReservas.h"
 
-#include "stock/ContadorDocumento.h"
+#include "data/ContadorDocumento.h"
 
 #include "data/SchemaMigrator.h"
 

@@ -1,6 +1,6 @@
 #include "PruebaReservas.h"
 
-#include "stock/ContadorDocumento.h"
+#include "data/ContadorDocumento.h"
 
 #include "support/EstacionesJuntas.h"
 

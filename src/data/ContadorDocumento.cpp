@@ -1,10 +1,10 @@
 #include "ContadorDocumento.h"
 
-#include "data/DAO_XX0100.h"
-#include "data/ModuleMsg.h"
-#include "data/Recordset.h"
-#include "data/Transaccion.h"
-#include "data/clsConnAdmin.h"
+#include "DAO_XX0100.h"
+#include "ModuleMsg.h"
+#include "Recordset.h"
+#include "Transaccion.h"
+#include "clsConnAdmin.h"
 
 #include <QRegularExpression>
 

@@ -17,6 +17,9 @@ inline const QString kRecibo = QStringLiteral("Numero de Recibo Productos y/o In
 // The last reservation number given: a reservation takes its number here too, so that two
 // stations registering at once never give one number twice.
 inline const QString kReserva = QStringLiteral("Numero de Reserva");
+// The last return-voucher number given: the customer keeps the voucher, whose number the audit
+// row of the return carries.
+inline const QString kBonoDevolucion = QStringLiteral("Numero de Bono Devolucion");
 
 struct Lectura {
     bool leida = false; // the row could be read (present or not)
