@@ -360,6 +360,12 @@ QString DAO_XX0100::obtener_clave()
     return getVariable(QStringLiteral("Clave"));
 }
 
+QString DAO_XX0100::vistaTasasImpuesto()
+{
+    return QStringLiteral("(SELECT DESCRIPCION, MIN(VR) AS VR FROM XX0100 WHERE NOMBRE LIKE "
+                          "'Impuesto%' GROUP BY DESCRIPCION)");
+}
+
 Recordset DAO_XX0100::lista_Tipos_Impuesto()
 {
     Recordset rs = ConexionBD().Query(

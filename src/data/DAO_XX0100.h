@@ -66,6 +66,10 @@ public:
     // Columns Nombre, descripcion, Vr; on a failure a warning box and a recordset whose ok() is
     // false.
     Recordset lista_Tipos_Impuesto();
+    // The rate of each tax by its name, as the tax slots ("Impuesto1" to "Impuesto8") hold them:
+    // a view of DESCRIPCION (the name a line stores) and VR (its rate) for a statement to join
+    // a row's tax on. Two slots of one name are one tax, at the lower rate.
+    static QString vistaTasasImpuesto();
     void CambiarRegimen(const QString &regimen);
     QStringList getListaPrecios();
     QStringList getConceptosCortesias();

@@ -437,7 +437,7 @@ QString FormatoMoneda(const QVariant &valor)
     if (!esNumero(valor, &v)) {
         return {};
     }
-    return formatoNumero(v, cfg().cfgFacturacionDecimales ? 2 : 0);
+    return formatoNumero(v, Dinero::decimalesMoneda());
 }
 
 QString FormatoNumero(double valor, int decimales)

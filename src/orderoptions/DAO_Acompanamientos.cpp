@@ -114,6 +114,13 @@ QList<LineaComanda> DAO_Acompanamientos::getAcompanamientosMesa(const QString &c
                                                                 bool todasLasAreas, bool remoto)
 {
     Q_UNUSED(idfactura);
+    return acompanamientosDe(
+        acompanamientosMesaEnCola(cuenta, area, todasLasAreas, remoto)->filas());
+}
+
+EnCola DAO_Acompanamientos::acompanamientosMesaEnCola(const QString &cuenta, const QString &area,
+                                                      bool todasLasAreas, bool remoto)
+{
     QString sql =
         QStringLiteral("SELECT A.NOMBREPRODUCTO, A.ACOMPANAMIENTO, A.CANTIDAD, A.IDCOMANDA "
                        "FROM COMANDAS C INNER JOIN ACOMPANAMIENTOS A ON A.IDCOMANDA = C.IdComanda "
@@ -125,15 +132,20 @@ QList<LineaComanda> DAO_Acompanamientos::getAcompanamientosMesa(const QString &c
         p << area;
     }
     sql += QStringLiteral(" ORDER BY A.ID");
-    Recordset rs = ConexionBD().Query(sql, p);
+    return ConexionBD().enCola(sql, p, true);
+}
+
+QList<LineaComanda> DAO_Acompanamientos::acompanamientosDe(const Recordset &rs)
+{
+    Recordset filas = rs;
     QList<LineaComanda> lista;
-    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+    for (filas.MoveFirst(); filas.ok() && !filas.eof(); filas.MoveNext()) {
         LineaComanda l;
-        l.id = qint32(rs.entero(QStringLiteral("IDCOMANDA")));
-        l.NombreProducto = rs.texto(QStringLiteral("ACOMPANAMIENTO"));
-        l.cantidad = rs.numero(QStringLiteral("CANTIDAD"));
+        l.id = qint32(filas.entero(QStringLiteral("IDCOMANDA")));
+        l.NombreProducto = filas.texto(QStringLiteral("ACOMPANAMIENTO"));
+        l.cantidad = filas.numero(QStringLiteral("CANTIDAD"));
         l.detalle =
-            QStringLiteral("Acompañante de \r\n") + rs.texto(QStringLiteral("NOMBREPRODUCTO"));
+            QStringLiteral("Acompañante de \r\n") + filas.texto(QStringLiteral("NOMBREPRODUCTO"));
         lista.append(l);
     }
     if (lista.isEmpty()) {

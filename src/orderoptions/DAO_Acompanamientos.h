@@ -4,6 +4,7 @@
 #include "clsAcompanamientos.h"
 
 #include "data/LineaComanda.h"
+#include "data/clsConnAdmin.h"
 
 #include <QList>
 #include <QPair>
@@ -35,6 +36,11 @@ public:
     QList<LineaComanda> getAcompanamientosMesa(const QString &cuenta, qint32 idfactura,
                                                const QString &area, bool todasLasAreas,
                                                bool remoto);
+    // The same read sent as clsConnAdmin::enCola sends it (inside a transaction on a server it
+    // travels with the next statement), and the list made of its answer.
+    static EnCola acompanamientosMesaEnCola(const QString &cuenta, const QString &area,
+                                            bool todasLasAreas, bool remoto);
+    static QList<LineaComanda> acompanamientosDe(const Recordset &rs);
     // Every column of the side dishes of one order line, in the order they were written.
     Recordset getAcompanamientosRs(qint32 idcomanda);
     QList<LineaAcompanamiento> getListaAcompanamientosComanda(qint32 idcomanda);

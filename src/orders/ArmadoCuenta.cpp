@@ -53,8 +53,8 @@ void cifrarAbierta(CuentaFactura &cuenta, const QList<FilasCuenta::Linea> &linea
     QList<ReglasCuenta::LineaCifras> figuras;
     for (const FilasCuenta::Linea &l : lineas) {
         const LineaComanda &c = l.linea;
-        figuras.append(
-            {c.ImpX, c.valor, c.ImpVr, l.base, FormatoFijo::leerNumero(c.descuento).value_or(0)});
+        figuras.append({c.ImpX, c.valor, c.ImpVr, l.base,
+                        FormatoFijo::leerNumero(c.descuento).value_or(0), l.tasa});
     }
     const ReglasCuenta::Cifras cifras =
         ReglasCuenta::cifras(figuras, cuenta.valorDescuento, cuenta.mesa, cuenta.tercero);

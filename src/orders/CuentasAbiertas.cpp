@@ -2,13 +2,14 @@
 
 #include "ControlComandas.h"
 #include "EscrituraComandas.h"
+#include "FilasCuenta.h"
 #include "ReglasCuenta.h"
 
 #include "data/ClaseCuenta.h"
-#include "data/CambioAnunciado.h"
 #include "data/Configuracion.h"
-#include "data/DAO_Comunicaciones.h"
+#include "data/DiarioComandas.h"
 #include "data/DAO_Correcciones.h"
+#include "data/DAO_XX0100.h"
 #include "data/FormatoFijo.h"
 #include "data/ModuleMsg.h"
 #include "data/Transaccion.h"
@@ -190,8 +191,12 @@ bool CuentasAbiertas::TrasladarProducto(qint32 idcomanda, const QString &Mesa, d
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
     const qint32 n = ControlComandas().IdFacturaCuenta(Mesa, false);
-    const Recordset linea =
-        db.Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdComanda = ?"), {idcomanda});
+    // With the rate of the line's tax: the moved units' tax is figured from it.
+    const Recordset linea = db.Query(QStringLiteral("SELECT c.*, x.VR AS TasaImpuesto FROM "
+                                                    "COMANDAS c LEFT JOIN %1 x ON x.DESCRIPCION = "
+                                                    "c.Impx WHERE c.IdComanda = ?")
+                                         .arg(DAO_XX0100::vistaTasasImpuesto()),
+                                     {idcomanda});
     if (!linea.ok()) {
         return false;
     }
@@ -213,21 +218,23 @@ bool CuentasAbiertas::TrasladarProducto(qint32 idcomanda, const QString &Mesa, d
     const QString origen = linea.texto(QStringLiteral("idmesa"));
     const QString nombre = linea.texto(QStringLiteral("NombreProducto"));
     // Each row the move wrote goes to the central server as it then stands.
-    const auto encolar = [](qint32 id) {
-        return CambioAnunciado::anunciar(QStringLiteral("COMANDAS"), DAO_Comunicaciones::Comandas,
-                                         {id});
-    };
+    const auto encolar = [](qint32 id) { return DiarioComandas::anunciar({id}); };
 
     if (q > 0 && -c != q) {
-        // The moved units become a line of the destination, priced by the unit amounts of the
-        // line as stored and rounded to whole units; the line keeps exactly the rest, so that the
-        // two parts add up to the line's value, base and tax and no tax is made or lost.
+        // The moved units become a line of the destination, priced by the unit value of the
+        // line as stored and rounded to whole units, with the base and tax of that value at the
+        // rate of the line's tax (as every line whose value changes); the line keeps exactly the
+        // rest, so that the two parts add up to the line's value, base and tax and no tax is
+        // made or lost.
         const double base = linea.numero(QStringLiteral("BImp"));
         const double impuesto = linea.numero(QStringLiteral("ImpVr"));
         const double valor = linea.numero(QStringLiteral("Valor"));
         const double valorSale = std::nearbyint(-valor / c * q);
-        const double ivaSale = std::nearbyint(-impuesto / c * q);
-        const double baseSale = valorSale - ivaSale;
+        const ReglasCuenta::BaseImpuesto sale = ReglasCuenta::baseImpuestoDeLinea(
+            valorSale, FilasCuenta::tasaDe(linea.Fields(QStringLiteral("TasaImpuesto"))), valor,
+            impuesto);
+        const double ivaSale = sale.iva;
+        const double baseSale = sale.base;
         // The line's own discount goes with the units by their share; a line that keeps other
         // data in Detalle1 (a delivery's) keeps it.
         const std::optional<double> descuento =
@@ -239,32 +246,33 @@ bool CuentasAbiertas::TrasladarProducto(qint32 idcomanda, const QString &Mesa, d
                       : linea.Fields(QStringLiteral("Detalle1"));
         const QString descuentoSale =
             descuento ? EscrituraComandas::textoDescuento(partes.sale) : QStringLiteral("");
-        if (db.comando(QStringLiteral("UPDATE COMANDAS SET Cantidad = ?, Valor = ?, BImp = ?, "
-                                      "ImpVr = ?, Detalle1 = ? WHERE IdComanda = ?"),
-                       {c + q, valor - valorSale, base - baseSale, impuesto - ivaSale,
-                        descuentoQueda, idcomanda}) != 1) {
+        if (DiarioComandas::actualizar(
+                QStringLiteral("Cantidad = ?, Valor = ?, BImp = ?, ImpVr = ?, Detalle1 = ?"),
+                {c + q, valor - valorSale, base - baseSale, impuesto - ivaSale, descuentoQueda},
+                QStringLiteral("IdComanda = ?"), {idcomanda}, DiarioComandas::Aviso::Local) != 1) {
             return false;
         }
-        const int nueva = db.Insert(
-            QStringLiteral(
-                "INSERT INTO COMANDAS (CodigoAB, idmesa, NombreProducto, Cantidad, Fecha, Mesero, "
-                "Nick, Estado, Concepto, ok, despCoc, desp, tdc, tdm, negocio, tin, IdProducto, "
-                "Hora, Valor, Detalle, ImprCoc, ImprM, BImp, Impx, ImpVr, IdFactura, Tercero, "
-                "Detalle1) VALUES (?, ?, ?, ?, ?, ?, ?, 'Pendiente', 'Ventas', '0', 'Y', 'X', 0, "
-                "0, ?, 'O', ?, ?, ?, ?, ' ', 'X', ?, ?, ?, ?, ?, ?)"),
+        const qint32 nueva = DiarioComandas::insertar(
+            QStringLiteral("CodigoAB, idmesa, NombreProducto, Cantidad, Fecha, Mesero, Nick, "
+                           "Estado, Concepto, ok, despCoc, desp, tdc, tdm, negocio, tin, "
+                           "IdProducto, Hora, Valor, Detalle, ImprCoc, ImprM, BImp, Impx, ImpVr, "
+                           "IdFactura, Tercero, Detalle1"),
+            QStringLiteral("?, ?, ?, ?, ?, ?, ?, 'Pendiente', 'Ventas', '0', 'Y', 'X', 0, 0, ?, "
+                           "'O', ?, ?, ?, ?, ' ', 'X', ?, ?, ?, ?, ?, ?"),
             {linea.texto(QStringLiteral("CodigoAB")), Mesa, nombre, -q, cfg().FechaTrabajoTexto,
              linea.texto(QStringLiteral("Mesero")), linea.texto(QStringLiteral("Nick")),
              linea.texto(QStringLiteral("negocio")), linea.Fields(QStringLiteral("IdProducto")),
              linea.texto(QStringLiteral("Hora")), valorSale, linea.texto(QStringLiteral("Detalle")),
              baseSale, linea.texto(QStringLiteral("Impx")), ivaSale, n,
-             linea.texto(QStringLiteral("Tercero")), descuentoSale});
-        if (nueva <= 0 || !encolar(nueva)) {
+             linea.texto(QStringLiteral("Tercero")), descuentoSale},
+            DiarioComandas::Aviso::Anunciada);
+        if (nueva <= 0) {
             t.rollback();
             return false;
         }
-    } else if (db.comando(QStringLiteral("UPDATE COMANDAS SET IdFactura = ?, idmesa = ? "
-                                         "WHERE IdComanda = ?"),
-                          {n, Mesa, idcomanda}) != 1) {
+    } else if (DiarioComandas::actualizar(QStringLiteral("IdFactura = ?, idmesa = ?"), {n, Mesa},
+                                          QStringLiteral("IdComanda = ?"), {idcomanda},
+                                          DiarioComandas::Aviso::Local) != 1) {
         return false;
     }
 
@@ -279,10 +287,20 @@ bool CuentasAbiertas::TrasladarProducto(qint32 idcomanda, const QString &Mesa, d
     return t.commit();
 }
 
-bool CuentasAbiertas::TransladarMesa(const QString &mesaOrigen, const QString &mesaDestino)
+bool CuentasAbiertas::TransladarMesa(const QString &mesaOrigen, const QString &mesaDestino,
+                                     const QList<qint32> &cargadas)
 {
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
+    // A table another station paid meanwhile is no longer the account on the screen: its new
+    // account, if any, is not this operator's to move.
+    if (!EscrituraComandas::cuentaCargadaSigue(
+            mesaOrigen, cargadas,
+            QStringLiteral("no se trasladó a %1")
+                .arg(Utilidades::EtiquetaNombreMesa(mesaDestino).trimmed()))) {
+        t.rollback();
+        return false;
+    }
     ControlComandas control;
     qint32 n = control.IdFacturaCuenta(mesaDestino, false);
     if (n == 0) {
@@ -290,11 +308,21 @@ bool CuentasAbiertas::TransladarMesa(const QString &mesaOrigen, const QString &m
     }
     // The joined account is one account with one number, the destination's own lines too: a
     // pre-billed table moved onto an open one that had none would otherwise leave those lines out
-    // of the account its number reads, while its settlement closes every line of the table.
-    if (db.comando(QStringLiteral("UPDATE COMANDAS SET idmesa = ?, IdFactura = ? "
-                                  "WHERE idmesa IN (?, ?) AND Estado = 'Pendiente'"),
-                   {mesaDestino, n, mesaOrigen, mesaDestino}) < 0) {
+    // of the account its number reads, while its settlement closes every line of the table. Only
+    // the rows the move changes are written, and so announced: a destination row that already
+    // had the number is no news to the central server.
+    Recordset movidas = DiarioComandas::actualizarDevolviendo(
+        QStringLiteral("idmesa = ?, IdFactura = ?"), {mesaDestino, n},
+        QStringLiteral("Estado = 'Pendiente' AND (idmesa = ? OR (idmesa = ? AND (IdFactura IS "
+                       "NULL OR IdFactura <> ?)))"),
+        {mesaOrigen, mesaDestino, n}, QStringLiteral("IdComanda"));
+    if (!movidas.ok()) {
+        t.rollback();
         return false;
+    }
+    QVariantList claves;
+    for (movidas.MoveFirst(); !movidas.eof(); movidas.MoveNext()) {
+        claves << movidas.Fields(QStringLiteral("IdComanda"));
     }
     DAO_Correcciones auditoria;
     const QString nombre = QStringLiteral("Traslado %1 a %2").arg(mesaOrigen, mesaDestino);
@@ -306,15 +334,15 @@ bool CuentasAbiertas::TransladarMesa(const QString &mesaOrigen, const QString &m
             return false;
         }
     }
-    Recordset filas =
-        db.Query(QStringLiteral("SELECT * FROM COMANDAS WHERE idmesa = ? AND Estado = 'Pendiente' "
-                                "ORDER BY IdComanda"),
-                 {mesaDestino});
-    if (!filas.ok() || !DAO_Comunicaciones().registrarLista(filas, DAO_Comunicaciones::Comandas,
-                                                            QStringLiteral("A"),
-                                                            DAO_Comunicaciones::kServidorCentral)) {
-        t.rollback();
-        return false;
+    if (!claves.isEmpty()) {
+        Recordset filas = db.Query(
+            QStringLiteral("SELECT * FROM COMANDAS WHERE IdComanda IN (%1) ORDER BY IdComanda")
+                .arg(QStringList(claves.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+            claves);
+        if (!filas.ok() || !DiarioComandas::anunciarLista(filas)) {
+            t.rollback();
+            return false;
+        }
     }
     return t.commit();
 }
@@ -468,7 +496,8 @@ QStringList CuentasAbiertas::getMesasImpresionPendiente()
     if (cuentas.isEmpty()) {
         return {QString()};
     }
-    if (db.comando(QStringLiteral("UPDATE COMANDAS SET ImprM = ' ' WHERE ImprM = 'X'")) < 0 ||
+    if (DiarioComandas::actualizar(QStringLiteral("ImprM = ' '"), {}, QStringLiteral("ImprM = 'X'"),
+                                   {}, DiarioComandas::Aviso::Local) < 0 ||
         !t.commit()) {
         return {QString()};
     }

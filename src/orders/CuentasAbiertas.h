@@ -40,8 +40,12 @@ public:
     // open account (EscrituraComandas::lineaAbierta: another station paid it or took it off).
     bool TrasladarProducto(qint32 idcomanda, const QString &Mesa, double cantidad);
     // Moves every pending row of an account to another, in one transaction with its two audit
-    // rows and the outbox rows of the destination's pending rows.
-    bool TransladarMesa(const QString &mesaOrigen, const QString &mesaDestino);
+    // rows and the outbox rows of the rows it changed (the source's, and the destination's that
+    // take its number). Refused (false, the operator told why, nothing written) when the source
+    // is no longer the account the screen loaded (cargadas: the ids of its stored lines as
+    // loaded; EscrituraComandas::cuentaCargadaSigue): another station paid or voided it.
+    bool TransladarMesa(const QString &mesaOrigen, const QString &mesaDestino,
+                        const QList<qint32> &cargadas);
     // The delivery board from index 0: per open delivery its number (account minus 2000), the
     // minutes it has been on its way (0 before it left) and the minutes it waited; one element
     // with idmesa "0" when there is none.

@@ -8,6 +8,7 @@
 #include "data/CostoCompra.h"
 #include "data/CuentasContables.h"
 #include "data/DAO_Comunicaciones.h"
+#include "data/DAO_XX0100.h"
 #include "data/EscrituraComanCyG.h"
 #include "data/FichaTercero.h"
 #include "data/FiltroHoraJornada.h"
@@ -40,6 +41,15 @@ double sumaDeValores(Recordset rs, bool absolutos)
     }
     return total;
 }
+
+// The purchases and expenses the till paid, as every cash figure of the day counts them (the
+// hand-over slip, the partial close, the cash summary and the cash count): settled lines, each
+// with its sign so that a withholding lowers what was paid, by the kind of their means. A row in
+// another state never left the till; every line the purchase screens write is settled, a credit
+// purchase too (its means tells it).
+const QString kComprasGastosPagados =
+    QStringLiteral("Concepto = 'Compras y Gastos' AND NombreProducto <> 'Descuentos en Ventas' "
+                   "AND Estado = 'Cancelado'");
 
 // One crosstab by kind of payment: the sums of Valor per Especie of the rows selected.
 TotalesEspecie porEspecie(const QString &donde, const QString &hora, const QString &titulo)
@@ -78,10 +88,10 @@ Recordset lineasFactura(const QString &idfactura, qint32 tercero, bool soloCompr
         QStringLiteral(
             "SELECT C.NombreProducto, C.MedidaRegistro, C.CantidadRegistro, C.Cantidad, C.ImpX, "
             "C.Imp, C.ImpVr, C.Valor, C.CodigoAB, C.CodigoC, C.Especie, C.IdFactura, X.VR "
-            "FROM COMANCYG C LEFT JOIN (SELECT DESCRIPCION, MIN(VR) AS VR FROM XX0100 "
-            "WHERE NOMBRE LIKE 'Impuesto%' GROUP BY DESCRIPCION) X ON X.DESCRIPCION = C.ImpX "
+            "FROM COMANCYG C LEFT JOIN %1 X ON X.DESCRIPCION = C.ImpX "
             "WHERE C.NombreProducto <> 'RETENCION FUENTE' AND C.NombreProducto <> 'RETENCION ICA' "
-            "AND C.IdFactura = ? AND C.Tercero = ?") +
+            "AND C.IdFactura = ? AND C.Tercero = ?")
+                .arg(DAO_XX0100::vistaTasasImpuesto()) +
             (soloCompras ? QStringLiteral(" AND C.Concepto = 'Compras y Gastos'") : QString()) +
             QStringLiteral(" ORDER BY C.ImpX, C.NombreProducto, C.IdComanda"),
         {idfactura, QString::number(tercero)});
@@ -199,12 +209,9 @@ double DAO_ComanCyG::totalTraslados(const QString &hora)
 
 double DAO_ComanCyG::totalEfectivo(const QString &hora)
 {
-    const Recordset rs = FiltroHoraJornada::filas(
-        QStringLiteral("SELECT Valor FROM COMANCYG WHERE Concepto = 'Compras y "
-                       "Gastos' AND Especie = %1 AND Estado = 'Cancelado'")
-            .arg(MediosPago::sqlEfectivo()),
-        hora, QStringLiteral("Error Compras y Gastos Efectivo "));
-    return rs.ok() ? sumaDeValores(rs, false) : 0;
+    return porEspecie(kComprasGastosPagados, hora,
+                      QStringLiteral("Error Compras y Gastos Efectivo "))
+        .Efectivo;
 }
 
 double DAO_ComanCyG::totalTarjeta(const QString &hora)
@@ -482,9 +489,8 @@ TotalesEspecie DAO_ComanCyG::PagosProveedoresPorEspecie(const QString &hora)
 
 TotalesEspecie DAO_ComanCyG::ComprasGastosPorEspecie()
 {
-    return porEspecie(QStringLiteral("Concepto = 'Compras y Gastos' "
-                                     "AND NombreProducto <> 'Descuentos en Ventas'"),
-                      {}, QStringLiteral("Error Compras y Gastos Por Especie"));
+    return porEspecie(kComprasGastosPagados, {},
+                      QStringLiteral("Error Compras y Gastos Por Especie"));
 }
 
 // ---- One supplier invoice ----------------------------------------------------------------------

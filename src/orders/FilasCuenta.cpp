@@ -2,6 +2,7 @@
 
 #include "ReglasCuenta.h"
 
+#include "data/DAO_XX0100.h"
 #include "data/FormatoFijo.h"
 #include "data/clsConnAdmin.h"
 
@@ -48,6 +49,27 @@ const QString kNotasDomicilio = QStringLiteral(
 
 } // namespace
 
+std::optional<double> FilasCuenta::tasaDe(const QVariant &vr)
+{
+    if (vr.isNull()) {
+        return std::nullopt;
+    }
+    return FormatoFijo::leerNumero(vr.toString());
+}
+
+QHash<QString, double> FilasCuenta::tasasImpuesto()
+{
+    QHash<QString, double> tasas;
+    Recordset rs = ConexionBD().Query(QStringLiteral("SELECT DESCRIPCION, VR FROM ") +
+                                      DAO_XX0100::vistaTasasImpuesto() + QStringLiteral(" X"));
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        if (const std::optional<double> t = tasaDe(rs.Fields(QStringLiteral("VR")))) {
+            tasas.insert(rs.texto(QStringLiteral("DESCRIPCION")).toCaseFolded(), *t);
+        }
+    }
+    return tasas;
+}
+
 FilasCuenta FilasCuenta::leerAbierta(const QString &mesa)
 {
     if (mesa.isEmpty()) {
@@ -76,9 +98,10 @@ FilasCuenta FilasCuenta::leer(const QString &condicion, const QList<QVariant> &v
             "c.IdFactura, c.Concepto, c.Estado, c.NombreProducto, c.Cantidad, c.Valor, c.Impx, "
             "c.ImpVr, c.BImp, c.Detalle, c.ok, c.Detalle1, c.Detalle2, c.Fecha, c.Hora, c.Mesero, "
             "c.Tercero, CASE WHEN p.CodigoAB IS NULL THEN 0 ELSE 1 END AS EnCatalogo, "
-            "p.CodigoAB AS CodigoCatalogo, p.Categoria FROM COMANDAS c LEFT JOIN PRODUCTOS p "
-            "ON p.CodigoAB = c.CodigoAB WHERE %1 ORDER BY c.IdComanda")
-            .arg(condicion),
+            "p.CodigoAB AS CodigoCatalogo, p.Categoria, x.VR AS TasaImpuesto FROM COMANDAS c "
+            "LEFT JOIN PRODUCTOS p ON p.CodigoAB = c.CodigoAB LEFT JOIN %2 x ON "
+            "x.DESCRIPCION = c.Impx WHERE %1 ORDER BY c.IdComanda")
+            .arg(condicion, DAO_XX0100::vistaTasasImpuesto()),
         p);
     FilasCuenta leidas;
     leidas.m_mesa = mesa;
@@ -97,6 +120,7 @@ FilasCuenta FilasCuenta::leer(const QString &condicion, const QList<QVariant> &v
         f.impx = rs.texto(QStringLiteral("Impx"));
         f.impvr = rs.numero(QStringLiteral("ImpVr"));
         f.bimp = rs.numero(QStringLiteral("BImp"));
+        f.tasa = tasaDe(rs.Fields(QStringLiteral("TasaImpuesto")));
         f.detalle = rs.texto(QStringLiteral("Detalle"));
         f.ok = rs.texto(QStringLiteral("ok"));
         f.detalle1 = rs.texto(QStringLiteral("Detalle1"));
@@ -148,6 +172,7 @@ QList<FilasCuenta::Linea> FilasCuenta::lineas() const
         c.Categoria = f.categoria;
         c.Mesero = f.mesero;
         l.base = f.bimp;
+        l.tasa = f.tasa;
         lineas << l;
     }
     return lineas;

@@ -4,8 +4,12 @@
 #include "data/LineaComanda.h"
 #include "data/PagoCuenta.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QVariant>
+
+#include <optional>
 
 // The rows of the day journal one account is read from, read in one statement: an open
 // account's pending rows, or every row of an invoice; with both, the sale rows of the account
@@ -30,6 +34,8 @@ public:
         QString impx;
         double impvr = 0;
         double bimp = 0;
+        // The rate (percent) of the tax slot named as impx; empty when none is.
+        std::optional<double> tasa;
         QString detalle;
         // The payment row's means of payment by code ("ok"), as the settlement wrote it.
         QString ok;
@@ -48,7 +54,15 @@ public:
     struct Linea {
         LineaComanda linea;
         double base = 0;
+        std::optional<double> tasa;
     };
+
+    // A tax's rate as read through DAO_XX0100::vistaTasasImpuesto (empty when no slot has the
+    // line's tax name).
+    static std::optional<double> tasaDe(const QVariant &vr);
+    // The rates by name (case folded, as the columns compare), read at once: for lines that
+    // carry only their tax's name.
+    static QHash<QString, double> tasasImpuesto();
 
     // The open account's pending rows (every pending row of the day when mesa is empty).
     static FilasCuenta leerAbierta(const QString &mesa);

@@ -6,9 +6,8 @@
 
 #include "parties/DAO_Terceros.h"
 
-#include "data/CambioAnunciado.h"
 #include "data/Configuracion.h"
-#include "data/DAO_Comunicaciones.h"
+#include "data/DiarioComandas.h"
 #include "data/DAO_Correcciones.h"
 #include "data/FormatoFijo.h"
 #include "data/Transaccion.h"
@@ -290,22 +289,20 @@ qint32 LectorCuenta::MarcarImpresion(const QString &Mesa)
     // of the account would otherwise show it neither pre-billed nor numbered.
     const QString pendientes = QStringLiteral("idmesa = ? AND Estado = 'Pendiente'");
     const int contadas =
-        n > 0
-            ? CambioAnunciado::actualizar(QStringLiteral("COMANDAS"), DAO_Comunicaciones::Comandas,
-                                          cuenta + QStringLiteral(", IdFactura = ?"), {n},
-                                          pendientes, {Mesa})
-            : CambioAnunciado::actualizar(QStringLiteral("COMANDAS"), DAO_Comunicaciones::Comandas,
-                                          cuenta, {}, pendientes, {Mesa});
+        n > 0 ? DiarioComandas::actualizar(cuenta + QStringLiteral(", IdFactura = ?"), {n},
+                                           pendientes, {Mesa}, DiarioComandas::Aviso::Anunciada)
+              : DiarioComandas::actualizar(cuenta, {}, pendientes, {Mesa},
+                                           DiarioComandas::Aviso::Anunciada);
     if (contadas < 0) {
         return 0;
     }
-    const int marca = db.Insert(QStringLiteral("INSERT INTO COMANDAS (idmesa, NombreProducto, "
-                                               "Concepto, Fecha, Hora, Mesero, ok) VALUES (?, "
-                                               "'Impresion Cuenta', 'Impresion', ?, ?, ?, '')"),
-                                {Mesa, cfg().FechaTrabajoTexto, Utilidades::Ahora(),
-                                 DAO_Correcciones::nombreUsuarioActual()});
-    if (marca <= 0 || !CambioAnunciado::anunciar(QStringLiteral("COMANDAS"),
-                                                 DAO_Comunicaciones::Comandas, {marca})) {
+    const qint32 marca = DiarioComandas::insertar(
+        QStringLiteral("idmesa, NombreProducto, Concepto, Fecha, Hora, Mesero, ok"),
+        QStringLiteral("?, 'Impresion Cuenta', 'Impresion', ?, ?, ?, ''"),
+        {Mesa, cfg().FechaTrabajoTexto, Utilidades::Ahora(),
+         DAO_Correcciones::nombreUsuarioActual()},
+        DiarioComandas::Aviso::Anunciada);
+    if (marca <= 0) {
         return 0;
     }
     if (!DAO_Correcciones().registrar(QStringLiteral("Impresion Cuenta Mesa ") + Mesa,

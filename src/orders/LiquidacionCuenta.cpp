@@ -13,6 +13,7 @@
 #include "data/Configuracion.h"
 #include "data/CuentasContables.h"
 #include "data/DAO_Comunicaciones.h"
+#include "data/DiarioComandas.h"
 #include "data/EscrituraComanCyG.h"
 #include "data/Dinero.h"
 #include "data/FechaControl.h"
@@ -111,18 +112,17 @@ QString etiquetaCuenta(const QString &mesa)
 double rescalarLineas(const QList<FilasCuenta::Fila> &pendientes, double descuentoLineas,
                       double valorDescuento, double factor)
 {
-    clsConnAdmin &db = ConexionBD();
     double baseCuenta = 0;
     for (const FilasCuenta::Fila &linea : pendientes) {
         const double propio =
             descuentoLineas > 0 ? FormatoFijo::leerNumero(linea.detalle1).value_or(0) : 0;
         const double f = valorDescuento > 0 ? factor : 1;
         // The rule the account's figures were shown and charged by, line by line.
-        const ReglasCuenta::BaseImpuesto b =
-            ReglasCuenta::lineaDescontada(linea.bimp, linea.impvr, linea.valor, propio, f);
+        const ReglasCuenta::BaseImpuesto b = ReglasCuenta::lineaDescontada(
+            linea.bimp, linea.impvr, linea.valor, propio, f, linea.tasa);
         if (propio != 0 || f != 1) {
-            db.enCola(QStringLiteral("UPDATE COMANDAS SET BImp = ?, ImpVr = ? WHERE IdComanda = ?"),
-                      {b.base, b.iva, linea.id});
+            DiarioComandas::actualizarEnCola(QStringLiteral("BImp = ?, ImpVr = ?"), {b.base, b.iva},
+                                             QStringLiteral("IdComanda = ?"), {linea.id});
         }
         if (linea.valor != 0 && linea.enCatalogo) {
             baseCuenta += b.base;
@@ -156,14 +156,15 @@ EnCola filaDeCaja(const QString &mesa, qint32 factura, const QString &nombre, do
     }
     p << QString::number(pago.codigo);
     // The row comes back as stored: its notice is made from it.
-    return ConexionBD().enCola(
-        QStringLiteral("INSERT INTO COMANDAS (Cantidad, Valor, NombreProducto, idmesa, Fecha, "
-                       "Hora, Estado, Especie, Mesero, Nick, Concepto, IdProducto, IdFactura, "
-                       "Detalle%1, ok, desp, despCoc, tin) VALUES (0, ?, ?, ?, ?, ?, "
-                       "'Cancelado', ?, ?, ?, 'Caja Recibido', 12, ?, ?%2, ?, 'X', 'Y', 'O') "
-                       "RETURNING *")
-            .arg(columnas, marcas),
-        p, true);
+    return DiarioComandas::insertarEnCola(
+        QStringLiteral("Cantidad, Valor, NombreProducto, idmesa, Fecha, Hora, Estado, Especie, "
+                       "Mesero, Nick, Concepto, IdProducto, IdFactura, Detalle%1, ok, desp, "
+                       "despCoc, tin")
+            .arg(columnas),
+        QStringLiteral("0, ?, ?, ?, ?, ?, 'Cancelado', ?, ?, ?, 'Caja Recibido', 12, ?, ?%1, ?, "
+                       "'X', 'Y', 'O'")
+            .arg(marcas),
+        p);
 }
 
 // How a step of the settlement ended: it goes on, or the way the settlement stops.
@@ -288,18 +289,17 @@ QList<EnCola> asientosDeDescuento(const CuentaFactura &cuenta, qint32 factura, b
 
 // The customer, the invoice number, 'Cancelado' and the kind of payment on the pending lines,
 // sent with the settlement's statements; the close hands back the lines as they then stand.
-EnCola cerrarLineasCuenta(clsConnAdmin &db, const CuentaFactura &cuenta, qint32 factura,
-                          const QString &especie, const QString &mesa)
+EnCola cerrarLineasCuenta(const CuentaFactura &cuenta, qint32 factura, const QString &especie,
+                          const QString &mesa)
 {
     if (cuenta.tercero.idTercero > 0) {
-        db.enCola(QStringLiteral("UPDATE COMANDAS SET Tercero = ? WHERE Estado = 'Pendiente' AND "
-                                 "idmesa = ?"),
-                  {QString::number(cuenta.tercero.idTercero), mesa});
+        DiarioComandas::actualizarEnCola(
+            QStringLiteral("Tercero = ?"), {QString::number(cuenta.tercero.idTercero)},
+            QStringLiteral("Estado = 'Pendiente' AND idmesa = ?"), {mesa});
     }
-    return db.enCola(QStringLiteral("UPDATE COMANDAS SET Estado = 'Cancelado', IdFactura = ?, "
-                                    "Especie = ? WHERE Estado = 'Pendiente' AND idmesa = ? "
-                                    "RETURNING *"),
-                     {factura, especie, mesa}, true);
+    return DiarioComandas::actualizarEnCola(
+        QStringLiteral("Estado = 'Cancelado', IdFactura = ?, Especie = ?"), {factura, especie},
+        QStringLiteral("Estado = 'Pendiente' AND idmesa = ?"), {mesa}, QStringLiteral("*"));
 }
 
 // The tip or delivery rows, then the sales payment rows, sent with the settlement's statements;
@@ -537,7 +537,7 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
     const double base =
         rescalarLineas(pendientes, cuenta.descuentoLineas, cuenta.valorDescuento, factor);
     const QList<EnCola> asientos = asientosDeDescuento(cuenta, factura, enEfectivo, base);
-    const EnCola cierre = cerrarLineasCuenta(db, cuenta, factura, especie, mesa);
+    const EnCola cierre = cerrarLineasCuenta(cuenta, factura, especie, mesa);
     QList<EnCola> escritas{cierre};
     escritas += filasDeCajaCuenta(cuenta, mesa, factura);
     if (cuenta.idReserva > 0) {
@@ -588,8 +588,7 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
         return salida.fallar();
     }
     Recordset filasFactura = filasEscritas(escritas);
-    if (!outbox.registrarLista(filasFactura, DAO_Comunicaciones::Comandas, QStringLiteral("A"),
-                               DAO_Comunicaciones::kServidorCentral)) {
+    if (!DiarioComandas::anunciarLista(filasFactura)) {
         return salida.fallar();
     }
 

@@ -3,6 +3,7 @@
 #include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
 #include "data/CuentaFactura.h"
+#include "data/Dinero.h"
 #include "data/FichaTercero.h"
 #include "data/FormatoFijo.h"
 #include "data/MediosPago.h"
@@ -54,26 +55,36 @@ double factorDescuento(double subtotal, double valorDescuento, double descuentoL
     return std::max(0.0, (neto - valorDescuento) / neto);
 }
 
-double baseConDescuento(double base, double valor, double descuento)
+BaseImpuesto baseImpuestoDeNeto(double neto, double tasa)
 {
-    if (descuento == 0 || valor == 0) {
-        return base;
-    }
-    return std::round(base * (1 - descuento / valor));
+    const Dinero n = Dinero::desde(neto);
+    const Dinero iva =
+        100 + tasa != 0 ? Dinero::desde(n.aDouble() * tasa / (100 + tasa)).enMoneda() : Dinero();
+    return {(n - iva).aDouble(), iva.aDouble()};
 }
 
-BaseImpuesto lineaDescontada(double base, double iva, double valor, double descuento, double factor)
+BaseImpuesto baseImpuestoDeLinea(double neto, const std::optional<double> &tasa, double valor,
+                                 double iva)
 {
-    BaseImpuesto r{base, iva};
-    if (descuento != 0) {
-        r.base = baseConDescuento(base, valor, descuento);
-        r.iva = iva > 0 ? baseConDescuento(iva, valor, descuento) : 0;
+    if (iva <= 0) {
+        return {Dinero::desde(neto).aDouble(), 0};
     }
-    if (factor != 1) {
-        r.base *= factor;
-        r.iva = r.iva > 0 ? r.iva * factor : 0;
+    if (tasa) {
+        return baseImpuestoDeNeto(neto, *tasa);
     }
-    return r;
+    const Dinero n = Dinero::desde(neto);
+    const Dinero parte =
+        valor != 0 ? Dinero::desde(n.aDouble() * iva / valor).enMoneda() : Dinero();
+    return {(n - parte).aDouble(), parte.aDouble()};
+}
+
+BaseImpuesto lineaDescontada(double base, double iva, double valor, double descuento, double factor,
+                             const std::optional<double> &tasa)
+{
+    if (descuento == 0 && factor == 1) {
+        return {base, iva};
+    }
+    return baseImpuestoDeLinea((valor - descuento) * factor, tasa, valor, iva);
 }
 
 double neto(const QList<LineaCifras> &lineas)
@@ -160,7 +171,7 @@ Cifras cifras(const QList<LineaCifras> &lineas, double descuentoCuenta, const QS
         if (r.impuestos.isEmpty() || r.impuestos.last().nombre != l.impuesto) {
             r.impuestos.append(ImpuestoCuenta{l.impuesto});
         }
-        const BaseImpuesto b = lineaDescontada(l.base, l.iva, l.valor, l.descuento, factor);
+        const BaseImpuesto b = lineaDescontada(l.base, l.iva, l.valor, l.descuento, factor, l.tasa);
         r.impuestos.last().base += b.base;
         r.impuestos.last().valor += b.iva;
         r.base += b.base;

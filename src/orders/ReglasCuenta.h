@@ -7,6 +7,8 @@
 #include <QPair>
 #include <QString>
 
+#include <optional>
+
 struct CuentaFactura;
 struct FichaTercero;
 
@@ -19,21 +21,28 @@ namespace ReglasCuenta {
 // line discounts), never below 0; 1 without an account discount or with nothing left to take it
 // on.
 double factorDescuento(double subtotal, double valorDescuento, double descuentoLineas);
-// The tax base of one line after the line's own discount: base x (1 - discount / value),
-// rounded to whole units (halves away from zero) as the settlement stores it; the base itself
-// when the line has no discount or no value to take it on.
-double baseConDescuento(double base, double valor, double descuento);
-
-// The tax base and tax of one line after its own discount and the account's, as the settlement
-// stores them: the line's discount takes them down by the share of the value it takes, each
-// rounded to whole units (baseConDescuento); the account's factor then scales both, unrounded. A
-// tax that is not above 0 stays 0 once a discount touches it.
+// The tax base and tax of one line.
 struct BaseImpuesto {
     double base = 0;
     double iva = 0;
 };
-BaseImpuesto lineaDescontada(double base, double iva, double valor, double descuento,
-                             double factor);
+// The one rule a line's base and tax follow whenever what it is worth changes (its own discount,
+// the account's, the part of it moved to another account, an invoice reversed): the tax is the
+// rate of the line's tax (tasa, percent) on the net value, net x tasa / (100 + tasa), rounded to
+// the currency unit of the invoices, and the base is the rest. So base + tax is the net to the
+// ten-thousandth and tax = base x rate within a unit, however many steps came before.
+BaseImpuesto baseImpuestoDeNeto(double neto, double tasa);
+// The same for a line that stored its value and tax: one that holds no tax (a tax not above 0)
+// keeps none and its base is the net; one whose tax's rate is no longer configured (tasa empty)
+// keeps the share of its value its tax held, rounded the same way.
+BaseImpuesto baseImpuestoDeLinea(double neto, const std::optional<double> &tasa, double valor,
+                                 double iva);
+
+// The tax base and tax of one line after its own discount and the account's factor: the line's
+// value less its discount, scaled by the factor, to the ten-thousandth, is its net
+// (baseImpuestoDeLinea). A line neither discount touches keeps the figures it stored.
+BaseImpuesto lineaDescontada(double base, double iva, double valor, double descuento, double factor,
+                             const std::optional<double> &tasa);
 
 // A line's own discount fits what the line is worth (compared to the ten-thousandth): never
 // more. Every road that stores a line's discount or value keeps to it, and refuses with
@@ -52,13 +61,15 @@ RepartoDescuento repartirDescuento(double descuento, double fraccionSale, double
                                    double valorQueda);
 
 // One line as the account rules read it, wherever it comes from (the order grid, the day
-// journal): its value with its tax, the tax it holds, its tax base and its own discount.
+// journal): its value with its tax, the tax it holds, its tax base, its own discount and the rate
+// of its tax (percent; empty when its name is no configured tax).
 struct LineaCifras {
     QString impuesto; // tax name; empty for none
     double valor = 0;
     double iva = 0;
     double base = 0;
     double descuento = 0;
+    std::optional<double> tasa;
 };
 // What the lines come to before the account's discount: their values less their own discounts.
 double neto(const QList<LineaCifras> &lineas);

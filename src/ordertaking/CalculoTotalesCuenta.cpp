@@ -2,11 +2,14 @@
 
 #include "GrillaPedido.h"
 
+#include "orders/FilasCuenta.h"
 #include "orders/ReglasCuenta.h"
 
 #include "data/Configuracion.h"
 #include "data/TextoNumerico.h"
 #include "data/Utilidades.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -15,6 +18,25 @@ QString nombreImpuesto(const QString &celda)
 {
     const QString t = celda.trimmed();
     return t == QStringLiteral("0") ? QString() : t;
+}
+
+// The grid keeps a line's tax by name: its rate is the tax slot's of that name, as the account
+// reader joins it, so that the screen shows what the settlement stores. Only a line whose value
+// a discount changes is figured from its rate: without a discount the settings are not read.
+void ponerTasas(QList<ReglasCuenta::LineaCifras> &lineas, double porcentajeDescuento)
+{
+    const bool descontada =
+        porcentajeDescuento > 0 ||
+        std::any_of(lineas.cbegin(), lineas.cend(), [](const auto &l) { return l.descuento != 0; });
+    if (!descontada) {
+        return;
+    }
+    const QHash<QString, double> tasas = FilasCuenta::tasasImpuesto();
+    for (ReglasCuenta::LineaCifras &l : lineas) {
+        if (const auto t = tasas.constFind(l.impuesto.toCaseFolded()); t != tasas.constEnd()) {
+            l.tasa = *t;
+        }
+    }
 }
 
 } // namespace
@@ -45,7 +67,8 @@ TotalesCuenta CalculoTotalesCuenta(const GrillaPedido &grilla, const CuentaEnPan
     const double p = cuenta.porcentajeDescuento;
 
     // The figures the pre-bill, the payment panel and the settlement take: one computation.
-    const QList<ReglasCuenta::LineaCifras> lineas = LineasCuenta(grilla);
+    QList<ReglasCuenta::LineaCifras> lineas = LineasCuenta(grilla);
+    ponerTasas(lineas, p);
     const ReglasCuenta::Cifras cifras = ReglasCuenta::cifras(
         lineas, ReglasCuenta::descuentoPorcentaje(ReglasCuenta::neto(lineas), p), cuenta.mesaActual,
         cuenta.terceroCuenta);

@@ -18,6 +18,9 @@ struct CuentaEnPantalla {
     double propinaPorCupon = 0;     // tip per GROUPON unit; nothing assigns one, so 0
     qint32 idTercero = 0;           // customer assigned to the account (0: none)
     qint32 idRecomendado = 0;       // recommender assigned to the account (0: none)
+    // The ids of the account's stored lines when the screen loaded it (none for a new one): the
+    // open account a counter sale's or a delivery's new lines go onto.
+    QList<qint32> lineasCargadas;
     // The amounts as the totals last computed them.
     double valorCuenta = 0;        // after line and account discounts and withholding
     double valorPropina = 0;       // the tip, or the delivery charge of a delivery account

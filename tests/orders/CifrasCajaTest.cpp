@@ -1,3 +1,4 @@
+#include "orders/DAO_ComanCyG.h"
 #include "orders/DAO_Comandas.h"
 
 #include "data/Recordset.h"
@@ -158,6 +159,37 @@ TEST_F(CifrasCajaTest, ElSaldoActualSumaLaCajaDelDiaConLosEgresosYTraslados)
 
     // 50000 - 7000 - 2000 + (10000 + 8000 + 2500.5) - 4000
     EXPECT_EQ(DAO_Comandas().saldoActual(), 57500.5);
+}
+
+// The cash the till paid for purchases and expenses is one figure on the hand-over slip, the
+// partial close, the cash summary and the cash count: settled lines paid in cash, a withholding
+// lowering them; a sales discount kept among the purchases, a line in another state, and card
+// and credit purchases are no cash paid.
+TEST_F(CifrasCajaTest, LasComprasEnEfectivoSonUnaCifraEnCadaHojaDeCaja)
+{
+    ConexionBD().comando(
+        "UPDATE COMANDAS SET Valor = 50000 WHERE NombreProducto = 'Registro de Control'");
+    const QString sql = "INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, Fecha, "
+                        "Hora, Especie, Estado, IdFactura, Concepto) VALUES ('87', ?, 1, ?, "
+                        "'2024-03-05', '10:00:00', ?, ?, '7', 'Compras y Gastos')";
+    for (const QVariantList &v : {
+             QVariantList{"QUESO", 4000, "Efectivo", "Cancelado"},
+             QVariantList{"RETENCION FUENTE", -100, "Efectivo", "Cancelado"},
+             QVariantList{"ACEITE", 500, "EFECTIVO", "Cancelado"},
+             QVariantList{"Descuentos en Ventas", 1500, "Efectivo", "Cancelado"},
+             QVariantList{"PAN", 2000, "Efectivo", "Pendiente"},
+             QVariantList{"HARINA", 1000, "Tarjeta", "Cancelado"},
+             QVariantList{"CARNE", 6000, "Crédito", "Cancelado"},
+         }) {
+        ASSERT_EQ(ConexionBD().comando(sql, v), 1);
+    }
+
+    DAO_ComanCyG cyg;
+    EXPECT_EQ(cyg.totalEfectivo("00:00:00"), 4400) << "hand-over slip";
+    EXPECT_EQ(cyg.totalEfectivo("09:00:00"), 4400) << "partial close from 09:00";
+    EXPECT_EQ(cyg.ComprasGastosPorEspecie().Efectivo, 4400) << "cash count";
+    // 50000 - 4400 + (10000 + 8000 + 2500.5)
+    EXPECT_EQ(DAO_Comandas().saldoActual(), 66100.5) << "cash summary";
 }
 
 } // namespace

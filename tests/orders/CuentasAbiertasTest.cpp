@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 using Kind = MessagePresenter::Kind;
 
 namespace {
@@ -93,7 +95,9 @@ TEST_F(TrasladoTest, TrasladarUnaUnidadDejaElRestoYCreaUnaLineaEnElDestino)
 
 // Part of a taxed line moved to another table: the part that stays and the part that leaves add
 // up exactly to the line's value, base and tax, whatever "Redondear Valores" says, so that the
-// account's taxes do not change by moving consumption.
+// account's taxes do not change by moving consumption. The moved part's tax is the rate of the
+// line's tax on its value, rounded (its share of the line's tax when the rate is not configured);
+// the part that stays keeps the rest.
 struct CasoParte {
     const char *nombre;
     bool redondear;
@@ -101,6 +105,7 @@ struct CasoParte {
     double movidas;
     double valorQueda, baseQueda, ivaQueda;
     double valorSale, baseSale, ivaSale;
+    std::optional<double> tasa = std::nullopt; // of the slot the line's tax names
 };
 
 void PrintTo(const CasoParte &caso, std::ostream *os)
@@ -115,6 +120,12 @@ TEST_P(TrasladoParcialTest, LasDosPartesSumanLaLineaOriginal)
 {
     const CasoParte &c = GetParam();
     cfg().cfgRedondearValores = c.redondear;
+    if (c.tasa) {
+        ASSERT_EQ(ConexionBD().comando("UPDATE XX0100 SET DESCRIPCION = 'IVA', VR = ? WHERE "
+                                       "NOMBRE = 'Impuesto3'",
+                                       {QString::number(*c.tasa)}),
+                  1);
+    }
     const int id = abierta("5", {{"Cantidad", -c.cantidad},
                                  {"Valor", c.valor},
                                  {"BImp", c.base},
@@ -148,9 +159,17 @@ INSTANTIATE_TEST_SUITE_P(
                                 20000, 16807, 3193, 10000, 8403, 1597},
                       CasoParte{"DosDeSiete", true, 7, 70000, 58824, 11176, 2, 50000, 42017, 7983,
                                 20000, 16807, 3193},
-                      // Halves on both sides: rounded apart, both would take the even neighbour.
+                      // Halves on both sides: rounded apart, both would take the even neighbour;
+                      // the moved half rounds up, as money on an invoice, the rest stays.
                       CasoParte{"MitadesEnLasDosPartes", false, 2, 30000, 25211, 4789, 1, 15000,
-                                12605, 2395, 15000, 12606, 2394}),
+                                12606, 2394, 15000, 12605, 2395},
+                      // 1 of 1.5 kilos at 19 %: 52,000 carries 8,302.52 of tax.
+                      CasoParte{"CarneAlPesoAlDiecinueve", false, 1.5, 78000, 65546, 12454, 1,
+                                26000, 21849, 4151, 52000, 43697, 8303, 19},
+                      // A line whose stored tax strayed from its rate (its share would be 2,350):
+                      // the moved part takes the rate's, the part that stays the rest.
+                      CasoParte{"ImpuestoGuardadoFueraDeSuTasa", false, 2, 30000, 25300, 4700, 1,
+                                15000, 12695, 2305, 15000, 12605, 2395, 19}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 // Part of a line with its own discount moved to another table: the discount is split in
@@ -305,12 +324,13 @@ TEST_F(TrasladoTest, UnTrasladoQueNoSePuedeAuditarNoMueveNada)
 
 TEST_F(CuentasAbiertasTest, TrasladarUnaMesaLlevaTodasSusLineasPendientes)
 {
-    abierta("5", {{"IdFactura", 0}});
-    abierta("5", {{"Concepto", "Impresion"}, {"NombreProducto", "Impresion Cuenta"}});
+    const int cargada = abierta("5", {{"IdFactura", 0}});
+    const int impresion =
+        abierta("5", {{"Concepto", "Impresion"}, {"NombreProducto", "Impresion Cuenta"}});
     abierta("5", {{"Estado", "Cancelado"}, {"IdFactura", 30}});
-    abierta("8", {{"IdFactura", 57}});
+    const int destino = abierta("8", {{"IdFactura", 57}});
 
-    ASSERT_TRUE(DAO_Comandas().TransladarMesa("5", "8"));
+    ASSERT_TRUE(DAO_Comandas().TransladarMesa("5", "8", {cargada}));
 
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '8' AND IdFactura = 57"), 3);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '5'"), 1) << "the settled one";
@@ -322,7 +342,32 @@ TEST_F(CuentasAbiertasTest, TrasladarUnaMesaLlevaTodasSusLineasPendientes)
     EXPECT_EQ(auditoria.texto("idmesa"), QStringLiteral("5"));
     auditoria.MoveNext();
     EXPECT_EQ(auditoria.texto("idmesa"), QStringLiteral("8"));
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 6"), 3);
+    // The two rows moved, as they now stand; the destination's row kept its number: no news.
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 6"), 2);
+    EXPECT_THAT(avisosDe(cargada), ::testing::ElementsAre(comoAviso(cargada)));
+    EXPECT_THAT(avisosDe(impresion), ::testing::ElementsAre(comoAviso(impresion)));
+    EXPECT_TRUE(avisosDe(destino).isEmpty());
+}
+
+// The destination's row was edited (and so announced) just before the move, with the number the
+// joined account keeps: the move must not announce it again with the same values, the central
+// server would apply one change twice. A destination row without the number takes it, and that
+// change is announced.
+TEST_F(CuentasAbiertasTest, TrasladarUnaMesaNoRepiteElAvisoDeUnaFilaQueNoCambio)
+{
+    const int origen = abierta("5", {{"IdFactura", 0}});
+    const int conNumero = abierta("8", {{"IdFactura", 57}});
+    const int sinNumero = abierta("8", {{"IdFactura", 0}});
+    DAO_Comandas dao;
+    ASSERT_TRUE(dao.setDetalleComanda(conNumero, "SIN HIELO"));
+    ASSERT_EQ(avisosDe(conNumero).size(), 1);
+
+    ASSERT_TRUE(dao.TransladarMesa("5", "8", {origen}));
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '8' AND IdFactura = 57"), 3);
+    EXPECT_THAT(avisosDe(conNumero), ::testing::ElementsAre(comoAviso(conNumero)));
+    EXPECT_THAT(avisosDe(origen), ::testing::ElementsAre(comoAviso(origen)));
+    EXPECT_THAT(avisosDe(sinNumero), ::testing::ElementsAre(comoAviso(sinNumero)));
 }
 
 TEST_F(CuentasAbiertasTest, LasLineasPendientesPorCuentaYArea)

@@ -113,8 +113,10 @@ TEST_F(LectorCuentaTest, ElDescuentoDeUnaCuentaAbiertaEscalaSusImpuestos)
     EXPECT_EQ(c.totalPagar, 90);
     ASSERT_EQ(c.impuestos.size(), 1);
     EXPECT_EQ(c.impuestos[0].nombre, QStringLiteral("IVA"));
-    EXPECT_DOUBLE_EQ(c.impuestos[0].base, 81 * 0.9);
-    EXPECT_DOUBLE_EQ(c.impuestos[0].valor, 19 * 0.9);
+    // The line's net is 90: its tax is its share of it in whole pesos (17.1 is 17), the base
+    // the rest.
+    EXPECT_EQ(c.impuestos[0].base, 73);
+    EXPECT_EQ(c.impuestos[0].valor, 17);
 }
 
 // The lines' own discounts come off the total to pay, their bases and their taxes, as the order
@@ -158,11 +160,11 @@ TEST_P(DescuentosDeLineaTest, UnaCuentaAbiertaRestaLosDescuentosDeSusLineas)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, DescuentosDeLineaTest,
-    // The taxed line keeps 9/10 of its base 8403 and tax 1597, each to the whole unit; the
-    // account discount of 2800 leaves 0.8 of the 14000 the lines' discounts leave.
+    // The taxed line's net is 9/10 of its 10000, then 0.8 of that with the account discount of
+    // 2800 (0.8 of the 14000 the lines' discounts leave): its tax is its share of the net to the
+    // whole unit (1437.3 and 1149.84), its base the rest.
     ::testing::Values(CasoDescuentos{"SoloDeLinea", 0, 14000, 7563, 1437, 1256},
-                      CasoDescuentos{"ConDescuentoDeLaCuenta", 2800, 11200, 7563 * 0.8, 1437 * 0.8,
-                                     1005}),
+                      CasoDescuentos{"ConDescuentoDeLaCuenta", 2800, 11200, 6050, 1150, 1005}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 // A settled invoice 40 of table 5: two lines, its payments and the discount it was given.
@@ -647,7 +649,7 @@ const char *const kMesaConDescuentos =
     "tipoCuenta 1\n"
     "linea HAMBURGUESA 1002 -1.0000 18000.0000 12:00:00 ANA  1800 PLATOS IVA 2874.0000\n"
     "linea TINTO 1001 -2.0000 5000.0000 12:25:00 LUIS  0 BEBIDAS  0.0000\n"
-    "impuesto IVA 12970.8774 2464.9717\n"
+    "impuesto IVA 12970.8491 2465.0000\n"
     "pago   0.0000 ";
 
 const char *const kDomicilioConNotas =

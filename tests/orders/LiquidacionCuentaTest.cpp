@@ -324,6 +324,37 @@ TEST_F(LiquidacionCuentaTest, LosDescuentosReescalanLasBasesYElCargoSugeridoEsEl
     EXPECT_EQ(outbox(9), 1);
 }
 
+// One of 1.5 kilos of meat moved to another table (its tax the moved part's share, rounded), then
+// 4,700 off it: what the payment panel shows and what the invoice stores are 47,300 at 19 %,
+// base 39,748 and tax 7,552, not the moved figures scaled and rounded apart (39,747 + 7,553).
+TEST_F(LiquidacionCuentaTest, UnaParteMovidaConDescuentoSeFacturaALaTasaDeSuImpuesto)
+{
+    ASSERT_EQ(ConexionBD().comando("UPDATE XX0100 SET DESCRIPCION = 'IVA 19', VR = '19' WHERE "
+                                   "NOMBRE = 'Impuesto1'"),
+              1);
+    const int id = venta("5", "1002", -1.5, 78000, 12454, {{"Impx", "IVA 19"}});
+    ASSERT_TRUE(DAO_Comandas().TrasladarProducto(id, "9", 1));
+    ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET Detalle1 = '4700' WHERE idmesa = '9'"), 1);
+    CuentaFactura c = abierta("9");
+    ASSERT_EQ(c.impuestos.size(), 1);
+    EXPECT_EQ(c.impuestos.first().nombre, "IVA 19");
+    EXPECT_EQ(c.impuestos.first().base, 39748);
+    EXPECT_EQ(c.impuestos.first().valor, 7552);
+    EXPECT_EQ(c.totalPagar, 47300);
+    c.propina = c.propinaSugerida;
+    c.pagos = {{0, "Efectivo", 47300 + c.propina, {}, {}}};
+
+    ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
+
+    EXPECT_THAT(
+        filasDe(ConexionBD().Query("SELECT Valor, BImp, ImpVr FROM COMANDAS WHERE idmesa = '9' AND "
+                                   "Concepto = 'Ventas'")),
+        ElementsAre("52000|39748|7552"));
+    ASSERT_EQ(c.impuestos.size(), 1);
+    EXPECT_EQ(c.impuestos.first().base, 39748);
+    EXPECT_EQ(c.impuestos.first().valor, 7552);
+}
+
 // Without tips no tip is suggested, so an invoice paid without one is no change of the tip.
 TEST_F(LiquidacionCuentaTest, SinPropinasNoSeAuditaNingunCambioDePropina)
 {
@@ -787,10 +818,10 @@ TEST_F(LiquidacionCuentaTest, LaCuentaQueOtraEstacionYaPagoSeDiceYNoTomaNumero)
 TEST_F(LiquidacionCuentaTest, UnaMesaPreFacturadaTrasladadaAOtraAbiertaSeCobraEntera)
 {
     cfg().cfgNumeracionCuentasAbiertas = true;
-    venta("8", "1001", -1, 10000, 0);
+    const int ocho = venta("8", "1001", -1, 10000, 0);
     ASSERT_EQ(DAO_Comandas().MarcarImpresion("8"), 1200);
     venta("29", "1002", -1, 47200, 0);
-    ASSERT_TRUE(DAO_Comandas().TransladarMesa("8", "29"));
+    ASSERT_TRUE(DAO_Comandas().TransladarMesa("8", "29", {ocho}));
     QList<clsAcompanamientos> sinAcompanamientos;
     ASSERT_TRUE(DAO_Comandas().setCuentaMesa({pedido("1001", "TINTO", -1, 2500, 0, 1)}, "29",
                                              sinAcompanamientos, 0, 0, 0, false));

@@ -2,11 +2,14 @@
 
 #include "data/Configuracion.h"
 #include "data/CuentaFactura.h"
+#include "data/Dinero.h"
 #include "data/FichaTercero.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
+#include <utility>
 
 namespace {
 
@@ -122,20 +125,37 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, CifrasTest,
     ::testing::Values(
         // Two lines of 25,000 (base 21,008, tax 3,992), one with 10,000 off, and 5,000 off the
-        // account: the line keeps 0.6 of its base and tax to the unit (12,605 and 2,395), then
-        // both lines 0.875 of theirs. The tip, 10 % of 29,411.375, rounds to the fifty.
+        // account: the lines' nets are 15,000 x 0.875 = 13,125 and 21,875; a tax whose rate is
+        // not configured keeps its share of each net to the unit (2,095.74 is 2,096; 3,493),
+        // the base the rest. The tip, 10 % of 29,411, rounds to the fifty.
         CasoCifras{"DescuentosDeLineaYDeCuenta",
                    {{"IVA", 25000, 3992, 21008, 10000}, {"IVA", 25000, 3992, 21008, 0}},
                    5000,
                    "",
                    50000,
                    10000,
-                   (12605 + 21008) * 0.875,
-                   (2395 + 3992) * 0.875,
+                   11029 + 18382,
+                   2096 + 3493,
                    0,
                    35000,
                    2900,
-                   {{"IVA", (2395 + 3992) * 0.875, (12605 + 21008) * 0.875}}},
+                   {{"IVA", 2096 + 3493, 11029 + 18382}}},
+        // 10 % off an account of two lines at 8 % and 19 % (their taxes as the order screen
+        // stores them, unrounded): each line's net is 0.9 of its value, 11,250 and 22,500, and
+        // each tax is its rate on that net, rounded: 833 and 3,592.
+        CasoCifras{"DescuentoDeCuentaConDosTasas",
+                   {{"INC 8", 12500, 925.9259, 11574.0741, 0, 8},
+                    {"IVA 19", 25000, 3991.5966, 21008.4034, 0, 19}},
+                   3750,
+                   "",
+                   37500,
+                   0,
+                   29325,
+                   4425,
+                   0,
+                   33750,
+                   2900,
+                   {{"INC 8", 833, 10417}, {"IVA 19", 3592, 18908}}},
         // Taxes per name in ascending order, the line without a tax among them.
         CasoCifras{
             "ImpuestosPorNombre",
@@ -165,6 +185,95 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"", 0, 1000000}}},
         CasoCifras{"SinLineas", {}, 5000, "", 0, 0, 0, 0, 0, 0, 0, {}}),
     [](const auto &info) { return std::string(info.param.nombre); });
+
+// A line's base and tax once what it is worth changes: the tax is the rate of its tax on the net,
+// rounded to the invoices' unit, and the base the rest, however the line's figures were rounded
+// before (a reversal stores them in whole units, a partial move rounds the moved part's).
+struct CasoLinea {
+    const char *nombre;
+    double base, iva, valor, descuento, factor;
+    std::optional<double> tasa;
+    bool centavos; // "Facturacion Decimales"
+    double baseEsperada, ivaEsperado;
+};
+
+void PrintTo(const CasoLinea &caso, std::ostream *os)
+{
+    *os << caso.nombre;
+}
+
+class LineaDescontadaTest : public ::testing::TestWithParam<CasoLinea> {
+protected:
+    void TearDown() override { cfg().cfgFacturacionDecimales = false; }
+};
+
+TEST_P(LineaDescontadaTest, LaBaseMasElImpuestoEsElNetoYElImpuestoSaleDeLaTasa)
+{
+    const CasoLinea &c = GetParam();
+    cfg().cfgFacturacionDecimales = c.centavos;
+
+    const ReglasCuenta::BaseImpuesto r =
+        ReglasCuenta::lineaDescontada(c.base, c.iva, c.valor, c.descuento, c.factor, c.tasa);
+
+    EXPECT_EQ(r.base, c.baseEsperada);
+    EXPECT_EQ(r.iva, c.ivaEsperado);
+    if (c.descuento != 0 || c.factor != 1) {
+        EXPECT_EQ(Dinero::desde(r.base + r.iva), Dinero::desde((c.valor - c.descuento) * c.factor))
+            << "base and tax make the line's net";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LineaDescontadaTest,
+    ::testing::Values(
+        // 3 beers of 21,000 reversed (base and tax stored in whole units), 4,500 off: 16,500 at
+        // 19 % is 2,634.45 of tax; each scaled apart and rounded they made 13,866 + 2,635.
+        CasoLinea{"ReversadaConDescuento", 17647, 3353, 21000, 4500, 1, 19, false, 13866, 2634},
+        // The same line as the order screen stored it: the same figures.
+        CasoLinea{"ComoLaGuardoElPedido", 17647.0588, 3352.9412, 21000, 4500, 1, 19, false, 13866,
+                  2634},
+        // 1 of 1.5 moved (52,000; tax 8,303 rounded from the line's share), 4,700 off: 47,300 at
+        // 19 % is base 39,748 and tax 7,552 (39,747 + 7,553 scaled apart: 7,553 is not 19 % of
+        // 39,747 within a peso).
+        CasoLinea{"ParteMovidaConDescuento", 43697, 8303, 52000, 4700, 1, 19, false, 39748, 7552},
+        // The line's discount and the account's factor together: one net, 14,850.
+        CasoLinea{"DescuentoDeLineaYDeCuenta", 17647, 3353, 21000, 4500, 0.9, 19, false, 12479,
+                  2371},
+        CasoLinea{"SinImpuesto", 10000, 0, 10000, 1500, 1, std::nullopt, false, 8500, 0},
+        CasoLinea{"SinImpuestoConFactor", 10000, 0, 10000, 1500, 0.9, std::nullopt, false, 7650, 0},
+        // A tax slot at 0 % (or named "Ninguno") takes no tax off the net.
+        CasoLinea{"TasaCero", 10000, 0, 10000, 1500, 1, 0, false, 8500, 0},
+        // With cents on, the tax rounds to the cent: 2,634.4538 is 2,634.45.
+        CasoLinea{"ConCentavos", 17647.06, 3352.94, 21000, 4500, 1, 19, true, 13865.55, 2634.45},
+        CasoLinea{"ConCentavosYFactor", 17647.06, 3352.94, 21000, 4500, 0.95, 19, true, 13172.27,
+                  2502.73},
+        // A tax whose slot is no longer configured keeps the share of the value it held, rounded
+        // the same way (2,634.5 to 2,635), and the base is the rest.
+        CasoLinea{"TasaDesconocida", 17647, 3353, 21000, 4500, 1, std::nullopt, false, 13865, 2635},
+        // Untouched by any discount, a line keeps the figures it stored.
+        CasoLinea{"SinDescuentos", 17647.0588, 3352.9412, 21000, 0, 1, 19, false, 17647.0588,
+                  3352.9412}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+// The rule alone, on a net and a rate: 8 % and 5 % as well as 19 %, whole pesos and cents.
+TEST(BaseImpuestoDeNetoTest, ElImpuestoEsLaTasaSobreElNetoRedondeadoALaMoneda)
+{
+    const auto de = [](double neto, double tasa) {
+        const ReglasCuenta::BaseImpuesto b = ReglasCuenta::baseImpuestoDeNeto(neto, tasa);
+        return std::pair{b.base, b.iva};
+    };
+    EXPECT_EQ(de(11900, 19), std::pair(10000.0, 1900.0));
+    EXPECT_EQ(de(100, 8), std::pair(93.0, 7.0));
+    EXPECT_EQ(de(47300, 19), std::pair(39748.0, 7552.0));
+    // A half peso of tax goes up, as money rounds on an invoice: 10.5 x 5 / 105 is 0.5.
+    EXPECT_EQ(de(10.5, 5), std::pair(9.5, 1.0));
+    EXPECT_EQ(de(-21000, 19), std::pair(-17647.0, -3353.0)) << "a negative line mirrors";
+    EXPECT_EQ(de(5000, 0), std::pair(5000.0, 0.0));
+    cfg().cfgFacturacionDecimales = true;
+    EXPECT_EQ(de(47300, 19), std::pair(39747.90, 7552.10));
+    EXPECT_EQ(de(10.5, 5), std::pair(10.0, 0.5));
+    cfg().cfgFacturacionDecimales = false;
+}
 
 // The taxes of a settled invoice read back from its rows, the one rule of the open day and of
 // the history: a row without tax stores " " or "0" and adds nothing; names meet without regard to

@@ -15,6 +15,7 @@
 
 #include "ordertaking/CalculoTotalesCuenta.h"
 #include "ordertaking/ConvertirPedido.h"
+#include "ordertaking/GrabacionPedido.h"
 #include "ordertaking/MenuPedido.h"
 #include "ordertaking/ModuleMesas.h"
 #include "ordertaking/PadsPedido.h"
@@ -399,6 +400,7 @@ void FrmPedido::CargarPedidoMesa()
     m_cuenta.valorCuenta = 0;
     m_cuenta.valorPropina = 0;
     m_cuentaNueva = cuenta.lineas.size() <= 1;
+    m_cuenta.lineasCargadas = GrabacionPedido::lineasCargadas(cuenta);
     if (m_cuentaNueva) {
         OpcionTopMenu(QStringLiteral("Cargar Productos"));
     } else {
@@ -528,10 +530,15 @@ void FrmPedido::cmdMesa_Click(int indice)
         return;
     }
     if (m_modoPantalla == 4) {
-        if (!m_cuenta.mesaActual.isEmpty() && *mesa != m_cuenta.mesaActual) {
-            m_daoComandas.TransladarMesa(m_cuenta.mesaActual, *mesa);
-        }
+        // Refused (the operator was told why), the screen no longer shows the account: it starts
+        // over on the map instead of opening the destination as if it had moved.
+        const bool movida =
+            m_cuenta.mesaActual.isEmpty() || *mesa == m_cuenta.mesaActual ||
+            m_daoComandas.TransladarMesa(m_cuenta.mesaActual, *mesa, m_cuenta.lineasCargadas);
         Reinicio();
+        if (!movida) {
+            return;
+        }
     } else if (m_modoPantalla == 5 && m_lineasTraslado.first().id > 0) {
         trasladarProductos(*mesa);
         Reinicio();
@@ -583,11 +590,13 @@ void FrmPedido::cmdMesa_MouseUp(int indice)
     if (!mesa) {
         return;
     }
-    if (*mesa != m_cuenta.mesaActual) {
-        m_daoComandas.TransladarMesa(m_cuenta.mesaActual, *mesa);
-    }
+    const bool movida =
+        *mesa == m_cuenta.mesaActual ||
+        m_daoComandas.TransladarMesa(m_cuenta.mesaActual, *mesa, m_cuenta.lineasCargadas);
     Reinicio();
-    abrirMesa(indice, *mesa);
+    if (movida) {
+        abrirMesa(indice, *mesa);
+    }
 }
 
 void FrmPedido::cmdZona_Click(int indice)
@@ -598,6 +607,7 @@ void FrmPedido::cmdZona_Click(int indice)
             return;
         }
         m_cuenta.mesaActual = *mesa;
+        m_cuenta.lineasCargadas.clear();
         m_cuentaNueva = true;
         m_pctCuenta->lblMesa()->setText(Utilidades::EtiquetaNombreMesa(m_cuenta.mesaActual));
         OpcionTopMenu(QStringLiteral("Cargar Productos"));

@@ -148,6 +148,7 @@ bool FrmPedido::GrabarPedido()
     pedido.lineas = ConvertirPedido(empleado);
     pedido.idTercero = m_cuenta.idTercero;
     pedido.idRecomendado = m_cuenta.idRecomendado;
+    pedido.cargadas = m_cuenta.lineasCargadas;
     if (pedido.lineas.isEmpty()) {
         return true;
     }
@@ -223,7 +224,7 @@ void FrmPedido::ImprimirPreCuenta()
     const Configuracion &c = cfg();
     ImpresionPreCuenta::Datos datos;
     datos.mesa = m_cuenta.mesaActual;
-    datos.descuento = m_cuenta.valorDescuento;
+    datos.porcentajeDescuento = m_cuenta.porcentajeDescuento;
     datos.cupones = m_cuenta.cuponesGroupon;
     // A delivery carries its delivery charge: nothing to ask.
     datos.conPropina =
@@ -239,7 +240,6 @@ void FrmPedido::ImprimirPreCuenta()
         if (m_listaPrecio > 0) {
             AplicarListaPrecio();
             precios = ConvertirPedido(0);
-            datos.descuento = m_cuenta.valorDescuento;
         }
     }
     QString error;
@@ -508,7 +508,8 @@ void FrmPedido::TxtOp_Enter()
 
 void FrmPedido::TextDetalleDomicilio_Enter()
 {
-    m_daoComandas.setDetalleDomicilio(m_cuenta.mesaActual, m_mapa->TextDetalleDomicilio()->text());
+    m_daoComandas.setDetalleDomicilio(m_cuenta.mesaActual, m_mapa->TextDetalleDomicilio()->text(),
+                                      m_cuenta.lineasCargadas);
 }
 
 void FrmPedido::mzCategorias_KeyDown(int KeyCode)

@@ -96,6 +96,7 @@ void FrmPedido::mostrarVista(QWidget *vista)
 void FrmPedido::Reinicio()
 {
     m_cuenta.mesaActual.clear();
+    m_cuenta.lineasCargadas.clear();
     m_cuenta.idTercero = 0;
     // The customer's record and the recommender belong to the account that ends: the next
     // account's withholding and payment never inherit them.
@@ -244,7 +245,12 @@ void FrmPedido::CargarMesasZona(int zona)
 
 void FrmPedido::RefrescarEstadoMesas()
 {
-    pintarMesas(m_daoComandas.getMesasPendientes(false), false);
+    // A counter account left pending away from this map (a counter invoice reversed, a sale left
+    // on another station) is listed as soon as it exists, not at the next load of the map: the
+    // table colours and the counter list come from one read of the pending rows.
+    const Recordset pendientes = m_daoComandas.leerPendientes();
+    pintarMesas(CuentasAbiertas::mesasPendientesDe(pendientes, false), false);
+    cargarMostrador(pendientes);
 }
 
 void FrmPedido::timer1_Timer()

@@ -251,6 +251,53 @@ TEST_F(GrabarPedidoTest, UnDomicilioSinClienteNoEmpieza)
     EXPECT_EQ(form->modoPantalla(), 1);
 }
 
+// A delivery opened from its list gets new lines on the screen; the save puts them on that
+// delivery while it is open. When another station paid it meanwhile, the save is refused and
+// told, nothing is written and the lines stay on the screen for a new account.
+class GrabarSobreDomicilioTest : public GrabarPedidoTest,
+                                 public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GrabarSobreDomicilioTest, LasLineasNuevasVanAlDomicilioSoloSiSigueAbierto)
+{
+    const bool pagado = GetParam();
+    salon();
+    lineaPendiente(QStringLiteral("2002"));
+    abrir();
+    hijo<QTabWidget>(QStringLiteral("SSTMapaMesas"))->setCurrentIndex(1);
+    tocar::celda(hijo<QTableWidget>(QStringLiteral("msgListaDomicilios")), 0, 1);
+    ASSERT_EQ(form->mesaActual(), QStringLiteral("2002"));
+    form->OpcionTopMenu(QStringLiteral("Cargar Productos"));
+    form->AgregarProducto(producto(QStringLiteral("1002"), QStringLiteral("JUGO"), 4000));
+    if (pagado) {
+        ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET Estado = 'Cancelado', IdFactura = 9 "
+                                       "WHERE idmesa = '2002'"),
+                  1);
+        dialogos->expectMessage(MessagePresenter::Kind::Error);
+    }
+
+    form->OpcionTopMenu(QStringLiteral("Grabar"));
+
+    if (pagado) {
+        EXPECT_THAT(dialogos->texts(),
+                    ElementsAre("La cuenta de Domicilio 2 ya fue pagada o anulada en otra "
+                                "estación: los productos no se guardaron y siguen en pantalla "
+                                "para grabarlos en una cuenta nueva."));
+        EXPECT_THAT(lineas(QStringLiteral("2002")), ElementsAre("SOPA [] [] 0"));
+        EXPECT_EQ(form->mesaActual(), QStringLiteral("2002"));
+        ASSERT_EQ(form->grilla().Filas(), 2);
+        EXPECT_EQ(form->grilla().Texto(1, QStringLiteral("Nombre")), QStringLiteral("JUGO"));
+    } else {
+        EXPECT_TRUE(dialogos->shown().isEmpty());
+        EXPECT_THAT(lineas(QStringLiteral("2002")), ElementsAre("SOPA [] [] 0", "JUGO [0] [] 0"));
+        EXPECT_TRUE(form->mesaActual().isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, GrabarSobreDomicilioTest, ::testing::Values(false, true),
+                         [](const auto &info) {
+                             return std::string(info.param ? "PagadoEnOtraEstacion" : "Abierto");
+                         });
+
 // Persons are asked only for a table opened now, and only with the setting on.
 struct CasoPersonas {
     const char *nombre;
@@ -573,6 +620,41 @@ TEST_F(PreCuentaTest, UnaCuentaQueOtraEstacionPagoNoSeImprimeYSeDicePorQue)
                             "pudo pagarla o quitarle los productos)."));
     EXPECT_TRUE(impresoras->documents(QStringLiteral("Caja")).isEmpty());
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE NombreProducto = 'Impresion Cuenta'"), 0);
+}
+
+// The screen keeps the account's discount as a percentage: a line another station added after
+// the screen read the account is discounted alike on the pre-bill, which asks what the payment
+// panel will ask of the account as it now is (10% of 30,000, not the 2,000 the screen showed).
+TEST_F(PreCuentaTest, ElDescuentoDeLaCuentaTomaLasLineasQueOtraEstacionAgrego)
+{
+    salon();
+    lineaPendiente(QStringLiteral("7"), QStringLiteral("ANA GOMEZ"), 0, 2, 20000);
+    abrir();
+    botonMesa(QStringLiteral("7"))->click();
+    dialogosPedido->elDescuento = {10, 0};
+    form->OpcionTopMenu(QStringLiteral("Descuento"));
+    ASSERT_DOUBLE_EQ(form->valorDescuento(), 2000);
+    lineaPendiente(QStringLiteral("7"), QStringLiteral("LUIS PEREZ"), 0, 1, 10000,
+                   QStringLiteral("JUGO"), QStringLiteral("1002"));
+    dialogos->answerQuestion(false);
+
+    form->OpcionTopMenu(QStringLiteral("Imprimir Cuenta"));
+
+    const QStringList impreso = impresoras->documents(QStringLiteral("Caja"));
+    ASSERT_EQ(impreso.size(), 1);
+    const QStringList lineas = impreso.first().split(QLatin1Char('\n'));
+    const auto linea = [&lineas](const QString &inicio) {
+        for (const QString &l : lineas) {
+            if (l.trimmed().startsWith(inicio)) {
+                return l.simplified();
+            }
+        }
+        return QString();
+    };
+    EXPECT_EQ(linea(QStringLiteral("SUB TOTAL")), QStringLiteral("SUB TOTAL 30.000"));
+    EXPECT_EQ(linea(QStringLiteral("Descuento en Ventas")),
+              QStringLiteral("Descuento en Ventas -3.000"));
+    EXPECT_EQ(linea(QStringLiteral("TOTAL")), QStringLiteral("TOTAL 27.000"));
 }
 
 TEST_F(PreCuentaTest, UltimaFacturaReimprimeLaUltimaDelDia)

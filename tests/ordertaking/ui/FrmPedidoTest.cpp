@@ -193,6 +193,48 @@ TEST_F(FrmPedidoTest, ElTemporizadorRepintaSoloEnElMapa)
     EXPECT_EQ(color(botonMesa(QStringLiteral("9"))), QColor(255, 0, 0));
 }
 
+// A counter account left pending away from the map (a counter invoice reversed on its screen, a
+// sale left on another station) is on the map's counter list at the next refresh, every row whole
+// and on view over the map, with no tab or view changed; one paid elsewhere leaves it likewise.
+TEST_F(FrmPedidoTest, ElTemporizadorTraeLasCuentasDeMostradorPendientes)
+{
+    salon();
+    abrir();
+    auto *timer = hijo<QTimer>(QStringLiteral("Timer1"));
+    auto *mostrador = hijo<QTableWidget>(QStringLiteral("msgMostrador"));
+    const QWidget *zona = hijo(QStringLiteral("pctZona"));
+    ASSERT_FALSE(mostrador->isVisible());
+
+    for (int cuenta = 1; cuenta <= 2; ++cuenta) {
+        lineaPendiente(QString::number(1001 + cuenta));
+        tic(timer);
+        QApplication::processEvents();
+
+        ASSERT_TRUE(mostrador->isVisible()) << "account " << cuenta;
+        ASSERT_EQ(mostrador->rowCount(), cuenta);
+        EXPECT_EQ(mostrador->item(cuenta - 1, 1)->text(), QString::number(cuenta + 1));
+        EXPECT_EQ(mostrador->item(cuenta - 1, 0)->text(), QStringLiteral("12:00:00"));
+        const QRect mapa(zona->mapTo(form.get(), QPoint(0, 0)), zona->size());
+        const QRect lugar(mostrador->mapTo(form.get(), QPoint(0, 0)), mostrador->size());
+        EXPECT_TRUE(mapa.contains(lugar))
+            << "account " << cuenta << ": " << lugar.x() << "," << lugar.y() << " " << lugar.width()
+            << "x" << lugar.height();
+        const QRect ultima = mostrador->visualItemRect(mostrador->item(cuenta - 1, 1));
+        EXPECT_TRUE(mostrador->viewport()->rect().contains(ultima))
+            << "account " << cuenta << ": the last row at " << ultima.y() << ", " << ultima.height()
+            << " high, in a list " << mostrador->viewport()->height() << " high";
+    }
+    EXPECT_EQ(form->modoPantalla(), 1);
+    EXPECT_EQ(hijo<QTabWidget>(QStringLiteral("SSTMapaMesas"))->currentIndex(), 0);
+    captura::pantalla(QStringLiteral("mostrador-pendientes-al-refrescar"));
+
+    ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET Estado = 'Cancelado', IdFactura = 1 "
+                                   "WHERE idmesa IN ('1002', '1003')"),
+              2);
+    tic(timer);
+    EXPECT_FALSE(mostrador->isVisible());
+}
+
 TEST_F(FrmPedidoTest, LaZonaMuestraSusMesas)
 {
     salon();

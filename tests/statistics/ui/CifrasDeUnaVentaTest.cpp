@@ -61,15 +61,16 @@ void PrintTo(const CasoVenta &caso, std::ostream *os)
 // The menu's figures. AJIACO 26,000 (base 21,849, tax 4,151) with 10,000 off the line; BANDEJA
 // 25,000 (21,008 and 3,992); two of the three coffees of table 9 (30,000: 25,210 and 4,790) moved
 // in: 20,000, 16,807 and 3,193. Line values 71,000, less 10,000 on the line and 4,000 typed off
-// the account: 57,000. The line keeps 16/26 of its base and tax to the unit (13,446 and 2,555);
-// then every line keeps 57/61 of its own: bases 47,899.62, taxes 9,100.38. The tip, 10 % of the
-// base rounded to the fifty as money is kept: 4,750; a delivery carries its 3,000 instead.
+// the account: 57,000. Every line's net keeps 57/61 of itself (14,950.82, 23,360.66 and
+// 18,688.52) and its tax is 19/119 of that net to the peso (2,387, 3,730 and 2,984): taxes
+// 9,101, bases 47,899. The tip, 10 % of the base rounded to the fifty as money is kept: 4,750;
+// a delivery carries its 3,000 instead.
 constexpr double kTotal = 57000;
 const QString kSubtotal = QStringLiteral("61.000");
 const QString kDescuento = QStringLiteral("4.000");
 const QString kTotalCuenta = QStringLiteral("57.000");
-const QString kBase = QStringLiteral("47.900");
-const QString kIva = QStringLiteral("9.100");
+const QString kBase = QStringLiteral("47.899");
+const QString kIva = QStringLiteral("9.101");
 
 class CifrasDeUnaVentaTest : public PruebaFrmPedido,
                              public ::testing::WithParamInterface<CasoVenta> {
