@@ -1,5 +1,6 @@
 #include "FormatoReporte.h"
 
+#include "Dinero.h"
 #include "Utilidades.h"
 
 #include <QLocale>
@@ -21,6 +22,11 @@ namespace FormatoReporte {
 QString moneda(double valor, int decimales)
 {
     return colombia().toCurrencyString(valor, QStringLiteral("$"), decimales);
+}
+
+QString monedaFacturas(double valor)
+{
+    return moneda(valor, Dinero::decimalesMoneda());
 }
 
 QString porcentaje(double fraccion)

@@ -11,6 +11,9 @@ namespace FormatoReporte {
 // "Currency": the peso sign, grouped thousands and two decimals ("$1.234,50"), or the decimals
 // given ("$1.235" with none).
 QString moneda(double valor, int decimales = 2);
+// "Currency" at the currency unit of the invoices: the peso sign, grouped thousands, and two
+// decimals with "Facturacion Decimales", else none ("$1.234,50" or "$1.235").
+QString monedaFacturas(double valor);
 // "Percent": a fraction shown as a percentage with two decimals (0.19 -> "19,00%").
 QString porcentaje(double fraccion);
 // "Standard": grouped thousands and two decimals, no sign of currency ("1.234,50").

@@ -10,6 +10,7 @@
 #include "statistics/ComprobanteCaja.h"
 
 #include "data/Configuracion.h"
+#include "data/Dinero.h"
 #include "data/FormatoReporte.h"
 #include "data/ImpuestoCuenta.h"
 #include "data/LineaComanda.h"
@@ -31,11 +32,6 @@ const QString kDescuentosEnVentas = QStringLiteral("Descuentos en Ventas");
 bool regimenComun()
 {
     return cfg().esRegimenComun();
-}
-
-int decimalesFacturacion()
-{
-    return cfg().cfgFacturacionDecimales ? 2 : 0;
 }
 
 // A total of the invoice listing as a number, whether the query gave it as one or as the text of
@@ -125,7 +121,7 @@ InformesImpresos::Estado InformesImpresos::CierreParcial(const QString &Hora, do
     const double descuento = descuentos.Efectivo + descuentos.Tarjeta;
 
     // Every amount of the slip in the one currency form of the cash slips, the lists' included.
-    const auto monto = [](double valor) { return MontoCaja(valor, decimalesFacturacion()); };
+    const auto monto = [](double valor) { return MontoCaja(valor, Dinero::decimalesMoneda()); };
     const QString blanco = QStringLiteral(" ");
     DocumentoRollo &doc = m_imp.documento();
     m_imp.Linea(QStringLiteral("               Cierre Parcial "));
@@ -286,7 +282,7 @@ void InformesImpresos::seccionRecibido(const QList<LineaComanda> &recibido, int 
 
 InformesImpresos::Estado InformesImpresos::cuadre(const FigurasCuadre &f, bool diaAbierto)
 {
-    const int decimales = decimalesFacturacion();
+    const int decimales = Dinero::decimalesMoneda();
     const auto monto = [decimales](double valor) { return MontoCaja(valor, decimales); };
     DocumentoRollo &doc = m_imp.documento();
     m_imp.EncabezadoNegocio(true);

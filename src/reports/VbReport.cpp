@@ -4,6 +4,7 @@
 
 #include "ordertaking/DAO_Zonas.h"
 
+#include "data/ClaseResumen.h"
 #include "data/FormatoReporte.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
@@ -347,10 +348,13 @@ QString comprasGastos(const Lector &l)
 QString cortesias(const Lector &l)
 {
     // A courtesy row keeps its value at list price in SubTotal (its Valor is 0).
-    Recordset rs = l.leer(QStringLiteral(
-        "SELECT NombreProducto, SUM(SubTotal) AS Val, SUM(Cantidad) AS Cant, Concepto FROM RVENT "
-        "WHERE Concepto LIKE 'Cortesia%' AND Fecha >= ? AND Fecha <= ? GROUP BY NombreProducto, "
-        "Concepto ORDER BY Concepto, NombreProducto"));
+    Recordset rs = l.leer(
+        QStringLiteral(
+            "SELECT NombreProducto, SUM(SubTotal) AS Val, SUM(Cantidad) AS Cant, Concepto FROM "
+            "RVENT "
+            "WHERE %1 AND Fecha >= ? AND Fecha <= ? GROUP BY NombreProducto, Concepto ORDER BY "
+            "Concepto, NombreProducto")
+            .arg(ClaseResumen::esCortesiaSql()));
     return seccion(QStringLiteral("Cortesias"), rs,
                    {{"Nombre", 300, "NombreProducto", Forma::Texto, Total::Sin},
                     {"Cantidad", 50, "Cant", Forma::Cantidad, Total::Suma},

@@ -1,6 +1,6 @@
 #include "RelacionFacturasMes.h"
 
-#include "data/Configuracion.h"
+#include "data/Dinero.h"
 #include "data/FormatoReporte.h"
 #include "data/MediosPago.h"
 #include "data/PeriodoFechas.h"
@@ -56,9 +56,9 @@ RelacionFacturasMes::Listado RelacionFacturasMes::Cargar(int mes, int ano)
     }
     const Parametros mesConsulta{periodo.desde, periodo.hasta};
     clsConnAdmin &db = ConexionBD();
-    // The share of the tax base in what each invoice's settled sale lines of a date carried.
+    // What each invoice's settled sale lines of a date carried, and the tax kept in it.
     Recordset impuestos =
-        db.Query(QStringLiteral("SELECT IdFactura, Fecha, SUM(COALESCE(BImp, 0)) AS B, "
+        db.Query(QStringLiteral("SELECT IdFactura, Fecha, SUM(COALESCE(ImpVr, 0)) AS I, "
                                 "SUM(COALESCE(BImp, 0) + COALESCE(ImpVr, 0)) AS T FROM CONGEN "
                                 "WHERE Concepto = 'Ventas' AND Estado = 'Cancelado' "
                                 "AND Fecha >= ? AND Fecha <= ? GROUP BY IdFactura, Fecha"),
@@ -67,13 +67,17 @@ RelacionFacturasMes::Listado RelacionFacturasMes::Cargar(int mes, int ano)
         listado.tabla = impuestos;
         return listado;
     }
-    QHash<QString, double> proporcion;
+    struct Vendido {
+        double impuesto = 0;
+        double total = 0;
+    };
+    QHash<QString, Vendido> vendido;
     for (impuestos.MoveFirst(); !impuestos.eof(); impuestos.MoveNext()) {
         const double t = impuestos.numero(QStringLiteral("T"));
         if (t != 0) {
-            proporcion.insert(clave(impuestos.texto(QStringLiteral("IdFactura")),
-                                    impuestos.texto(QStringLiteral("Fecha"))),
-                              impuestos.numero(QStringLiteral("B")) / t);
+            vendido.insert(clave(impuestos.texto(QStringLiteral("IdFactura")),
+                                 impuestos.texto(QStringLiteral("Fecha"))),
+                           {impuestos.numero(QStringLiteral("I")), t});
         }
     }
     Recordset pagos = db.Query(
@@ -98,8 +102,10 @@ RelacionFacturasMes::Listado RelacionFacturasMes::Cargar(int mes, int ano)
         double iva = 0; // the exact share of tax, before it is shown
     };
     QList<Pago> leidos;
+    QHash<QString, QList<qsizetype>> porFactura; // the rows of each invoice (number and date)
     for (pagos.MoveFirst(); !pagos.eof(); pagos.MoveNext()) {
         // The database compares names without regard to case; the listing takes them exactly.
+        // A reversed payment keeps the name with its old amount after it, and 0 as its value.
         if (!pagos.texto(QStringLiteral("NombreProducto")).startsWith(kVentas)) {
             continue;
         }
@@ -108,22 +114,39 @@ RelacionFacturasMes::Listado RelacionFacturasMes::Cargar(int mes, int ano)
         p.factura = pagos.texto(QStringLiteral("IdFactura"));
         p.mesa = pagos.texto(QStringLiteral("IdMesa"));
         p.total = -pagos.numero(QStringLiteral("Valor"));
-        p.iva = p.total - p.total * proporcion.value(clave(p.factura, p.fecha), 1.0);
+        const Vendido v = vendido.value(clave(p.factura, p.fecha));
+        p.iva = v.total == 0 ? 0 : p.total * v.impuesto / v.total;
         p.especie = pagos.texto(QStringLiteral("Especie"));
         p.tarjeta = MediosPago::esEspecieTarjeta(p.especie);
         if (!p.tarjeta &&
             pagos.texto(QStringLiteral("Detalle")).startsWith(QLatin1String("Impresa"))) {
             p.especie += QStringLiteral(" ojo");
         }
+        porFactura[clave(p.factura, p.fecha)].append(leidos.size());
         leidos << p;
     }
-    // The tax of the rows as shown adds up to the tax of the listing: the shares are rounded
-    // together, each base is what its amount leaves, and the totals add the rows as shown.
-    QList<double> ivas;
-    for (const Pago &p : std::as_const(leidos)) {
-        ivas << p.iva;
+    // Each invoice's rows as shown make that invoice's tax as it was issued (rounded once on the
+    // invoice): the shares of its payments are rounded together, each base is what its amount
+    // leaves, and the totals add the rows as shown. Rounding the rows of the month together
+    // would move a unit from one invoice to another.
+    QList<double> ivas(leidos.size());
+    for (auto f = porFactura.cbegin(); f != porFactura.cend(); ++f) {
+        const QList<qsizetype> &filasFactura = f.value();
+        QList<double> partes;
+        Dinero pagado;
+        for (const qsizetype i : filasFactura) {
+            partes << leidos.at(i).iva;
+            pagado += Dinero::desde(leidos.at(i).total);
+        }
+        // Taken from the invoice as a whole, not from the shares added up, so that payments
+        // making the invoice's total give exactly its tax, a half unit included.
+        const Vendido v = vendido.value(f.key());
+        const double impuesto = v.total == 0 ? 0 : pagado.aDouble() * v.impuesto / v.total;
+        partes = Reparto::repartir(partes, impuesto, Dinero::decimalesMoneda());
+        for (qsizetype k = 0; k < filasFactura.size(); ++k) {
+            ivas[filasFactura.at(k)] = partes.at(k);
+        }
     }
-    ivas = Reparto::repartir(ivas, cfg().cfgFacturacionDecimales ? 2 : 0);
     QList<QVariantList> filas;
     Suma tarjeta;
     Suma efectivo;

@@ -8,9 +8,11 @@
 // history (CONGEN): one row per payment row, so an invoice paid by card and in cash is listed
 // twice, then the closing rows "Selección", "Tarjeta", "Efectivo" and "Total".
 //
-// Base and tax come from what the invoice recorded: the amount received is split in the
-// proportion of the tax bases to the bases plus tax of the invoice's settled sale lines of that
-// date (an invoice without any counts the whole amount as base). Only payment rows whose name
+// Base and tax come from what the invoice recorded: each amount received carries its share of
+// the tax of the invoice's settled sale lines of that date, in proportion to what those lines
+// charged (an invoice without any counts the whole amount as base), and the rows of one invoice
+// show together the invoice's own tax, rounded once on it as it was issued; a reversed payment,
+// its value 0, is a row of 0 under the invoice's number. Only payment rows whose name
 // begins exactly "Valor recibido ventas" are listed; a means "Tarjeta" (exact case) is a card
 // row, any other a cash row, marked " ojo" when its detail begins "Impresa".
 class RelacionFacturasMes {

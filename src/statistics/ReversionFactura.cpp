@@ -4,11 +4,13 @@
 
 #include "orders/DAO_ComanCyG.h"
 #include "orders/LectorCuenta.h"
+#include "orders/ReglasCuenta.h"
 #include "parties/DAO_CxPg.h"
 #include "staff/DAO_Reservas.h"
 
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
+#include "data/DiarioComandas.h"
 #include "data/DAO_Correcciones.h"
 #include "data/FormatoFijo.h"
 #include "data/ModuleMsg.h"
@@ -149,10 +151,10 @@ bool anularPago(const Recordset &fila)
 {
     const QString nombre = fila.texto(QStringLiteral("NombreProducto")) + QStringLiteral("..") +
                            FormatoFijo::numero(fila.numero(QStringLiteral("Valor")));
-    return ConexionBD().comando(
-               QStringLiteral(
-                   "UPDATE COMANDAS SET NombreProducto = ?, Valor = 0 WHERE IdComanda = ?"),
-               {nombre, fila.entero(QStringLiteral("IdComanda"))}) >= 0;
+    return DiarioComandas::actualizar(QStringLiteral("NombreProducto = ?, Valor = 0"), {nombre},
+                                      QStringLiteral("IdComanda = ?"),
+                                      {fila.entero(QStringLiteral("IdComanda"))},
+                                      DiarioComandas::Aviso::Local) >= 0;
 }
 
 // The tax columns a sale line takes again.
@@ -178,9 +180,13 @@ ImpuestoLinea impuestoDe(const Recordset &fila, const ImpuestosDeLineas *impuest
         if (!i.producto) {
             t.base = 0;
         } else if (i.tasa) {
+            // The line goes back to its whole value: its base and tax as any line's of that
+            // value and rate, which its settlement then takes down by its discounts.
             t.nombre = i.nombre;
-            t.base = std::nearbyint(valor / ((100.0 + i.porcentaje) / 100.0)); // halves to even
-            t.impuesto = valor - t.base;
+            const ReglasCuenta::BaseImpuesto b =
+                ReglasCuenta::baseImpuestoDeNeto(valor, i.porcentaje);
+            t.base = b.base;
+            t.impuesto = b.iva;
         }
     }
     return t;
@@ -190,11 +196,11 @@ ImpuestoLinea impuestoDe(const Recordset &fila, const ImpuestosDeLineas *impuest
 // anew: one statement for all of them.
 bool reabrirLineas(const ImpuestoLinea &t, const QVariantList &ids)
 {
-    return ConexionBD().comando(
-               QStringLiteral("UPDATE COMANDAS SET Estado = 'Pendiente', Especie = '', ok = '0', "
-                              "Impx = ?, BImp = ?, ImpVr = ? WHERE IdComanda IN (%1)")
-                   .arg(marcas(ids.size())),
-               QVariantList{t.nombre, t.base, t.impuesto} + ids) >= 0;
+    return DiarioComandas::actualizar(QStringLiteral("Estado = 'Pendiente', Especie = '', "
+                                                     "ok = '0', Impx = ?, BImp = ?, ImpVr = ?"),
+                                      {t.nombre, t.base, t.impuesto},
+                                      QStringLiteral("IdComanda IN (%1)").arg(marcas(ids.size())),
+                                      ids, DiarioComandas::Aviso::Local) >= 0;
 }
 
 } // namespace
@@ -376,9 +382,7 @@ bool ReversionFactura::ReversarFactura(qint32 idfactura, const QString &justific
     }
     // Every row of the invoice goes to the central server as it now stands.
     Recordset escritas = filasFactura(idfactura);
-    if (!DAO_Comunicaciones().insertarComunicaciones(escritas, DAO_Comunicaciones::Comandas,
-                                                     QStringLiteral("A"),
-                                                     DAO_Comunicaciones::kServidorCentral)) {
+    if (!DiarioComandas::anunciarFilas(escritas)) {
         return falla(db.lastError());
     }
     if (pideJustificacion() && filas.RecordCount() > 0) {

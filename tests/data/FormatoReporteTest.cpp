@@ -1,5 +1,8 @@
 #include "data/FormatoReporte.h"
 
+#include "data/Configuracion.h"
+#include "data/Utilidades.h"
+
 #include <QDate>
 
 #include <gtest/gtest.h>
@@ -18,6 +21,64 @@ TEST(FormatoReporteTest, LosFormatosDeReporteUsanLaNotacionColombiana)
     EXPECT_EQ(FormatoReporte::estandar(1234567.5), "1.234.567,50");
     EXPECT_EQ(FormatoReporte::estandar(-0.5), "-0,50");
 }
+
+// Every form money is shown in, each from its one home, with the invoices in whole pesos and in
+// cents: "Currency" always carries the sign and two decimals; the invoices' currency and the plain
+// money form follow "Facturacion Decimales"; the masks stay whole.
+struct CasoFormaMoneda {
+    const char *nombre;
+    bool conDecimales;
+    QString (*formato)(double);
+    double valor;
+    const char *texto;
+};
+
+class FormaMonedaTest : public ::testing::TestWithParam<CasoFormaMoneda> {
+protected:
+    void SetUp() override { m_antes = cfg().cfgFacturacionDecimales; }
+    void TearDown() override { cfg().cfgFacturacionDecimales = m_antes; }
+
+private:
+    bool m_antes = false;
+};
+
+QString formaMoneda(double v)
+{
+    return FormatoReporte::moneda(v);
+}
+QString formaPlana(double v)
+{
+    return Utilidades::FormatoMoneda(v);
+}
+
+TEST_P(FormaMonedaTest, CadaFormaTieneSuTexto)
+{
+    cfg().cfgFacturacionDecimales = GetParam().conDecimales;
+    EXPECT_EQ(GetParam().formato(GetParam().valor), QString::fromUtf8(GetParam().texto));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FormaMonedaTest,
+    ::testing::Values(
+        CasoFormaMoneda{"MonedaEnPesos", false, &formaMoneda, 64647.058, "$64.647,06"},
+        CasoFormaMoneda{"MonedaEnCentavos", true, &formaMoneda, 64647.058, "$64.647,06"},
+        CasoFormaMoneda{"MonedaNegativa", false, &formaMoneda, -12000, "$-12.000,00"},
+        CasoFormaMoneda{"FacturasEnPesos", false, &FormatoReporte::monedaFacturas, 64647.5,
+                        "$64.648"},
+        CasoFormaMoneda{"FacturasEnCentavos", true, &FormatoReporte::monedaFacturas, 64647.058,
+                        "$64.647,06"},
+        CasoFormaMoneda{"FacturasCeroEnPesos", false, &FormatoReporte::monedaFacturas, 0, "$0"},
+        CasoFormaMoneda{"FacturasNegativasEnPesos", false, &FormatoReporte::monedaFacturas, -2500.4,
+                        "$-2.500"},
+        CasoFormaMoneda{"PlanoEnPesos", false, &formaPlana, 110950.5, "110.951"},
+        CasoFormaMoneda{"PlanoEnCentavos", true, &formaPlana, 110950.5, "110.950,50"},
+        CasoFormaMoneda{"PlanoCasiCeroNegativo", false, &formaPlana, -0.4, "0"},
+        CasoFormaMoneda{"MilesSinDecimalesConCentavos", true, &FormatoReporte::miles, 1234.5,
+                        "1.235"},
+        CasoFormaMoneda{"PesosSinDecimalesConCentavos", true, &FormatoReporte::pesos, 45000.4,
+                        "$45.000"},
+        CasoFormaMoneda{"EstandarEnPesos", false, &FormatoReporte::estandar, 34, "34,00"}),
+    [](const auto &info) { return std::string(info.param.nombre); });
 
 // Dates reach the screens and slips in the forms the program stores and passes them; the
 // operator reads every one as day, month and year.

@@ -1,5 +1,6 @@
 #include "stock/DAO_MovInv.h"
 
+#include "data/ContadorDocumento.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 
@@ -74,6 +75,39 @@ TEST_F(DosEstacionesRemisionesTest, CadaNumeroDeRemisionSeUsaUnaSolaVez)
         EXPECT_EQ(rs.entero("n"), 1) << rs.texto("NumeroRR").toStdString();
     }
     EXPECT_EQ(DAO_MovInv().NuevoNumeroRemision(), 2 * kRondas + 1);
+}
+
+// Two stations recording returns at once while a third saves remissions: every voucher number
+// once, none skipped, and the remissions keep their own numbering.
+TEST_F(DosEstacionesRemisionesTest, CadaBonoDeDevolucionSeDaUnaSolaVez)
+{
+    const QString salida =
+        EstacionesJuntas::correr({estacion("bonos"), estacion("remisiones"), estacion("bonos")})
+            .join(QString());
+    ASSERT_FALSE(HasFailure());
+
+    QList<int> bonos;
+    const QRegularExpression bono(QStringLiteral("B (\\d+)"));
+    for (auto it = bono.globalMatch(salida); it.hasNext();) {
+        bonos << it.next().captured(1).toInt();
+    }
+    std::sort(bonos.begin(), bonos.end());
+    QList<int> esperados(2 * kRondas);
+    std::iota(esperados.begin(), esperados.end(), 1);
+    EXPECT_EQ(bonos, esperados);
+    EXPECT_EQ(salida.count(QStringLiteral("R ")), kRondas);
+
+    // Each voucher is one audit row under its number, and the counter ends at the last one.
+    Recordset rs = ConexionBD().Query(
+        "SELECT idmesa, COUNT(*) AS n FROM CORRECCIONES WHERE Concepto = 'Bono Devolucion' "
+        "GROUP BY idmesa");
+    EXPECT_EQ(rs.RecordCount(), 2 * kRondas);
+    for (; !rs.eof(); rs.MoveNext()) {
+        EXPECT_EQ(rs.entero("n"), 1) << rs.texto("idmesa").toStdString();
+    }
+    EXPECT_EQ(ContadorDocumento::leer(ContadorDocumento::kBonoDevolucion).texto,
+              QString::number(2 * kRondas));
+    EXPECT_EQ(DAO_MovInv().NuevoNumeroRemision(), kRondas + 1);
 }
 
 } // namespace

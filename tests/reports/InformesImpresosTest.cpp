@@ -609,7 +609,8 @@ protected:
         cfg().cfgCodigoSucursalesYAgencias = QStringLiteral("0001");
         const QString dia = QStringLiteral("2024-03-04");
         resumen(dia, "Anulacion", "TINTO", -2, 5000);
-        resumen(dia, "Cortesia - GERENCIA", "HAMBURGUESA", 1, 0, {}, 15000);
+        resumen(dia, "Cortesia - GERENCIA", "HAMBURGUESA", 1, 0, {}, 15000,
+                ClaseResumen::Clase::Cortesia);
         resumen(dia, "Descuentos en Ventas", "Efectivo", 1, 2000);
         resumen(dia, "Impuestos Recibidos", "IVA 19%", 3, 5700);
         resumen(dia, "Efectivo", "Saldo Inicial", 1, 100000);

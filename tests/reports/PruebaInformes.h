@@ -6,6 +6,7 @@
 
 #include "support/TextoLegible.h"
 
+#include "data/ClaseResumen.h"
 #include "data/Configuracion.h"
 #include "data/clsConnAdmin.h"
 
@@ -171,17 +172,19 @@ protected:
                   0);
     }
 
-    // A row of the sales summary of a closed day (its SubTotal the value unless given).
+    // A row of the sales summary of a closed day (its SubTotal the value unless given), of the
+    // ordinary kind unless given.
     static void resumen(const QString &fecha, const QString &concepto, const QString &nombre,
                         double cantidad, double valor, const QString &categoria = QString(),
-                        std::optional<double> subtotal = std::nullopt)
+                        std::optional<double> subtotal = std::nullopt,
+                        ClaseResumen::Clase clase = ClaseResumen::Clase::Ordinaria)
     {
-        ASSERT_GT(
-            ConexionBD().Insert(
-                "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Fecha, "
-                "SubTotal, Codigo, Categoria) VALUES (?, ?, ?, ?, ?, ?, '1', ?)",
-                {concepto, nombre, cantidad, valor, fecha, subtotal.value_or(valor), categoria}),
-            0);
+        ASSERT_GT(ConexionBD().Insert(
+                      "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Fecha, "
+                      "SubTotal, Codigo, Categoria, Clase) VALUES (?, ?, ?, ?, ?, ?, '1', ?, ?)",
+                      {concepto, nombre, cantidad, valor, fecha, subtotal.value_or(valor),
+                       categoria, qint32(clase)}),
+                  0);
     }
 
     // The control row's first invoice of the day and next invoice number.

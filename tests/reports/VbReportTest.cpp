@@ -131,7 +131,8 @@ TEST_F(VbReportTest, UnaAnulacionSinFacturaDejaSuCeldaVaciaYLosNombresSeEscapan)
 
 TEST_F(VbReportTest, LaCortesiaMuestraSuValorYElCostoDeVentaSuMargen)
 {
-    resumen("2024-03-04", "Cortesia - GERENCIA", "TINTO", 1, 0, {}, 3000);
+    resumen("2024-03-04", "Cortesia - GERENCIA", "TINTO", 1, 0, {}, 3000,
+            ClaseResumen::Clase::Cortesia);
     // IVA of 19 %: taken as 8 %, the sale would read 16.528.
     resumen("2024-03-04", "Ventas", "CERVEZA", 3, 17850, "BAR", 17850);
     ConexionBD().comando("UPDATE RVENT SET Costo = 2500 WHERE NombreProducto = 'CERVEZA'");
@@ -145,6 +146,21 @@ TEST_F(VbReportTest, LaCortesiaMuestraSuValorYElCostoDeVentaSuMargen)
                 ::testing::ElementsAre("Nombre|Cantidad|Valor Venta|Costo|Utilidad",
                                        "CERVEZA|3|15.000|7.500|50% ", "REGALO|1|0|0|",
                                        "Total||15.000|7.500|"));
+}
+
+// A courtesy is a row of its kind whatever its concept reads: one the owner named "Atencion -
+// Casa" is listed, an ordinary row whose concept begins "Cortesia - " is not.
+TEST_F(VbReportTest, LasCortesiasSonLasFilasDeSuClaseYNoDeSuConcepto)
+{
+    resumen("2024-03-04", "Atencion - Casa", "TINTO", 1, 0, {}, 3000,
+            ClaseResumen::Clase::Cortesia);
+    resumen("2024-03-04", "Cortesia - Devuelta", "CERVEZA", 2, 0, {}, 10000);
+
+    const QString pagina = informe.pagina(QDate(2024, 3, 4), QDate());
+
+    EXPECT_THAT(tabla(pagina, "Cortesias"),
+                ::testing::ElementsAre("Nombre|Cantidad|Valor|Concepto",
+                                       "TINTO|1|3.000|Atencion - Casa", "Total|1|3.000|"));
 }
 
 TEST_F(VbReportTest, ElInformeSeEscribeYSeAbre)

@@ -209,6 +209,30 @@ TEST_F(ComprobanteCajaTest, LasVentasPorMedioYTotalesDeUnaClaseYUnSigno)
                             QStringList{"Saldo al Cierre", "1", "-58.000"}, kSep));
 }
 
+// A partial close at 15:00 and the final close at night, on one date: the voucher of the day
+// opens once, with the morning's cash, and closes once, with the night's balance; the
+// movements of both closes add up.
+TEST_F(ComprobanteCajaTest, UnDiaConCierreParcialTieneUnSaldoInicialYUnSaldoAlCierre)
+{
+    resumen("2024-03-04", "Efectivo", "Saldo Inicial", 1, 200000);
+    resumen("2024-03-04", "Efectivo", "Ingresos Efectivo", 1, 62000);
+    resumen("2024-03-04", "Efectivo", "Egresos Efectivo", 1, 12000);
+    resumen("2024-03-04", "Efectivo", "Pagos Efectivo", 1, 0);
+    resumen("2024-03-04", "Efectivo", "Nuevo Saldo", 1, 250000);
+    resumen("2024-03-04", "Efectivo", "Saldo Inicial", 1, 250000);
+    resumen("2024-03-04", "Efectivo", "Ingresos Efectivo", 1, 30000);
+    resumen("2024-03-04", "Efectivo", "Egresos Efectivo", 1, 5000);
+    resumen("2024-03-04", "Efectivo", "Pagos Efectivo", 1, 0);
+    resumen("2024-03-04", "Efectivo", "Nuevo Saldo", 1, 275000);
+
+    EXPECT_THAT(celdas(ComprobanteCaja::filas("04/03/2024", "04/03/2024")),
+                ElementsAre(QStringList{"Egresos Efectivo", "2", "17.000"},
+                            QStringList{"Ingresos Efectivo", "2", "92.000"},
+                            QStringList{"Pagos Efectivo", "2", ""},
+                            QStringList{"Saldo Inicial", "1", "200.000"},
+                            QStringList{"Saldo al Cierre", "1", "275.000"}, kSep));
+}
+
 // A category's base, tax and discount lie side by side: adding them would mean nothing.
 TEST_F(ComprobanteCajaTest, UnGrupoDeVariasClasesNoSeTotaliza)
 {

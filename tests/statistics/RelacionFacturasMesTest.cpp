@@ -59,9 +59,10 @@ TEST_F(RelacionFacturasMesTest, UnaFacturaAlDiecinueveNoSeDivideEntreUnoPuntoCer
                             "11/03/2024|5|5.000|0|5.000|Efectivo|300"));
 }
 
-// Three invoices of 10,000 at 19 %: 1,596.64 of tax each, 4,789.92 in all. Each shown rounded
-// on its own made 1,597 three times against a total of 4,790.
-TEST_F(RelacionFacturasMesTest, ElIvaDeLasFilasSumaElTotalDelIva)
+// Three invoices of 10,000 at 19 %: 1,596.64 of tax each, so each invoice states 1,597. Rounded
+// together the listing gave the third one 1,596, a figure no invoice carries; the totals add up
+// the invoices as they were issued.
+TEST_F(RelacionFacturasMesTest, CadaFacturaLlevaSuPropioIvaYLosTotalesSumanLasFilas)
 {
     for (const char *factura : {"100", "101", "102"}) {
         linea(factura, 8403.36, 1596.64);
@@ -73,9 +74,71 @@ TEST_F(RelacionFacturasMesTest, ElIvaDeLasFilasSumaElTotalDelIva)
     EXPECT_THAT(filas(l.tabla),
                 ElementsAre("11/03/2024|5|8.403|1.597|10.000|Efectivo|100",
                             "11/03/2024|5|8.403|1.597|10.000|Efectivo|101",
-                            "11/03/2024|5|8.404|1.596|10.000|Efectivo|102", "Selección||||||",
-                            "Tarjeta|---->|||||", "Efectivo|--->|25.210|4.790|30.000||",
-                            "Total|---->|25.210|4.790|30.000||"));
+                            "11/03/2024|5|8.403|1.597|10.000|Efectivo|102", "Selección||||||",
+                            "Tarjeta|---->|||||", "Efectivo|--->|25.209|4.791|30.000||",
+                            "Total|---->|25.209|4.791|30.000||"));
+}
+
+// Invoice 100 sold 55,000 with 8,781.51 of IVA (8,782 as issued), paid 50,000 in cash and 5,000
+// by card; invoice 101 sold 10,000 with 1,596.64 (1,597). The shares of one invoice's payments
+// are rounded so that they make that invoice's tax: rounding every row of the month together
+// gave invoice 101 the unit and left invoice 100 at 7,983 + 798 = 8,781.
+TEST_F(RelacionFacturasMesTest, LosPagosDeUnaFacturaSumanSuIvaSuBaseYSuTotal)
+{
+    linea("100", 46218.49, 8781.51);
+    linea("101", 8403.36, 1596.64);
+    pago("100", "Efectivo", 50000);
+    pago("100", "Tarjeta", 5000, "2024-03-11", "Visa");
+    pago("101", "Efectivo", 10000);
+
+    const RelacionFacturasMes::Listado l = RelacionFacturasMes::Cargar(3, 2024);
+
+    EXPECT_THAT(filas(l.tabla), ElementsAre("11/03/2024|5|42.017|7.983|50.000|Efectivo|100",
+                                            "11/03/2024|5|4.201|799|5.000|Tarjeta|100",
+                                            "11/03/2024|5|8.403|1.597|10.000|Efectivo|101",
+                                            "Selección||||||", "Tarjeta|---->|4.201|799|5.000||",
+                                            "Efectivo|--->|50.420|9.580|60.000||",
+                                            "Total|---->|54.621|10.379|65.000||"));
+}
+
+// One number on two dates is two invoices: each makes its own tax.
+TEST_F(RelacionFacturasMesTest, UnNumeroEnDosFechasSonDosFacturas)
+{
+    linea("100", 8403.36, 1596.64);
+    linea("100", 8403.36, 1596.64, "2024-03-12");
+    pago("100", "Efectivo", 10000);
+    pago("100", "Efectivo", 10000, "2024-03-12");
+
+    const RelacionFacturasMes::Listado l = RelacionFacturasMes::Cargar(3, 2024);
+
+    EXPECT_THAT(filas(l.tabla).mid(0, 2),
+                ElementsAre("11/03/2024|5|8.403|1.597|10.000|Efectivo|100",
+                            "12/03/2024|5|8.403|1.597|10.000|Efectivo|100"));
+}
+
+// A reversal leaves the invoice's payment rows settled, with value 0 and their old amount only in
+// their name ("Valor recibido ventas..-25000"); the name still begins as a sales payment's, so
+// the listing shows each of them as a row of 0 under the invoice's number, beside the payment
+// that settled the invoice again, and the invoice's figures are those of that payment.
+TEST_F(RelacionFacturasMesTest, UnaFacturaReversadaMuestraSuPagoAnuladoEnCero)
+{
+    linea("100", 21008.40, 3991.60);
+    pago("100", "Efectivo", 0, "2024-03-11", "Efectivo", "Valor recibido ventas..-25000");
+    pago("100", "Tarjeta", 25000, "2024-03-11", "Visa");
+    // Reversed and never paid again: its lines went back to pending.
+    historia(
+        {.valor = 11900, .idfactura = "101", .estado = "Pendiente", .bimp = 10000, .impvr = 1900});
+    pago("101", "Efectivo", 0, "2024-03-11", "Efectivo", "Valor recibido ventas..-11900");
+
+    const RelacionFacturasMes::Listado l = RelacionFacturasMes::Cargar(3, 2024);
+
+    EXPECT_THAT(filas(l.tabla),
+                ElementsAre("11/03/2024|5|0|0|0|Efectivo|100",
+                            "11/03/2024|5|21.008|3.992|25.000|Tarjeta|100",
+                            "11/03/2024|5|0|0|0|Efectivo|101", "Selección||||||",
+                            "Tarjeta|---->|21.008|3.992|25.000||", "Efectivo|--->|||||",
+                            "Total|---->|21.008|3.992|25.000||"));
+    EXPECT_THAT(l.filasTarjeta, ElementsAre(1));
 }
 
 TEST_F(RelacionFacturasMesTest, TarjetaYEfectivoDeUnaFacturaSonDosFilasUnaEnCadaTotal)

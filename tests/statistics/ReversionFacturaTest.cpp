@@ -2,6 +2,8 @@
 
 #include "statistics/ReversionFactura.h"
 
+#include "orders/LectorCuenta.h"
+
 #include "parties/DAO_CxPg.h"
 
 #include "printing/imprimir.h"
@@ -138,6 +140,37 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoImpuesto{"ComunSinProducto", "Comun", "LICOR VIEJO", 7000, "0|0|0"},
                       CasoImpuesto{"Simplificado", "Simplificado", "VINO", 11900, "0|11900|0"}),
     [](const auto &info) { return std::string(info.param.nombre); });
+
+// Three beers of 21,000 with 4,500 off the line, paid, reversed and paid again: the reversal
+// stores the line's base and tax in whole units, and the invoice paid again must still say what
+// it said the first time (base 13,866 + tax 2,634 = the 16,500 charged), not 13,866 + 2,635.
+TEST_F(ReversionFacturaTest, PagadaOtraVezConDescuentoLaFacturaDiceLasMismasCifras)
+{
+    cfg().cfgRegimen = QStringLiteral("Comun");
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Negocio, "
+                                   "Categoria, PrecioUnidad, ImpX, ImpVr) VALUES ('2002', "
+                                   "'CERVEZA', 'BAR', 'VINOS', 7000, 1, 1117.6471)"),
+              1);
+    ASSERT_EQ(ConexionBD().comando("UPDATE XX0100 SET DESCRIPCION = 'IVA 19', VR = '19' WHERE "
+                                   "NOMBRE = 'Impuesto1'"),
+              1);
+    venta("7", "2002", -3, 21000, 3352.9412,
+          {{"NombreProducto", "CERVEZA"}, {"Impx", "IVA 19"}, {"Detalle1", "4500"}});
+    const QString sql = QStringLiteral("SELECT Valor, BImp, ImpVr FROM COMANDAS WHERE Concepto = "
+                                       "'Ventas'");
+    ASSERT_EQ(liquidar("7", {{0, "Efectivo", 16500, {}, {}}}), 1200);
+    ASSERT_THAT(filas(sql), ElementsAre("21000|13866|2634"));
+    dialogos->answerQuestion(true);
+    ASSERT_EQ(ReversionFactura().Reversar(1200), Resultado::Reversada);
+    ASSERT_THAT(filas(sql), ElementsAre("21000|17647|3353")) << "the whole value, in whole units";
+
+    ASSERT_EQ(liquidar("7", {{0, "Efectivo", 16500, {}, {}}}), 1200);
+
+    EXPECT_THAT(filas(sql), ElementsAre("21000|13866|2634"));
+    const QList<ImpuestoCuenta> impuestos = LectorCuenta().getImpuestosFactura(1200, "7", 0);
+    ASSERT_EQ(impuestos.size(), 1);
+    EXPECT_EQ(impuestos.first().base + impuestos.first().valor, 16500);
+}
 
 // ---- Justification ------------------------------------------------------------------------------
 

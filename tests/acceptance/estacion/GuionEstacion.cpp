@@ -8,8 +8,11 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -179,8 +182,42 @@ void GuionEstacion::fallar(const QString &motivo)
     ::_exit(3);
 }
 
+// The stations' screens are 1024 x 768: a window reaching past them hides its buttons from the
+// operator, whatever state it grew in.
+void GuionEstacion::vigilarVentanas()
+{
+    const QRect pantalla(0, 0, 1024, 768);
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || !w->isWindow() || w->windowType() == Qt::ToolTip ||
+            w->windowType() == Qt::Popup) {
+            continue;
+        }
+        const QRect marco = w->frameGeometry();
+        if (pantalla.contains(marco)) {
+            continue;
+        }
+        const QString nombre = w->objectName().isEmpty()
+                                   ? QString::fromLatin1(w->metaObject()->className())
+                                   : w->objectName();
+        const QString linea = QStringLiteral("FUERA %1 %2 %3 %4 %5")
+                                  .arg(nombre)
+                                  .arg(marco.x())
+                                  .arg(marco.y())
+                                  .arg(marco.width())
+                                  .arg(marco.height());
+        if (m_fuera.contains(linea)) {
+            continue;
+        }
+        m_fuera << linea;
+        m_informar(linea + QLatin1Char(' ') + m_pasos.value(m_actual - 1).trimmed());
+    }
+}
+
 void GuionEstacion::tic()
 {
+    if (m_vigilar) {
+        vigilarVentanas();
+    }
     // A step that opened a dialog runs the rest of the steps from inside the dialog's loop; a
     // tick that arrives while a step is being looked at waits for the next one.
     if (m_enPaso || m_accionPendiente) {
@@ -361,17 +398,63 @@ GuionEstacion::intentarEntrada(const QString &paso, const QString &orden, QWidge
 {
     if (orden == QStringLiteral("captura")) {
         // The window of the widget at the size of the stations' screens, 1024 x 768.
-        return hecho(paso, [w = QPointer<QWidget>(w), argumento] {
+        return hecho(paso, [this, w = QPointer<QWidget>(w), argumento] {
             if (!w) {
                 return;
             }
             QWidget *ventana = w->window();
-            if (ventana->size() != QSize(1024, 768)) {
+            // On a screen of that size already the window is taken as the screen shows it.
+            if (!m_vigilar && ventana->size() != QSize(1024, 768)) {
                 ventana->setWindowState(Qt::WindowNoState);
                 ventana->resize(1024, 768);
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             }
             ventana->grab().save(argumento);
+        });
+    }
+    if (orden == QStringLiteral("volcar")) {
+        return hecho(paso, [w = QPointer<QWidget>(w), argumento] {
+            if (!w) {
+                return;
+            }
+            QStringList lineas;
+            // A grid control holds its table inside.
+            auto *vista = qobject_cast<QAbstractItemView *>(w.data());
+            if (!vista) {
+                vista = w->findChild<QAbstractItemView *>();
+            }
+            if (vista && vista->model()) {
+                const QAbstractItemModel *m = vista->model();
+                auto *tabla = qobject_cast<QTableView *>(vista);
+                const auto oculta = [tabla](int c) { return tabla && tabla->isColumnHidden(c); };
+                QStringList encabezado;
+                for (int c = 0; c < m->columnCount(); ++c) {
+                    if (!oculta(c)) {
+                        encabezado << m->headerData(c, Qt::Horizontal).toString();
+                    }
+                }
+                lineas << encabezado.join(QLatin1Char('\t'));
+                for (int f = 0; f < m->rowCount(); ++f) {
+                    if (tabla && tabla->isRowHidden(f)) {
+                        continue;
+                    }
+                    QStringList celdas;
+                    for (int c = 0; c < m->columnCount(); ++c) {
+                        if (!oculta(c)) {
+                            celdas << m->data(m->index(f, c)).toString();
+                        }
+                    }
+                    lineas << celdas.join(QLatin1Char('\t'));
+                }
+            } else if (auto *etiqueta = qobject_cast<QLabel *>(w.data())) {
+                lineas << etiqueta->text();
+            } else if (auto *caja = qobject_cast<QLineEdit *>(w.data())) {
+                lineas << caja->text();
+            }
+            QFile archivo(argumento);
+            if (archivo.open(QIODevice::WriteOnly)) {
+                archivo.write((lineas.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+            }
         });
     }
     if (orden == QStringLiteral("llenar")) {
@@ -421,6 +504,37 @@ GuionEstacion::intentarEntrada(const QString &paso, const QString &orden, QWidge
             }
         });
     }
+    if (orden == QStringLiteral("escoger")) {
+        auto *lista = qobject_cast<QComboBox *>(w);
+        const int indice = lista ? lista->findText(argumento) : -1;
+        if (indice < 0) {
+            *motivo = QStringLiteral("no item \"%1\" in %2").arg(argumento, ruta);
+            return Resultado::Esperar;
+        }
+        return hecho(paso, [this, lista = QPointer<QComboBox>(lista), indice] {
+            if (!lista) {
+                return;
+            }
+            lista->showPopup();
+            // The open list takes no touch before a double click's time has passed, as a
+            // finger that opened it does not choose in the same touch; the steps wait meanwhile.
+            m_accionPendiente = true;
+            QEventLoop espera;
+            QTimer::singleShot(QApplication::doubleClickInterval() + 100, &espera,
+                               &QEventLoop::quit);
+            espera.exec();
+            m_accionPendiente = false;
+            if (!lista) {
+                return;
+            }
+            QAbstractItemView *vista = lista->view();
+            const QModelIndex opcion =
+                vista->model()->index(indice, lista->modelColumn(), vista->rootIndex());
+            vista->scrollTo(opcion);
+            vista->setCurrentIndex(opcion);
+            tocar(vista->viewport(), vista->visualRect(opcion).center());
+        });
+    }
     if (orden == QStringLiteral("tocar")) {
         return hecho(paso, [w = QPointer<QWidget>(w)] {
             if (w) {
@@ -467,6 +581,9 @@ GuionEstacion::Resultado GuionEstacion::intentar(const QString &paso, QString *m
     }
     if (orden == QStringLiteral("pausar")) {
         return hecho(paso, [this, resto] { m_pausa = resto; });
+    }
+    if (orden == QStringLiteral("vigilar")) {
+        return hecho(paso, [this] { m_vigilar = true; });
     }
     if (orden == QStringLiteral("marca")) {
         return hecho(paso, [this, resto] { m_informar(QStringLiteral("MARCA %1").arg(resto)); });

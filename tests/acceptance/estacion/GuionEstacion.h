@@ -28,6 +28,7 @@ class QWidget;
 //   llenar <path> <text>          the box's text replaced: all of it selected, the text typed
 //   marcar <path>                 a check box touched when it is not checked yet
 //   elegir <path> <item>          the list's item reached with the arrow keys
+//   escoger <path> <item>         the list opened and its item touched, as a finger chooses
 //   escribir <path> <text>        keys typed into the widget
 //   enter <path>                  the Enter key on the widget
 //   responder si|no, numero <n>, texto <t>, clave <t>   the next box's answer
@@ -36,6 +37,12 @@ class QWidget;
 //   pausar <point>                the next time a write reaches that pause point the station
 //                                 reports "PAUSA <point>" and stops there, to be killed
 //   captura <path> <file>         a picture (PNG) of the widget's window at 1024 x 768
+//   volcar <path> <file>          what a table shows (its visible columns, headers first, one
+//                                 row a line, cells apart by tabs), or a label's or a box's text,
+//                                 written to the file as the operator reads it
+//   vigilar                       from here on, every visible window is looked at on each tick:
+//                                 one that reaches past the 1024 x 768 screen is reported once
+//                                 per geometry as "FUERA <window> <x> <y> <width> <height> <step>"
 //   fin                           ends the program
 class GuionEstacion : public QObject {
     Q_OBJECT
@@ -63,6 +70,7 @@ private:
                                              const QString &ruta, const QString &argumento,
                                              QString *motivo);
     void fallar(const QString &motivo);
+    void vigilarVentanas();
 
     QStringList m_pasos;
     int m_actual = 0;
@@ -76,4 +84,6 @@ private:
     QString m_pausa;
     bool m_enPaso = false;
     bool m_accionPendiente = false;
+    bool m_vigilar = false;
+    QStringList m_fuera;
 };
