@@ -1,6 +1,6 @@
 #include "OpcionesInventario.h"
 
-#include "stock/ContadorDocumento.h"
+#include "data/ContadorDocumento.h"
 #include "stock/DAO_Inventar.h"
 
 #include "data/DAO_XX0100.h"

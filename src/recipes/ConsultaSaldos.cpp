@@ -3,7 +3,6 @@
 #include "stock/DAO_Inventar.h"
 #include "stock/SaldoVivo.h"
 
-#include "data/Configuracion.h"
 #include "data/FormatoReporte.h"
 #include "data/Recordset.h"
 #include "data/TextoNumerico.h"
@@ -23,12 +22,6 @@ QString decimales(double valor, int n)
 QString fechaCorta(const QDate &fecha)
 {
     return fecha.toString(QStringLiteral("dd/MM/yyyy"));
-}
-
-// Money with the decimals of the invoices ("Facturacion Decimales").
-QString monedaFacturacion(double valor)
-{
-    return FormatoReporte::moneda(valor, cfg().cfgFacturacionDecimales ? 2 : 0);
 }
 
 } // namespace
@@ -94,9 +87,10 @@ ConsultaSaldos::Tabla ConsultaSaldos::Saldos(qint16 inventario, Lista lista,
             }
             // Not rounded and without a floor: a maximum below the balance suggests less.
             const double sugerida = Utilidades::RedondearCantidad(i.StockMx - l.saldo);
-            t.filas << QStringList{i.Nombre,         ReglaA(l.saldo),
-                                   ReglaB(i.Stock),  ReglaB(i.StockMx),
-                                   ReglaC(sugerida), monedaFacturacion(sugerida * i.Costo)};
+            t.filas << QStringList{
+                i.Nombre,         ReglaA(l.saldo),
+                ReglaB(i.Stock),  ReglaB(i.StockMx),
+                ReglaC(sugerida), FormatoReporte::monedaFacturas(sugerida * i.Costo)};
             continue;
         }
         if (lista == Lista::Agotados && l.saldo > 0) {
@@ -176,11 +170,16 @@ ConsultaSaldos::Tabla ConsultaSaldos::SaldosFecha(qint16 inventario, const QDate
         }
         const double saldo = contado + ventas + compras + traslados;
         t.filas << QStringList{
-            fechaCorta(conteo), i.Nombre,
-            ReglaA(contado),    ReglaB(traslados),
-            ReglaB(compras),    ReglaC(ventas),
-            ReglaB(saldo),      monedaFacturacion(inventar.getCostoFecha(i.Codigo, dia)),
-            i.Medida,           QStringLiteral("1")};
+            fechaCorta(conteo),
+            i.Nombre,
+            ReglaA(contado),
+            ReglaB(traslados),
+            ReglaB(compras),
+            ReglaC(ventas),
+            ReglaB(saldo),
+            FormatoReporte::monedaFacturas(inventar.getCostoFecha(i.Codigo, dia)),
+            i.Medida,
+            QStringLiteral("1")};
     }
     return t;
 }

@@ -1,6 +1,6 @@
 #include "OpcionesBodega.h"
 
-#include "stock/ContadorDocumento.h"
+#include "data/ContadorDocumento.h"
 
 #include "data/DAO_XX0100.h"
 #include "data/ModuleMsg.h"

@@ -1,10 +1,11 @@
 #include "DAO_MovInv.h"
 
 #include "ConceptoMovimiento.h"
-#include "ContadorDocumento.h"
+#include "data/ContadorDocumento.h"
 #include "DAO_Inventar.h"
 #include "DAO_MovInvComun.h"
 
+#include "data/ClaseResumen.h"
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/DAO_Correcciones.h"
@@ -127,7 +128,8 @@ QString DAO_MovInv::lineaConAcompanamientosPorRegistrar(const QString &alias)
 
 QString DAO_MovInv::resumenQueConsume(const QString &alias)
 {
-    return QStringLiteral("(%1.Concepto = 'Ventas' OR %1.Concepto LIKE 'Cortesia%')").arg(alias);
+    return QStringLiteral("(%1.Concepto = 'Ventas' OR %2)")
+        .arg(alias, ClaseResumen::esCortesiaSql(alias));
 }
 
 QString DAO_MovInv::fechaCorta(const QDate &fecha)

@@ -3,7 +3,7 @@
 // DAO_MovInv that keeps documents, in a file of its own so the ledger's day stays readable.
 #include "DAO_MovInv.h"
 
-#include "ContadorDocumento.h"
+#include "data/ContadorDocumento.h"
 #include "DAO_Inventar.h"
 #include "DAO_MovInvComun.h"
 

@@ -17,9 +17,8 @@ std::optional<Cambio> guardarAlCierre(const QString &fecha)
     // The balance as the supply keeps it at the close (CantKal): to the millionth.
     Recordset saldos = db.Query(
         QStringLiteral("SELECT S.Codigo, ROUND(CAST(S.Saldo AS NUMERIC), 6), COALESCE(I.Costo, 0), "
-                       "COALESCE(I.Inventario, 0), S.UInvF FROM SaldoInsumosUltimoCierre S INNER "
-                       "JOIN INSUMOS I ON "
-                       "I.Codigo = S.Codigo ORDER BY S.Codigo"));
+                       "COALESCE(I.Inventario, 0), S.UInvF, I.UInvC FROM SaldoInsumosUltimoCierre "
+                       "S INNER JOIN INSUMOS I ON I.Codigo = S.Codigo ORDER BY S.Codigo"));
     if (!saldos.ok()) {
         return std::nullopt;
     }
@@ -29,16 +28,23 @@ std::optional<Cambio> guardarAlCierre(const QString &fecha)
         const double costo = saldos.Fields(2).toDouble();
         const double valor = saldos.Fields(3).toInt() > 0 ? saldo * costo : 0.0;
         c.actual += valor;
-        filas << Parametros{
-            saldos.Fields(0).toString(), fecha, saldo, costo, valor, saldos.Fields(4)};
+        // The count the balance started from goes with it: the next close starts from this
+        // balance only while the supply's count is still that one.
+        filas << Parametros{saldos.Fields(0).toString(),
+                            fecha,
+                            saldo,
+                            costo,
+                            valor,
+                            saldos.Fields(4),
+                            saldos.Fields(5)};
     }
     if (db.comando(QStringLiteral("DELETE FROM EXISTENCIASCIERRE")) < 0) {
         return std::nullopt;
     }
     if (!filas.isEmpty() &&
         !db.insertarFilas(QStringLiteral("INSERT INTO EXISTENCIASCIERRE (Codigo, Fecha, Saldo, "
-                                         "Costo, Valor, UInvF) VALUES "),
-                          QStringLiteral("(?, ?, ?, ?, ?, ?)"), filas)) {
+                                         "Costo, Valor, UInvF, UInvC) VALUES "),
+                          QStringLiteral("(?, ?, ?, ?, ?, ?, ?)"), filas)) {
         return std::nullopt;
     }
     return c;

@@ -158,4 +158,35 @@ TEST_F(CuentaInventarioTest, UnInsumoNuncaContadoParteDelUltimoCierre)
         << "a counted supply still starts from its count";
 }
 
+// CARNE was counted 10 on the 13th and the close of the 15th leaves it at 14.6. From then on its
+// balance starts from that close while its count is the one the close started from: the history
+// before the close no longer takes part, and the figure is the same. A count changed since (by
+// hand here, with the same date) is the start again.
+TEST_F(CuentaInventarioTest, UnInsumoContadoParteDelUltimoCierreMientrasSuConteoSeaElMismo)
+{
+    const QString saldo = "SELECT Saldo FROM SaldoInsumosUltimoCierre WHERE Codigo = '20060001'";
+    {
+        const auto r = cerrar(false);
+        ASSERT_TRUE(r.cerrado) << r.textoError.toStdString();
+    }
+    ASSERT_EQ(filas(saldo), QStringList{"14.6"});
+    ASSERT_EQ(
+        filas("SELECT Fecha, Concepto, Cantidad FROM movinv WHERE Codigo = '20060001' AND "
+              "Concepto <> 'Registro Inventario' ORDER BY ID"),
+        (QStringList{"2024-03-13|Sobrante|10", "2024-03-15| Cortesia - Cortesia Especial|-0.2",
+                     "2024-03-15|Producto Preparado para la Venta|-0.2", "2024-03-15|Compra|5"}));
+    ASSERT_EQ(ConexionBD().comando("DELETE FROM movinv WHERE Codigo = '20060001' AND Concepto "
+                                   "<> 'Registro Inventario'"),
+              4);
+    EXPECT_EQ(filas(saldo), QStringList{"14.6"}) << "read from the close on";
+    fila("movinv", {{"Codigo", "20060001"},
+                    {"Nombre", "CARNE"},
+                    {"Concepto", "Compra"},
+                    {"Fecha", "2024-03-16"},
+                    {"Cantidad", 0.4}});
+    EXPECT_EQ(filas(saldo), QStringList{"15"}) << "and what came after it";
+    ASSERT_EQ(ConexionBD().comando("UPDATE INSUMOS SET UInvC = 12 WHERE Codigo = '20060001'"), 1);
+    EXPECT_EQ(filas(saldo), QStringList{"12.4"}) << "another count starts from itself";
+}
+
 } // namespace

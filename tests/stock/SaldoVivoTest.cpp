@@ -128,14 +128,14 @@ TEST_F(SaldoVivoTest, ElAcompanamientoDeUnaCortesiaCuentaUnaVez)
     EXPECT_THAT(c, ElementsAre("inicial 20 consumo 0.25 movimientos -0.5 saldo 19.25"));
 }
 
-// A partial close summarises a courtesy as "Cortesia - " and its concept: what it gave away still
-// leaves the stock at the final close, so the live balance keeps counting it.
+// A partial close summarises a courtesy as a row of its kind: what it gave away still leaves the
+// stock at the final close, so the live balance keeps counting it.
 TEST_F(SaldoVivoTest, UnaCortesiaResumidaPorUnCierreParcialSigueConsumiendo)
 {
-    ASSERT_EQ(ConexionBD().comando("INSERT INTO RVENT (Concepto, Codigo, Cantidad, Fecha) VALUES "
-                                   "('Ventas', '20010004', -2, '2024-03-15'), ('Cortesia - "
-                                   "CORTESIA', '20010004', -3, '2024-03-15'), ('Cortesia - "
-                                   "CORTESIA', '20010004', -9, '2024-03-14')"),
+    ASSERT_EQ(ConexionBD().comando("INSERT INTO RVENT (Concepto, Codigo, Cantidad, Fecha, Clase) "
+                                   "VALUES ('Ventas', '20010004', -2, '2024-03-15', 0), "
+                                   "('Cortesia - CORTESIA', '20010004', -3, '2024-03-15', 1), "
+                                   "('Cortesia - CORTESIA', '20010004', -9, '2024-03-14', 1)"),
               3);
 
     EXPECT_THAT(piezas(dao.getConsumoHoy(receta())), ElementsAre("20010004=5"))
