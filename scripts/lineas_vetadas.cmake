@@ -1,19 +1,31 @@
 # The scan the checks of one rule's home share (medios_pago, clases_medio, cuentas_contables,
-# regimen, clases_cuenta, propinas): every line of the project's sources (src/**/*.h,
-# src/**/*.cpp) that holds a text, that a source outside the rule's home may not write. A line at
-# a time, read without its comment (a line that begins one is skipped, one after " // " is cut
-# off), so that prose may name the texts. Included by those checks; it runs nothing of its own.
+# regimen, clases_cuenta, propinas, escritores, cortesias): every line of the project's sources
+# (src/**/*.h, src/**/*.cpp) that holds a text, that a source outside the rule's home may not
+# write. A line at a time, read as UTF-8 so that a line with a letter such as "°" stays whole,
+# without its comment (a line that begins one is skipped, one after " // " is cut off), so that
+# prose may name the texts. Included by those checks; it runs nothing of its own.
 #
 #   lineas_vetadas(<faltas> SOURCE_DIR <dir> TEXTO <regex> HOGAR <regex>
-#                  PATRONES <regex>... [PATRONES_LOGICA <regex>...])
+#                  PATRONES <regex>... [PATRONES_LOGICA <regex>...]
+#                  [FUENTES <file>... COMENTARIO <text>])
 #
 # <faltas> receives one "\n  <file>: <line>" per line that matches a pattern. TEXTO picks the
 # lines worth a look, HOGAR the files of the rule's home (left out), PATRONES apply to every
 # source, PATRONES_LOGICA only outside the screens (src/*/ui), which may show texts as captions.
+# FUENTES (paths below <dir>) reads those files instead of the C++ sources, COMENTARIO being
+# what begins a comment in them ("--" in SQL).
 function(lineas_vetadas resultado)
-  cmake_parse_arguments(A "" "SOURCE_DIR;TEXTO;HOGAR" "PATRONES;PATRONES_LOGICA" ${ARGN})
-  file(GLOB_RECURSE fuentes RELATIVE "${A_SOURCE_DIR}" "${A_SOURCE_DIR}/src/*.h"
-       "${A_SOURCE_DIR}/src/*.cpp")
+  cmake_parse_arguments(A "" "SOURCE_DIR;TEXTO;HOGAR;COMENTARIO" "PATRONES;PATRONES_LOGICA;FUENTES"
+                        ${ARGN})
+  if(DEFINED A_FUENTES)
+    set(fuentes ${A_FUENTES})
+  else()
+    file(GLOB_RECURSE fuentes RELATIVE "${A_SOURCE_DIR}" "${A_SOURCE_DIR}/src/*.h"
+         "${A_SOURCE_DIR}/src/*.cpp")
+  endif()
+  if(NOT A_COMENTARIO)
+    set(A_COMENTARIO "//")
+  endif()
   set(faltas "")
   foreach(fuente IN LISTS fuentes)
     if(fuente MATCHES "${A_HOGAR}")
@@ -23,13 +35,18 @@ function(lineas_vetadas resultado)
     if(NOT fuente MATCHES "^src/[^/]+/ui/")
       list(APPEND patrones ${A_PATRONES_LOGICA})
     endif()
-    file(STRINGS "${A_SOURCE_DIR}/${fuente}" lineas REGEX "${A_TEXTO}")
+    file(STRINGS "${A_SOURCE_DIR}/${fuente}" lineas REGEX "${A_TEXTO}" ENCODING UTF-8)
     foreach(linea IN LISTS lineas)
       string(STRIP "${linea}" linea)
-      if(linea MATCHES "^//")
+      string(FIND "${linea}" "${A_COMENTARIO}" inicio)
+      if(inicio EQUAL 0)
         continue()
       endif()
-      string(REGEX REPLACE " // .*$" "" codigo "${linea}")
+      string(FIND "${linea}" " ${A_COMENTARIO} " corte)
+      set(codigo "${linea}")
+      if(corte GREATER -1)
+        string(SUBSTRING "${linea}" 0 ${corte} codigo)
+      endif()
       foreach(patron IN LISTS patrones)
         if(codigo MATCHES "${patron}")
           string(APPEND faltas "\n  ${fuente}: ${linea}")

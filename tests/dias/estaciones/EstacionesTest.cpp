@@ -15,14 +15,9 @@
 
 namespace {
 
-// Besides the invariants in observation on one station: the pre-bill of an account another
-// station changed while the order screen asked about the tip prints the account as it is now
-// with the discount value the screen showed before, so its total is not what the payment panel
-// asks (found by this run, not yet mended).
 bool enObservacion(const QString &invariante)
 {
-    return Revisor::enObservacion().contains(invariante) ||
-           invariante == QLatin1String("precuenta-panel");
+    return Revisor::enObservacion().contains(invariante);
 }
 
 TEST(Estaciones, CadaInvarianteSeCumpleConLasEstacionesIntercaladas)
@@ -127,7 +122,7 @@ TEST(Estaciones, UnaEscrituraQueGuardaUnaParteAlMorirSeReporta)
             matadas << h.detalle.section(QLatin1Char('('), 0, 0);
         }
     }
-    EXPECT_EQ(matadas, QStringList{QStringLiteral("la base no es la de antes de la escritura ")});
+    EXPECT_EQ(matadas, QStringList{QStringLiteral("la base no es la de antes del pago ")});
 }
 
 } // namespace

@@ -254,9 +254,7 @@ int correr(const Opciones &o)
         generador.abrirAlAzar(azar);
         const QStringList abiertas = Generador::cuentasAbiertas();
         if (!abiertas.isEmpty()) {
-            const QString mesa = azar.uno(abiertas);
-            paso(QStringLiteral("Pagar %1").arg(mesa), true,
-                 [&] { return generador.pagar(azar, mesa); });
+            generador.pagarCuenta(azar, azar.uno(abiertas));
         }
     } else {
         for (int i = 0; i < o.operaciones; ++i) {

@@ -255,15 +255,6 @@ void Generador::aperturaDelDia(Azar &azar)
 
 QList<Generador::OperacionAlAzar> Generador::operaciones(Azar &azar)
 {
-    const auto unaCuenta = [this, &azar](const std::function<bool(const QString &)> &hacer,
-                                         const QString &texto) {
-        const QStringList abiertas = cuentasAbiertas();
-        if (abiertas.isEmpty()) {
-            return;
-        }
-        const QString mesa = azar.uno(abiertas);
-        m_paso(texto.arg(mesa), true, [&] { return hacer(mesa); });
-    };
     return {
         {"abrir", 9, [&] { abrirAlAzar(azar); }},
         {"agregar", 6,
@@ -296,9 +287,11 @@ QList<Generador::OperacionAlAzar> Generador::operaciones(Azar &azar)
         {"cortesia", 0.8,
          [&] { m_paso(QStringLiteral("Cortesia"), true, [&] { return cortesia(azar); }); }},
         {"pagar", 10,
-         [unaCuenta, this, &azar] {
-             unaCuenta([&](const QString &mesa) { return pagar(azar, mesa); },
-                       QStringLiteral("Pagar %1"));
+         [this, &azar] {
+             const QStringList abiertas = cuentasAbiertas();
+             if (!abiertas.isEmpty()) {
+                 pagarCuenta(azar, azar.uno(abiertas));
+             }
          }},
         {"mostrador", 4,
          [&] {
@@ -399,7 +392,7 @@ void Generador::finDelDia(Azar &azar)
 {
     // Every account is paid before the close: the close refuses a day with open accounts.
     for (const QString &mesa : cuentasAbiertas()) {
-        m_paso(QStringLiteral("Pagar %1").arg(mesa), true, [&] { return pagar(azar, mesa); });
+        pagarCuenta(azar, mesa);
     }
     if (azar.probable(0.3)) {
         m_paso(QStringLiteral("Cuadre de caja"), false, [&] { return cuadreCaja(); });
@@ -461,11 +454,14 @@ bool Generador::agregarLineas(Azar &azar)
     const QString mesa = azar.uno(abiertas);
     usarMesero(azar);
     PantallaPedido pantalla;
+    // The screen shows the account before new lines are added: they go onto the account loaded.
+    const QList<qint32> cargadas = GrabacionPedido::lineasCargadas(pantalla.cargar(mesa));
     pantalla.nueva(mesa);
     pedirProductos(azar, pantalla, azar.entre(1, 3));
     GrabacionPedido::Pedido pedido;
     pedido.mesa = mesa;
     pedido.lineas = pantalla.lineas();
+    pedido.cargadas = cargadas;
     pausar(QStringLiteral("pedido-en-pantalla"));
     const QString guardada = GrabacionPedido::Grabar(pedido, pantalla.acompanamientos());
     anotar(QStringLiteral("cuenta %1").arg(mesa));
@@ -545,7 +541,7 @@ bool Generador::preCuenta(Azar &azar)
     const TotalesCuenta t = pantalla.totales();
     ImpresionPreCuenta::Datos datos;
     datos.mesa = mesa;
-    datos.descuento = t.valorDescuento;
+    datos.porcentajeDescuento = pantalla.porcentajeDescuento();
     datos.conPropina =
         Utilidades::TipoCuenta(mesa) == 2 || !cfg().cfgPropinaAntesImprimir || azar.probable(0.5);
     datos.cupones = pantalla.grilla().CuponesGroupon();
@@ -655,8 +651,11 @@ bool Generador::trasladarMesa(Azar &azar)
                .arg(origen, destino,
                     abiertas.contains(destino) ? QStringLiteral(" (abierta)") : QString()));
     usarCajero();
+    // The account as the order screen shows it before the operator picks the destination.
+    PantallaPedido pantalla;
+    const QList<qint32> cargadas = GrabacionPedido::lineasCargadas(pantalla.cargar(origen));
     pausar(QStringLiteral("traslado-en-pantalla"));
-    return DAO_Comandas().TransladarMesa(origen, destino);
+    return DAO_Comandas().TransladarMesa(origen, destino, cargadas);
 }
 
 bool Generador::borrarLineas(Azar &azar)

@@ -78,6 +78,12 @@ public:
     bool borrarLineas(Azar &azar);
     bool cortesia(Azar &azar);
     bool pagar(Azar &azar, const QString &mesa);
+    // The order screen's "Asignar Cliente" on an open account without a customer: the screen
+    // writes the customer on the account's lines at once, an operation of its own.
+    bool asignarCliente(const QString &mesa, qint32 cliente);
+    // The payment of an account; when the payment drawn names a customer the account has not,
+    // the cashier first names it on the order screen, a step of its own.
+    void pagarCuenta(Azar &azar, const QString &mesa);
     bool ventaMostrador(Azar &azar);
     bool reversar(Azar &azar);
     bool cierre(bool parcial);
@@ -108,6 +114,8 @@ private:
     bool cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
                 const std::optional<Cobro> &repetido, qint32 facturaReversada);
     Cobro sortearCobro(Azar &azar, const QString &mesa);
+    // The payment an account reversed earlier today is paid again with, and that invoice.
+    std::optional<Cobro> repago(const QString &mesa, qint32 &reversada) const;
     // How the payment panel is filled for a draw: the reservation's deposit first, then each
     // part in its means, and the credit charge or the customer's balance the account goes to.
     struct Reparto {

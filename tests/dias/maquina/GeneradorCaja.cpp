@@ -94,7 +94,11 @@ QString lineasDeFactura(qint32 factura)
 }
 
 // What differs between an invoice as first settled and as settled again after its reversal.
-QStringList diferenciasDeRepago(const Modelo::Factura &original, const CuentaFactura &s)
+// mismosMedios is false when the repayment could not use the reservation deposit that paid
+// first (another account took it after the reversal freed it): the panel may then refuse the
+// tip where it kept it the first time, so the tip is the cashier's new choice, not a fault.
+QStringList diferenciasDeRepago(const Modelo::Factura &original, const CuentaFactura &s,
+                                bool mismosMedios)
 {
     const CuentaFactura &o = original.liquidada;
     QStringList diferencias;
@@ -107,7 +111,9 @@ QStringList diferenciasDeRepago(const Modelo::Factura &original, const CuentaFac
     comparar("subtotal", o.subtotal, s.subtotal);
     comparar("descuento", o.valorDescuento, s.valorDescuento);
     comparar("total", o.totalPagar, s.totalPagar);
-    comparar("propina", o.propina, s.propina);
+    if (mismosMedios) {
+        comparar("propina", o.propina, s.propina);
+    }
     comparar("pagado", o.pagado, s.pagado);
     comparar("retencion", o.retencion, s.retencion);
     for (int i = 0; i < std::max(o.impuestos.size(), s.impuestos.size()); ++i) {
@@ -218,17 +224,49 @@ bool Generador::pagar(Azar &azar, const QString &mesa)
     if (cuenta.lineas.size() <= 1) {
         return true;
     }
+    qint32 reversada = 0;
+    const std::optional<Cobro> repetido = repago(mesa, reversada);
+    return cobrar(azar, pantalla, false, repetido, reversada);
+}
+
+std::optional<Generador::Cobro> Generador::repago(const QString &mesa, qint32 &reversada) const
+{
     // An account reversed earlier today is paid again under its number, as it was paid.
     const qint32 numero = DAO_Comandas().getFacturaMesa(mesa);
-    std::optional<Cobro> repetido;
-    qint32 reversada = 0;
+    reversada = 0;
     if (numero > 0 && m_modelo.facturas.contains(numero) && m_modelo.facturas[numero].reversada) {
         reversada = numero;
         if (m_modelo.cobros.contains(numero)) {
-            repetido = m_modelo.cobros.value(numero);
+            return m_modelo.cobros.value(numero);
         }
     }
-    return cobrar(azar, pantalla, false, repetido, reversada);
+    return std::nullopt;
+}
+
+bool Generador::asignarCliente(const QString &mesa, qint32 cliente)
+{
+    PantallaPedido pantalla;
+    const CuentaFactura cuenta = pantalla.cargar(mesa);
+    if (cuenta.lineas.size() <= 1 || pantalla.tercero().idTercero > 0) {
+        return true; // the screen hides its button once the account has a customer
+    }
+    anotar(QStringLiteral("cuenta %1 cliente %2").arg(mesa).arg(cliente));
+    return DAO_Comandas().setClienteFactura(cliente, 0, mesa) >= 0;
+}
+
+void Generador::pagarCuenta(Azar &azar, const QString &mesa)
+{
+    // The customer the payment will draw, read from a copy of the draws: the payment draws
+    // exactly as it would without the step before it.
+    Azar copia = azar;
+    qint32 reversada = 0;
+    const std::optional<Cobro> repetido = repago(mesa, reversada);
+    const qint32 cliente = repetido ? repetido->idTercero : sortearCobro(copia, mesa).idTercero;
+    if (cliente > 0) {
+        m_paso(QStringLiteral("Asignar cliente %1").arg(mesa), true,
+               [&] { return asignarCliente(mesa, cliente); });
+    }
+    m_paso(QStringLiteral("Pagar %1").arg(mesa), true, [&] { return pagar(azar, mesa); });
 }
 
 bool Generador::ventaMostrador(Azar &azar)
@@ -346,11 +384,9 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
     const QString mesa = pantalla.mesa();
     Cobro c = repetido ? *repetido : sortearCobro(azar, mesa);
     DAO_Comandas comandas;
-    // The customer assigned on the order screen: written on the account's lines at once.
-    if (c.idTercero > 0 && pantalla.tercero().idTercero <= 0) {
-        if (!mostrador) {
-            comandas.setClienteFactura(c.idTercero, 0, mesa);
-        }
+    // A counter sale's customer is stored with its lines by the settlement; an account's is the
+    // one its lines carry (named on the order screen, a step of its own before this one).
+    if (mostrador && c.idTercero > 0) {
         pantalla.setTercero(DAO_Terceros().getTercero(c.idTercero));
     }
     if (c.porcentajeDescuento != 0) {
@@ -461,7 +497,8 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
     if (facturaReversada > 0 &&
         lineasDeFactura(facturaReversada) == m_modelo.facturas[facturaReversada].reabiertas) {
         Modelo::Factura &original = m_modelo.facturas[facturaReversada];
-        const QStringList diferencias = diferenciasDeRepago(original, s);
+        const QStringList diferencias =
+            diferenciasDeRepago(original, s, reparto.idReserva == original.idReserva);
         m_revision(QStringLiteral("reversion-factura"), diferencias.isEmpty(),
                    QStringLiteral("factura %1 pagada de nuevo no es la que era: %2")
                        .arg(facturaReversada)

@@ -115,8 +115,9 @@ bool Generador::entrega(Azar &azar, bool primera)
         aprueba = a.aprobador;
     }
     // The count is the opening cash only while the till has not moved since the opening.
+    const double inicial = DAO_Comandas().saldoInicial();
     const bool fijar = primera && cfg().cfgActualizarSaldoEntrega &&
-                       mismoDinero(m_modelo.efectivoEsperado, DAO_Comandas().saldoInicial());
+                       mismoDinero(m_modelo.efectivoEsperado, inicial);
     anotar(QStringLiteral("%1 entrega: contado %2 (esperado %3)%4")
                .arg(primera ? QStringLiteral("primera") : QStringLiteral("otra"),
                     numero(conteo.total()), numero(m_modelo.efectivoEsperado),
@@ -127,7 +128,15 @@ bool Generador::entrega(Azar &azar, bool primera)
         anotar(error);
         return false;
     }
-    if (fijar) {
+    // The program decides again inside its write: another station that took cash while the
+    // count was on the screen keeps the opening cash as it was. What it did is read back (a
+    // count equal to the opening cash changes nothing either way).
+    const bool fijado = fijar && !mismoDinero(inicial, conteo.total()) &&
+                        mismoDinero(DAO_Comandas().saldoInicial(), conteo.total());
+    if (fijar && !fijado && !mismoDinero(inicial, conteo.total())) {
+        anotar(QStringLiteral("el saldo inicial sigue: la caja se movio mientras se contaba"));
+    }
+    if (fijado) {
         m_modelo.efectivoEsperado = conteo.total();
     }
     // The hand-over's summary sets the till's balance beside the count.
@@ -146,8 +155,8 @@ bool Generador::entrega(Azar &azar, bool primera)
         }
     }
     // The summary reads the balance before the count replaces the opening cash.
-    const double esperado = fijar ? std::nan("") : m_modelo.efectivoEsperado;
-    if (!fijar) {
+    const double esperado = fijado ? std::nan("") : m_modelo.efectivoEsperado;
+    if (!fijado) {
         m_revision(
             QStringLiteral("saldo-caja"),
             mismoDinero(saldo, esperado) && mismoDinero(diferencia, conteo.total() - esperado),

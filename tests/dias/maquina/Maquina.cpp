@@ -55,6 +55,8 @@
 
 namespace {
 
+qint64 procesadorServidor(qint64 pid);
+
 // One run: the state the steps share.
 struct Corrida {
     Maquina::Opciones opciones;
@@ -73,6 +75,29 @@ struct Corrida {
     QTime hora;
     bool fallaEnDia = false;
     bool detener = false;
+    // The server's process that serves the first station, when it can be read (0 otherwise).
+    qint64 pidServidor = 0;
+    // What the machine's own checks took so far in the day: on the clock in nanoseconds, in
+    // this process's processor in clock ticks, and in the server's in milliseconds.
+    qint64 nsRevisiones = 0;
+    std::clock_t procesadorRevisiones = 0;
+    qint64 msServidorRevisiones = 0;
+
+    // Runs checks, their time apart from the operations'.
+    void revisando(const std::function<void()> &revisar)
+    {
+        QElapsedTimer reloj;
+        reloj.start();
+        const std::clock_t procesador = std::clock();
+        const qint64 servidor = procesadorServidor(pidServidor);
+        revisar();
+        nsRevisiones += reloj.nsecsElapsed();
+        procesadorRevisiones += std::clock() - procesador;
+        const qint64 servidorDespues = procesadorServidor(pidServidor);
+        if (servidor >= 0 && servidorDespues >= 0) {
+            msServidorRevisiones += servidorDespues - servidor;
+        }
+    }
 
     void falla(const QString &invariante, const QString &detalle)
     {
@@ -235,7 +260,7 @@ struct EstacionesAparte {
     void revisar(const QString &que)
     {
         c.operacion = que;
-        revisor.despuesDePaso();
+        c.revisando([this] { revisor.despuesDePaso(); });
     }
 
     // What a terminal said, credited to the run: its log, its checks, its refusals and what it
@@ -296,9 +321,8 @@ struct EstacionesAparte {
         QProcess p;
         p.start(opciones.programa, EstacionAparte::argumentos(o));
         QStringList lineas;
-        // The database as the step found it, and as its settlement's write did.
+        // The database as the payment's step found it.
         QMap<QString, QString> antesDelPaso;
-        QMap<QString, QString> antes;
         bool pausa = false;
         bool fin = false;
         while (!pausa && !fin) {
@@ -314,9 +338,8 @@ struct EstacionesAparte {
             lineas << l;
             if (l.startsWith(QStringLiteral("ANTES ")) ||
                 l.startsWith(QStringLiteral("ESCRITURA "))) {
-                antes = EstacionAparte::huella();
                 if (l.startsWith(QStringLiteral("ANTES "))) {
-                    antesDelPaso = antes;
+                    antesDelPaso = EstacionAparte::huella();
                 }
                 p.write("\n");
                 p.waitForBytesWritten(10000);
@@ -338,18 +361,13 @@ struct EstacionesAparte {
             if (opciones.despuesDePaso) {
                 opciones.despuesDePaso(c.dia, c.paso, QStringLiteral("Estacion muerta"));
             }
-            // The payment panel stores what its operator chose of the customer before the
-            // settlement's write: that stays on the open account, and is no part of the write.
-            const QStringList antesDeEscribir = EstacionAparte::distintas(antesDelPaso, antes);
-            if (!antesDeEscribir.isEmpty()) {
-                c.bitacora.anotar(QStringLiteral("      guardado antes de la escritura: ") +
-                                  antesDeEscribir.join(QStringLiteral(", ")));
-            }
+            // Nothing of the payment's step stays: all it writes is the settlement's one
+            // transaction (a customer named on the order screen was a step of its own before).
             const QStringList cambiadas =
-                EstacionAparte::distintas(antes, EstacionAparte::huella());
+                EstacionAparte::distintas(antesDelPaso, EstacionAparte::huella());
             c.operacion = QStringLiteral("E%1 muerta en %2").arg(e).arg(o.detenerEn);
             c.revision(QStringLiteral("estacion-matada"), cambiadas.isEmpty(),
-                       QStringLiteral("la base no es la de antes de la escritura (cambiaron %1)")
+                       QStringLiteral("la base no es la de antes del pago (cambiaron %1)")
                            .arg(cambiadas.join(QStringLiteral(", "))));
         } else {
             p.waitForFinished(60000);
@@ -381,27 +399,41 @@ QStringList Maquina::Resultado::tiempos() const
         bool conServidor = true;
         qint64 pasos = 0;
         qint64 cierres = 0;
+        qint64 revisiones = 0;
+        qint64 revisionesProcesador = 0;
+        qint64 revisionesServidor = 0;
         for (qsizetype i = desde; i < hasta; ++i) {
-            ms += dias.at(i).ms;
-            procesador += dias.at(i).msProcesador;
-            servidor += dias.at(i).msServidor;
-            conServidor = conServidor && dias.at(i).msServidor >= 0;
-            pasos += dias.at(i).pasos;
-            cierres += dias.at(i).msCierreFinal;
+            const Dia &d = dias.at(i);
+            ms += d.ms;
+            procesador += d.msProcesador;
+            servidor += d.msServidor;
+            conServidor = conServidor && d.msServidor >= 0 && d.msRevisionesServidor >= 0;
+            pasos += d.pasos;
+            cierres += d.msCierreFinal;
+            revisiones += d.msRevisiones;
+            revisionesProcesador += d.msRevisionesProcesador;
+            revisionesServidor += d.msRevisionesServidor;
         }
         const double n = double(hasta - desde);
         const auto porPaso = [pasos](qint64 v) {
             return QString::number(pasos > 0 ? double(v) / double(pasos) : 0.0, 'f', 1);
+        };
+        const auto enServidor = [&](qint64 v) {
+            return conServidor ? QStringLiteral(", servidor %1 ms").arg(porPaso(v)) : QString();
         };
         t << QStringLiteral("dias %1-%2: %3 s por dia, %4 ms por paso (procesador %5 ms%6), "
                             "cierre final %7 ms")
                  .arg(desde + 1)
                  .arg(hasta)
                  .arg(double(ms) / n / 1000.0, 0, 'f', 2)
-                 .arg(porPaso(ms), porPaso(procesador),
-                      conServidor ? QStringLiteral(", servidor %1 ms").arg(porPaso(servidor))
-                                  : QString())
+                 .arg(porPaso(ms), porPaso(procesador), enServidor(servidor))
                  .arg(double(cierres) / n, 0, 'f', 0);
+        // The same time split: the system's operations, and the machine's checks after them.
+        t << QStringLiteral("  operaciones %1 ms por paso (procesador %2 ms%3); revisiones de la "
+                            "maquina %4 ms por paso (procesador %5 ms%6)")
+                 .arg(porPaso(ms - revisiones), porPaso(procesador - revisionesProcesador),
+                      enServidor(servidor - revisionesServidor), porPaso(revisiones),
+                      porPaso(revisionesProcesador), enServidor(revisionesServidor));
     }
     if (dias.size() >= 10) {
         t << QStringLiteral("cierre final del dia 10: %1 ms; del dia %2: %3 ms")
@@ -409,35 +441,58 @@ QStringList Maquina::Resultado::tiempos() const
                  .arg(dias.size())
                  .arg(dias.last().msCierreFinal);
     }
-    // The close's steps: their mean time over the first and the last hundred days.
+    // The close's steps and the checks: their mean time a day over the first and the last
+    // hundred days, the six that take longest at the end.
     const qsizetype ultimos = std::max<qsizetype>(0, dias.size() - 100);
-    const auto media = [this](qsizetype desde, qsizetype hasta) {
-        QMap<QString, double> m;
-        for (qsizetype i = desde; i < hasta; ++i) {
-            const auto &pasos = dias.at(i).pasosCierreFinal;
-            for (auto it = pasos.cbegin(); it != pasos.cend(); ++it) {
-                m[it.key()] += double(it.value()) / double(hasta - desde);
+    const qsizetype primeros = std::min<qsizetype>(100, dias.size());
+    const auto mayores = [&](const std::function<QMap<QString, double>(const Dia &)> &de,
+                             const QString &linea) {
+        const auto media = [&](qsizetype desde, qsizetype hasta) {
+            QMap<QString, double> m;
+            for (qsizetype i = desde; i < hasta; ++i) {
+                const QMap<QString, double> v = de(dias.at(i));
+                for (auto it = v.cbegin(); it != v.cend(); ++it) {
+                    m[it.key()] += it.value() / double(hasta - desde);
+                }
             }
+            return m;
+        };
+        const QMap<QString, double> alPrincipio = media(0, primeros);
+        const QMap<QString, double> alFinal = media(ultimos, dias.size());
+        QList<QPair<double, QString>> orden;
+        for (auto it = alFinal.cbegin(); it != alFinal.cend(); ++it) {
+            orden << qMakePair(it.value(), it.key());
         }
-        return m;
+        std::sort(orden.begin(), orden.end(), [](const auto &a, const auto &b) { return a > b; });
+        for (qsizetype i = 0; i < orden.size() && i < 6; ++i) {
+            t << linea.arg(orden.at(i).second)
+                     .arg(alPrincipio.value(orden.at(i).second), 0, 'f', 1)
+                     .arg(primeros)
+                     .arg(orden.at(i).first, 0, 'f', 1)
+                     .arg(ultimos + 1)
+                     .arg(dias.size());
+        }
     };
-    const QMap<QString, double> primeros = media(0, std::min<qsizetype>(100, dias.size()));
-    const QMap<QString, double> finales = media(ultimos, dias.size());
-    QList<QPair<double, QString>> orden;
-    for (auto it = finales.cbegin(); it != finales.cend(); ++it) {
-        orden << qMakePair(it.value(), it.key());
-    }
-    std::sort(orden.begin(), orden.end(), [](const auto &a, const auto &b) { return a > b; });
-    for (qsizetype i = 0; i < orden.size() && i < 6; ++i) {
-        t << QStringLiteral("  paso del cierre \"%1\": %2 ms en los dias 1-%3, %4 ms en los dias "
-                            "%5-%6")
-                 .arg(orden.at(i).second)
-                 .arg(primeros.value(orden.at(i).second), 0, 'f', 1)
-                 .arg(std::min<qsizetype>(100, dias.size()))
-                 .arg(orden.at(i).first, 0, 'f', 1)
-                 .arg(ultimos + 1)
-                 .arg(dias.size());
-    }
+    mayores(
+        [](const Dia &d) {
+            QMap<QString, double> m;
+            for (auto it = d.pasosCierreFinal.cbegin(); it != d.pasosCierreFinal.cend(); ++it) {
+                m[it.key()] = double(it.value());
+            }
+            return m;
+        },
+        QStringLiteral(
+            "  paso del cierre \"%1\": %2 ms en los dias 1-%3, %4 ms en los dias %5-%6"));
+    mayores(
+        [](const Dia &d) {
+            QMap<QString, double> m;
+            for (auto it = d.revisiones.cbegin(); it != d.revisiones.cend(); ++it) {
+                m[it.key()] = double(it.value()) / 1000.0;
+            }
+            return m;
+        },
+        QStringLiteral("  revision %1: %2 ms por dia en los dias 1-%3, %4 ms por dia en los dias "
+                       "%5-%6"));
     return t;
 }
 
@@ -595,7 +650,7 @@ Maquina::Resultado Maquina::correr()
         c.dialogos->clear();
         const bool cierre = nombre.startsWith(QStringLiteral("Cierre"));
         if (cierre) {
-            revisor.antesDeCierre();
+            c.revisando([&] { revisor.antesDeCierre(); });
         }
         testing::TestPartResultArray cajas;
         const bool ok = Informe::interceptar(accion, cajas);
@@ -607,16 +662,17 @@ Maquina::Resultado Maquina::correr()
             c.opciones.despuesDePaso(c.dia, numero, nombre);
         }
         if (cierre) {
-            revisor.despuesDeCierre(nombre == QLatin1String("Cierre parcial"), fecha);
+            c.revisando(
+                [&] { revisor.despuesDeCierre(nombre == QLatin1String("Cierre parcial"), fecha); });
             if (generadorDelDia) {
                 generadorDelDia->periodoCerrado();
             }
         } else if (escribe && !concurrente) {
-            revisor.despuesDePaso();
+            c.revisando([&] { revisor.despuesDePaso(); });
         }
     };
 
-    qint64 pidServidor = 0;
+    qint64 &pidServidor = c.pidServidor;
     if (base->esPostgres()) {
         const Recordset pid = ConexionBD().Query(QStringLiteral("SELECT pg_backend_pid()"));
         pidServidor = pid.ok() && !pid.eof() ? pid.Fields(0).toLongLong() : 0;
@@ -701,6 +757,10 @@ Maquina::Resultado Maquina::correr()
         const qint64 servidor = procesadorServidor(pidServidor);
         c.modelo.msCierreFinal = 0;
         c.modelo.pasosCierreFinal.clear();
+        c.nsRevisiones = 0;
+        c.procesadorRevisiones = 0;
+        c.msServidorRevisiones = 0;
+        revisor.tomarTiempos();
         if (m_opciones.procesos) {
             Azar azarCaja = azarDia.derivar(10);
             generador.empezarOperacion();
@@ -739,6 +799,13 @@ Maquina::Resultado Maquina::correr()
         d.msServidor = servidor >= 0 && servidorDespues >= 0 ? servidorDespues - servidor : -1;
         d.msCierreFinal = c.modelo.msCierreFinal;
         d.pasosCierreFinal = c.modelo.pasosCierreFinal;
+        d.msRevisiones = c.nsRevisiones / 1000000;
+        d.msRevisionesProcesador = qint64(1000.0 * double(c.procesadorRevisiones) / CLOCKS_PER_SEC);
+        d.msRevisionesServidor = d.msServidor >= 0 ? c.msServidorRevisiones : -1;
+        const QMap<QString, qint64> revisiones = revisor.tomarTiempos();
+        for (auto it = revisiones.cbegin(); it != revisiones.cend(); ++it) {
+            d.revisiones[it.key()] = it.value() / 1000;
+        }
         c.resultado.dias << d;
         ++c.resultado.diasCorridos;
         if (m_opciones.avance) {

@@ -84,11 +84,18 @@ public:
             qint64 msServidor = -1;
             qint64 msCierreFinal = 0;
             QMap<QString, qint64> pasosCierreFinal; // by the caption each step shows
+            // Of the day's time, what the machine's own checks took (on the clock, in this
+            // process's processor and in the server's as above): the rest is the system's.
+            qint64 msRevisiones = 0;
+            qint64 msRevisionesProcesador = 0;
+            qint64 msRevisionesServidor = -1;
+            QMap<QString, qint64> revisiones; // each check's clock time, in microseconds
         };
         QList<Dia> dias;
-        // The time per day and per step over each hundred days, the final close's time on the
-        // tenth and the last day, and its steps that take longest over the last hundred days
-        // beside their time over the first hundred: a line each.
+        // The time per day and per step over each hundred days, each followed by the system's
+        // operations' time per step apart from the machine's checks', the final close's time
+        // on the tenth and the last day, its steps that take longest over the last hundred days
+        // beside their time over the first hundred, and the same for the checks: a line each.
         [[nodiscard]] QStringList tiempos() const;
     };
 

@@ -11,9 +11,11 @@
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 
+#include <QElapsedTimer>
 #include <QMap>
 
 #include <cmath>
+#include <utility>
 
 QString Revisor::n2(double v)
 {
@@ -148,28 +150,41 @@ void Revisor::inicio()
     inicioCuentas();
 }
 
+QMap<QString, qint64> Revisor::tomarTiempos()
+{
+    return std::exchange(m_tiempos, {});
+}
+
+void Revisor::medir(const char *nombre, const std::function<void()> &revisar)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    revisar();
+    m_tiempos[QString::fromLatin1(nombre)] += reloj.nsecsElapsed();
+}
+
 void Revisor::despuesDePaso()
 {
-    numeracionDelDia();
-    identidadFacturas();
-    saldoCaja();
-    cuentasDelDia();
-    saldosTerceros();
-    bandejaSalida();
-    tiquetesArea();
-    documentosInventario();
-    lineasSinNegativos(QString());
+    medir("numeracionDelDia", [this] { numeracionDelDia(); });
+    medir("identidadFacturas", [this] { identidadFacturas(); });
+    medir("saldoCaja", [this] { saldoCaja(); });
+    medir("cuentasDelDia", [this] { cuentasDelDia(); });
+    medir("saldosTerceros", [this] { saldosTerceros(); });
+    medir("bandejaSalida", [this] { bandejaSalida(); });
+    medir("tiquetesArea", [this] { tiquetesArea(); });
+    medir("documentosInventario", [this] { documentosInventario(); });
+    medir("lineasSinNegativos", [this] { lineasSinNegativos(QString()); });
 }
 
 void Revisor::despuesDeCierre(bool parcial, const QString &fecha)
 {
-    numeracionCerrada(fecha);
-    historiaFacturas(fecha);
+    medir("numeracionCerrada", [&] { numeracionCerrada(fecha); });
+    medir("historiaFacturas", [&] { historiaFacturas(fecha); });
     if (!parcial) {
-        kontaDelDia(fecha);
+        medir("kontaDelDia", [&] { kontaDelDia(fecha); });
     }
-    saldoCaja();
-    saldosTerceros();
+    medir("saldoCaja", [this] { saldoCaja(); });
+    medir("saldosTerceros", [this] { saldosTerceros(); });
     if (!parcial) {
         m_saldadas.clear();
     }
@@ -178,18 +193,18 @@ void Revisor::despuesDeCierre(bool parcial, const QString &fecha)
         m_documentosCerrados[it.key()].unite(it.value());
     }
     m_documentosDelDia.clear();
-    libroAlCierre(fecha);
+    medir("libroAlCierre", [&] { libroAlCierre(fecha); });
     // The close empties the day's journal and queues the history without a notice per row gone:
     // the outbox and the tickets are checked again from where the close left them.
-    marcarBandeja(true);
-    marcarTiquetes();
-    resumenContraHistoria(fecha);
-    estadisticasDelMes(fecha);
-    balancesDelMes(fecha);
-    existencias(parcial, fecha);
-    lineasSinNegativos(fecha);
+    medir("marcarBandeja", [this] { marcarBandeja(true); });
+    medir("marcarTiquetes", [this] { marcarTiquetes(); });
+    medir("resumenContraHistoria", [&] { resumenContraHistoria(fecha); });
+    medir("estadisticasDelMes", [&] { estadisticasDelMes(fecha); });
+    medir("balancesDelMes", [&] { balancesDelMes(fecha); });
+    medir("existencias", [&] { existencias(parcial, fecha); });
+    medir("lineasSinNegativos", [&] { lineasSinNegativos(fecha); });
     if (!parcial) {
-        cuentasDelCierre(fecha);
+        medir("cuentasDelCierre", [&] { cuentasDelCierre(fecha); });
     }
 }
 

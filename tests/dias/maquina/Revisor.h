@@ -42,7 +42,14 @@ public:
     // (the test's nor the command line's). Every other invariant must hold at every check.
     static const QStringList &enObservacion();
 
+    // The time each check took since the last call, in nanoseconds on the clock, by the
+    // check's function: what grows with the days run shows here, apart from the system's own.
+    QMap<QString, qint64> tomarTiempos();
+
 private:
+    // Runs one check and adds its time to its name.
+    void medir(const char *nombre, const std::function<void()> &revisar);
+    QMap<QString, qint64> m_tiempos;
     void numeracionDelDia();
     void identidadFacturas();
     void saldoCaja();

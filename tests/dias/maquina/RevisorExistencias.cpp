@@ -471,19 +471,17 @@ void Revisor::antesDeCierre()
     }
     m_saldosAntesDeCierre = saldosVivos();
     // An account still open at the close sells nothing (its lines go to the history as pending):
-    // what its lines and their side dishes took from the live balance comes back. Each is taken
-    // as the live balance takes it: an item counted in a list as itself, any other as the
-    // supplies of its recipe.
+    // what its lines took from the live balance comes back. Each is taken as the live balance
+    // takes it: an item counted in a list as itself, any other as the supplies of its recipe.
+    // Their side dishes do not come back: the close posts every side dish the kitchen was asked
+    // for, of a sold line or not, as the live balance counts them.
     const ExplosionReceta explotar = [](const QString &codigo, bool sinExistencias) {
         return DAO_Productos().getInsumosProducto(codigo, sinExistencias, 0, {});
     };
     Recordset rs = leer(QStringLiteral(
         "SELECT L.CodigoAB, ABS(L.Cantidad), COALESCE(I.Inventario, 0) FROM COMANDAS L INNER "
         "JOIN INSUMOS I ON I.Codigo = L.CodigoAB WHERE L.Concepto = 'Ventas' AND L.Estado = "
-        "'Pendiente' UNION ALL SELECT CAST(A.CODINSUMO AS TEXT), ABS(A.CANTIDAD), "
-        "COALESCE(I.Inventario, 0) FROM ACOMPANAMIENTOS A INNER JOIN COMANDAS L ON L.IdComanda = "
-        "A.IDCOMANDA INNER JOIN INSUMOS I ON I.Codigo = CAST(A.CODINSUMO AS TEXT) WHERE "
-        "L.Concepto = 'Ventas' AND L.Estado = 'Pendiente'"));
+        "'Pendiente'"));
     for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         const QString codigo = rs.Fields(0).toString();
         const double q = rs.Fields(1).toDouble();

@@ -8,6 +8,7 @@
 #include "statistics/EstadisticaVentas.h"
 
 #include "data/Configuracion.h"
+#include "data/Dinero.h"
 #include "data/FormatoReporte.h"
 #include "data/Recordset.h"
 
@@ -162,16 +163,17 @@ QStringList Revisor::cruceDelMes(const QString &fecha, const QString &vendida)
     for (; g.ok() && !g.eof(); g.MoveNext()) {
         grupos << g.Fields(0).toString();
     }
-    // Per product and day, as the grid adds them: each day's sales of the product.
-    QMap<QString, double> mes;
-    QMap<QString, double> delDia;
+    // Per product and day, as the grid adds them: each day's sales of the product, added as
+    // money (a thousand days of cents added as doubles put 1391013.50 at 1391013.4999).
+    QMap<QString, Dinero> mes;
+    QMap<QString, Dinero> delDia;
     Recordset h = leer(QStringLiteral("SELECT NombreProducto, Fecha, SUM(Valor) FROM CONGEN "
                                       "WHERE Fecha >= ? AND Fecha < ? AND Fecha <= ? AND ") +
                            vendida + QStringLiteral(" GROUP BY NombreProducto, Fecha"),
                        {desde, hasta, fecha});
     for (; h.ok() && !h.eof(); h.MoveNext()) {
         const QString producto = h.Fields(0).toString();
-        const double v = std::abs(h.Fields(2).toDouble());
+        const Dinero v = Dinero::desde(std::abs(h.Fields(2).toDouble()));
         mes[producto] += v;
         if (h.Fields(1).toString().left(10) == fecha) {
             delDia[producto] += v;
@@ -185,12 +187,12 @@ QStringList Revisor::cruceDelMes(const QString &fecha, const QString &vendida)
         vistos.insert(producto);
         const QString total = cruce.Fields(QStringLiteral("Total Ventas")).toString();
         const QString celdaDia = cruce.Fields(dd).toString();
-        if (total != FormatoReporte::miles(mes.value(producto)) ||
-            celdaDia != FormatoReporte::miles(delDia.value(producto))) {
+        if (total != FormatoReporte::miles(mes.value(producto).aDouble()) ||
+            celdaDia != FormatoReporte::miles(delDia.value(producto).aDouble())) {
             faltas << QStringLiteral("%1 en la estadistica del mes: total \"%2\" y el dia %3 "
                                      "\"%4\", el historial da %5 y %6")
-                          .arg(producto, total, dd, celdaDia, n2(mes.value(producto)),
-                               n2(delDia.value(producto)));
+                          .arg(producto, total, dd, celdaDia, n2(mes.value(producto).aDouble()),
+                               n2(delDia.value(producto).aDouble()));
         }
     }
     if (!cruce.ok()) {
@@ -198,9 +200,9 @@ QStringList Revisor::cruceDelMes(const QString &fecha, const QString &vendida)
                       cruce.errorText();
     }
     for (auto it = mes.cbegin(); it != mes.cend(); ++it) {
-        if (!vistos.contains(it.key()) && !FormatoReporte::miles(it.value()).isEmpty()) {
+        if (!vistos.contains(it.key()) && !FormatoReporte::miles(it.value().aDouble()).isEmpty()) {
             faltas << QStringLiteral("%1 vendio %2 en el mes y no esta en la estadistica")
-                          .arg(it.key(), n2(it.value()));
+                          .arg(it.key(), n2(it.value().aDouble()));
         }
     }
     return faltas;
