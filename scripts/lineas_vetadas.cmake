@@ -1,9 +1,10 @@
 # The scan the checks of one rule's home share (medios_pago, clases_medio, cuentas_contables,
-# regimen, clases_cuenta, propinas, escritores, cortesias): every line of the project's sources
-# (src/**/*.h, src/**/*.cpp) that holds a text, that a source outside the rule's home may not
-# write. A line at a time, read as UTF-8 so that a line with a letter such as "°" stays whole,
-# without its comment (a line that begins one is skipped, one after " // " is cut off), so that
-# prose may name the texts. Included by those checks; it runs nothing of its own.
+# regimen, clases_cuenta, propinas, escritores, cortesias, decimales): every line of the
+# project's sources (src/**/*.h, src/**/*.cpp) that holds a text, that a source outside the
+# rule's home may not write. A line at a time, read as UTF-8 so that a line with a letter such as
+# "°" stays whole, without its comment (a line that begins one is skipped, one after " // " is
+# cut off), so that prose may name the texts. Included by those checks; it runs nothing of its
+# own.
 #
 #   lineas_vetadas(<faltas> SOURCE_DIR <dir> TEXTO <regex> HOGAR <regex>
 #                  PATRONES <regex>... [PATRONES_LOGICA <regex>...]

@@ -65,9 +65,28 @@ Dinero Dinero::enMoneda() const
     return redondeado(decimalesMoneda());
 }
 
+bool Dinero::conCentavos()
+{
+    return cfg().cfgFacturacionDecimales;
+}
+
 int Dinero::decimalesMoneda()
 {
-    return cfg().cfgFacturacionDecimales ? 2 : 0;
+    return conCentavos() ? 2 : 0;
+}
+
+int Dinero::unidadesPorPeso()
+{
+    int unidades = 1;
+    for (int i = 0; i < decimalesMoneda(); ++i) {
+        unidades *= 10;
+    }
+    return unidades;
+}
+
+int Dinero::tipoCajaMoneda()
+{
+    return conCentavos() ? 3 : 1;
 }
 
 int Dinero::comparar(Dinero a, Dinero b, int decimales)

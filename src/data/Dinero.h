@@ -40,8 +40,16 @@ public:
     [[nodiscard]] Dinero redondeado(int decimales) const;
     // Rounded to the currency unit of the invoices (the decimals of "Facturacion Decimales").
     [[nodiscard]] Dinero enMoneda() const;
+    // The one reader of "Facturacion Decimales": whether the invoices charge cents, or whole
+    // pesos only. Everything below that turns on the setting asks here.
+    [[nodiscard]] static bool conCentavos();
     // The decimals of the currency unit of the invoices: 2 with "Facturacion Decimales", else 0.
     [[nodiscard]] static int decimalesMoneda();
+    // How many of the currency unit of the invoices make a peso: 100 with cents, else 1.
+    [[nodiscard]] static int unidadesPorPeso();
+    // The kind of TextValidador an amount of the invoices is typed in: a number as typed (3)
+    // when they carry cents, a whole amount with digit grouping (1) when they do not.
+    [[nodiscard]] static int tipoCajaMoneda();
 
     // A sum of money taken down to a multiple of 50: to the hundred below, plus 50 when what is
     // left reaches umbral (towards zero for a negative sum). The sum is first taken to the

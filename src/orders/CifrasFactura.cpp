@@ -1,6 +1,5 @@
 #include "CifrasFactura.h"
 
-#include "data/Configuracion.h"
 #include "data/Dinero.h"
 #include "data/Reparto.h"
 
@@ -41,7 +40,7 @@ QList<double> totales(const QList<Grupo> &grupos)
     for (qsizetype i = 0; i < grupos.size(); ++i) {
         porFactura[grupos.at(i).factura].append(i);
     }
-    const int decimales = cfg().cfgFacturacionDecimales ? 2 : 0;
+    const int decimales = Dinero::decimalesMoneda();
     QList<double> r(grupos.size());
     for (const QList<qsizetype> &indices : std::as_const(porFactura)) {
         double suma = 0;

@@ -110,7 +110,7 @@ double totalPagar(double subtotal, double descuentos, double retencion, bool con
     // Cut toward zero to the currency unit the till keeps: with cents on, a cut to whole pesos
     // would charge less than the lines, and no row would hold the difference. The total is
     // first taken to the ten-thousandth, so that 21282.29 is not read as 21282.289999.
-    const double unidades = cfg().cfgFacturacionDecimales ? 100 : 1;
+    const double unidades = Dinero::unidadesPorPeso();
     const double diezMilesimas = std::round(total * 10000);
     return std::trunc(diezMilesimas / (10000 / unidades)) / unidades;
 }

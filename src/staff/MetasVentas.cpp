@@ -84,7 +84,7 @@ bool grabar(const QList<DiaMeta> &dias)
             continue;
         }
         const double valor =
-            cfg().cfgFacturacionDecimales ? *leido : double(TextoNumerico::redondearPar(*leido));
+            Dinero::conCentavos() ? *leido : double(TextoNumerico::redondearPar(*leido));
         const QString iso = fecha.toString(Qt::ISODate);
         const int cambiadas = ConexionBD().comando(
             QStringLiteral("UPDATE Program SET Comision = ? WHERE Nombre = ? AND Fecha = ?"),

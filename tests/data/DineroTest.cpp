@@ -140,4 +140,40 @@ TEST(DineroTest, ElMismoValorEnMonedaSigueLaUnidadDeLaFactura)
     EXPECT_EQ(Dinero::decimalesMoneda(), 2);
 }
 
+// Everything a screen or a rule asks of "Facturacion Decimales", with the setting off and on.
+struct CasoUnidadFactura {
+    const char *nombre;
+    bool decimales;
+    bool conCentavos;
+    int decimalesMoneda;
+    int unidadesPorPeso;
+    int tipoCajaMoneda;
+};
+
+class DineroUnidadFacturaTest : public ::testing::TestWithParam<CasoUnidadFactura> {
+protected:
+    void SetUp() override { m_antes = cfg().cfgFacturacionDecimales; }
+    void TearDown() override { cfg().cfgFacturacionDecimales = m_antes; }
+
+private:
+    bool m_antes = false;
+};
+
+TEST_P(DineroUnidadFacturaTest, SeLeeDeLaConfiguracion)
+{
+    const CasoUnidadFactura &c = GetParam();
+
+    cfg().cfgFacturacionDecimales = c.decimales;
+
+    EXPECT_EQ(Dinero::conCentavos(), c.conCentavos);
+    EXPECT_EQ(Dinero::decimalesMoneda(), c.decimalesMoneda);
+    EXPECT_EQ(Dinero::unidadesPorPeso(), c.unidadesPorPeso);
+    EXPECT_EQ(Dinero::tipoCajaMoneda(), c.tipoCajaMoneda);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, DineroUnidadFacturaTest,
+                         ::testing::Values(CasoUnidadFactura{"PesosEnteros", false, false, 0, 1, 1},
+                                           CasoUnidadFactura{"Centavos", true, true, 2, 100, 3}),
+                         [](const auto &info) { return std::string(info.param.nombre); });
+
 } // namespace

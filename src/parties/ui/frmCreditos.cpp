@@ -11,6 +11,7 @@
 
 #include "data/Configuracion.h"
 #include "data/DAO_Correcciones.h"
+#include "data/Dinero.h"
 #include "data/FormatoFijo.h"
 #include "data/FormatoReporte.h"
 #include "data/MediosPago.h"
@@ -45,8 +46,7 @@ QDateEdit *fecha(const QString &nombre, QWidget *padre)
 
 QString valorDetalle(double valor)
 {
-    return cfg().cfgFacturacionDecimales ? FormatoReporte::estandar(valor)
-                                         : FormatoReporte::entero(valor);
+    return Dinero::conCentavos() ? FormatoReporte::estandar(valor) : FormatoReporte::entero(valor);
 }
 
 // A stored date, whatever the engine hands back, as "yyyy-MM-dd"; empty when it is none.

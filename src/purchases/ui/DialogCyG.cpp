@@ -21,6 +21,7 @@
 #include "controls/modTabla.h"
 
 #include "data/Configuracion.h"
+#include "data/Dinero.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/TextoNumerico.h"
@@ -349,7 +350,7 @@ void DialogCyG::LimpiarFormulario()
     m_especie.clear();
     m_reglas.impuestos = RegistroFacturaCompra::TiposImpuesto();
     m_reglas.establecimientoComun = c.esRegimenComun();
-    m_reglas.decimales = c.cfgFacturacionDecimales ? 2 : 0;
+    m_reglas.decimales = Dinero::decimalesMoneda();
     m_proveedor = DAO_Terceros().getTercero(0);
 
     CargarProveedores();

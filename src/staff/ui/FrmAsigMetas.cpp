@@ -6,7 +6,7 @@
 #include "controls/TextValidador.h"
 #include "controls/modTabla.h"
 
-#include "data/Configuracion.h"
+#include "data/Dinero.h"
 #include "data/TextoNumerico.h"
 
 #include <QApplication>
@@ -67,9 +67,9 @@ FrmAsigMetas::FrmAsigMetas(QWidget *parent) : QWidget(parent, Qt::Window)
 void FrmAsigMetas::cargar()
 {
     // Digits only when goals keep decimals, grouped whole amounts otherwise.
-    txtMeta->tipo(cfg().cfgFacturacionDecimales ? 3 : 1);
-    if (cfg().cfgFacturacionDecimales) {
-        txtMeta->Limites(1e12, 2);
+    txtMeta->tipo(Dinero::tipoCajaMoneda());
+    if (Dinero::conCentavos()) {
+        txtMeta->Limites(1e12, Dinero::decimalesMoneda());
     }
     msgMetas->clear();
     msgMetas->setColumnCount(3);

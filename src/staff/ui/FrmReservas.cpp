@@ -13,6 +13,7 @@
 #include "controls/TextValidador.h"
 
 #include "data/Configuracion.h"
+#include "data/Dinero.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/TextoNumerico.h"
@@ -153,7 +154,7 @@ QTime horaLeida(const QString &texto)
 
 QString montoTexto(Dinero valor)
 {
-    return Utilidades::FormatoNumero(valor.aDouble(), cfg().cfgFacturacionDecimales ? 2 : 0);
+    return Utilidades::FormatoNumero(valor.aDouble(), Dinero::decimalesMoneda());
 }
 
 } // namespace
@@ -429,13 +430,12 @@ void FrmReservas::showEvent(QShowEvent *event)
     m_cargada = true;
     setWindowIcon(QApplication::windowIcon());
     dtpAlmanaque->setValue(cfg().FechaTrabajo);
-    const int tipo = cfg().cfgFacturacionDecimales ? 3 : 1;
     for (TextValidador *t :
          {txtAbonoEfectivo, txtAbonoTarjeta, txtAbonoConsignacion, txtAbonoEfectivoConsulta,
           txtAbonoTarjetaConsulta, txtAbonoConsignacionConsulta}) {
-        t->tipo(tipo);
-        if (tipo == 3) {
-            t->Limites(1e12, 2);
+        t->tipo(Dinero::tipoCajaMoneda());
+        if (Dinero::conCentavos()) {
+            t->Limites(1e12, Dinero::decimalesMoneda());
         }
     }
     LimpiarCampos();

@@ -8,6 +8,7 @@
 #include "controls/TextValidador.h"
 
 #include "data/Configuracion.h"
+#include "data/Dinero.h"
 #include "data/ModuleMsg.h"
 #include "data/TextoNumerico.h"
 
@@ -94,7 +95,7 @@ void frmAdProductoMercado::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // Decimals in the price only when invoices carry them.
-    txtPrecio->tipo(cfg().cfgFacturacionDecimales ? 3 : 1);
+    txtPrecio->tipo(Dinero::tipoCajaMoneda());
     setWindowIcon(QApplication::windowIcon());
     LimpiarRegistro();
 }
