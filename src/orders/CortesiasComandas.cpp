@@ -23,6 +23,7 @@
 #include "data/FormatoFijo.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
+#include "data/ResumenDiario.h"
 #include "data/Transaccion.h"
 #include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"
@@ -70,19 +71,13 @@ void anunciarFila(const QVariant &idComanda)
 // A row of the sales summary, queued; false when it could not be written.
 bool filaDeResumen(const QString &concepto, const Recordset &linea, const QVariant &codigo)
 {
-    clsConnAdmin &db = ConexionBD();
-    const int id = db.Insert(
-        QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Hora, Fecha, "
-                       "Codigo) VALUES (?, ?, ?, 0, ?, ?, ?)"),
-        {concepto, linea.texto(QStringLiteral("NombreProducto")),
-         linea.numero(QStringLiteral("Cantidad")), Utilidades::Ahora(), cfg().FechaTrabajoTexto,
-         codigo});
-    if (id <= 0) {
-        return false;
-    }
-    const Recordset fila = db.Query(QStringLiteral("SELECT * FROM RVENT WHERE id = ?"), {id});
-    return DAO_Comunicaciones().registrarCambio(
-        fila, DAO_Comunicaciones::Rvent, QStringLiteral("A"), DAO_Comunicaciones::kServidorCentral);
+    return ResumenDiario::insertar(
+               QStringLiteral("Concepto, NombreProducto, Cantidad, Valor, Hora, Fecha, Codigo"),
+               QStringLiteral("?, ?, ?, 0, ?, ?, ?"),
+               {concepto, linea.texto(QStringLiteral("NombreProducto")),
+                linea.numero(QStringLiteral("Cantidad")), Utilidades::Ahora(),
+                cfg().FechaTrabajoTexto, codigo},
+               ResumenDiario::Aviso::Anunciada) > 0;
 }
 
 // The stock a product line of a staff expense consumed: the product itself and, when it has a
