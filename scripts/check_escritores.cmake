@@ -41,7 +41,8 @@ sin_caja(from "FROM")
 # Each finished writer: the table, its outbox code, and the files of its home.
 set(escritores "COMANDAS|Comandas|^src/data/DiarioComandas\\."
                 "CXPG|Cxpg|^src/data/LibroCxPg\\."
-                "RVENT|Rvent|^src/data/ResumenDiario\\.")
+                "RVENT|Rvent|^src/data/ResumenDiario\\."
+                "ACOMPANAMIENTOS|Acompanamientos|^src/data/DiarioAcompanamientos\\.")
 
 set(todas "")
 foreach(escritor IN LISTS escritores)

@@ -3,6 +3,7 @@
 #include "Configuracion.h"
 #include "ContadorDocumento.h"
 #include "DAO_Comunicaciones.h"
+#include "DiarioAcompanamientos.h"
 #include "DiarioComandas.h"
 #include "FormatoFijo.h"
 #include "Recordset.h"
@@ -145,7 +146,6 @@ bool DAO_Correcciones::EliminacionComanda(qint32 idcomanda, const QString &detal
 {
     clsConnAdmin &db = ConexionBD();
     const QString central = DAO_Comunicaciones::kServidorCentral;
-    const QString funcionBorrado = QStringLiteral("E");
     Transaccion t(db);
     Recordset linea =
         db.Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdComanda = ?"), {idcomanda});
@@ -154,13 +154,9 @@ bool DAO_Correcciones::EliminacionComanda(qint32 idcomanda, const QString &detal
         return false;
     }
     DAO_Comunicaciones outbox;
-    // The side dishes leave the central server's copy with their line; the rows themselves stay.
-    Recordset acompanamientos =
-        db.Query(QStringLiteral("SELECT * FROM ACOMPANAMIENTOS WHERE IDCOMANDA = ? ORDER BY ID"),
-                 {idcomanda});
-    for (acompanamientos.MoveFirst(); !acompanamientos.eof(); acompanamientos.MoveNext()) {
-        outbox.registrarCambio(acompanamientos, DAO_Comunicaciones::Acompanamientos, funcionBorrado,
-                               central);
+    if (!DiarioAcompanamientos::anunciarRetiro(idcomanda)) {
+        t.rollback();
+        return false;
     }
     // The line leaves with its notice; the audit row below keeps what it was.
     DiarioComandas::borrarFila(linea);
