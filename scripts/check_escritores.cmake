@@ -42,7 +42,8 @@ sin_caja(from "FROM")
 set(escritores "COMANDAS|Comandas|^src/data/DiarioComandas\\."
                 "CXPG|Cxpg|^src/data/LibroCxPg\\."
                 "RVENT|Rvent|^src/data/ResumenDiario\\."
-                "ACOMPANAMIENTOS|Acompanamientos|^src/data/DiarioAcompanamientos\\.")
+                "ACOMPANAMIENTOS|Acompanamientos|^src/data/DiarioAcompanamientos\\."
+                "CORRECCIONES|Correcciones|^src/data/LibroCorrecciones\\.")
 
 set(todas "")
 foreach(escritor IN LISTS escritores)
