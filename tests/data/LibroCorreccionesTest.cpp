@@ -12,13 +12,15 @@
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using Kind = MessagePresenter::Kind;
-using Aviso = LibroCorrecciones::Aviso;
+using AvisoCorreccion = LibroCorrecciones::Aviso;
 
 namespace {
 
-const QString kColumnas = QStringLiteral("idmesa, NombreProducto, Cantidad, Valor, Fecha, Hora, "
-                                         "Estado");
-const QString kValores = QStringLiteral("?, ?, 1, ?, '2024-03-05', '12:30:45', 'Comandas'");
+const QString kColumnasCorreccion =
+    QStringLiteral("idmesa, NombreProducto, Cantidad, Valor, Fecha, Hora, "
+                   "Estado");
+const QString kValoresCorreccion =
+    QStringLiteral("?, ?, 1, ?, '2024-03-05', '12:30:45', 'Comandas'");
 
 class LibroCorreccionesTest : public PruebaConBase {
 protected:
@@ -58,10 +60,10 @@ protected:
 
 TEST_F(LibroCorreccionesTest, UnaCorreccionAnunciadaViajaComoQuedoGuardadaYUnaLocalNo)
 {
-    const qint32 id =
-        LibroCorrecciones::insertar(kColumnas, kValores, {"7", "CAFE", 3000}, Aviso::Anunciada);
-    const qint32 local =
-        LibroCorrecciones::insertar(kColumnas, kValores, {"8", "TE", 2500}, Aviso::Local);
+    const qint32 id = LibroCorrecciones::insertar(kColumnasCorreccion, kValoresCorreccion,
+                                                  {"7", "CAFE", 3000}, AvisoCorreccion::Anunciada);
+    const qint32 local = LibroCorrecciones::insertar(kColumnasCorreccion, kValoresCorreccion,
+                                                     {"8", "TE", 2500}, AvisoCorreccion::Local);
 
     ASSERT_GT(id, 0);
     EXPECT_GT(local, id);
@@ -73,8 +75,9 @@ TEST_F(LibroCorreccionesTest, UnaCorreccionSinSuAvisoNoSeGuarda)
     fallaLaTabla("COMUNICACIONES");
     dialogos->expectMessage(Kind::Plain);
 
-    EXPECT_EQ(
-        LibroCorrecciones::insertar(kColumnas, kValores, {"7", "CAFE", 3000}, Aviso::Anunciada), 0);
+    EXPECT_EQ(LibroCorrecciones::insertar(kColumnasCorreccion, kValoresCorreccion,
+                                          {"7", "CAFE", 3000}, AvisoCorreccion::Anunciada),
+              0);
 
     reparaLasTablas();
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CORRECCIONES"), 0);
@@ -88,8 +91,8 @@ TEST_F(LibroCorreccionesTest, LaFilaEnColaSeAnunciaConSuTransaccionOSeVaConElla)
     qint32 id = 0;
     {
         Transaccion t(ConexionBD());
-        EnCola escrita =
-            LibroCorrecciones::insertarEnCola(kColumnas, kValores, {"7", "CAFE", 3000}, true);
+        EnCola escrita = LibroCorrecciones::insertarEnCola(kColumnasCorreccion, kValoresCorreccion,
+                                                           {"7", "CAFE", 3000}, true);
         ASSERT_TRUE(escrita->ok());
         ASSERT_EQ(escrita->filas().RecordCount(), 1);
         id = qint32(escrita->filas().entero("IdComanda"));
@@ -101,7 +104,8 @@ TEST_F(LibroCorreccionesTest, LaFilaEnColaSeAnunciaConSuTransaccionOSeVaConElla)
     // Written and deleted in one transaction that is then dropped: nothing of it stays.
     {
         Transaccion t(ConexionBD());
-        EnCola otra = LibroCorrecciones::insertarEnCola(kColumnas, kValores, {"8", "TE", 2500});
+        EnCola otra = LibroCorrecciones::insertarEnCola(kColumnasCorreccion, kValoresCorreccion,
+                                                        {"8", "TE", 2500});
         EnCola borrada = LibroCorrecciones::borrarEnCola("idmesa = ?", {"7"});
         ASSERT_EQ(borrada->afectadas(), 1);
         ASSERT_TRUE(otra->ok());

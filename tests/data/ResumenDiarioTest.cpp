@@ -13,11 +13,11 @@
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using Kind = MessagePresenter::Kind;
-using Aviso = ResumenDiario::Aviso;
+using AvisoResumen = ResumenDiario::Aviso;
 
 namespace {
 
-const QString kCentral = QStringLiteral("000000000000000");
+const QString kServidorCentralResumen = QStringLiteral("000000000000000");
 
 class ResumenDiarioTest : public PruebaConBase {
 protected:
@@ -35,7 +35,7 @@ protected:
         const qint32 id = ResumenDiario::insertar(
             "Concepto, NombreProducto, Cantidad, Valor, Fecha, Costo, SubTotal",
             "'Registro Inventario', ?, 4, 0, ?, ?, ?", {producto, fecha, costo, costo},
-            Aviso::Local);
+            AvisoResumen::Local);
         EXPECT_GT(id, 0);
         return id;
     }
@@ -55,7 +55,7 @@ protected:
         return r;
     }
 
-    static QString aviso(qint32 id, const QString &destino = kCentral)
+    static QString aviso(qint32 id, const QString &destino = kServidorCentralResumen)
     {
         return QString("7/A/%1:%2").arg(destino).arg(id);
     }
@@ -78,7 +78,7 @@ TEST_F(ResumenDiarioTest, UnaFilaAnunciadaViajaConLosValoresGuardadosYUnaLocalNo
 {
     const qint32 id = ResumenDiario::insertar(
         "Concepto, NombreProducto, Cantidad, Valor, Hora, Fecha, Codigo", "?, ?, ?, 0, ?, ?, ?",
-        {"Gasto Personal", "CAFE", 2, "12:30:45", "2024-03-05", "101"}, Aviso::Anunciada);
+        {"Gasto Personal", "CAFE", 2, "12:30:45", "2024-03-05", "101"}, AvisoResumen::Anunciada);
 
     ASSERT_GT(id, 0);
     EXPECT_THAT(cola(), ElementsAre(aviso(id)));
@@ -98,7 +98,7 @@ TEST_F(ResumenDiarioTest, UnaEscrituraQueFallaNoDejaNiLaFilaNiSuAviso)
     fallaLaTabla("COMUNICACIONES");
     dialogos->expectMessage(Kind::Plain);
     EXPECT_EQ(ResumenDiario::insertar("Concepto, NombreProducto, Fecha", "'Cortesia', ?, ?",
-                                      {"TE", "2024-03-05"}, Aviso::Anunciada),
+                                      {"TE", "2024-03-05"}, AvisoResumen::Anunciada),
               0);
     reparaLasTablas();
     EXPECT_EQ(contar("SELECT COUNT(*) FROM RVENT"), 0);
@@ -108,7 +108,7 @@ TEST_F(ResumenDiarioTest, UnaEscrituraQueFallaNoDejaNiLaFilaNiSuAviso)
     fallaLaTabla("RVENT");
     dialogos->expectMessage(Kind::Plain);
     EXPECT_EQ(ResumenDiario::insertar("Concepto, NombreProducto, Fecha", "'Cortesia', ?, ?",
-                                      {"TE", "2024-03-05"}, Aviso::Anunciada),
+                                      {"TE", "2024-03-05"}, AvisoResumen::Anunciada),
               0);
     reparaLasTablas();
     EXPECT_THAT(cola(), IsEmpty());
@@ -117,8 +117,9 @@ TEST_F(ResumenDiarioTest, UnaEscrituraQueFallaNoDejaNiLaFilaNiSuAviso)
     const qint32 queso = conteo("QUESO", "2024-03-04", 1500);
     fallaLaTabla("COMUNICACIONES");
     dialogos->expectMessage(Kind::Plain);
-    EXPECT_EQ(ResumenDiario::actualizar("Costo = ?", {1800}, "id = ?", {queso}, Aviso::Anunciada),
-              -1);
+    EXPECT_EQ(
+        ResumenDiario::actualizar("Costo = ?", {1800}, "id = ?", {queso}, AvisoResumen::Anunciada),
+        -1);
     reparaLasTablas();
     EXPECT_EQ(contar("SELECT COUNT(*) FROM RVENT WHERE Costo = 1500"), 1);
     EXPECT_THAT(cola(), IsEmpty());
@@ -133,7 +134,7 @@ TEST_F(ResumenDiarioTest, UnCambioAnunciadoEncolaSoloLasFilasQueCambiaron)
 
     // The bread already has that cost: written again, not announced again.
     EXPECT_EQ(ResumenDiario::actualizar("Costo = ?", {1800}, "Fecha = ?", {"2024-03-04"},
-                                        Aviso::Anunciada),
+                                        AvisoResumen::Anunciada),
               2);
 
     EXPECT_THAT(cola(), ElementsAre(aviso(queso)));
@@ -143,7 +144,7 @@ TEST_F(ResumenDiarioTest, UnCambioAnunciadoEncolaSoloLasFilasQueCambiaron)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM RVENT WHERE Costo = 1500 AND id = ?", {otroDia}), 1);
 
     // A local change queues nothing.
-    EXPECT_EQ(ResumenDiario::actualizar("Costo = 0", {}, "id = ?", {pan}, Aviso::Local), 1);
+    EXPECT_EQ(ResumenDiario::actualizar("Costo = 0", {}, "id = ?", {pan}, AvisoResumen::Local), 1);
     EXPECT_EQ(cola().size(), 1);
 }
 
@@ -165,7 +166,7 @@ TEST_F(ResumenDiarioTest, ElDiaViajaEnOrdenDeSeccionASusDestinosConLaFechaComoTe
     const qint32 hora = contar("SELECT id FROM RVENT WHERE Concepto = 'Ventas Hora'");
     const qint32 cafe = contar("SELECT id FROM RVENT WHERE NombreProducto = 'CAFE'");
 
-    ASSERT_TRUE(ResumenDiario::anunciarDia("2024-03-05", {kCentral, "INST01SERV"}));
+    ASSERT_TRUE(ResumenDiario::anunciarDia("2024-03-05", {kServidorCentralResumen, "INST01SERV"}));
 
     EXPECT_THAT(cola(), ElementsAre(aviso(cafe), aviso(cafe, "INST01SERV"), aviso(hora),
                                     aviso(hora, "INST01SERV")));
