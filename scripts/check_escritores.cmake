@@ -40,7 +40,10 @@ sin_caja(from "FROM")
 
 # Each finished writer: the table, its outbox code, and the files of its home.
 set(escritores "COMANDAS|Comandas|^src/data/DiarioComandas\\."
-                "CXPG|Cxpg|^src/data/LibroCxPg\\.")
+                "CXPG|Cxpg|^src/data/LibroCxPg\\."
+                "RVENT|Rvent|^src/data/ResumenDiario\\."
+                "ACOMPANAMIENTOS|Acompanamientos|^src/data/DiarioAcompanamientos\\."
+                "CORRECCIONES|Correcciones|^src/data/LibroCorrecciones\\.")
 
 set(todas "")
 foreach(escritor IN LISTS escritores)

@@ -7,6 +7,7 @@
 #include "data/DAO_Comunicaciones.h"
 #include "data/DiarioComandas.h"
 #include "data/Recordset.h"
+#include "data/ResumenDiario.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 
@@ -56,23 +57,12 @@ bool BufferServidor::registrarDia(const QString &fecha, qint64 desde, qint64 has
 
 bool BufferServidor::EnviarRventServidor(const QString &fecha)
 {
-    const QString dia = fecha.isEmpty() ? cfg().FechaTrabajoTexto : fecha;
-    // The first twelve columns of the table, the date being the closed day's text.
-    Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT id, Concepto, NombreProducto, Cantidad, Valor, Hora, ? AS Fecha, "
-                       "Item, Costo, SubTotal, Codigo, Tercero FROM RVENT WHERE Fecha = ? "
-                       "ORDER BY Item, id"),
-        {dia, dia});
-    if (!rs.ok()) {
-        return false;
-    }
     // Each row to the central server, and on a client terminal a second copy to its own.
     QStringList destinos{central()};
     if (cfg().cfgTerminalCliente) {
         destinos << servidorPropio();
     }
-    return DAO_Comunicaciones().insertarComunicaciones(rs, DAO_Comunicaciones::Rvent,
-                                                       QStringLiteral("A"), destinos);
+    return ResumenDiario::anunciarDia(fecha.isEmpty() ? cfg().FechaTrabajoTexto : fecha, destinos);
 }
 
 bool BufferServidor::limpiar()

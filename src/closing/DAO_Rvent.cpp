@@ -11,6 +11,7 @@
 #include "data/ModuleMsg.h"
 #include "data/PeriodoFechas.h"
 #include "data/Recordset.h"
+#include "data/ResumenDiario.h"
 #include "data/TablaCruzada.h"
 #include "data/Transaccion.h"
 #include "data/Utilidades.h"
@@ -618,14 +619,15 @@ bool DAO_Rvent::setVentasHora()
     const QString hora =
         QStringLiteral("CASE WHEN SUBSTR(Hora, 1, 1) = '0' THEN SUBSTR(Hora, 2, 1) "
                        "ELSE SUBSTR(Hora, 1, 2) END");
-    return ejecutar({
-        {QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, Valor, Fecha, Item) "
-                        "SELECT 'Ventas Hora', %1, SUM(Valor), Fecha, 200 FROM COMANDAS "
+    const QString columnas = QStringLiteral("Concepto, NombreProducto, Valor, Fecha, Item");
+    return ResumenDiario::insertarSelecciones({
+        {columnas,
+         QStringLiteral("SELECT 'Ventas Hora', %1, SUM(Valor), Fecha, 200 FROM COMANDAS "
                         "WHERE %2 AND Fecha = ? GROUP BY %1, Fecha")
              .arg(hora, lineaVendida()),
          {fechaTrabajo()}},
-        {QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, Valor, Fecha, Item) "
-                        "SELECT 'Ventas Mesa', idMesa, SUM(Valor), Fecha, 201 FROM COMANDAS "
+        {columnas,
+         QStringLiteral("SELECT 'Ventas Mesa', idMesa, SUM(Valor), Fecha, 201 FROM COMANDAS "
                         "WHERE %1 AND Fecha = ? GROUP BY idMesa, Fecha")
              .arg(lineaVendida()),
          {fechaTrabajo()}},
@@ -635,10 +637,11 @@ bool DAO_Rvent::setVentasHora()
 bool DAO_Rvent::setComprasProveedor()
 {
     // The journal holds only the period being closed: no date condition.
-    return ejecutar({
-        {QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, Valor, Fecha, Item, Tercero, "
-                        "SubTotal, Cantidad) SELECT 'Egresos Terceros', Detalle, SUM(Valor), "
-                        "Fecha, 201, Tercero, SUM(Valor - COALESCE(ImpVr, 0)), 1 FROM COMANCYG "
+    return ResumenDiario::insertarSelecciones({
+        {QStringLiteral("Concepto, NombreProducto, Valor, Fecha, Item, Tercero, SubTotal, "
+                        "Cantidad"),
+         QStringLiteral("SELECT 'Egresos Terceros', Detalle, SUM(Valor), Fecha, 201, Tercero, "
+                        "SUM(Valor - COALESCE(ImpVr, 0)), 1 FROM COMANCYG "
                         "WHERE Concepto = 'Compras y Gastos' "
                         "GROUP BY Detalle, Especie, Fecha, Tercero"),
          {}},
@@ -647,18 +650,18 @@ bool DAO_Rvent::setComprasProveedor()
 
 bool DAO_Rvent::setVentasAreaCategoria()
 {
-    return ejecutar({
-        {QStringLiteral(
-             "INSERT INTO RVENT (Concepto, NombreProducto, Valor, Cantidad, Fecha, Item) "
-             "SELECT 'Ventas por Area de Preparacion', %1, SUM(Valor), SUM(Cantidad), "
-             "?, 202 FROM COMANDAS WHERE %2 GROUP BY %1")
+    const QString columnas =
+        QStringLiteral("Concepto, NombreProducto, Valor, Cantidad, Fecha, Item");
+    return ResumenDiario::insertarSelecciones({
+        {columnas,
+         QStringLiteral("SELECT 'Ventas por Area de Preparacion', %1, SUM(Valor), SUM(Cantidad), "
+                        "?, 202 FROM COMANDAS WHERE %2 GROUP BY %1")
              .arg(oNulo(QStringLiteral("Negocio")), lineaVendida()),
          {fechaTrabajo()}},
-        {QStringLiteral(
-             "INSERT INTO RVENT (Concepto, NombreProducto, Valor, Cantidad, Fecha, Item) "
-             "SELECT 'Ventas por Categoria', %1, SUM(C.Valor), SUM(C.Cantidad), ?, 203 "
-             "FROM COMANDAS C INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB "
-             "WHERE %2 GROUP BY %1")
+        {columnas,
+         QStringLiteral("SELECT 'Ventas por Categoria', %1, SUM(C.Valor), SUM(C.Cantidad), ?, 203 "
+                        "FROM COMANDAS C INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB "
+                        "WHERE %2 GROUP BY %1")
              .arg(oNulo(QStringLiteral("P.Categoria")), lineaVendida(QStringLiteral("C."))),
          {fechaTrabajo()}},
     });
@@ -675,17 +678,19 @@ bool DAO_Rvent::setDescuentosAreaCategoria()
     const QString cifras =
         QStringLiteral("COUNT(*), ROUND(CAST(SUM(C.Valor - C.BImp - C.ImpVr) AS NUMERIC), 3), "
                        "SUM(C.BImp + C.ImpVr), C.Fecha");
-    const QString destino = QStringLiteral(
-        "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, Item) ");
-    return ejecutar({
-        {destino + QStringLiteral("SELECT 'Descuento por Area', %1, %2, 67 FROM COMANDAS C "
-                                  "WHERE %3 GROUP BY %1, C.Fecha")
-                       .arg(oNulo(QStringLiteral("C.Negocio")), cifras, descontada),
+    const QString destino =
+        QStringLiteral("Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, Item");
+    return ResumenDiario::insertarSelecciones({
+        {destino,
+         QStringLiteral("SELECT 'Descuento por Area', %1, %2, 67 FROM COMANDAS C "
+                        "WHERE %3 GROUP BY %1, C.Fecha")
+             .arg(oNulo(QStringLiteral("C.Negocio")), cifras, descontada),
          {fechaTrabajo()}},
-        {destino + QStringLiteral("SELECT 'Descuento por Categoria', %1, %2, 68 FROM COMANDAS C "
-                                  "INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB "
-                                  "WHERE %3 GROUP BY %1, C.Fecha")
-                       .arg(oNulo(QStringLiteral("P.Categoria")), cifras, descontada),
+        {destino,
+         QStringLiteral("SELECT 'Descuento por Categoria', %1, %2, 68 FROM COMANDAS C "
+                        "INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB "
+                        "WHERE %3 GROUP BY %1, C.Fecha")
+             .arg(oNulo(QStringLiteral("P.Categoria")), cifras, descontada),
          {fechaTrabajo()}},
     });
 }
@@ -694,28 +699,28 @@ bool DAO_Rvent::setImpuestosAreaCategoria()
 {
     // The bases as kept, to the ten-thousandth like the tax: a base made whole line by line
     // would leave base and tax short of what the category sold.
-    const QString destino = QStringLiteral(
-        "INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, Item) ");
-    return ejecutar({
-        {destino + QStringLiteral("SELECT 'Impuestos por Area ' || C.ImpX, %1, COUNT(*), "
-                                  "%3, %2, ?, 67 FROM COMANDAS C "
-                                  "WHERE %4 AND C.BImp IS NOT NULL "
-                                  "GROUP BY %1, C.ImpX")
-                       .arg(oNulo(QStringLiteral("C.Negocio")),
-                            diezmilesimos(QStringLiteral("SUM(C.BImp)")),
-                            diezmilesimos(QStringLiteral("SUM(C.ImpVr)")),
-                            lineaVendida(QStringLiteral("C."))),
+    const QString destino =
+        QStringLiteral("Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, Item");
+    return ResumenDiario::insertarSelecciones({
+        {destino,
+         QStringLiteral("SELECT 'Impuestos por Area ' || C.ImpX, %1, COUNT(*), "
+                        "%3, %2, ?, 67 FROM COMANDAS C "
+                        "WHERE %4 AND C.BImp IS NOT NULL "
+                        "GROUP BY %1, C.ImpX")
+             .arg(oNulo(QStringLiteral("C.Negocio")), diezmilesimos(QStringLiteral("SUM(C.BImp)")),
+                  diezmilesimos(QStringLiteral("SUM(C.ImpVr)")),
+                  lineaVendida(QStringLiteral("C."))),
          {fechaTrabajo()}},
         // The sale lines alone, as by area: a courtesy brought in no tax.
-        {destino + QStringLiteral("SELECT 'Impuesto por Categoria ' || C.ImpX, %1, COUNT(*), "
-                                  "%3, %2, ?, 68 FROM COMANDAS C "
-                                  "INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB "
-                                  "WHERE %4 AND C.BImp IS NOT NULL "
-                                  "GROUP BY %1, C.ImpX")
-                       .arg(oNulo(QStringLiteral("P.Categoria")),
-                            diezmilesimos(QStringLiteral("SUM(C.BImp)")),
-                            diezmilesimos(QStringLiteral("SUM(C.ImpVr)")),
-                            lineaVendida(QStringLiteral("C."))),
+        {destino,
+         QStringLiteral("SELECT 'Impuesto por Categoria ' || C.ImpX, %1, COUNT(*), "
+                        "%3, %2, ?, 68 FROM COMANDAS C "
+                        "INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB "
+                        "WHERE %4 AND C.BImp IS NOT NULL "
+                        "GROUP BY %1, C.ImpX")
+             .arg(
+                 oNulo(QStringLiteral("P.Categoria")), diezmilesimos(QStringLiteral("SUM(C.BImp)")),
+                 diezmilesimos(QStringLiteral("SUM(C.ImpVr)")), lineaVendida(QStringLiteral("C."))),
          {fechaTrabajo()}},
     });
 }
@@ -770,21 +775,24 @@ QList<RegistroResumen> DAO_Rvent::ListaResumen()
 
 bool DAO_Rvent::InsertarResumen(const RegistroResumen &registro, double Item)
 {
-    return ejecutar({
-        {QStringLiteral("INSERT INTO RVENT (NombreProducto, Valor, SubTotal, Concepto, Fecha, "
-                        "Cantidad, Hora, Item, Codigo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-         {registro.NombreProducto.isEmpty() ? QStringLiteral(" ") : registro.NombreProducto,
-          registro.Valor, registro.SubTotal, registro.Concepto, fechaTrabajo(), registro.Cantidad,
-          Utilidades::Ahora(), Item, registro.Codigo}},
-    });
+    return ResumenDiario::insertar(
+               QStringLiteral("NombreProducto, Valor, SubTotal, Concepto, Fecha, Cantidad, Hora, "
+                              "Item, Codigo"),
+               QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?"),
+               {registro.NombreProducto.isEmpty() ? QStringLiteral(" ") : registro.NombreProducto,
+                registro.Valor, registro.SubTotal, registro.Concepto, fechaTrabajo(),
+                registro.Cantidad, Utilidades::Ahora(), Item, registro.Codigo},
+               ResumenDiario::Aviso::Local) > 0;
 }
 
 bool DAO_Rvent::ActualizarCostoVentas()
 {
-    return ejecutar({
-        {QStringLiteral("UPDATE RVENT SET Costo = (SELECT I.Costo FROM INSUMOS I WHERE I.Codigo = "
-                        "RVENT.Codigo) WHERE Concepto = 'Ventas' AND Fecha = ? AND EXISTS "
-                        "(SELECT 1 FROM INSUMOS I WHERE I.Codigo = RVENT.Codigo)"),
-         {fechaTrabajo()}},
-    });
+    // The day's rows travel with the day, once its close has costed them.
+    return ResumenDiario::actualizar(
+               QStringLiteral(
+                   "Costo = (SELECT I.Costo FROM INSUMOS I WHERE I.Codigo = RVENT.Codigo)"),
+               {},
+               QStringLiteral("Concepto = 'Ventas' AND Fecha = ? AND EXISTS (SELECT 1 FROM "
+                              "INSUMOS I WHERE I.Codigo = RVENT.Codigo)"),
+               {fechaTrabajo()}, ResumenDiario::Aviso::Local) >= 0;
 }

@@ -7,6 +7,7 @@
 #include "data/Configuracion.h"
 #include "data/MediosPago.h"
 #include "data/Recordset.h"
+#include "data/ResumenDiario.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 
@@ -15,26 +16,25 @@
 using SentenciasCierre::diezmilesimos;
 using SentenciasCierre::ejecutar;
 using SentenciasCierre::fechaTrabajo;
-using SentenciasCierre::Sentencia;
 
 namespace {
 
 const QString kColumnasResumen =
-    QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, SubTotal, Hora, "
-                   "Fecha, Item, Codigo, Tercero, Area, Categoria, CodigoC, Costo");
+    QStringLiteral("Concepto, NombreProducto, Cantidad, Valor, SubTotal, Hora, Fecha, Item, "
+                   "Codigo, Tercero, Area, Categoria, CodigoC, Costo");
 
 // One grouped summary statement: the selection gives, in order, Concepto, NombreProducto,
 // Cantidad, Valor, SubTotal, Hora, Fecha, Item, Codigo, Tercero, Area, Categoria, CodigoC, Costo,
 // over rows whose date is the bound working date. Its rows are of the ordinary kind.
-Sentencia resumen(const QString &seleccion)
+ResumenDiario::Seleccion resumen(const QString &seleccion)
 {
-    return SentenciasCierre::delDia(kColumnasResumen + QStringLiteral(") ") + seleccion);
+    return {kColumnasResumen, seleccion, {fechaTrabajo()}};
 }
 
 // The same for rows of a kind of their own: the selection gives the kind last.
-Sentencia resumenConClase(const QString &seleccion)
+ResumenDiario::Seleccion resumenConClase(const QString &seleccion)
 {
-    return SentenciasCierre::delDia(kColumnasResumen + QStringLiteral(", Clase) ") + seleccion);
+    return {kColumnasResumen + QStringLiteral(", Clase"), seleccion, {fechaTrabajo()}};
 }
 
 } // namespace
@@ -98,7 +98,7 @@ bool HistorialCierre::filasDelDia(const Progreso &progreso)
         QStringLiteral("FROM COMANDAS C INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB "
                        "WHERE %1 AND C.Fecha = ? "
                        "GROUP BY C.Fecha, C.NombreProducto, C.CodigoAB, C.Negocio, P.Categoria");
-    if (!ejecutar({
+    if (!ResumenDiario::insertarSelecciones({
             resumen(QStringLiteral(
                 "SELECT 'Anulacion', C.NombreProducto, SUM(C.Cantidad), SUM(C.Valor), "
                 "SUM(C.Valor), MAX(C.Hora), C.Fecha, 100, C.CodigoAB, '', P.Negocio, "
@@ -120,7 +120,7 @@ bool HistorialCierre::filasDelDia(const Progreso &progreso)
     }
 
     progreso(QStringLiteral("Consolidando informacion de ventas"));
-    if (!ejecutar({
+    if (!ResumenDiario::insertarSelecciones({
             resumen(QStringLiteral("SELECT 'Ventas', C.NombreProducto, SUM(C.Cantidad), "
                                    "SUM(C.Valor), SUM(C.ImpVr + C.BImp), MAX(C.Hora), C.Fecha, 1, "
                                    "C.CodigoAB, '', C.Negocio, P.Categoria, NULL, 0 ") +
@@ -137,7 +137,7 @@ bool HistorialCierre::filasDelDia(const Progreso &progreso)
     // The account of each purchase goes with its rows, so the statistics tell stock purchases
     // from expenses.
     progreso(QStringLiteral("Consolidando informacion de compras"));
-    if (!ejecutar({
+    if (!ResumenDiario::insertarSelecciones({
             resumen(QStringLiteral(
                 "SELECT 'Compras y Gastos', NombreProducto, SUM(Cantidad), SUM(Valor), "
                 "SUM(Valor), MAX(Hora), Fecha, 1, CodigoAB, '', NULL, NULL, CodigoC, 0 "
@@ -156,7 +156,7 @@ bool HistorialCierre::filasDelDia(const Progreso &progreso)
     const QString descuentos = QStringLiteral(
         "SUM(Cantidad), SUM(Valor), SUM(Valor), MAX(Hora), Fecha, 2, '', '', NULL, NULL, NULL, 0 "
         "FROM COMANCYG WHERE Concepto = 'Descuentos en Ventas' AND Fecha = ? GROUP BY Fecha");
-    if (!ejecutar({
+    if (!ResumenDiario::insertarSelecciones({
             resumen(QStringLiteral("SELECT 'Descuentos en Ventas', Especie, ") + descuentos +
                     QStringLiteral(", Especie")),
             resumen(QStringLiteral("SELECT 'Descuentos en Ventas', 'Descuentos en Ventas', ") +
@@ -169,7 +169,7 @@ bool HistorialCierre::filasDelDia(const Progreso &progreso)
     }
 
     progreso(QStringLiteral("Consolidando informacion de medios de pago"));
-    if (!ejecutar({resumen(QStringLiteral(
+    if (!ResumenDiario::insertarSelecciones({resumen(QStringLiteral(
             "SELECT NombreProducto, Detalle, SUM(Cantidad), SUM(Valor), 0, MAX(Hora), Fecha, 2, "
             "'', '', NULL, NULL, NULL, 0 FROM COMANDAS WHERE Concepto = 'Caja Recibido' AND "
             "Fecha = ? GROUP BY Fecha, NombreProducto, Detalle"))})) {
@@ -178,7 +178,7 @@ bool HistorialCierre::filasDelDia(const Progreso &progreso)
 
     if (cfg().esRegimenComun()) {
         progreso(QStringLiteral("Consolidando informacion de impuestos"));
-        if (!ejecutar({resumen(
+        if (!ResumenDiario::insertarSelecciones({resumen(
                 QStringLiteral(
                     "SELECT 'Impuestos Recibidos', Impx, COUNT(*), %1, SUM(BImp), "
                     "MAX(Hora), Fecha, 47, '', '', NULL, NULL, NULL, 0 FROM COMANDAS WHERE "
@@ -191,7 +191,7 @@ bool HistorialCierre::filasDelDia(const Progreso &progreso)
     }
 
     progreso(QStringLiteral("Consolidando informacion de pago a proveedores"));
-    if (!ejecutar({resumen(QStringLiteral(
+    if (!ResumenDiario::insertarSelecciones({resumen(QStringLiteral(
             "SELECT 'Pago Proveedores', Mesero, COUNT(*), SUM(Valor), 0, MAX(Hora), Fecha, 48, "
             "'', '', NULL, NULL, NULL, 0 FROM COMANCYG WHERE Concepto = 'Pago Proveedores' AND "
             "Fecha = ? GROUP BY Mesero, Fecha, ImpX"))})) {
@@ -199,7 +199,7 @@ bool HistorialCierre::filasDelDia(const Progreso &progreso)
     }
 
     progreso(QStringLiteral("Consolidando informacion de traslados de efectivo"));
-    if (!ejecutar({resumen(QStringLiteral(
+    if (!ResumenDiario::insertarSelecciones({resumen(QStringLiteral(
             "SELECT NombreProducto, Detalle, COUNT(*), SUM(Valor), 0, MAX(Hora), Fecha, 49, '', "
             "'', NULL, NULL, NULL, 0 FROM COMANCYG WHERE Concepto = 'Traslado Efectivo' AND "
             "Fecha = ? GROUP BY Detalle, NombreProducto, Fecha"))})) {
@@ -240,11 +240,11 @@ bool HistorialCierre::comensales()
     if (!alguna) {
         return true;
     }
-    return ejecutar({{QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, "
-                                     "Valor, SubTotal, Hora, Fecha, Item, Codigo, Tercero, Costo) "
-                                     "VALUES ('Ocupacion', 'Comensales Hoy', ?, 0, 0, ?, ?, 50, "
-                                     "'', '', 0)"),
-                      {personas, hora, fechaTrabajo()}}});
+    return ResumenDiario::insertar(
+               QStringLiteral("Concepto, NombreProducto, Cantidad, Valor, SubTotal, Hora, Fecha, "
+                              "Item, Codigo, Tercero, Costo"),
+               QStringLiteral("'Ocupacion', 'Comensales Hoy', ?, 0, 0, ?, ?, 50, '', '', 0"),
+               {personas, hora, fechaTrabajo()}, ResumenDiario::Aviso::Local) > 0;
 }
 
 bool HistorialCierre::resumir(const Efectivo &efectivo, const QList<RegistroResumen> &clasificacion,

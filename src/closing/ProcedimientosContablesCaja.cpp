@@ -5,6 +5,7 @@
 #include "data/CuentasContables.h"
 #include "data/DAO_Correcciones.h"
 #include "data/Dinero.h"
+#include "data/LibroCorrecciones.h"
 #include "data/LibroCxPg.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
@@ -61,11 +62,13 @@ bool ProcedimientosContablesCaja::ContabilizarNotasCxPg()
         const double diferencia = double(std::llround(sumas.numero(QStringLiteral("debito")))) -
                                   double(std::llround(sumas.numero(QStringLiteral("credito"))));
         const QString usuario = DAO_Correcciones::nombreUsuarioActual();
-        db.comando(QStringLiteral("INSERT INTO CORRECCIONES (Fecha, NombreProducto, Cantidad, "
-                                  "Valor, Hora, Mesero, responsable, Especie, Concepto) "
-                                  "VALUES (?, 'Diferencia en Saldos al Cierre', 1, ?, ?, ?, ?, "
-                                  "'Contabilidad', 'Auditoria')"),
-                   {fecha, diferencia, Utilidades::Ahora(), usuario, usuario});
+        LibroCorrecciones::insertar(
+            QStringLiteral("Fecha, NombreProducto, Cantidad, Valor, Hora, Mesero, responsable, "
+                           "Especie, Concepto"),
+            QStringLiteral("?, 'Diferencia en Saldos al Cierre', 1, ?, ?, ?, ?, 'Contabilidad', "
+                           "'Auditoria'"),
+            {fecha, diferencia, Utilidades::Ahora(), usuario, usuario},
+            LibroCorrecciones::Aviso::Local);
     }
     return t.commit();
 }

@@ -3,11 +3,12 @@
 #include <QString>
 #include <QVariantList>
 
-// Changes rows of a replicated table keyed by IdComanda (the day journal above all) and queues
-// every row it changed, as it then stands, as a change ("A") for the central server: the central
-// server's copy of a row never keeps a value this station has overwritten. The change and its
-// notices are one write, in the caller's transaction when there is one; a row the change left as
-// it was (written again with its own values) is not announced again.
+// Changes rows of a replicated table and queues every row it changed, as it then stands, as a
+// change ("A") for the central server: the central server's copy of a row never keeps a value this
+// station has overwritten. The change and its notices are one write, in the caller's transaction
+// when there is one; a row the change left as it was (written again with its own values) is not
+// announced again. Rows are named by their key column (clave), IdComanda in the journals and the
+// ledger; a fixed name, never operator text.
 class CambioAnunciado {
 public:
     // Runs "UPDATE tabla SET asignaciones" over the rows that "WHERE donde" picks now, with the
@@ -17,7 +18,9 @@ public:
     // operator has been told why).
     static int actualizar(const QString &tabla, qint16 codigo, const QString &asignaciones,
                           const QVariantList &valores, const QString &donde,
-                          const QVariantList &parametros);
+                          const QVariantList &parametros,
+                          const QString &clave = QStringLiteral("IdComanda"));
     // Queues the rows of those keys as they stand now, in key order; false when a write failed.
-    static bool anunciar(const QString &tabla, qint16 codigo, const QVariantList &claves);
+    static bool anunciar(const QString &tabla, qint16 codigo, const QVariantList &claves,
+                         const QString &clave = QStringLiteral("IdComanda"));
 };

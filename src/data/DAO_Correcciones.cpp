@@ -3,8 +3,10 @@
 #include "Configuracion.h"
 #include "ContadorDocumento.h"
 #include "DAO_Comunicaciones.h"
+#include "DiarioAcompanamientos.h"
 #include "DiarioComandas.h"
 #include "FormatoFijo.h"
+#include "LibroCorrecciones.h"
 #include "Recordset.h"
 #include "TextoLike.h"
 #include "Transaccion.h"
@@ -16,6 +18,12 @@
 #include <cmath>
 
 namespace {
+
+// The columns of a correction recorded by name: its time, date, value (0), what and how many,
+// its concept, who, its kind (Estado), the invoice and the account.
+const QString kColumnasRegistro =
+    QStringLiteral("Hora, Fecha, Valor, NombreProducto, Cantidad, Concepto, responsable, Estado, "
+                   "IdFactura, idmesa");
 
 // An invoice number given as text: its number, or Null when the text holds none.
 QVariant numeroONulo(const QString &texto)
@@ -107,12 +115,10 @@ bool DAO_Correcciones::registrar(const QString &NombreProducto, const QString &C
                                  const QString &idmesa)
 {
     // Inside a transaction it goes with the transaction's next statement.
-    return !ConexionBD()
-                .enCola(QStringLiteral("INSERT INTO CORRECCIONES (Hora, Fecha, Valor, "
-                                       "NombreProducto, Cantidad, Concepto, responsable, Estado, "
-                                       "IdFactura, idmesa) VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?, ?)"),
-                        {Utilidades::Ahora(), cfg().FechaTrabajoTexto, NombreProducto, cantidad,
-                         Concepto, nombreUsuarioActual(), Tabla, numeroONulo(IdFactura), idmesa})
+    return !LibroCorrecciones::insertarEnCola(
+                kColumnasRegistro, QStringLiteral("?, ?, 0, ?, ?, ?, ?, ?, ?, ?"),
+                {Utilidades::Ahora(), cfg().FechaTrabajoTexto, NombreProducto, cantidad, Concepto,
+                 nombreUsuarioActual(), Tabla, numeroONulo(IdFactura), idmesa})
                 ->fallida();
 }
 
@@ -135,17 +141,13 @@ bool DAO_Correcciones::registrarVarios(const QList<Registro> &registros)
                             numeroONulo(r.IdFactura),
                             r.idmesa};
     }
-    return ConexionBD().insertarFilas(
-        QStringLiteral("INSERT INTO CORRECCIONES (Hora, Fecha, Valor, NombreProducto, Cantidad, "
-                       "Concepto, responsable, Estado, IdFactura, idmesa) VALUES "),
-        QStringLiteral("(?, ?, 0, ?, ?, ?, ?, ?, ?, ?)"), filas);
+    return LibroCorrecciones::insertarVarias(
+        kColumnasRegistro, QStringLiteral("(?, ?, 0, ?, ?, ?, ?, ?, ?, ?)"), filas);
 }
 
 bool DAO_Correcciones::EliminacionComanda(qint32 idcomanda, const QString &detalle)
 {
     clsConnAdmin &db = ConexionBD();
-    const QString central = DAO_Comunicaciones::kServidorCentral;
-    const QString funcionBorrado = QStringLiteral("E");
     Transaccion t(db);
     Recordset linea =
         db.Query(QStringLiteral("SELECT * FROM COMANDAS WHERE IdComanda = ?"), {idcomanda});
@@ -154,13 +156,9 @@ bool DAO_Correcciones::EliminacionComanda(qint32 idcomanda, const QString &detal
         return false;
     }
     DAO_Comunicaciones outbox;
-    // The side dishes leave the central server's copy with their line; the rows themselves stay.
-    Recordset acompanamientos =
-        db.Query(QStringLiteral("SELECT * FROM ACOMPANAMIENTOS WHERE IDCOMANDA = ? ORDER BY ID"),
-                 {idcomanda});
-    for (acompanamientos.MoveFirst(); !acompanamientos.eof(); acompanamientos.MoveNext()) {
-        outbox.registrarCambio(acompanamientos, DAO_Comunicaciones::Acompanamientos, funcionBorrado,
-                               central);
+    if (!DiarioAcompanamientos::anunciarRetiro(idcomanda)) {
+        t.rollback();
+        return false;
     }
     // The line leaves with its notice; the audit row below keeps what it was.
     DiarioComandas::borrarFila(linea);
@@ -179,24 +177,18 @@ bool DAO_Correcciones::EliminacionComanda(qint32 idcomanda, const QString &detal
     const QString ok = linea.texto(QStringLiteral("ok")).trimmed();
     const auto impresiones = FormatoFijo::leerNumero(ok);
     const bool impreso = !ok.isEmpty() && (!impresiones || *impresiones != 0);
-    const int idAuditoria = db.Insert(
-        QStringLiteral(
-            "INSERT INTO CORRECCIONES (idmesa, NombreProducto, Cantidad, Valor, Fecha, "
-            "Hora, Estado, Mesero, responsable, Concepto, IdProducto, IdFactura, "
-            "horacorrec, Especie, Detalle, CodigoAB) "
-            "VALUES (?, ?, ?, ?, ?, ?, 'Comandas', ?, ?, 'Comanda Borrada', 12, ?, ?, ?, ?, ?)"),
+    const int idAuditoria = LibroCorrecciones::insertar(
+        QStringLiteral("idmesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Estado, Mesero, "
+                       "responsable, Concepto, IdProducto, IdFactura, horacorrec, Especie, "
+                       "Detalle, CodigoAB"),
+        QStringLiteral("?, ?, ?, ?, ?, ?, 'Comandas', ?, ?, 'Comanda Borrada', 12, ?, ?, ?, ?, ?"),
         {linea.texto(QStringLiteral("idmesa")), linea.texto(QStringLiteral("NombreProducto")),
          linea.numero(QStringLiteral("Cantidad")), linea.numero(QStringLiteral("Valor")),
          cfg().FechaTrabajoTexto, linea.texto(QStringLiteral("Hora")),
          linea.texto(QStringLiteral("Mesero")), usuario, linea.entero(QStringLiteral("IdFactura")),
          Utilidades::Ahora(), impreso ? QStringLiteral("Impreso") : QString(QLatin1String("")),
-         detalle, linea.Fields(QStringLiteral("CodigoAB"))});
-    if (idAuditoria > 0) {
-        Recordset auditoria = db.Query(
-            QStringLiteral("SELECT * FROM CORRECCIONES WHERE IdComanda = ?"), {idAuditoria});
-        outbox.registrarCambio(auditoria, DAO_Comunicaciones::Correcciones, QStringLiteral("A"),
-                               central);
-    }
+         detalle, linea.Fields(QStringLiteral("CodigoAB"))},
+        LibroCorrecciones::Aviso::Anunciada);
     if (idAuditoria <= 0) {
         // The audit row was not written: nothing of the deletion may stay.
         t.rollback();

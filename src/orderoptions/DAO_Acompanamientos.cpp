@@ -5,8 +5,8 @@
 #include "stock/DAO_MovInv.h"
 
 #include "data/Configuracion.h"
-#include "data/DAO_Comunicaciones.h"
 #include "data/DAO_Correcciones.h"
+#include "data/DiarioAcompanamientos.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
 #include "data/Utilidades.h"
@@ -87,25 +87,12 @@ bool DAO_Acompanamientos::registrar(qint32 idcomanda, qint32 CodProducto, qint32
     cantidad = std::abs(receta.numero(QStringLiteral("Cantidad")) * cantidad);
     const double costo = cfg().cfgModoFuncionamiento == 3 ? cantidad * acompanamiento.CostoEstimado
                                                           : acompanamiento.Costo * cantidad;
-    Transaccion t(db);
-    const int id = db.Insert(
-        QStringLiteral("INSERT INTO ACOMPANAMIENTOS (IDCOMANDA, NOMBREPRODUCTO, CODPRODUCTO, "
-                       "ACOMPANAMIENTO, CODINSUMO, CANTIDAD, COSTO) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-        {idcomanda, nombreProducto, CodProducto, acompanamiento.Nombre, CodInsumo, cantidad,
-         costo});
-    if (id <= 0) {
-        return false;
-    }
-    const Recordset fila =
-        db.Query(QStringLiteral("SELECT * FROM ACOMPANAMIENTOS WHERE ID = ?"), {id});
-    if (!fila.ok() || fila.eof() ||
-        !DAO_Comunicaciones().registrarCambio(fila, DAO_Comunicaciones::Acompanamientos,
-                                              QStringLiteral("A"),
-                                              DAO_Comunicaciones::kServidorCentral)) {
-        t.rollback();
-        return false;
-    }
-    return t.commit();
+    return DiarioAcompanamientos::insertar(
+               QStringLiteral("IDCOMANDA, NOMBREPRODUCTO, CODPRODUCTO, ACOMPANAMIENTO, CODINSUMO, "
+                              "CANTIDAD, COSTO"),
+               QStringLiteral("?, ?, ?, ?, ?, ?, ?"),
+               {idcomanda, nombreProducto, CodProducto, acompanamiento.Nombre, CodInsumo, cantidad,
+                costo}) > 0;
 }
 
 QList<LineaComanda> DAO_Acompanamientos::getAcompanamientosMesa(const QString &cuenta,

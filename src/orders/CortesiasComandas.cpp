@@ -16,13 +16,14 @@
 #include "orderoptions/DAO_Acompanamientos.h"
 
 #include "data/Configuracion.h"
-#include "data/DAO_Comunicaciones.h"
 #include "data/DiarioComandas.h"
 #include "data/DAO_Correcciones.h"
 #include "data/FechaControl.h"
 #include "data/FormatoFijo.h"
+#include "data/LibroCorrecciones.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
+#include "data/ResumenDiario.h"
 #include "data/Transaccion.h"
 #include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"
@@ -44,21 +45,22 @@ Recordset filasFactura(qint32 idfactura)
         {idfactura});
 }
 
-// The audit copy of a product line taken out of the sales; its key, or -1.
-int copiaDeCortesia(const Recordset &linea, const QString &concepto, qint32 idProducto,
-                    const QString &detalle)
+// The audit copy of a product line taken out of the sales; its key, or 0.
+qint32 copiaDeCortesia(const Recordset &linea, const QString &concepto, qint32 idProducto,
+                       const QString &detalle, LibroCorrecciones::Aviso aviso)
 {
-    return ConexionBD().Insert(
-        QStringLiteral("INSERT INTO CORRECCIONES (idmesa, NombreProducto, Cantidad, Valor, Fecha, "
-                       "Hora, Estado, Especie, Mesero, responsable, Concepto, Detalle, "
-                       "IdProducto, IdFactura, horacorrec) VALUES (?, ?, ?, ?, ?, ?, "
-                       "'Enviado Cortesia', ?, ?, ?, ?, ?, ?, ?, ?)"),
+    return LibroCorrecciones::insertar(
+        QStringLiteral("idmesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Estado, Especie, "
+                       "Mesero, responsable, Concepto, Detalle, IdProducto, IdFactura, "
+                       "horacorrec"),
+        QStringLiteral("?, ?, ?, ?, ?, ?, 'Enviado Cortesia', ?, ?, ?, ?, ?, ?, ?, ?"),
         {linea.texto(QStringLiteral("idmesa")), linea.texto(QStringLiteral("NombreProducto")),
          linea.numero(QStringLiteral("Cantidad")), linea.numero(QStringLiteral("Valor")),
          linea.texto(QStringLiteral("Fecha")), linea.texto(QStringLiteral("Hora")),
          linea.texto(QStringLiteral("Especie")), linea.texto(QStringLiteral("Mesero")),
          DAO_Correcciones::nombreUsuarioActual(), concepto, detalle, idProducto,
-         linea.entero(QStringLiteral("IdFactura")), Utilidades::Ahora()});
+         linea.entero(QStringLiteral("IdFactura")), Utilidades::Ahora()},
+        aviso);
 }
 
 // Queues the journal row of that key as it now stands.
@@ -70,19 +72,13 @@ void anunciarFila(const QVariant &idComanda)
 // A row of the sales summary, queued; false when it could not be written.
 bool filaDeResumen(const QString &concepto, const Recordset &linea, const QVariant &codigo)
 {
-    clsConnAdmin &db = ConexionBD();
-    const int id = db.Insert(
-        QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Hora, Fecha, "
-                       "Codigo) VALUES (?, ?, ?, 0, ?, ?, ?)"),
-        {concepto, linea.texto(QStringLiteral("NombreProducto")),
-         linea.numero(QStringLiteral("Cantidad")), Utilidades::Ahora(), cfg().FechaTrabajoTexto,
-         codigo});
-    if (id <= 0) {
-        return false;
-    }
-    const Recordset fila = db.Query(QStringLiteral("SELECT * FROM RVENT WHERE id = ?"), {id});
-    return DAO_Comunicaciones().registrarCambio(
-        fila, DAO_Comunicaciones::Rvent, QStringLiteral("A"), DAO_Comunicaciones::kServidorCentral);
+    return ResumenDiario::insertar(
+               QStringLiteral("Concepto, NombreProducto, Cantidad, Valor, Hora, Fecha, Codigo"),
+               QStringLiteral("?, ?, ?, 0, ?, ?, ?"),
+               {concepto, linea.texto(QStringLiteral("NombreProducto")),
+                linea.numero(QStringLiteral("Cantidad")), Utilidades::Ahora(),
+                cfg().FechaTrabajoTexto, codigo},
+               ResumenDiario::Aviso::Anunciada) > 0;
 }
 
 // The stock a product line of a staff expense consumed: the product itself and, when it has a
@@ -162,7 +158,8 @@ qint32 CortesiasComandas::ConvertirCortesia(const QString &idmesa, const QString
     for (; !filas.eof(); filas.MoveNext()) {
         const QVariant id = filas.Fields(QStringLiteral("IdComanda"));
         if (esLineaDeProducto(filas) &&
-            (copiaDeCortesia(filas, Concepto, numero, QString()) <= 0 ||
+            (copiaDeCortesia(filas, Concepto, numero, QString(), LibroCorrecciones::Aviso::Local) <=
+                 0 ||
              !acompanamientos.ConsolidaComanda(qint32(id.toLongLong()), Concepto))) {
             t.rollback();
             return 0;
@@ -197,7 +194,8 @@ bool CortesiasComandas::ConvertirGastoPersonal(qint32 idfactura, const QString &
     for (filas.MoveFirst(); filas.ok() && !filas.eof(); filas.MoveNext()) {
         if (esLineaDeProducto(filas) &&
             (!filaDeResumen(Concepto, filas, filas.texto(QStringLiteral("CodigoAB"))) ||
-             copiaDeCortesia(filas, Concepto, 12, QString()) <= 0 ||
+             copiaDeCortesia(filas, Concepto, 12, QString(), LibroCorrecciones::Aviso::Local) <=
+                 0 ||
              !acompanamientos.ConsolidaComanda(qint32(filas.entero(QStringLiteral("IdComanda"))),
                                                Concepto) ||
              !consumoDeStock(filas, Concepto))) {
@@ -234,19 +232,12 @@ bool CortesiasComandas::AnularFactura(qint32 idfactura, const QString &Justifica
     }
     // The customer charged with the invoice, read before its rows go.
     const qint32 cliente = LectorCuenta().getTerceroFactura(idfactura, QString());
-    DAO_Comunicaciones outbox;
     for (filas.MoveFirst(); !filas.eof(); filas.MoveNext()) {
-        if (esLineaDeProducto(filas)) {
-            const int copia =
-                copiaDeCortesia(filas, QStringLiteral("Factura Anulada"), 12, Justificacion);
-            if (copia <= 0) {
-                t.rollback();
-                return false;
-            }
-            const Recordset fila =
-                db.Query(QStringLiteral("SELECT * FROM CORRECCIONES WHERE IdComanda = ?"), {copia});
-            outbox.registrarCambio(fila, DAO_Comunicaciones::Correcciones, QStringLiteral("A"),
-                                   DAO_Comunicaciones::kServidorCentral);
+        if (esLineaDeProducto(filas) &&
+            copiaDeCortesia(filas, QStringLiteral("Factura Anulada"), 12, Justificacion,
+                            LibroCorrecciones::Aviso::Anunciada) <= 0) {
+            t.rollback();
+            return false;
         }
         if (!DiarioComandas::borrarFila(filas)) {
             t.rollback();

@@ -8,6 +8,7 @@
 #include "data/CostoCompra.h"
 #include "data/CuentasContables.h"
 #include "data/DAO_Comunicaciones.h"
+#include "data/LibroCorrecciones.h"
 #include "data/DAO_XX0100.h"
 #include "data/EscrituraComanCyG.h"
 #include "data/FichaTercero.h"
@@ -413,16 +414,17 @@ bool DAO_ComanCyG::EliminarConcepto(qint32 idcomanda, bool *existia)
         return false;
     }
     // The audit copy and the deletion stand or fall together: no row leaves without its trace.
-    db.comando(QStringLiteral(
-                   "INSERT INTO CORRECCIONES (idmesa, NombreProducto, Cantidad, Valor, Fecha, "
-                   "Hora, Estado, Mesero, responsable, Concepto, IdProducto, IdFactura, "
-                   "horacorrec, Especie) VALUES ('87', ?, ?, ?, ?, ?, ?, ?, ?, ?, 12, ?, ?, ?)"),
-               {fila.texto(QStringLiteral("NombreProducto")),
-                fila.numero(QStringLiteral("Cantidad")), fila.numero(QStringLiteral("Valor")),
-                cfg().FechaTrabajoTexto, fila.Fields(QStringLiteral("Hora")),
-                fila.Fields(QStringLiteral("Concepto")), fila.Fields(QStringLiteral("Mesero")),
-                UsuarioActual().Nombre(), fila.Fields(QStringLiteral("Concepto")), idcomanda,
-                Utilidades::Ahora(), fila.Fields(QStringLiteral("Especie"))});
+    LibroCorrecciones::insertar(
+        QStringLiteral("idmesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Estado, Mesero, "
+                       "responsable, Concepto, IdProducto, IdFactura, horacorrec, Especie"),
+        QStringLiteral("'87', ?, ?, ?, ?, ?, ?, ?, ?, ?, 12, ?, ?, ?"),
+        {fila.texto(QStringLiteral("NombreProducto")), fila.numero(QStringLiteral("Cantidad")),
+         fila.numero(QStringLiteral("Valor")), cfg().FechaTrabajoTexto,
+         fila.Fields(QStringLiteral("Hora")), fila.Fields(QStringLiteral("Concepto")),
+         fila.Fields(QStringLiteral("Mesero")), UsuarioActual().Nombre(),
+         fila.Fields(QStringLiteral("Concepto")), idcomanda, Utilidades::Ahora(),
+         fila.Fields(QStringLiteral("Especie"))},
+        LibroCorrecciones::Aviso::Local);
     BorradoAnunciado::borrarFila(fila, QStringLiteral("COMANCYG"), DAO_Comunicaciones::Comancyg);
     return t.commit();
 }

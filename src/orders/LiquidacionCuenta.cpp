@@ -12,8 +12,8 @@
 #include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
 #include "data/CuentasContables.h"
-#include "data/DAO_Comunicaciones.h"
 #include "data/DiarioComandas.h"
+#include "data/LibroCorrecciones.h"
 #include "data/EscrituraComanCyG.h"
 #include "data/Dinero.h"
 #include "data/FechaControl.h"
@@ -368,14 +368,14 @@ bool hayCambioDePropina(double cambio)
 
 // The audit row of a tip that is not the suggested one, sent with the settlement's statements and
 // handed back as stored.
-EnCola auditarPropina(clsConnAdmin &db, double cambio, qint32 factura, const QString &mesa,
+EnCola auditarPropina(double cambio, qint32 factura, const QString &mesa,
                       const QString &responsable)
 {
-    return db.enCola(
-        QStringLiteral("INSERT INTO CORRECCIONES (Hora, Fecha, Valor, NombreProducto, Cantidad, "
-                       "Concepto, responsable, Estado, IdFactura, idmesa, Mesero) VALUES (?, ?, "
-                       "?, 'Modificacion Propina', 1, 'Modificacion Propina', ?, 'Propinas', ?, "
-                       "?, ?) RETURNING *"),
+    return LibroCorrecciones::insertarEnCola(
+        QStringLiteral("Hora, Fecha, Valor, NombreProducto, Cantidad, Concepto, responsable, "
+                       "Estado, IdFactura, idmesa, Mesero"),
+        QStringLiteral("?, ?, ?, 'Modificacion Propina', 1, 'Modificacion Propina', ?, "
+                       "'Propinas', ?, ?, ?"),
         {Utilidades::Ahora(), cfg().FechaTrabajoTexto, cambio, responsable, factura, mesa,
          UsuarioActual().Nombre()},
         true);
@@ -384,7 +384,7 @@ EnCola auditarPropina(clsConnAdmin &db, double cambio, qint32 factura, const QSt
 // The tip audit as the invoice read back asks for it: the row sent with the writes stands when
 // it says what the invoice says; otherwise it is written again as the invoice says (a round trip
 // of its own), or taken away. The row as stored, or none; false when a write failed.
-bool auditoriaDePropina(clsConnAdmin &db, const CuentaFactura &liquidada, EnCola &auditoria,
+bool auditoriaDePropina(const CuentaFactura &liquidada, EnCola &auditoria,
                         const QString &responsable)
 {
     const double cambio = cambioDePropina(liquidada);
@@ -397,12 +397,12 @@ bool auditoriaDePropina(clsConnAdmin &db, const CuentaFactura &liquidada, EnCola
         if (debida && escrita.numero(QStringLiteral("Valor")) == cambio) {
             return true;
         }
-        db.enCola(QStringLiteral("DELETE FROM CORRECCIONES WHERE IdComanda = ?"),
-                  {escrita.Fields(QStringLiteral("IdComanda"))});
+        LibroCorrecciones::borrarEnCola(QStringLiteral("IdComanda = ?"),
+                                        {escrita.Fields(QStringLiteral("IdComanda"))});
         auditoria.reset();
     }
     if (debida) {
-        auditoria = auditarPropina(db, cambio, liquidada.idFactura, liquidada.mesa, responsable);
+        auditoria = auditarPropina(cambio, liquidada.idFactura, liquidada.mesa, responsable);
         return auditoria->ok() && auditoria->filas().RecordCount() == 1;
     }
     return true;
@@ -547,7 +547,7 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
     }
     EnCola auditoria;
     if (hayCambioDePropina(cambioPrevisto)) {
-        auditoria = auditarPropina(db, cambioPrevisto, factura, mesa, responsable);
+        auditoria = auditarPropina(cambioPrevisto, factura, mesa, responsable);
     }
 
     // A read-back that failed read nothing: until it is known whole, the account keeps its own
@@ -573,18 +573,15 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
     }
 
     // The notices go with the COMMIT, made from the rows the statements handed back.
-    if (!auditoriaDePropina(db, cuenta, auditoria, responsable)) {
+    if (!auditoriaDePropina(cuenta, auditoria, responsable)) {
         return salida.fallar();
     }
-    DAO_Comunicaciones outbox;
     for (const EnCola &asiento : asientos) {
         if (!EscrituraComanCyG::anunciar(asiento)) {
             return salida.fallar();
         }
     }
-    if (auditoria &&
-        !outbox.registrarCambio(auditoria->filas(), DAO_Comunicaciones::Correcciones,
-                                QStringLiteral("A"), DAO_Comunicaciones::kServidorCentral)) {
+    if (auditoria && !LibroCorrecciones::anunciarFila(auditoria->filas())) {
         return salida.fallar();
     }
     Recordset filasFactura = filasEscritas(escritas);

@@ -6,6 +6,7 @@
 #include "data/BorradoAnunciado.h"
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
+#include "data/LibroCorrecciones.h"
 #include "data/LibroCxPg.h"
 #include "data/EscrituraComanCyG.h"
 #include "data/FichaTercero.h"
@@ -433,22 +434,15 @@ bool DAO_Reservas::ModificarReserva(qint32 numero, const FichaTercero &cliente, 
     const QString cambio =
         QStringLiteral("Cambio Reserva - ") +
         fechaDe(antes, QStringLiteral("fecha reserva")).toString(QStringLiteral("dd/MM/yyyy"));
-    const int auditoria = db.Insert(
-        QStringLiteral("INSERT INTO CORRECCIONES (idgenerado, NombreProducto, Cantidad, Valor, "
-                       "Hora, Mesero, Especie, Estado, Concepto, horacorrec, responsable, Fecha) "
-                       "VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {numero, antes.texto(QStringLiteral("Nombre")) + QStringLiteral(" - ") + texto,
-         antes.numero(QStringLiteral("Abono")), antes.texto(QStringLiteral("Hora")), usuario,
-         antes.texto(QStringLiteral("Especie")), cambio, cambio, Utilidades::Ahora(), usuario,
-         cfg().FechaTrabajoTexto});
-    if (auditoria <= 0) {
-        return fallar();
-    }
-    DAO_Comunicaciones outbox;
-    const Recordset fila =
-        db.Query(QStringLiteral("SELECT * FROM CORRECCIONES WHERE IdComanda = ?"), {auditoria});
-    if (!outbox.registrarCambio(fila, DAO_Comunicaciones::Correcciones, QStringLiteral("A"),
-                                DAO_Comunicaciones::kServidorCentral)) {
+    if (LibroCorrecciones::insertar(
+            QStringLiteral("idgenerado, NombreProducto, Cantidad, Valor, Hora, Mesero, Especie, "
+                           "Estado, Concepto, horacorrec, responsable, Fecha"),
+            QStringLiteral("?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?"),
+            {numero, antes.texto(QStringLiteral("Nombre")) + QStringLiteral(" - ") + texto,
+             antes.numero(QStringLiteral("Abono")), antes.texto(QStringLiteral("Hora")), usuario,
+             antes.texto(QStringLiteral("Especie")), cambio, cambio, Utilidades::Ahora(), usuario,
+             cfg().FechaTrabajoTexto},
+            LibroCorrecciones::Aviso::Anunciada) == 0) {
         return fallar();
     }
     if (!acumular) {

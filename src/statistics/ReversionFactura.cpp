@@ -13,6 +13,7 @@
 #include "data/DiarioComandas.h"
 #include "data/DAO_Correcciones.h"
 #include "data/FormatoFijo.h"
+#include "data/LibroCorrecciones.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
@@ -135,13 +136,12 @@ QString marcas(qsizetype n)
 // The copies kept in the audit log of the rows about to change, in their order: one statement.
 bool copiasAuditoria(const QVariantList &ids, const QString &hora, const QString &responsable)
 {
-    return ConexionBD().comando(
-               QStringLiteral("INSERT INTO CORRECCIONES (idmesa, NombreProducto, Cantidad, Valor, "
-                              "Fecha, Hora, Mesero, Concepto, IdFactura, Estado, horacorrec, "
-                              "responsable, IdProducto) SELECT idmesa, NombreProducto, Cantidad, "
-                              "Valor, Fecha, Hora, Mesero, Concepto, IdFactura, ?, ?, ?, "
-                              "IdProducto FROM COMANDAS WHERE IdComanda IN (%1) ORDER BY "
-                              "IdComanda")
+    return LibroCorrecciones::insertarSeleccion(
+               QStringLiteral("idmesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, "
+                              "Concepto, IdFactura, Estado, horacorrec, responsable, IdProducto"),
+               QStringLiteral("SELECT idmesa, NombreProducto, Cantidad, Valor, Fecha, Hora, "
+                              "Mesero, Concepto, IdFactura, ?, ?, ?, IdProducto FROM COMANDAS "
+                              "WHERE IdComanda IN (%1) ORDER BY IdComanda")
                    .arg(marcas(ids.size())),
                QVariantList{kFacturaReversada, hora, responsable} + ids) >= 0;
 }
@@ -393,12 +393,13 @@ bool ReversionFactura::ReversarFactura(qint32 idfactura, const QString &justific
         if (!DAO_Comunicaciones().setEmail(6, {kFacturaReversada, mesa, justificacion, 0,
                                                totalVentas, hora, mesero, factura,
                                                UsuarioActual().Nombre(), kJustificacion}) ||
-            db.comando(QStringLiteral("INSERT INTO CORRECCIONES (idmesa, Fecha, Mesero, IdFactura, "
-                                      "NombreProducto, Cantidad, Valor, Hora, horacorrec, Estado, "
-                                      "Concepto, responsable, IdProducto) VALUES (?, ?, ?, ?, ?, "
-                                      "0, ?, ?, ?, ?, 'Justificacion', ?, 0)"),
-                       {mesa, filas.texto(QStringLiteral("Fecha")), mesero, factura, justificacion,
-                        totalVentas, hora, hora, kJustificacion, responsable}) < 0) {
+            LibroCorrecciones::insertar(
+                QStringLiteral("idmesa, Fecha, Mesero, IdFactura, NombreProducto, Cantidad, Valor, "
+                               "Hora, horacorrec, Estado, Concepto, responsable, IdProducto"),
+                QStringLiteral("?, ?, ?, ?, ?, 0, ?, ?, ?, ?, 'Justificacion', ?, 0"),
+                {mesa, filas.texto(QStringLiteral("Fecha")), mesero, factura, justificacion,
+                 totalVentas, hora, hora, kJustificacion, responsable},
+                LibroCorrecciones::Aviso::Local) == 0) {
             return falla(db.lastError());
         }
     }

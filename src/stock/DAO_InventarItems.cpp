@@ -10,6 +10,7 @@
 #include "data/GrillaReporte.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
+#include "data/ResumenDiario.h"
 #include "data/TextoLike.h"
 #include "data/Transaccion.h"
 #include "data/Utilidades.h"
@@ -477,15 +478,20 @@ bool DAO_Inventar::registrarConteoItem(const FichaItemInventar &item, double con
     db.comando(QStringLiteral("UPDATE INVENTAR SET Fecha = ?, Cantidad = ?, Actualiza = 'X' WHERE "
                               "idrg = (SELECT MIN(idrg) FROM INVENTAR WHERE Nombre = ?)"),
                {dia, cantidad, item.Nombre});
-    const int cambiadas = db.comando(
-        QStringLiteral("UPDATE RVENT SET Cantidad = ?, Costo = ?, SubTotal = ? WHERE Concepto = "
-                       "'Registro Inventario' AND NombreProducto = ? AND Fecha = ?"),
-        {cantidad, costo, costo, item.Nombre, dia});
-    if (cambiadas == 0) {
-        db.comando(QStringLiteral("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, "
-                                  "Fecha, Costo, SubTotal) VALUES ('Registro Inventario', ?, ?, 0, "
-                                  "?, ?, ?)"),
-                   {item.Nombre, cantidad, dia, costo, costo});
+    // The count is of a closed day, whose rows the central server already holds: the row
+    // goes to it now, as it stands.
+    const int cambiadas = ResumenDiario::actualizar(
+        QStringLiteral("Cantidad = ?, Costo = ?, SubTotal = ?"), {cantidad, costo, costo},
+        QStringLiteral("Concepto = 'Registro Inventario' AND NombreProducto = ? AND Fecha = ?"),
+        {item.Nombre, dia}, ResumenDiario::Aviso::Anunciada);
+    if (cambiadas < 0 ||
+        (cambiadas == 0 &&
+         ResumenDiario::insertar(
+             QStringLiteral("Concepto, NombreProducto, Cantidad, Valor, Fecha, Costo, SubTotal"),
+             QStringLiteral("'Registro Inventario', ?, ?, 0, ?, ?, ?"),
+             {item.Nombre, cantidad, dia, costo, costo}, ResumenDiario::Aviso::Anunciada) == 0)) {
+        t.rollback();
+        return false;
     }
     return t.commit();
 }

@@ -10,6 +10,7 @@
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/Recordset.h"
+#include "data/ResumenDiario.h"
 #include "data/Transaccion.h"
 #include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"
@@ -192,11 +193,17 @@ bool DAO_MovInv::correccionCortesias()
     const QString conceptos =
         QStringLiteral("Concepto IN ('Inventario Cortesia', 'Cortesia', 'Consumo Empleados', "
                        "'Consumo Adiministrativo')");
-    db.comando(QStringLiteral("UPDATE RVENT SET Codigo = (SELECT MIN(I.Codigo) FROM INSUMOS AS I "
-                              "WHERE I.Nombre = RVENT.NombreProducto) WHERE ") +
-               conceptos +
-               QStringLiteral(" AND EXISTS (SELECT 'X' FROM INSUMOS AS I WHERE I.Nombre = "
-                              "RVENT.NombreProducto)"));
+    // Rows of closed days the central server already holds: each one that takes a code goes
+    // to it again.
+    if (ResumenDiario::actualizar(
+            QStringLiteral("Codigo = (SELECT MIN(I.Codigo) FROM INSUMOS AS I WHERE I.Nombre = "
+                           "RVENT.NombreProducto)"),
+            {},
+            conceptos + QStringLiteral(" AND EXISTS (SELECT 'X' FROM INSUMOS AS I WHERE "
+                                       "I.Nombre = RVENT.NombreProducto)"),
+            {}, ResumenDiario::Aviso::Anunciada) < 0) {
+        return false;
+    }
     Recordset filas =
         db.Query(QStringLiteral("SELECT Codigo, NombreProducto, Concepto, Cantidad, "
                                 "Fecha FROM RVENT WHERE ") +

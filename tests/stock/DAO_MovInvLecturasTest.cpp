@@ -264,4 +264,30 @@ TEST_F(LecturasTest, UnMovimientoQueTomaSuCostoViajaDeNuevoConElCosto)
         << "the supply without cost and the purchase with its own are not sent again";
     EXPECT_EQ(contar("SELECT COUNT(*) FROM movinvhoy WHERE Costo = 1800"), 2);
 }
+
+TEST_F(LecturasTest, LaCorreccionDeCortesiasAvisaCadaFilaDelResumenQueTomaCodigo)
+{
+    insumo("20010001", "QUESO", 1, "2024-03-01");
+    const int cortesia =
+        ConexionBD().Insert("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Fecha) VALUES "
+                            "('Cortesia', 'QUESO', 2, '2024-03-02')");
+    ASSERT_GT(cortesia, 0);
+    ASSERT_GT(ConexionBD().Insert("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Fecha) "
+                                  "VALUES ('Cortesia', 'SIN INSUMO', 1, '2024-03-02')"),
+              0);
+
+    ASSERT_TRUE(DAO_MovInv().correccionCortesias());
+
+    // The closed day's row the central server holds goes to it again with its code.
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 7 AND Funcion = 'A' "
+                     "AND Campo1 = ? AND Campo11 = '20010001'",
+                     {QString::number(cortesia)}),
+              1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 7"), 1);
+
+    // Run again, it changes nothing and tells nothing more.
+    ASSERT_TRUE(DAO_MovInv().correccionCortesias());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 7"), 1);
+}
+
 } // namespace

@@ -292,6 +292,19 @@ TEST_F(ConsumoItemTest, UnConteoSeGuardaEnElItemYEnElResumenUnaVezPorDia)
     EXPECT_EQ(resumen.numero("Costo"), 60);
     EXPECT_EQ(resumen.numero("SubTotal"), 60);
     EXPECT_EQ(resumen.texto("Fecha"), "2024-03-14");
+    // A closed day's row: the central server is told of it at each count, as it then stands.
+    Recordset avisos = ConexionBD().Query(
+        "SELECT Funcion, Campo1, Campo2, Campo4, Campo7 FROM COMUNICACIONES WHERE Tabla = 7 "
+        "ORDER BY Id");
+    QStringList cola;
+    for (; avisos.ok() && !avisos.eof(); avisos.MoveNext()) {
+        cola << QStringList{avisos.texto("Funcion"), avisos.texto("Campo1"), avisos.texto("Campo2"),
+                            avisos.texto("Campo4"), avisos.texto("Campo7")}
+                    .join(u'|');
+    }
+    const QString id = resumen.texto("id");
+    EXPECT_THAT(cola, ElementsAre("A|" + id + "|Registro Inventario|100|2024-03-14",
+                                  "A|" + id + "|Registro Inventario|150|2024-03-14"));
 
     const SaldoItemInventar ultimo = dao.getUltimoConteoItem(queso, "");
     EXPECT_EQ(ultimo.CantidadConteo, 150);
