@@ -86,15 +86,26 @@ clsComandas CuentasAbiertas::lineaDe(const Recordset &rs)
     return c;
 }
 
+namespace {
+
+// The conditions of each view are the database's own (its comparison and LIKE), written as
+// columns, so that each view keeps exactly the rows its own query would give.
+const QString kPendientes =
+    QStringLiteral("SELECT IdComanda, idmesa, Mesero, Valor, ok, Hora, tdm, IdProducto, "
+                   "CASE WHEN Concepto = 'Ventas' THEN 1 ELSE 0 END AS venta, "
+                   "CASE WHEN idmesa LIKE 'Espera%' THEN 1 ELSE 0 END AS espera "
+                   "FROM COMANDAS WHERE Estado = 'Pendiente' ORDER BY idmesa, IdComanda");
+
+} // namespace
+
 Recordset CuentasAbiertas::leerPendientes()
 {
-    // The conditions of each view are the database's own (its comparison and LIKE), written as
-    // columns, so that each view keeps exactly the rows its own query would give.
-    return ConexionBD().Query(
-        QStringLiteral("SELECT IdComanda, idmesa, Mesero, Valor, ok, Hora, tdm, IdProducto, "
-                       "CASE WHEN Concepto = 'Ventas' THEN 1 ELSE 0 END AS venta, "
-                       "CASE WHEN idmesa LIKE 'Espera%' THEN 1 ELSE 0 END AS espera "
-                       "FROM COMANDAS WHERE Estado = 'Pendiente' ORDER BY idmesa, IdComanda"));
+    return ConexionBD().Query(kPendientes);
+}
+
+EnCola CuentasAbiertas::leerPendientesEnCola()
+{
+    return ConexionBD().enCola(kPendientes, {}, true);
 }
 
 QList<clsMesa> CuentasAbiertas::getMesasPendientes(bool Espera)

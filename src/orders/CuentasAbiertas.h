@@ -5,6 +5,7 @@
 
 #include "data/LineaComanda.h"
 #include "data/Recordset.h"
+#include "data/clsConnAdmin.h"
 
 #include <QList>
 #include <QString>
@@ -24,6 +25,10 @@ public:
     // of it, by account and order: one statement serves the three, drawn by the three functions
     // below that take it.
     Recordset leerPendientes();
+    // The same read sent as clsConnAdmin::enCola sends it: inside a writer's transaction on a
+    // server it goes with that transaction's COMMIT, and under its write lock it sees the journal
+    // exactly as the COMMIT leaves it.
+    static EnCola leerPendientesEnCola();
     // One state per open account with sale lines (only waiting accounts with Espera), by
     // account number.
     QList<clsMesa> getMesasPendientes(bool Espera);

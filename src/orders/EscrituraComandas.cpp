@@ -14,6 +14,7 @@
 #include "data/FechaControl.h"
 #include "data/FormatoFijo.h"
 #include "data/ModuleMsg.h"
+#include "data/PuntosPausa.h"
 #include "data/Recordset.h"
 #include "data/RevisionMonto.h"
 #include "data/Transaccion.h"
@@ -279,6 +280,7 @@ bool EscrituraComandas::setCuentaMesa(const QList<clsComandas> &pedido, const QS
         db.afterCommit(
             [Mesa, mesero] { EnlaceImpresionComandas::comandaFactura(Mesa, mesero, 0, false); });
     }
+    PuntosPausa::llegar(QStringLiteral("pedido-confirmar"));
     if (!t.commit()) {
         return false;
     }

@@ -1,5 +1,6 @@
 #include "GrabacionPedido.h"
 
+#include "orders/CuentasAbiertas.h"
 #include "orders/DAO_Comandas.h"
 #include "orders/EscrituraComandas.h"
 
@@ -21,7 +22,8 @@ QList<qint32> GrabacionPedido::lineasCargadas(const CuentaFactura &cuenta)
     return ids;
 }
 
-QString GrabacionPedido::Grabar(const Pedido &pedido, QList<clsAcompanamientos> &acompanamientos)
+QString GrabacionPedido::Grabar(const Pedido &pedido, QList<clsAcompanamientos> &acompanamientos,
+                                Recordset *pendientes)
 {
     if (pedido.lineas.isEmpty()) {
         return {};
@@ -55,8 +57,14 @@ QString GrabacionPedido::Grabar(const Pedido &pedido, QList<clsAcompanamientos> 
         !comandas.setDetalleDomicilio(mesa, NotaMedioPago(pedido.medioPago), cuenta)) {
         return {};
     }
+    // Under the transaction's write lock no other station changes the journal before the
+    // COMMIT: read last inside it, the rows are those the COMMIT leaves.
+    const EnCola mapa = pendientes ? CuentasAbiertas::leerPendientesEnCola() : nullptr;
     if (!t.commit()) {
         return {};
+    }
+    if (mapa) {
+        *pendientes = mapa->filas();
     }
     acompanamientos = tomados;
     return mesa;

@@ -5,6 +5,7 @@
 #include "orderoptions/clsAcompanamientos.h"
 
 #include "data/CuentaFactura.h"
+#include "data/Recordset.h"
 
 #include <QList>
 #include <QString>
@@ -31,8 +32,12 @@ public:
 
     // The account key the lines were stored under ("2005" for a new delivery); empty when
     // nothing was stored (the operator has been told why) or there was nothing to store. The
-    // side dishes stored are marked taken (fila -1).
-    static QString Grabar(const Pedido &pedido, QList<clsAcompanamientos> &acompanamientos);
+    // side dishes stored are marked taken (fila -1). pendientes, when given, receives the
+    // journal's pending rows as the save leaves them (CuentasAbiertas::leerPendientes), for the
+    // table map the order screen goes back to: read with the COMMIT, in its round trip on a
+    // server, rather than in one more after it. Left as it was when nothing was stored.
+    static QString Grabar(const Pedido &pedido, QList<clsAcompanamientos> &acompanamientos,
+                          Recordset *pendientes = nullptr);
     // The ids of an account's stored lines as the screen loads it (Pedido::cargadas).
     static QList<qint32> lineasCargadas(const CuentaFactura &cuenta);
     // The delivery note a means of payment leaves: "Pago en " and its name.

@@ -452,4 +452,152 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTuberia{"AvisoCortado", "comunicaciones", "true", true}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
+// The order save on the same footing: ten lines of table M01 go in with their outbox rows and
+// ask for their ticket (captured), after a first ten were saved whole. The server refuses an
+// outbox row in the middle of the pipeline that carries the COMMIT, or the session ends there
+// (terminated as an administrator would), or the link freezes with that pipeline on its way. The
+// journal keeps the second ten whole or not at all, their ticket is due once and asked only for
+// lines known kept, the waiter reads why in Spanish, and once the cause is gone the lines saved
+// again are stored once.
+enum class Falla { Rechazo, Corte, Congelado };
+
+struct CasoGrabacion {
+    const char *nombre;
+    Falla falla;
+};
+
+// The table's lines, those still due for their ticket, and the outbox rows, read on a
+// connection of its own.
+QString huellaPedido(const QString &destino)
+{
+    clsConnAdmin otra(destino);
+    const Recordset rs = otra.Query(QStringLiteral(
+        "SELECT (SELECT COUNT(*) FROM COMANDAS WHERE idmesa = 'M01') AS lineas, "
+        "(SELECT COUNT(*) FROM COMANDAS WHERE idmesa = 'M01' AND ImprM = 'X') AS debidas, "
+        "(SELECT COUNT(*) FROM COMUNICACIONES) AS buzon"));
+    return QStringLiteral("%1|%2|%3")
+        .arg(rs.texto(QStringLiteral("lineas")), rs.texto(QStringLiteral("debidas")),
+             rs.texto(QStringLiteral("buzon")));
+}
+
+class GrabacionEnLaTuberiaTest : public ServidorReiniciadoTest,
+                                 public ::testing::WithParamInterface<CasoGrabacion> {
+protected:
+    static bool grabar()
+    {
+        QList<clsComandas> lineas;
+        for (int i = 0; i < 10; ++i) {
+            lineas << pedido("1002", "HAMBURGUESA", -1, 50000, 3704, i + 1);
+        }
+        QList<clsAcompanamientos> lados;
+        return DAO_Comandas().setCuentaMesa(lineas, QStringLiteral("M01"), lados, 0, 0, 0, false);
+    }
+};
+
+TEST_P(GrabacionEnLaTuberiaTest, ElPedidoQuedaEnteroONadaYSuTiqueteDebidoUnaVez)
+{
+    const Falla falla = GetParam().falla;
+    ProxyCongelable enlace(servidor->puerto());
+    ASSERT_NE(enlace.puerto(), 0);
+    const QString base = QStringLiteral("caja_%1").arg(bases);
+    const QString directo = servidor->uri(base);
+    auto conn = std::make_unique<clsConnAdmin>(servidor->uri(base, enlace.puerto()));
+    ASSERT_TRUE(conn->isOpen()) << conn->openError().toStdString();
+    setConexionBD(std::move(conn));
+    cfg().cfgImprimirComanda = QStringLiteral("Impresora");
+    ASSERT_TRUE(grabar());
+    const QString antes = huellaPedido(directo);
+    ASSERT_EQ(antes, QStringLiteral("10|10|10"));
+    ASSERT_EQ(impresiones.size(), 1);
+
+    clsConnAdmin admin(directo);
+    if (falla != Falla::Congelado) {
+        ASSERT_TRUE(admin.execRaw(
+            QStringLiteral("CREATE FUNCTION falla_aqui() RETURNS trigger LANGUAGE plpgsql AS $$ "
+                           "BEGIN %1; RETURN NEW; END $$; CREATE TRIGGER falla_aqui BEFORE "
+                           "INSERT ON comunicaciones FOR EACH ROW EXECUTE FUNCTION falla_aqui()")
+                .arg(
+                    falla == Falla::Corte
+                        ? QStringLiteral("PERFORM pg_terminate_backend(pg_backend_pid()); "
+                                         "PERFORM pg_sleep(5)")
+                        : QStringLiteral("RAISE EXCEPTION 'fila rechazada en %', TG_TABLE_NAME"))));
+    }
+    bool congelado = false;
+    PuntosPausa::instalar([&](const QString &punto) {
+        if (falla == Falla::Congelado && punto == u"pedido-confirmar" && !congelado) {
+            congelado = true;
+            enlace.congelar();
+        }
+    });
+    const qsizetype mostrados = registro->textos.size();
+
+    const bool grabado = grabar();
+
+    PuntosPausa::instalar({});
+    enlace.descongelar();
+    const QStringList avisos = registro->textos.mid(mostrados);
+    EXPECT_FALSE(grabado);
+    EXPECT_EQ(impresiones.size(), 1) << "no ticket asked for lines not known kept";
+    ASSERT_FALSE(avisos.isEmpty());
+    // The server's own words on the lost session come from libpq, after the Spanish.
+    const QString perdida =
+        QStringLiteral(
+            "Error 08006 Se perdió la conexión con el servidor de la base de datos (PostgreSQL, "
+            "servidor 127.0.0.1:%1, base de datos %2, usuario postgres): el servidor no respond")
+            .arg(enlace.puerto())
+            .arg(base);
+    switch (falla) {
+    case Falla::Rechazo:
+        EXPECT_EQ(avisos, QStringList(QStringLiteral(
+                              "Error P0001 ERROR:  fila rechazada en comunicaciones\nCONTEXT:  "
+                              "PL/pgSQL function falla_aqui() line 1 at RAISE\n(P0001) Error en "
+                              "el comando ejecutado")));
+        break;
+    case Falla::Corte:
+        ASSERT_EQ(avisos.size(), 1) << avisos.join('|').toStdString();
+        EXPECT_THAT(avisos.first().toStdString(),
+                    ::testing::StartsWith(
+                        (perdida + QStringLiteral("e. La operación en curso se deshizo y no se "
+                                                  "guardó nada de ella; hágala de nuevo cuando "
+                                                  "el servidor responda. Motivo técnico: "))
+                            .toStdString()));
+        break;
+    case Falla::Congelado:
+        ASSERT_EQ(avisos.size(), 1) << avisos.join('|').toStdString();
+        EXPECT_THAT(avisos.first().toStdString(), ::testing::StartsWith(perdida.toStdString()));
+        EXPECT_THAT(avisos.first().toStdString(),
+                    ::testing::HasSubstr("La operación se estaba confirmando: puede que haya "
+                                         "quedado guardada o no; revísela antes de hacerla de "
+                                         "nuevo. Motivo técnico: "));
+        break;
+    }
+    if (falla != Falla::Congelado) {
+        ASSERT_TRUE(admin.execRaw(QStringLiteral(
+            "DROP TRIGGER falla_aqui ON comunicaciones; DROP FUNCTION falla_aqui()")));
+    }
+    if (falla != Falla::Rechazo) {
+        // Whatever the frozen link still held has reached the server or never will.
+        QThread::msleep(clsConnAdmin::kPausaReconexion + 100);
+    }
+    const QString queda = huellaPedido(directo);
+    const QString entero = QStringLiteral("20|20|20");
+    if (falla == Falla::Congelado) {
+        EXPECT_TRUE(queda == antes || queda == entero) << queda.toStdString();
+    } else {
+        EXPECT_EQ(queda, antes) << "nothing of the save is kept";
+    }
+    if (queda == antes) {
+        EXPECT_TRUE(grabar());
+        EXPECT_EQ(huellaPedido(directo), entero) << "stored once, due for its ticket once";
+        EXPECT_EQ(impresiones.size(), 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, GrabacionEnLaTuberiaTest,
+                         ::testing::Values(CasoGrabacion{"AvisoRechazado", Falla::Rechazo},
+                                           CasoGrabacion{"AvisoCortado", Falla::Corte},
+                                           CasoGrabacion{"ConfirmacionSinRespuesta",
+                                                         Falla::Congelado}),
+                         [](const auto &info) { return std::string(info.param.nombre); });
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "ordertaking/GrabacionPedido.h"
 
+#include "orders/CuentasAbiertas.h"
 #include "orders/DAO_Comandas.h"
 #include "orders/EnlaceImpresionComandas.h"
 
@@ -141,6 +142,32 @@ TEST_F(GrabacionPedidoTest, LosAcompanamientosGrabadosQuedanTomados)
 
     EXPECT_EQ(lados.first().fila, -1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ACOMPANAMIENTOS"), 1);
+}
+
+// The order screen goes back to the map with the pending rows the save hands back: those of
+// the journal as the save left it, the new lines with them, as the map's own read gives them.
+TEST_F(GrabacionPedidoTest, LasFilasPendientesVuelvenComoLasDejaLaGrabacion)
+{
+    pendiente(QStringLiteral("9"), QStringLiteral("LUIS"));
+    GrabacionPedido::Pedido p = domicilio();
+    p.mesa = QStringLiteral("7");
+    const auto filas = [](Recordset rs) {
+        QStringList r;
+        for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+            r << QStringLiteral("%1 %2 %3 %4")
+                     .arg(rs.texto("idmesa"), rs.texto("Mesero"), rs.texto("Valor"),
+                          rs.texto("venta"));
+        }
+        return r;
+    };
+    Recordset pendientes;
+
+    ASSERT_EQ(GrabacionPedido::Grabar(p, lados, &pendientes), QStringLiteral("7"));
+
+    EXPECT_THAT(filas(pendientes),
+                ElementsAre("7 ANA GOMEZ 12000 1", "7 ANA GOMEZ 12000 1", "9 LUIS 10000 1"));
+    EXPECT_EQ(filas(pendientes), filas(CuentasAbiertas().leerPendientes()));
+    EXPECT_FALSE(ConexionBD().inTransaction());
 }
 
 // The working date goes bad while the station runs (the control row now holds a text that is no

@@ -114,8 +114,9 @@ public:
     // Stores the new lines of the grid in their account (a new delivery takes its number),
     // asking the persons of a table opened now, the means of a delivery and the employee when
     // the settings ask for them. False when nothing was stored for a failure: the lines stay on
-    // screen.
-    bool GrabarPedido();
+    // screen. pendientes, when given, receives the journal's pending rows as the save left
+    // them, for the map (GrabacionPedido::Grabar); none when nothing was stored.
+    bool GrabarPedido(std::optional<Recordset> *pendientes = nullptr);
     // Hands the account to the payment panel and shows it; without a panel, says that payment
     // is not available yet.
     void Pagar();
@@ -158,8 +159,10 @@ public:
 
     // ---- Views ----
     // Back to the starting view with no account: the map (or the counter or code entry, by the
-    // settings).
-    void Reinicio();
+    // settings). The map is drawn from the pending rows given, else read for it.
+    void Reinicio(const std::optional<Recordset> &pendientes = std::nullopt);
+    // Whether Reinicio goes back to the table map (and reads the pending rows for it).
+    [[nodiscard]] bool vuelveAlMapa() const;
     void DistribuirPantalla();
     // The table map with one zone: table states, the tables other waiters keep, the pending
     // counter accounts; drawn from the pending rows given (CuentasAbiertas::leerPendientes) or

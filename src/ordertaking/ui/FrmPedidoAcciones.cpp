@@ -79,9 +79,11 @@ void FrmPedido::OpcionTopMenu(const QString &caption)
         CargarVistaProductos();
         m_pctCuenta->lblMesa()->setText(Utilidades::EtiquetaNombreMesa(m_cuenta.mesaActual));
     } else if (caption == QStringLiteral("Grabar")) {
-        // A save that failed keeps the order on screen to be saved again.
-        if (GrabarPedido()) {
-            Reinicio();
+        // A save that failed keeps the order on screen to be saved again. The map it goes back
+        // to is read with the save's COMMIT.
+        std::optional<Recordset> pendientes;
+        if (GrabarPedido(vuelveAlMapa() ? &pendientes : nullptr)) {
+            Reinicio(pendientes);
         }
     } else if (caption == QStringLiteral("Domicilios")) {
         ModoDomicilio();
@@ -127,7 +129,7 @@ void FrmPedido::OpcionTopMenu(const QString &caption)
 
 // ---- Saving, paying and re-pricing ---------------------------------------------------------
 
-bool FrmPedido::GrabarPedido()
+bool FrmPedido::GrabarPedido(std::optional<Recordset> *pendientes)
 {
     const Configuracion &c = cfg();
     GrabacionPedido::Pedido pedido;
@@ -152,7 +154,15 @@ bool FrmPedido::GrabarPedido()
     if (pedido.lineas.isEmpty()) {
         return true;
     }
-    return !GrabacionPedido::Grabar(pedido, m_cuenta.acompanamientos).isEmpty();
+    Recordset leidas;
+    if (GrabacionPedido::Grabar(pedido, m_cuenta.acompanamientos, pendientes ? &leidas : nullptr)
+            .isEmpty()) {
+        return false;
+    }
+    if (pendientes) {
+        *pendientes = leidas;
+    }
+    return true;
 }
 
 void FrmPedido::Pagar()

@@ -93,7 +93,12 @@ void FrmPedido::mostrarVista(QWidget *vista)
     vista->show();
 }
 
-void FrmPedido::Reinicio()
+bool FrmPedido::vuelveAlMapa() const
+{
+    return !(cfg().cfgComandaCodigos || industrial()) && !cfg().cfgComandaSoloMostrador;
+}
+
+void FrmPedido::Reinicio(const std::optional<Recordset> &pendientes)
 {
     m_cuenta.mesaActual.clear();
     m_cuenta.lineasCargadas.clear();
@@ -115,17 +120,17 @@ void FrmPedido::Reinicio()
     m_cltAviso->hide();
     m_pctCuenta->TxtOp()->hide();
     m_pctCuenta->TxtOp()->setProperty("fila", 0);
-    if (cfg().cfgComandaCodigos || industrial()) {
-        m_modoPantalla = 3;
-        CargarVistaCodigos();
-    } else if (cfg().cfgComandaSoloMostrador) {
-        ModoMostrador();
-    } else {
+    if (vuelveAlMapa()) {
         m_modoPantalla = 1;
         // The map, the counter list and the delivery board from one read of the pending rows.
-        const Recordset pendientes = m_daoComandas.leerPendientes();
-        CargarVistaMapaMesas(m_indiceZonaActual, pendientes);
-        CargarListaDomicilios(pendientes);
+        const Recordset leidas = pendientes ? *pendientes : m_daoComandas.leerPendientes();
+        CargarVistaMapaMesas(m_indiceZonaActual, leidas);
+        CargarListaDomicilios(leidas);
+    } else if (cfg().cfgComandaCodigos || industrial()) {
+        m_modoPantalla = 3;
+        CargarVistaCodigos();
+    } else {
+        ModoMostrador();
     }
     ConfigurarGrillaPedido();
     m_mapa->setCurrentIndex(0);
