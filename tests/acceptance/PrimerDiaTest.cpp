@@ -8,6 +8,8 @@
 #include "DiaDosEstaciones.h"
 #include "EstacionEnMarcha.h"
 
+#include "estacion/PasosDia.h"
+
 #include "data/Recordset.h"
 
 #include <QDir>
@@ -196,36 +198,14 @@ TEST_F(PrimerDia, ElPrimerDiaPorLasPantallasCabeEnLaPantallaYSusListadosCuadranC
           << "boton FrmPedido/OptionMenuSuperior Pagar"
           << "clic FrmPedido/cmdPagoTotal";
     // The hand-over: each kind of bill touched and its count typed.
-    pasos << pasosCaja() << "clic frmCaja/facturax";
-    for (const auto &[imagen, cantidad] : {std::pair{0, 4}, std::pair{1, 3}}) {
-        pasos << QStringLiteral("tocar Frame1/Image1_%1").arg(imagen)
-              << QStringLiteral("escribir Frame1/Text1/TextPrincipal %1").arg(cantidad)
-              << "enter Frame1/Text1/TextPrincipal";
-    }
-    pasos << QStringLiteral("captura Frame1 %1entrega.png").arg(capturas) << "responder si"
-          << "clic cmdRegistrar"
+    pasos << pasosCaja()
+          << PasosDia::entrega({{0, 4}, {1, 3}}, capturas + "entrega.png", "responder si")
           << "clic frmCaja/cmdCerrar";
     // The supplier's invoice "F-100", on credit: the supplier charges IVA, chosen from the list
     // by touch on each line.
-    pasos << "boton Frmmesero/frmBotones Comprar"
-          << "escribir DialogCyG/txtProveedor/TextBuscar DISTRIBUIDORA EL CAMPO"
-          << "responder si"
-          << "enter DialogCyG/txtProveedor/TextBuscar"
-          << "escribir DialogCyG/TextIdFactura/TextPrincipal F-100"
-          << "enter DialogCyG/TextIdFactura/TextPrincipal";
-    for (const auto &[nombre, cantidad, valor] : kCompra) {
-        pasos << QStringLiteral("escribir DialogCyG/txtInsumo/TextBuscar %1").arg(nombre)
-              << "enter DialogCyG/txtInsumo/TextBuscar"
-              << QStringLiteral("escribir DialogCyG/TextPivote/TextPrincipal %1").arg(cantidad)
-              << "enter DialogCyG/TextPivote/TextPrincipal"
-              << "escoger DialogCyG/ComboImpuesto IVA"
-              << QStringLiteral("escribir DialogCyG/TextPivote/TextPrincipal %1").arg(valor)
-              << "enter DialogCyG/TextPivote/TextPrincipal"
-              << "enter DialogCyG/TextPivote/TextPrincipal";
-    }
-    pasos << QStringLiteral("captura DialogCyG %1compra.png").arg(capturas)
-          << "clic DialogCyG/cmdEspecie_2"
-          << "clic DialogCyG/cmdSalir" << pasosCierre(0, {});
+    pasos << PasosDia::compra("DISTRIBUIDORA EL CAMPO", "F-100", kCompra, "IVA",
+                              capturas + "compra.png")
+          << pasosCierre(0, {});
     ASSERT_TRUE(a->arrancar(pasos)) << a->error().toStdString();
     ASSERT_TRUE(a->esperarMarca("reversada")) << a->error().toStdString() << "\n"
                                               << a->lineas().join('\n').toStdString();
