@@ -2,6 +2,8 @@
 // written whole before either station starts.
 #include "DiaDosEstaciones.h"
 
+#include "estacion/PasosDia.h"
+
 #include <QDir>
 
 #include <tuple>
@@ -181,38 +183,15 @@ void DiaDosEstaciones::guionCortesiaCajaYCompra(Dia &d)
            << "clic cmdReversarPago"
            << "clic btnCerrar";
     // The hand-over: each kind of bill touched and its count typed.
-    const QList<std::pair<int, int>> billetes = {{0, 4}, {1, 3}, {2, 2}, {3, 1}};
+    const PasosDia::Billetes billetes = {{0, 4}, {1, 3}, {2, 2}, {3, 1}};
     const qint64 entregado = 4 * 50000 + 3 * 20000 + 2 * 10000 + 5000;
-    pasosA << "clic frmCaja/facturax";
-    for (const auto &[imagen, cantidad] : billetes) {
-        pasosA << QStringLiteral("tocar Frame1/Image1_%1").arg(imagen)
-               << QStringLiteral("escribir Frame1/Text1/TextPrincipal %1").arg(cantidad)
-               << "enter Frame1/Text1/TextPrincipal";
-    }
-    pasosA << QStringLiteral("captura Frame1 %1a-entrega.png").arg(capturas) << "responder si"
-           << "clic cmdRegistrar"
+    pasosA << PasosDia::entrega(billetes, capturas + "a-entrega.png", "responder si")
            << "clic frmCaja/cmdCerrar";
     // The supplier's invoice "F-100": two supplies, each its quantity and its amount, paid on
-    // credit. The supplier's name typed whole is also offered as a counterparty to make a
-    // supplier, as the screen always asks.
-    pasosA << "boton Frmmesero/frmBotones Comprar"
-           << "escribir DialogCyG/txtProveedor/TextBuscar DISTRIBUIDORA EL CAMPO"
-           << "responder si"
-           << "enter DialogCyG/txtProveedor/TextBuscar"
-           << "escribir DialogCyG/TextIdFactura/TextPrincipal F-100"
-           << "enter DialogCyG/TextIdFactura/TextPrincipal";
-    for (const auto &[nombre, cantidad, valor] : kCompra) {
-        pasosA << QStringLiteral("escribir DialogCyG/txtInsumo/TextBuscar %1").arg(nombre)
-               << "enter DialogCyG/txtInsumo/TextBuscar"
-               << QStringLiteral("escribir DialogCyG/TextPivote/TextPrincipal %1").arg(cantidad)
-               << "enter DialogCyG/TextPivote/TextPrincipal"
-               << QStringLiteral("escribir DialogCyG/TextPivote/TextPrincipal %1").arg(valor)
-               << "enter DialogCyG/TextPivote/TextPrincipal"
-               << "enter DialogCyG/TextPivote/TextPrincipal";
-    }
-    pasosA << QStringLiteral("captura DialogCyG %1a-compra.png").arg(capturas)
-           << "clic DialogCyG/cmdEspecie_2"
-           << "clic DialogCyG/cmdSalir" << pasosPago("17", {}, "reversada");
+    // credit.
+    pasosA << PasosDia::compra("DISTRIBUIDORA EL CAMPO", "F-100", kCompra, {},
+                               capturas + "a-compra.png")
+           << pasosPago("17", {}, "reversada");
     // A counter sale on A, paid exactly; the counter prints no order tickets.
     const Venta mostrador{'A', "MOSTRADOR", {"ENSALADA", "JUGO NATURAL", "CAFE"}, 1};
     pasosA << "esperar mostrador"
@@ -286,14 +265,8 @@ void DiaDosEstaciones::guionCierreYLiquidaciones(Dia &d)
     pasosA << "esperar entrega2"
            << "boton Frmmesero/frmBotones Caja"
            << "boton Frmmesero/frmSubMenu Movimiento de Caja"
-           << "clic frmCaja/facturax";
-    for (const auto &[imagen, cantidad] : {std::pair{0, 2}, std::pair{1, 1}, std::pair{4, 3}}) {
-        pasosA << QStringLiteral("tocar Frame1/Image1_%1").arg(imagen)
-               << QStringLiteral("escribir Frame1/Text1/TextPrincipal %1").arg(cantidad)
-               << "enter Frame1/Text1/TextPrincipal";
-    }
-    pasosA << QStringLiteral("captura Frame1 %1a-entrega2.png").arg(capturas) << "clave 1049999"
-           << "clic cmdRegistrar";
+           << PasosDia::entrega({{0, 2}, {1, 1}, {4, 3}}, capturas + "a-entrega2.png",
+                                "clave 1049999");
     corridasB.last() << "marca dia"
                      << "esperar fin"
                      << "fin";

@@ -8,6 +8,8 @@
 #include "DiaDosEstaciones.h"
 #include "EstacionEnMarcha.h"
 
+#include "estacion/PasosDia.h"
+
 #include "data/Recordset.h"
 
 #include <QDir>
@@ -105,128 +107,465 @@ QStringList rollos(const QString &carpeta)
 }
 
 } // namespace
-
 class PrimerDia : public DiaDosEstaciones {
 protected:
+    // An invoice of the driver's ledger: what it sold and what it charged besides (the tip, or
+    // the delivery's charge).
+    struct Factura {
+        QString mesa;
+        qint64 ventas;
+        qint64 aparte;
+    };
+
+    void SetUp() override
+    {
+        DiaDosEstaciones::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        capturas = artefactos + "/capturas/primer-dia-";
+        listados = artefactos + "/listados/";
+        ASSERT_TRUE(QDir().mkpath(listados));
+        ajuste("Cierre Parcial", "1");
+        ejecutar("UPDATE TERCEROS SET regimen = 'Comun' WHERE IdDocumento = '900123456'");
+        // The supplies are counted on the list the owner named; table 15 is drawn on the map's
+        // screen, not seeded.
+        ajuste("Inventario1", "BODEGA");
+        ejecutar("DELETE FROM MESAS WHERE idmesa = '15'");
+    }
+
     // The lines of the day's station output that report a window past the screen's edge.
     static QStringList fuera(const EstacionEnMarcha &e)
     {
         return e.lineas().filter(QRegularExpression(QStringLiteral("^FUERA ")));
     }
 
-    QStringList pasosCaja() const
+    static QStringList pasosCaja()
     {
         return {"boton Frmmesero/frmBotones Caja", "boton Frmmesero/frmSubMenu Movimiento de Caja"};
     }
+
+    // Before the first sale: table 15 drawn on the map, the supplies counted on the stock's
+    // count screen (the count of the day before, as the screen says before it is saved), and
+    // the till's float counted in by the first hand-over.
+    QStringList pasosApertura() const
+    {
+        QStringList p = {"boton Frmmesero/frmBotones Configuracion",
+                         "boton Frmmesero/frmSubMenu Configuración Ventas",
+                         "boton Frmmesero/frmSubMenu2 Mapa de Mesas",
+                         // The new table comes at the top left corner, the first table's
+                         // size; a touch selects it, then it takes its name and its place
+                         // (left, top) in the row of tables.
+                         "clic DialogConfigMesas/BtnAdMesa", "tocar DialogConfigMesas/ButtonMesa_5",
+                         "llenar DialogConfigMesas/TextNombreMesa 15",
+                         "llenar DialogConfigMesas/TxtX 3500", "enter DialogConfigMesas/TxtX",
+                         "llenar DialogConfigMesas/TxtY 500", "enter DialogConfigMesas/TxtY",
+                         QStringLiteral("captura DialogConfigMesas %1mapa.png").arg(capturas),
+                         "clic DialogConfigMesas/CommandGrabar",
+                         "boton Frmmesero/frmBotones Bodega",
+                         "boton Frmmesero/frmSubMenu Registrar Saldo",
+                         "elegir FrmIInv/cmbCategorias BODEGA", "clic FrmIInv/ButtonFiltro"};
+        for (const auto &[nombre, cantidad] : kConteo) {
+            p << QStringLiteral("fila FrmIInv/mshTablaRegistro %1").arg(nombre)
+              << QStringLiteral("escribir FrmIInv/txtPivote %1").arg(cantidad)
+              << "enter FrmIInv/txtPivote";
+        }
+        p << QStringLiteral("volcar FrmIInv/lblFechaConteo %1conteo.txt").arg(listados)
+          << QStringLiteral("captura FrmIInv %1conteo.png").arg(capturas) << "responder no"
+          << "clic FrmIInv/ButtonGrabar";
+        p << pasosCaja()
+          << PasosDia::entrega(kBilletesBase, capturas + "apertura.png", "responder si")
+          << "clic frmCaja/cmdCerrar";
+        return p;
+    }
+
+    // The delivery: a new customer registered with "+", its document typed, the order saved as
+    // paid in cash on delivery, then collected from the deliveries' list.
+    QStringList pasosDomicilio() const
+    {
+        const QString cliente = QStringLiteral("DialogClienteFactura/");
+        QStringList p = {"boton FrmPedido/OptionMenuSuperior Domicilios",
+                         "clic DialogDomicilios/ImageSelectCliente",
+                         "escribir " + cliente + "TextDocumento/TextBuscar " + kDocumento,
+                         "escribir " + cliente + "TextNombre/TextBuscar " + kCliente,
+                         "escribir " + cliente + "TextTelefono " + kTelefono,
+                         "escribir " + cliente + "TextDireccion CALLE 10 5-20",
+                         QStringLiteral("captura DialogClienteFactura %1cliente.png").arg(capturas),
+                         "clic " + cliente + "OKButton",
+                         QStringLiteral("captura DialogDomicilios %1domicilio.png").arg(capturas),
+                         "clic DialogDomicilios/CommandCargarRegistro"};
+        for (const QString &nombre : domicilio.productos) {
+            p << QStringLiteral("boton FrmPedido/mzCategorias %1").arg(producto(nombre).categoria)
+              << QStringLiteral("boton FrmPedido/mzProductos %1").arg(nombre);
+        }
+        p << "boton FrmPedido/OptionMenuSuperior Grabar"
+          << "boton dlgMediosPago Efectivo"
+          << "pestana FrmPedido/SSTMapaMesas DOMICILIOS"
+          << "fila FrmPedido/msgListaDomicilios Domicilio 1"
+          << "boton FrmPedido/OptionMenuSuperior Pagar"
+          << QStringLiteral("captura FrmPedido %1pago-domicilio.png").arg(capturas)
+          << "clic FrmPedido/cmdPagoTotal"
+          << "pestana FrmPedido/SSTMapaMesas MAPA DE MESAS";
+        return p;
+    }
+
+    // Until the partial close, which ends the program: the map, the count and the float, orders
+    // on three tables, a pre-bill, table 14 in cash, table 12 split after its tip was edited,
+    // the delivery, and table 15 in cash.
+    QStringList pasosHastaCierreParcial(const Dia &d) const
+    {
+        QStringList pasos = QStringList{"vigilar"} + d.pasosA;
+        const qsizetype vender = pasos.indexOf("boton Frmmesero/frmBotones Vender");
+        pasos = pasos.mid(0, vender) + pasosApertura() + pasos.mid(vender);
+        for (const Venta &v : {doce, catorce, quince}) {
+            pasos << pasosPedido(v, {}, {}).mid(1);
+        }
+        pasos << "boton FrmPedido/SSTMapaMesas 12"
+              << "boton FrmPedido/OptionMenuSuperior Imprimir Cuenta";
+        pasos << pasosPago("14", {}, {});
+        pasos << "boton FrmPedido/SSTMapaMesas 12"
+              << "boton FrmPedido/OptionMenuSuperior Pagar"
+              << "celda FrmPedido/FlexPago 1 Valor Propina"
+              << QStringLiteral("llenar FrmPedido/txtPivotePropina/TextPrincipal %1")
+                     .arg(kPropinaEditada)
+              << "enter FrmPedido/txtPivotePropina/TextPrincipal"
+              << QStringLiteral("captura FrmPedido %1propina-editada.png").arg(capturas)
+              << QStringLiteral("escribir FrmPedido/TxtPago/TextPrincipal %1").arg(kEfectivoDoce)
+              << "enter FrmPedido/TxtPago/TextPrincipal"
+              << "boton FrmPedido/mzMediosPago Tarjeta"
+              << QStringLiteral("captura FrmPedido %1pago-dividido.png").arg(capturas)
+              << "clic FrmPedido/cmdPagoTotal";
+        pasos << pasosDomicilio();
+        // No account is left open after table 15, so the cash desk offers the closes.
+        pasos << pasosPago("15", {}, {});
+        pasos << pasosCaja() << "responder si"
+              << "clic frmCaja/cmdCierreParcial";
+        return pasos;
+    }
+
+    // After the partial close: a counter sale reversed in the cash summary and paid again, the
+    // cash counted and handed over, a purchase, and the final close.
+    QStringList pasosHastaCierre() const
+    {
+        QStringList pasos = {"vigilar", "teclas Frmmesero/xcKeypad 1014321",
+                             "boton Frmmesero/frmBotones Vender"};
+        pasos << "boton FrmPedido/OptionMenuSuperior Mostrador";
+        for (const QString &nombre : mostrador.productos) {
+            pasos
+                << QStringLiteral("boton FrmPedido/mzCategorias %1").arg(producto(nombre).categoria)
+                << QStringLiteral("boton FrmPedido/mzProductos %1").arg(nombre);
+        }
+        pasos << "boton FrmPedido/OptionMenuSuperior Pagar"
+              << "clic FrmPedido/cmdPagoTotal" << pasosCaja() << "clic frmCaja/CmdFacturas"
+              << QStringLiteral("escribir Text3 %1").arg(numeroMostrador()) << "responder si"
+              << "texto error de cobro"
+              << QStringLiteral("captura FrmCFacturas %1reversion.png").arg(capturas)
+              << "clic cmdReversarPago"
+              << QStringLiteral("captura FrmCFacturas %1reversada.png").arg(capturas)
+              << "clic btnCerrar"
+              << "clic frmCaja/cmdCerrar"
+              << "boton Frmmesero/frmBotones Vender"
+              << "marca reversada"
+              << "esperar mostrador"
+              // The map raised again still shows the counter list it had: the operator starts
+              // it over to see the reversed account.
+              << "boton FrmPedido/OptionMenuSuperior Reiniciar"
+              << "fila FrmPedido/msgMostrador 2"
+              << "boton FrmPedido/OptionMenuSuperior Pagar"
+              << "clic FrmPedido/cmdPagoTotal";
+        // The hand-over: each kind of bill touched and its count typed.
+        pasos << pasosCaja()
+              << PasosDia::entrega({{0, 4}, {1, 3}}, capturas + "entrega.png", "clave 1049999");
+        return pasos;
+    }
+
+    // The count approved by the other cashier ends the program for the next one to log in:
+    // the purchase and the final close.
+    QStringList pasosCompraYCierre() const
+    {
+        QStringList pasos = {"vigilar", "teclas Frmmesero/xcKeypad 1014321"};
+        // The supplier's invoice "F-100", on credit: the supplier charges IVA, chosen from the
+        // list by touch on each line.
+        pasos << PasosDia::compra("DISTRIBUIDORA EL CAMPO", "F-100", kCompra, "IVA",
+                                  capturas + "compra.png")
+              << pasosCierre(0, {});
+        return pasos;
+    }
+
+    // The next morning: the day's invoices, their relation and the cash voucher, as listed.
+    QStringList pasosManana() const
+    {
+        return {"vigilar",
+                "teclas Frmmesero/xcKeypad 1014321",
+                "boton Frmmesero/frmBotones Estadisticas",
+                "boton Frmmesero/frmSubMenu Estadistica de Ventas",
+                "boton Frmmesero/frmSubMenu2 Historico de Facturas",
+                "clic DialogHistoricoFacturas/cmdConsultar",
+                QStringLiteral("volcar DialogHistoricoFacturas/mfgFacturas %1historico.txt")
+                    .arg(listados),
+                QStringLiteral("captura DialogHistoricoFacturas %1historico.png").arg(capturas),
+                "clic DialogHistoricoFacturas/cmdSalir",
+                "boton Frmmesero/frmSubMenu2 Relacion de Facturas",
+                "elegir FrmNumero/cboMes Marzo",
+                "clic FrmNumero/cmdFacturacion",
+                QStringLiteral("volcar FrmNumero/msgFacturas %1relacion.txt").arg(listados),
+                QStringLiteral("captura FrmNumero %1relacion.png").arg(capturas),
+                "clic FrmNumero/cmdSalir",
+                "boton Frmmesero/frmSubMenu2 Comprobante de caja",
+                "clic FrmRVentas/cmdCierre",
+                QStringLiteral("volcar FrmRVentas/fgrResumenCaja %1comprobante.txt").arg(listados),
+                QStringLiteral("captura FrmRVentas %1comprobante.png").arg(capturas),
+                "clic FrmRVentas/ButtonCerrar",
+                "fin"};
+    }
+
+    [[nodiscard]] qint64 numeroMostrador() const { return n0 + 5; }
+
+    // Every product carries IVA at 19 %, rounded once on the invoice: base and tax make its
+    // total.
+    static qint64 iva(qint64 total) { return (2 * total * 19 + 119) / 238; }
+
+    [[nodiscard]] QMap<qint64, Factura> libro() const
+    {
+        return {
+            {n0 + 1, {"14", catorce.total(), catorce.propina()}},
+            {n0 + 2, {"12", doce.total(), kPropinaEditada}},
+            {n0 + 3, {"DOMICILIO", domicilio.total(), kCargoDomicilio}},
+            {n0 + 4, {"15", quince.total(), quince.propina()}},
+            {n0 + 5, {"MOSTRADOR", mostrador.total(), mostrador.propina()}},
+        };
+    }
+
+    // Each invoice of the ledger as its total, base and tax.
+    [[nodiscard]] QMap<qint64, std::array<double, 3>> esperadas() const
+    {
+        QMap<qint64, std::array<double, 3>> r;
+        const QMap<qint64, Factura> l = libro();
+        for (auto f = l.cbegin(); f != l.cend(); ++f) {
+            const qint64 impuesto = iva(f->ventas);
+            r[f.key()] = {double(f->ventas), double(f->ventas - impuesto), double(impuesto)};
+        }
+        return r;
+    }
+
+    void revisarHistorico() const;
+    void revisarRelacion() const;
+    void revisarComprobante() const;
+    void revisarRollos() const;
+    void revisarInventario();
+    void revisarCliente();
+
+    // The day's accounts, in the order they are paid.
+    const Venta catorce{'A', "14", {"AJIACO", "LIMONADA"}, 2};
+    const Venta doce{'A', "12", {"HAMBURGUESA", "HAMBURGUESA", "CERVEZA"}, 4};
+    const Venta domicilio{'A', "DOMICILIO", {"SOPA DEL DIA", "GASEOSA"}, 1};
+    const Venta quince{'A', "15", {"BANDEJA PAISA", "CERVEZA", "CERVEZA"}, 3};
+    const Venta mostrador{'A', "MOSTRADOR", {"ENSALADA", "JUGO NATURAL"}, 1};
+    static constexpr qint64 kPropinaEditada = 10000;
+    static constexpr qint64 kEfectivoDoce = 50000;
+    // A new database's delivery charge.
+    static constexpr qint64 kCargoDomicilio = 3000;
+    // The float: four bills of 50,000.
+    const PasosDia::Billetes kBilletesBase = {{0, 4}};
+    static constexpr qint64 kBase = 200000;
+    // The supplies counted before the first sale, against the seeded balances.
+    const QList<std::pair<QString, double>> kConteo = {{"QUESO", 28}, {"LIMON", 84}};
+    const QString kCliente = QStringLiteral("CARLOS PEREZ");
+    const QString kDocumento = QStringLiteral("34567890");
+    const QString kTelefono = QStringLiteral("3001234567");
+    QString capturas;
+    QString listados;
 };
+
+// The invoice history: each invoice's rows (one per means of payment) add up to it.
+void PrimerDia::revisarHistorico() const
+{
+    const Listado h(listados + "historico.txt");
+    QMap<qint64, std::array<double, 3>> leido;
+    for (const QStringList &fila : h.filas) {
+        auto &suma = leido[h.celda(fila, "id").toLongLong()];
+        suma[0] += pesosDe(h.celda(fila, "Total"));
+        suma[1] += pesosDe(h.celda(fila, "Base"));
+        suma[2] += pesosDe(h.celda(fila, "Impuesto"));
+    }
+    EXPECT_EQ(leido, esperadas()) << leer(listados + "historico.txt").toStdString();
+}
+
+// The month's relation of invoices: each row's base and tax make its total, each invoice's rows
+// (one per means of payment, the split one by cash and card) add up to its total, base and tax
+// as issued, and the closing rows to the day.
+void PrimerDia::revisarRelacion() const
+{
+    const Listado r(listados + "relacion.txt");
+    QMap<qint64, std::array<double, 3>> leido;
+    QMap<QString, double> totales;
+    // The counter sale's reversed payment stays listed as a row of 0 under its number.
+    QStringList reversados;
+    for (const QStringList &fila : r.filas) {
+        const QString numero = r.celda(fila, "No Factura");
+        const double total = pesosDe(r.celda(fila, "Total"));
+        if (numero.toLongLong() > 0 && r.celda(fila, "Total") == "0") {
+            reversados << numero + " " + r.celda(fila, "Base") + " " + r.celda(fila, "Iva");
+        }
+        if (numero.toLongLong() > 0) {
+            EXPECT_EQ(pesosDe(r.celda(fila, "Base")) + pesosDe(r.celda(fila, "Iva")), total)
+                << fila.join(" | ").toStdString();
+            auto &suma = leido[numero.toLongLong()];
+            suma[0] += total;
+            suma[1] += pesosDe(r.celda(fila, "Base"));
+            suma[2] += pesosDe(r.celda(fila, "Iva"));
+        } else if (!fila.value(0).isEmpty()) {
+            totales[fila.value(0)] = total;
+        }
+    }
+    qint64 vendido = 0;
+    for (const Factura &f : libro()) {
+        vendido += f.ventas;
+    }
+    const std::string texto = leer(listados + "relacion.txt").toStdString();
+    EXPECT_EQ(leido, esperadas()) << texto;
+    EXPECT_EQ(reversados, QStringList{QString::number(numeroMostrador()) + " 0 0"}) << texto;
+    EXPECT_EQ(totales.value("Total"), double(vendido)) << texto;
+    EXPECT_EQ(totales.value("Tarjeta") + totales.value("Efectivo"), double(vendido)) << texto;
+}
+
+// The cash voucher of a day closed twice (the partial close and the final one) opens once, with
+// the float counted in before the first sale, and closes once.
+void PrimerDia::revisarComprobante() const
+{
+    const QList<QStringList> comprobante = tabla(listados + "comprobante.txt");
+    QStringList saldos;
+    double inicial = -1;
+    for (const QStringList &fila : comprobante) {
+        if (!fila.value(0).startsWith("Saldo ")) {
+            continue;
+        }
+        saldos << fila.value(0);
+        if (fila.value(0) == "Saldo Inicial") {
+            for (const QString &celda : fila.mid(1)) {
+                if (!celda.trimmed().isEmpty()) {
+                    inicial = pesosDe(celda);
+                }
+            }
+        }
+    }
+    const std::string texto = leer(listados + "comprobante.txt").toStdString();
+    EXPECT_EQ(saldos, (QStringList{"Saldo Inicial", "Saldo al Cierre"})) << texto;
+    EXPECT_EQ(inicial, double(kBase)) << texto;
+}
+
+// Every slip that states the till's balance lists every line that makes it, and its sales total
+// is what the sales were paid with; the first, the float's hand-over, opens the till with it.
+void PrimerDia::revisarRollos() const
+{
+    QList<QMap<QString, double>> conSaldo;
+    for (const QString &rollo : rollos(artefactos + "/impresoras/caja")) {
+        if (!rollo.contains("Saldo Actual")) {
+            continue;
+        }
+        const QMap<QString, double> c = cifrasRollo(rollo);
+        conSaldo << c;
+        double otros = 0;
+        for (auto i = c.cbegin(); i != c.cend(); ++i) {
+            if (i.key().endsWith(" Efectivo") &&
+                !QStringList{"Ventas Efectivo", "Propina Efectivo", "Total Compras Efectivo",
+                             "Pago Proveedores Efectivo"}
+                     .contains(i.key())) {
+                otros += i.value();
+            }
+        }
+        EXPECT_EQ(c.value("Saldo Incial") + c.value("Ventas Efectivo") +
+                      c.value("Propina Efectivo") + otros - c.value("Total Compras Efectivo") +
+                      c.value("Total Traslados") + c.value("Pago Proveedores Efectivo"),
+                  c.value("Saldo Actual"))
+            << rollo.toStdString();
+        EXPECT_EQ(c.value("TOTAL VENTAS"), c.value("Ventas Efectivo") + c.value("Ventas Tarjeta") +
+                                               c.value("Ventas por Facturar"))
+            << rollo.toStdString();
+    }
+    ASSERT_FALSE(conSaldo.isEmpty());
+    const QMap<QString, double> &apertura = conSaldo.first();
+    EXPECT_EQ(apertura.value("Saldo Incial"), double(kBase));
+    EXPECT_EQ(apertura.value("Saldo Actual"), double(kBase));
+    EXPECT_EQ(apertura.value("Diferencia"), 0.0);
+}
+
+// The count screen said which day the count belongs to before it was saved, and every supply's
+// balance after the close is its count (or its seeded balance), plus what was bought, less what
+// the recipes of every unit sold took and the burgers' side dishes; the counter sale reversed and
+// paid again took its supplies once.
+void PrimerDia::revisarInventario()
+{
+    EXPECT_THAT(leer(listados + "conteo.txt").toStdString(),
+                ::testing::HasSubstr("Los conteos quedan con fecha 04/03/2024"));
+    QMap<QString, double> esperado;
+    for (const Insumo &i : kInsumos) {
+        esperado[i.nombre] = i.inicial;
+    }
+    for (const auto &[nombre, cantidad] : kConteo) {
+        esperado[nombre] = cantidad;
+    }
+    for (const Venta &v : {catorce, doce, domicilio, quince, mostrador}) {
+        for (const QString &n : v.productos) {
+            for (const auto &[nombre, cantidad] : kRecetas.value(n)) {
+                esperado[nombre] -= cantidad;
+            }
+            if (n == QStringLiteral("HAMBURGUESA")) {
+                esperado[QStringLiteral("PAPAS")] -= 1;
+            }
+        }
+    }
+    for (const auto &[nombre, cantidad, valor] : kCompra) {
+        esperado[nombre] += cantidad;
+    }
+    QMap<QString, double> saldos;
+    Recordset inv = conn->Query("SELECT Nombre, CantKal FROM INSUMOS WHERE LENGTH(Codigo) = 8");
+    ASSERT_TRUE(inv.ok()) << inv.errorText().toStdString();
+    for (; !inv.eof(); inv.MoveNext()) {
+        saldos[inv.texto("Nombre")] = inv.Fields(1).toDouble();
+    }
+    EXPECT_EQ(saldos, esperado);
+}
+
+// The customer registered with "+" keeps the document typed for it once the delivery is saved,
+// and the table drawn on the map's screen is on the map.
+void PrimerDia::revisarCliente()
+{
+    Recordset t =
+        conn->Query("SELECT IdDocumento, Telefono1 FROM TERCEROS WHERE Nombre = ?", {kCliente});
+    ASSERT_TRUE(t.ok()) << t.errorText().toStdString();
+    QStringList clientes;
+    for (; !t.eof(); t.MoveNext()) {
+        clientes << t.texto("IdDocumento") + "|" + t.texto("Telefono1");
+    }
+    EXPECT_EQ(clientes, QStringList{kDocumento + "|" + kTelefono});
+    Recordset m = conn->Query("SELECT idmesa, Zona, posicionX, posicionY, ancho, Alto FROM MESAS "
+                              "ORDER BY Zona DESC, posicionY");
+    ASSERT_TRUE(m.ok()) << m.errorText().toStdString();
+    QStringList mesas;
+    for (; !m.eof(); m.MoveNext()) {
+        QStringList campos;
+        for (int c = 0; c < 6; ++c) {
+            campos << QString::number(m.Fields(c).toDouble());
+        }
+        mesas << campos.join(' ');
+    }
+    EXPECT_EQ(mesas, (QStringList{"21 1 500 500 1200 1200", "12 0 500 500 1200 1200",
+                                  "14 0 500 2000 1200 1200", "15 0 500 3500 1200 1200",
+                                  "16 0 500 5000 1200 1200", "17 0 500 6500 1200 1200"}));
+}
 
 TEST_F(PrimerDia, ElPrimerDiaPorLasPantallasCabeEnLaPantallaYSusListadosCuadranConLasFacturas)
 {
     Dia d;
     ASSERT_NO_FATAL_FAILURE(guionConfiguracion(d));
-    const QString capturas = artefactos + "/capturas/primer-dia-";
-    ajuste("Cierre Parcial", "1");
-    ejecutar("UPDATE TERCEROS SET regimen = 'Comun' WHERE IdDocumento = '900123456'");
 
-    // The day's accounts, in the order they are paid.
-    const Venta catorce{'A', "14", {"AJIACO", "LIMONADA"}, 2};
-    const Venta doce{'A', "12", {"HAMBURGUESA", "HAMBURGUESA", "CERVEZA"}, 4};
-    const Venta quince{'A', "15", {"BANDEJA PAISA", "CERVEZA", "CERVEZA"}, 3};
-    const Venta mostrador{'A', "MOSTRADOR", {"ENSALADA", "JUGO NATURAL"}, 1};
-    const qint64 propinaEditada = 10000;
-    const qint64 efectivoDoce = 50000;
-
-    QStringList pasos = QStringList{"vigilar"} + d.pasosA;
-    for (const Venta &v : {doce, catorce, quince}) {
-        pasos << pasosPedido(v, {}, {}).mid(1);
-    }
-    // The pre-bill of table 12.
-    pasos << "boton FrmPedido/SSTMapaMesas 12"
-          << "boton FrmPedido/OptionMenuSuperior Imprimir Cuenta";
-    // Table 14 in cash, the suggested tip with it.
-    pasos << pasosPago("14", {}, {});
-    // Table 12: its tip edited, then 50,000 in cash and the rest by card.
-    pasos
-        << "boton FrmPedido/SSTMapaMesas 12"
-        << "boton FrmPedido/OptionMenuSuperior Pagar"
-        << "celda FrmPedido/FlexPago 1 Valor Propina"
-        << QStringLiteral("llenar FrmPedido/txtPivotePropina/TextPrincipal %1").arg(propinaEditada)
-        << "enter FrmPedido/txtPivotePropina/TextPrincipal"
-        << QStringLiteral("captura FrmPedido %1propina-editada.png").arg(capturas)
-        << QStringLiteral("escribir FrmPedido/TxtPago/TextPrincipal %1").arg(efectivoDoce)
-        << "enter FrmPedido/TxtPago/TextPrincipal"
-        << "boton FrmPedido/mzMediosPago Tarjeta"
-        << QStringLiteral("captura FrmPedido %1pago-dividido.png").arg(capturas)
-        << "clic FrmPedido/cmdPagoTotal";
-    // Table 15 in cash: no account is left open, so the cash desk offers the closes.
-    pasos << pasosPago("15", {}, {});
-    // The partial close ends the program; the day goes on after it.
-    pasos << pasosCaja() << "responder si"
-          << "clic frmCaja/cmdCierreParcial";
-    ASSERT_TRUE(a->arrancar(pasos)) << a->error().toStdString();
+    ASSERT_TRUE(a->arrancar(pasosHastaCierreParcial(d))) << a->error().toStdString();
     ASSERT_TRUE(a->esperarSalida()) << a->error().toStdString() << "\n"
                                     << a->lineas().join('\n').toStdString();
+    ASSERT_NO_FATAL_FAILURE(revisarCliente());
 
-    // After the partial close: a counter sale reversed in the cash summary and
-    // paid again, the cash counted and handed over, a purchase, and the final close.
-    const qint64 numeroMostrador = n0 + 4;
-    pasos = QStringList{"vigilar", "teclas Frmmesero/xcKeypad 1014321",
-                        "boton Frmmesero/frmBotones Vender"};
-    pasos << "boton FrmPedido/OptionMenuSuperior Mostrador";
-    for (const QString &nombre : mostrador.productos) {
-        pasos << QStringLiteral("boton FrmPedido/mzCategorias %1").arg(producto(nombre).categoria)
-              << QStringLiteral("boton FrmPedido/mzProductos %1").arg(nombre);
-    }
-    pasos << "boton FrmPedido/OptionMenuSuperior Pagar"
-          << "clic FrmPedido/cmdPagoTotal" << pasosCaja() << "clic frmCaja/CmdFacturas"
-          << QStringLiteral("escribir Text3 %1").arg(numeroMostrador) << "responder si"
-          << "texto error de cobro"
-          << QStringLiteral("captura FrmCFacturas %1reversion.png").arg(capturas)
-          << "clic cmdReversarPago"
-          << QStringLiteral("captura FrmCFacturas %1reversada.png").arg(capturas)
-          << "clic btnCerrar"
-          << "clic frmCaja/cmdCerrar"
-          << "boton Frmmesero/frmBotones Vender"
-          << "marca reversada"
-          << "esperar mostrador"
-          // The map raised again still shows the counter list it had: the operator starts it
-          // over to see the reversed account.
-          << "boton FrmPedido/OptionMenuSuperior Reiniciar"
-          << "fila FrmPedido/msgMostrador 2"
-          << "boton FrmPedido/OptionMenuSuperior Pagar"
-          << "clic FrmPedido/cmdPagoTotal";
-    // The hand-over: each kind of bill touched and its count typed.
-    pasos << pasosCaja() << "clic frmCaja/facturax";
-    for (const auto &[imagen, cantidad] : {std::pair{0, 4}, std::pair{1, 3}}) {
-        pasos << QStringLiteral("tocar Frame1/Image1_%1").arg(imagen)
-              << QStringLiteral("escribir Frame1/Text1/TextPrincipal %1").arg(cantidad)
-              << "enter Frame1/Text1/TextPrincipal";
-    }
-    pasos << QStringLiteral("captura Frame1 %1entrega.png").arg(capturas) << "responder si"
-          << "clic cmdRegistrar"
-          << "clic frmCaja/cmdCerrar";
-    // The supplier's invoice "F-100", on credit: the supplier charges IVA, chosen from the list
-    // by touch on each line.
-    pasos << "boton Frmmesero/frmBotones Comprar"
-          << "escribir DialogCyG/txtProveedor/TextBuscar DISTRIBUIDORA EL CAMPO"
-          << "responder si"
-          << "enter DialogCyG/txtProveedor/TextBuscar"
-          << "escribir DialogCyG/TextIdFactura/TextPrincipal F-100"
-          << "enter DialogCyG/TextIdFactura/TextPrincipal";
-    for (const auto &[nombre, cantidad, valor] : kCompra) {
-        pasos << QStringLiteral("escribir DialogCyG/txtInsumo/TextBuscar %1").arg(nombre)
-              << "enter DialogCyG/txtInsumo/TextBuscar"
-              << QStringLiteral("escribir DialogCyG/TextPivote/TextPrincipal %1").arg(cantidad)
-              << "enter DialogCyG/TextPivote/TextPrincipal"
-              << "escoger DialogCyG/ComboImpuesto IVA"
-              << QStringLiteral("escribir DialogCyG/TextPivote/TextPrincipal %1").arg(valor)
-              << "enter DialogCyG/TextPivote/TextPrincipal"
-              << "enter DialogCyG/TextPivote/TextPrincipal";
-    }
-    pasos << QStringLiteral("captura DialogCyG %1compra.png").arg(capturas)
-          << "clic DialogCyG/cmdEspecie_2"
-          << "clic DialogCyG/cmdSalir" << pasosCierre(0, {});
-    ASSERT_TRUE(a->arrancar(pasos)) << a->error().toStdString();
+    ASSERT_TRUE(a->arrancar(pasosHastaCierre())) << a->error().toStdString();
     ASSERT_TRUE(a->esperarMarca("reversada")) << a->error().toStdString() << "\n"
                                               << a->lineas().join('\n').toStdString();
     // The reversed counter sale is due again on its counter account, its lines as they were.
@@ -243,6 +582,9 @@ TEST_F(PrimerDia, ElPrimerDiaPorLasPantallasCabeEnLaPantallaYSusListadosCuadranC
                      "'1002' AND Concepto = 'Ventas'"),
               double(mostrador.total()));
     a->decir("mostrador");
+    ASSERT_TRUE(a->esperarSalida()) << a->error().toStdString() << "\n"
+                                    << a->lineas().join('\n').toStdString();
+    ASSERT_TRUE(a->arrancar(pasosCompraYCierre())) << a->error().toStdString();
     ASSERT_TRUE(a->esperarMarca("listo-cierre0")) << a->error().toStdString() << "\n"
                                                   << a->lineas().join('\n').toStdString();
     // The purchase as the screen stored it: each line its tax chosen by touch, IVA at 19 %.
@@ -263,157 +605,17 @@ TEST_F(PrimerDia, ElPrimerDiaPorLasPantallasCabeEnLaPantallaYSusListadosCuadranC
     ASSERT_TRUE(a->esperarSalida()) << a->error().toStdString() << "\n"
                                     << a->lineas().join('\n').toStdString();
 
-    // The next morning: the day's invoices, their relation and the cash voucher.
-    const QString listados = artefactos + "/listados/";
-    ASSERT_TRUE(QDir().mkpath(listados));
     EstacionEnMarcha manana("A", "MAESTRO", artefactos + "/estacion-a", base->destino(),
                             artefactos + "/impresoras", kManana);
-    pasos = QStringList{
-        "vigilar",
-        "teclas Frmmesero/xcKeypad 1014321",
-        "boton Frmmesero/frmBotones Estadisticas",
-        "boton Frmmesero/frmSubMenu Estadistica de Ventas",
-        "boton Frmmesero/frmSubMenu2 Historico de Facturas",
-        "clic DialogHistoricoFacturas/cmdConsultar",
-        QStringLiteral("volcar DialogHistoricoFacturas/mfgFacturas %1historico.txt").arg(listados),
-        QStringLiteral("captura DialogHistoricoFacturas %1historico.png").arg(capturas),
-        "clic DialogHistoricoFacturas/cmdSalir",
-        "boton Frmmesero/frmSubMenu2 Relacion de Facturas",
-        "elegir FrmNumero/cboMes Marzo",
-        "clic FrmNumero/cmdFacturacion",
-        QStringLiteral("volcar FrmNumero/msgFacturas %1relacion.txt").arg(listados),
-        QStringLiteral("captura FrmNumero %1relacion.png").arg(capturas),
-        "clic FrmNumero/cmdSalir",
-        "boton Frmmesero/frmSubMenu2 Comprobante de caja",
-        "clic FrmRVentas/cmdCierre",
-        QStringLiteral("volcar FrmRVentas/fgrResumenCaja %1comprobante.txt").arg(listados),
-        QStringLiteral("captura FrmRVentas %1comprobante.png").arg(capturas),
-        "clic FrmRVentas/ButtonCerrar",
-        "fin"};
-    ASSERT_TRUE(manana.arrancar(pasos)) << manana.error().toStdString();
+    ASSERT_TRUE(manana.arrancar(pasosManana())) << manana.error().toStdString();
     ASSERT_TRUE(manana.esperarFin()) << manana.error().toStdString() << "\n"
                                      << manana.lineas().join('\n').toStdString();
 
-    // The driver's ledger: each invoice by its number, what it sold and what it charged besides
-    // (the tip, or the delivery's charge). Every product carries IVA at 19 %, rounded once on the
-    // invoice: base and tax make its total.
-    struct Factura {
-        QString mesa;
-        qint64 ventas;
-        qint64 aparte;
-    };
-    const QMap<qint64, Factura> libro = {
-        {n0 + 1, {"14", catorce.total(), catorce.propina()}},
-        {n0 + 2, {"12", doce.total(), propinaEditada}},
-        {n0 + 3, {"15", quince.total(), quince.propina()}},
-        {n0 + 4, {"MOSTRADOR", mostrador.total(), mostrador.propina()}},
-    };
-    const auto iva = [](qint64 total) { return (2 * total * 19 + 119) / 238; };
-    qint64 vendido = 0;
-    for (const Factura &f : libro) {
-        vendido += f.ventas;
-    }
-
-    // The invoice history: each invoice's rows (one per means of payment) add up to it.
-    {
-        const Listado h(listados + "historico.txt");
-        QMap<qint64, std::array<double, 3>> leido;
-        for (const QStringList &fila : h.filas) {
-            auto &suma = leido[h.celda(fila, "id").toLongLong()];
-            suma[0] += pesosDe(h.celda(fila, "Total"));
-            suma[1] += pesosDe(h.celda(fila, "Base"));
-            suma[2] += pesosDe(h.celda(fila, "Impuesto"));
-        }
-        QMap<qint64, std::array<double, 3>> esperado;
-        for (auto f = libro.cbegin(); f != libro.cend(); ++f) {
-            const qint64 impuesto = iva(f->ventas);
-            esperado[f.key()] = {double(f->ventas), double(f->ventas - impuesto), double(impuesto)};
-        }
-        EXPECT_EQ(leido, esperado) << leer(listados + "historico.txt").toStdString();
-    }
-    // The month's relation of invoices: each row's base and tax make its total, each invoice's
-    // rows (one per means of payment, the split one by cash and card) add up to its total, base
-    // and tax as issued, and the closing rows to the day.
-    {
-        const Listado r(listados + "relacion.txt");
-        QMap<qint64, std::array<double, 3>> leido;
-        QMap<QString, double> totales;
-        // The counter sale's reversed payment stays listed as a row of 0 under its number.
-        QStringList reversados;
-        for (const QStringList &fila : r.filas) {
-            const QString numero = r.celda(fila, "No Factura");
-            const double total = pesosDe(r.celda(fila, "Total"));
-            if (numero.toLongLong() > 0 && r.celda(fila, "Total") == "0") {
-                reversados << numero + " " + r.celda(fila, "Base") + " " + r.celda(fila, "Iva");
-            }
-            if (numero.toLongLong() > 0) {
-                EXPECT_EQ(pesosDe(r.celda(fila, "Base")) + pesosDe(r.celda(fila, "Iva")), total)
-                    << fila.join(" | ").toStdString();
-                auto &suma = leido[numero.toLongLong()];
-                suma[0] += total;
-                suma[1] += pesosDe(r.celda(fila, "Base"));
-                suma[2] += pesosDe(r.celda(fila, "Iva"));
-            } else if (!fila.value(0).isEmpty()) {
-                totales[fila.value(0)] = total;
-            }
-        }
-        QMap<qint64, std::array<double, 3>> esperado;
-        for (auto f = libro.cbegin(); f != libro.cend(); ++f) {
-            const qint64 impuesto = iva(f->ventas);
-            esperado[f.key()] = {double(f->ventas), double(f->ventas - impuesto), double(impuesto)};
-        }
-        EXPECT_EQ(leido, esperado) << leer(listados + "relacion.txt").toStdString();
-        EXPECT_EQ(reversados, QStringList{QString::number(n0 + 4) + " 0 0"})
-            << leer(listados + "relacion.txt").toStdString();
-        EXPECT_EQ(totales.value("Total"), double(vendido))
-            << leer(listados + "relacion.txt").toStdString();
-        EXPECT_EQ(totales.value("Tarjeta") + totales.value("Efectivo"), double(vendido))
-            << leer(listados + "relacion.txt").toStdString();
-    }
-
-    // The cash voucher of a day closed twice (the partial close and the final one) opens once
-    // and closes once: the day's opening cash and its last balance.
-    {
-        const QList<QStringList> comprobante = tabla(listados + "comprobante.txt");
-        QStringList saldos;
-        for (const QStringList &fila : comprobante) {
-            if (fila.value(0).startsWith("Saldo ")) {
-                saldos << fila.value(0);
-            }
-        }
-        EXPECT_EQ(saldos, (QStringList{"Saldo Inicial", "Saldo al Cierre"}))
-            << leer(listados + "comprobante.txt").toStdString();
-    }
-
-    // Every slip that states the till's balance lists every line that makes it, and its sales
-    // total is what the sales were paid with.
-    int conSaldo = 0;
-    for (const QString &rollo : rollos(artefactos + "/impresoras/caja")) {
-        if (!rollo.contains("Saldo Actual")) {
-            continue;
-        }
-        ++conSaldo;
-        const QMap<QString, double> c = cifrasRollo(rollo);
-        double otros = 0;
-        for (auto i = c.cbegin(); i != c.cend(); ++i) {
-            if (i.key().endsWith(" Efectivo") &&
-                !QStringList{"Ventas Efectivo", "Propina Efectivo", "Total Compras Efectivo",
-                             "Pago Proveedores Efectivo"}
-                     .contains(i.key())) {
-                otros += i.value();
-            }
-        }
-        EXPECT_EQ(c.value("Saldo Incial") + c.value("Ventas Efectivo") +
-                      c.value("Propina Efectivo") + otros - c.value("Total Compras Efectivo") +
-                      c.value("Total Traslados") + c.value("Pago Proveedores Efectivo"),
-                  c.value("Saldo Actual"))
-            << rollo.toStdString();
-        EXPECT_EQ(c.value("TOTAL VENTAS"), c.value("Ventas Efectivo") + c.value("Ventas Tarjeta") +
-                                               c.value("Ventas por Facturar"))
-            << rollo.toStdString();
-    }
-    EXPECT_GT(conSaldo, 0);
-
+    revisarHistorico();
+    revisarRelacion();
+    revisarComprobante();
+    revisarRollos();
+    revisarInventario();
     // No window of the day reached past the screen, in any state.
     EXPECT_EQ((fuera(*a) + fuera(manana)).join('\n'), QString());
     for (const EstacionEnMarcha *e : {a.get(), &manana}) {

@@ -18,6 +18,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QSocketNotifier>
+#include <QTabBar>
 #include <QPersistentModelIndex>
 #include <QTableView>
 #include <QTimer>
@@ -263,7 +264,7 @@ GuionEstacion::Resultado GuionEstacion::hecho(const QString &paso, std::function
     return Resultado::Hecho;
 }
 
-// The steps on buttons: a click, a caption, the keypad, a check box.
+// The steps on buttons: a click, a caption, the keypad, a tab, a check box.
 std::optional<GuionEstacion::Resultado>
 GuionEstacion::intentarBoton(const QString &paso, const QString &orden, QWidget *w,
                              const QString &ruta, const QString &argumento, QString *motivo)
@@ -311,6 +312,24 @@ GuionEstacion::intentarBoton(const QString &paso, const QString &orden, QWidget 
                 t->click();
             }
         });
+    }
+    if (orden == QStringLiteral("pestana")) {
+        auto *barra = qobject_cast<QTabBar *>(w);
+        if (!barra) {
+            barra = w->findChild<QTabBar *>();
+        }
+        for (int i = 0; barra && i < barra->count(); ++i) {
+            if (barra->isTabVisible(i) && barra->isTabEnabled(i) &&
+                sinSaltos(barra->tabText(i)) == argumento) {
+                return hecho(paso, [barra = QPointer<QTabBar>(barra), i] {
+                    if (barra) {
+                        tocar(barra, barra->tabRect(i).center());
+                    }
+                });
+            }
+        }
+        *motivo = QStringLiteral("no tab \"%1\" in %2").arg(argumento, ruta);
+        return Resultado::Esperar;
     }
     if (orden == QStringLiteral("marcar")) {
         auto *casilla = qobject_cast<QAbstractButton *>(w);

@@ -22,6 +22,7 @@ class QWidget;
 //   clic <path>                   a push button, or a program button's own push button
 //   boton <path> <caption>        the visible button of that caption inside the widget
 //   teclas <path> <characters>    the keypad's buttons "cmdNum_<c>", one per character
+//   pestana <path> <caption>      a touch on the tab of that caption of the tab widget
 //   fila <path> <text>            a touch on the first cell of the table showing that text
 //   tocar <path>                  a touch in the middle of the widget (a picture, a label)
 //   celda <path> <column> <text>  a touch on the cell of that column in the row showing the text
