@@ -39,7 +39,7 @@ void TablaCruzada::agregar(const QVariantList &fila, const QString &columna, dou
         indice = int(m_filas.size());
         m_indiceFila.insert(clave, indice);
         m_filas.append(fila);
-        m_celdas.append(QHash<QString, double>());
+        m_celdas.append(QHash<QString, Dinero>());
     } else {
         indice = *it;
     }
@@ -48,12 +48,15 @@ void TablaCruzada::agregar(const QVariantList &fila, const QString &columna, dou
     if (!m_columnas.contains(plegado)) {
         m_columnas.insert(plegado, titulo);
     }
-    m_celdas[indice][plegado] += valor;
+    m_celdas[indice][plegado] += Dinero::desde(valor);
 }
 
 Recordset TablaCruzada::recordset() const
 {
-    const auto mostrar = [this](double v) { return m_formato ? m_formato(v) : QVariant(v); };
+    const auto mostrar = [this](Dinero d) {
+        const double v = d.aDouble();
+        return m_formato ? m_formato(v) : QVariant(v);
+    };
     QStringList columnas = m_encabezados;
     if (!m_tituloTotal.isEmpty()) {
         columnas << m_tituloTotal;
@@ -76,12 +79,12 @@ Recordset TablaCruzada::recordset() const
     filas.reserve(m_filas.size());
     for (int i = 0; i < m_filas.size(); ++i) {
         QVariantList fila = m_filas.at(i);
-        const QHash<QString, double> &celdas = m_celdas.at(i);
+        const QHash<QString, Dinero> &celdas = m_celdas.at(i);
         if (!m_tituloTotal.isEmpty()) {
-            double total = 0;
+            Dinero total;
             // Added in the order of the columns, so a row reads the same total every time.
             for (const auto &c : pivote) {
-                total += celdas.value(c.first, 0.0);
+                total += celdas.value(c.first);
             }
             fila << mostrar(total);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Dinero.h"
 #include "Recordset.h"
 
 #include <QHash>
@@ -15,8 +16,9 @@
 // heading (in the order first met), the heading columns, an optional total of the row, then one
 // column per distinct value of the pivot, titled by that value and in ascending order of titles.
 // A cell with no value is Null; a pivot value that is empty is titled "<>". Cells and totals
-// are sums of the values given for them, shown through the given format (plain numbers without
-// one).
+// are sums of the values given for them, kept as Dinero (to the ten-thousandth) so that a month
+// of amounts with cents adds up to its exact total: added as doubles, such a total drifts under a
+// half peso and shows one peso short. Shown through the given format (plain numbers without one).
 class TablaCruzada {
 public:
     using Formato = std::function<QVariant(double)>;
@@ -41,5 +43,5 @@ private:
     QHash<QString, int> m_indiceFila;
     QMap<QString, QString> m_columnas; // folded title -> title as first met
     QStringList m_fijas;
-    QList<QHash<QString, double>> m_celdas;
+    QList<QHash<QString, Dinero>> m_celdas;
 };

@@ -1,5 +1,6 @@
 #include "EstadisticaVentas.h"
 
+#include "data/Dinero.h"
 #include "data/FormatoReporte.h"
 #include "data/PeriodoFechas.h"
 #include "data/TablaCruzada.h"
@@ -21,15 +22,15 @@ bool es(const QString &concepto, QLatin1StringView nombre)
     return concepto.compare(nombre, Qt::CaseInsensitive) == 0;
 }
 
-// The figures of one closed day of the means view.
+// The figures of one closed day of the means view: money added as Dinero, as the grid's cells.
 struct DiaMedios {
     QString dia;
-    double bruta = 0;
-    double neta = 0;
+    Dinero bruta;
+    Dinero neta;
     double ocupacion = 0;
-    double propinas = 0;
-    double descuentos = 0;
-    QHash<QString, double> medios; // folded title -> sum
+    Dinero propinas;
+    Dinero descuentos;
+    QHash<QString, Dinero> medios; // folded title -> sum
 };
 
 const QString kOtros = QStringLiteral("XX");
@@ -63,7 +64,7 @@ Recordset EstadisticaVentas::VentasMedioPago(int mes, int ano)
         }
         DiaMedios &d = dias.last();
         const QString concepto = rs.texto(QStringLiteral("Concepto"));
-        const double valor = rs.numero(QStringLiteral("V"));
+        const Dinero valor = Dinero::desde(rs.numero(QStringLiteral("V")));
         QString titulo = kOtros;
         if (es(concepto, QLatin1StringView("Venta Diaria"))) {
             d.bruta += valor;
@@ -94,11 +95,11 @@ Recordset EstadisticaVentas::VentasMedioPago(int mes, int ano)
     QList<QVariantList> filas;
     filas.reserve(dias.size());
     for (const DiaMedios &d : dias) {
-        QVariantList fila{d.dia,       miles(d.bruta),    miles(d.neta),
-                          d.ocupacion, miles(d.propinas), miles(d.descuentos)};
+        QVariantList fila{d.dia,       miles(d.bruta.aDouble()),    miles(d.neta.aDouble()),
+                          d.ocupacion, miles(d.propinas.aDouble()), miles(d.descuentos.aDouble())};
         for (auto t = titulos.constBegin(); t != titulos.constEnd(); ++t) {
             const auto celda = d.medios.constFind(t.key());
-            fila << (celda == d.medios.constEnd() ? QVariant() : miles(*celda));
+            fila << (celda == d.medios.constEnd() ? QVariant() : miles(celda->aDouble()));
         }
         filas.append(fila);
     }

@@ -50,4 +50,23 @@ TEST(TablaCruzadaTest, LasColumnasFijasSalenTodasEnSuOrdenAunqueEstenVacias)
     EXPECT_EQ(rs.numero("Mar"), 4);
 }
 
+TEST(TablaCruzadaTest, LasCeldasSumanComoDineroSinDerivaDeLosDecimales)
+{
+    // Six days of one product with cents: added as doubles they make 84456.49999999999, which
+    // a grid in whole pesos shows as 84.456 where the days add up to 84,456.50 (84.457).
+    const double dias[] = {19092.46, 19275.91, 10213.99, 13180.99, 11732.17, 10960.98};
+    TablaCruzada t({"NombreProducto"}, "total");
+    int dia = 1;
+    for (double v : dias) {
+        t.agregar({"CARNE AL PESO"}, QString::number(dia++), v);
+        t.agregar({"CARNE AL PESO"}, "7", v);
+    }
+
+    Recordset rs = t.recordset();
+
+    EXPECT_EQ(rs.numero("7"), 84456.5);
+    EXPECT_EQ(rs.numero("total"), 168913.0);
+    EXPECT_EQ(rs.numero("1"), 19092.46);
+}
+
 } // namespace
