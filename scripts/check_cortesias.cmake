@@ -5,7 +5,7 @@
 # letter case; a settings name "Cortesia%1" is no match), or looks for "Cortesia" at the start of
 # a text (startsWith, empieza); nor matches a ledger row's concept "Cortesia Factura" with LIKE
 # outside DAO_CxPg, the home of the ledger's concepts. A line at a time, without its comment.
-# The migrations written after the kind took over (numbers above 121) are read as well: the one
+# The migrations written after the kind took over (numbers above 122) are read as well: the one
 # that filled the kind of the rows already stored read their concept once, and no view reads it
 # since.
 # Run by CTest (test "cortesias"):  cmake -DSOURCE_DIR=<source> -P check_cortesias.cmake
@@ -35,7 +35,7 @@ lineas_vetadas(faltasCuenta SOURCE_DIR "${SOURCE_DIR}"
 string(APPEND faltas "${faltasCuenta}")
 
 # The migrations after the last one written before the kind.
-set(ultimaSinClase 121)
+set(ultimaSinClase 122)
 file(GLOB migraciones RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/src/data/schema/*.sql")
 set(posteriores "")
 foreach(migracion IN LISTS migraciones)

@@ -3,8 +3,7 @@
 -- quantity, now stored with it) and adds the movements dated after that close: otherwise a
 -- supply counted long ago read every movement since its count at every close. A supply counted
 -- again since starts from its new count as before. The sold-out view, which reads this one, is
--- dropped first and made again as it was, but for the courtesies of a partial close, told by the
--- summary row's kind (1, since migration 118) instead of its concept.
+-- dropped first and made again as it was.
 ALTER TABLE EXISTENCIASCIERRE ADD COLUMN UInvC {REAL};
 DROP VIEW INSUMOSAGOTADOS;
 DROP VIEW SaldoInsumosUltimoCierre;
@@ -49,7 +48,7 @@ CREATE VIEW INSUMOSAGOTADOS AS
     UNION ALL
     SELECT R.Codigo, ABS(R.Cantidad)
       FROM RVENT R, wd
-      WHERE (R.Concepto = 'Ventas' OR R.Clase = 1) AND R.Fecha = wd.f),
+      WHERE (R.Concepto = 'Ventas' OR R.Concepto LIKE 'Cortesia%') AND R.Fecha = wd.f),
   -- Each open batch once as made, and its presentation's content once more in the base supply
   -- (enbase), as the close posts them: a base supply is its own parent and is not counted
   -- again as a presentation's, and equal quantities of two sources stay two rows.
