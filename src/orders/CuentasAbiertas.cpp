@@ -90,13 +90,11 @@ namespace {
 
 // The conditions of each view are the database's own (its comparison and LIKE), written as
 // columns, so that each view keeps exactly the rows its own query would give.
-// A waiting account is known by the prefix its kind's home gives its number.
 const QString kPendientes =
     QStringLiteral("SELECT IdComanda, idmesa, Mesero, Valor, ok, Hora, tdm, IdProducto, "
                    "CASE WHEN Concepto = 'Ventas' THEN 1 ELSE 0 END AS venta, "
-                   "CASE WHEN idmesa LIKE '%1%' THEN 1 ELSE 0 END AS espera "
-                   "FROM COMANDAS WHERE Estado = 'Pendiente' ORDER BY idmesa, IdComanda")
-        .arg(ClaseCuenta::kEspera);
+                   "CASE WHEN idmesa LIKE 'Espera%' THEN 1 ELSE 0 END AS espera "
+                   "FROM COMANDAS WHERE Estado = 'Pendiente' ORDER BY idmesa, IdComanda");
 
 } // namespace
 
