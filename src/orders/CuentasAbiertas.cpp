@@ -90,22 +90,26 @@ namespace {
 
 // The conditions of each view are the database's own (its comparison and LIKE), written as
 // columns, so that each view keeps exactly the rows its own query would give.
-const QString kPendientes =
-    QStringLiteral("SELECT IdComanda, idmesa, Mesero, Valor, ok, Hora, tdm, IdProducto, "
-                   "CASE WHEN Concepto = 'Ventas' THEN 1 ELSE 0 END AS venta, "
-                   "CASE WHEN idmesa LIKE 'Espera%' THEN 1 ELSE 0 END AS espera "
-                   "FROM COMANDAS WHERE Estado = 'Pendiente' ORDER BY idmesa, IdComanda");
+// A waiting account is told by the prefix its kind's home gives its key.
+QString pendientes()
+{
+    return QStringLiteral("SELECT IdComanda, idmesa, Mesero, Valor, ok, Hora, tdm, IdProducto, "
+                          "CASE WHEN Concepto = 'Ventas' THEN 1 ELSE 0 END AS venta, "
+                          "CASE WHEN idmesa LIKE '%1%' THEN 1 ELSE 0 END AS espera "
+                          "FROM COMANDAS WHERE Estado = 'Pendiente' ORDER BY idmesa, IdComanda")
+        .arg(ClaseCuenta::kEspera);
+}
 
 } // namespace
 
 Recordset CuentasAbiertas::leerPendientes()
 {
-    return ConexionBD().Query(kPendientes);
+    return ConexionBD().Query(pendientes());
 }
 
 EnCola CuentasAbiertas::leerPendientesEnCola()
 {
-    return ConexionBD().enCola(kPendientes, {}, true);
+    return ConexionBD().enCola(pendientes(), {}, true);
 }
 
 QList<clsMesa> CuentasAbiertas::getMesasPendientes(bool Espera)
