@@ -292,17 +292,20 @@ bool Dao_Caja::Actuainventarios()
     // What each summary row cost is the part of its value that its purchase lines of the day
     // (the same product, code and account) say is cost: the purchases' one rule, COSTOCOMPRAS.
     // A row summarised in two closes of the day takes its share of the lines by its value.
-    const QString lineas = QStringLiteral(
-        "FROM COSTOCOMPRAS K WHERE K.Abierta = 0 AND K.Fecha = R.Fecha AND K.Codigo = R.Codigo "
-        "AND K.Nombre = R.NombreProducto AND COALESCE(K.CodigoC, '') = COALESCE(R.CodigoC, '')");
+    // The lines are read for the date alone and grouped once: matched row by row, the view's
+    // lines of every day ever closed were gathered again at each close.
     Recordset compras = db.Query(
-        QStringLiteral("SELECT I.Codigo, I.Padre, I.Cantidad AS Contenido, I.Inventario, "
-                       "R.Cantidad, R.Valor, (SELECT SUM(K.Costo) %1) AS CostoLineas, (SELECT "
-                       "SUM(K.Valor) %1) AS ValorLineas FROM RVENT R INNER JOIN INSUMOS I ON "
-                       "I.Codigo = R.Codigo WHERE R.Fecha = ? AND R.Concepto = 'Compras y Gastos' "
-                       "AND LENGTH(TRIM(I.Codigo)) = 8 ORDER BY I.Codigo, R.id")
-            .arg(lineas),
-        {fecha});
+        QStringLiteral(
+            "WITH K AS (SELECT Codigo, Nombre, COALESCE(CodigoC, '') AS CodigoC, SUM(Costo) AS "
+            "Costo, SUM(Valor) AS Valor FROM COSTOCOMPRAS WHERE Abierta = 0 AND Fecha = ? GROUP "
+            "BY Codigo, Nombre, COALESCE(CodigoC, '')) "
+            "SELECT I.Codigo, I.Padre, I.Cantidad AS Contenido, I.Inventario, R.Cantidad, "
+            "R.Valor, K.Costo AS CostoLineas, K.Valor AS ValorLineas FROM RVENT R INNER JOIN "
+            "INSUMOS I ON I.Codigo = R.Codigo LEFT JOIN K ON K.Codigo = R.Codigo AND K.Nombre = "
+            "R.NombreProducto AND K.CodigoC = COALESCE(R.CodigoC, '') WHERE R.Fecha = ? AND "
+            "R.Concepto = 'Compras y Gastos' AND LENGTH(TRIM(I.Codigo)) = 8 ORDER BY I.Codigo, "
+            "R.id"),
+        {fecha, fecha});
     if (!compras.ok()) {
         return false;
     }
