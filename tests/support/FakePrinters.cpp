@@ -31,14 +31,16 @@ QStringList FakePrinters::documents(const QString &name) const
 
 qsizetype FakePrinters::documentCount(const QString &name) const
 {
-    return log(name)->documents.size();
+    const auto l = log(name);
+    return l->forgotten + l->documents.size();
 }
 
 QStringList FakePrinters::documentsSince(const QString &name, qsizetype first) const
 {
-    const QList<platform::PrintLines> &documents = log(name)->documents;
+    const auto l = log(name);
+    const QList<platform::PrintLines> &documents = l->documents;
     QStringList texts;
-    for (qsizetype d = std::max<qsizetype>(0, first); d < documents.size(); ++d) {
+    for (qsizetype d = std::max<qsizetype>(0, first - l->forgotten); d < documents.size(); ++d) {
         QString text;
         for (const platform::PrintLine &line : documents.at(d)) {
             text += line.text + QLatin1Char('\n');
@@ -46,6 +48,17 @@ QStringList FakePrinters::documentsSince(const QString &name, qsizetype first) c
         texts << text;
     }
     return texts;
+}
+
+void FakePrinters::forgetBefore(const QString &name, qsizetype position)
+{
+    const auto l = log(name);
+    const qsizetype n = std::min(position - l->forgotten, l->documents.size());
+    if (n > 0) {
+        // A copy of the rest, so that the dropped documents' room is given back as well.
+        l->documents = l->documents.mid(n);
+        l->forgotten += n;
+    }
 }
 
 QList<platform::PrintLines> FakePrinters::printed(const QString &name) const

@@ -27,7 +27,11 @@ public:
     // reader that keeps its place reads each document once, however many came before.
     [[nodiscard]] qsizetype documentCount(const QString &name) const;
     [[nodiscard]] QStringList documentsSince(const QString &name, qsizetype first) const;
-    // The same with the fonts of the lines.
+    // Drops the documents before the one at position `position` (positions as documentCount
+    // gives them, which stay as they were): a long run keeps only what its readers have yet to
+    // read, instead of every document since it began.
+    void forgetBefore(const QString &name, qsizetype position);
+    // The same with the fonts of the lines (the documents kept).
     [[nodiscard]] QList<platform::PrintLines> printed(const QString &name) const;
     // How many times the printer was probed.
     [[nodiscard]] int probes(const QString &name) const;

@@ -12,6 +12,8 @@ class RecordingPrinter final : public platform::PrinterDevice {
 public:
     struct Log {
         QList<platform::PrintLines> documents;
+        // How many documents came before the first one kept (see FakePrinters::forgetBefore).
+        qsizetype forgotten = 0;
         bool offline = false;
         bool refusing = false;
         // The next probes that fail, and the next jobs that are refused, before the printer

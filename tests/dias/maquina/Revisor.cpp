@@ -7,6 +7,8 @@
 
 #include "parties/DAO_CxPg.h"
 
+#include "support/FakePrinters.h"
+
 #include "data/Configuracion.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
@@ -169,7 +171,11 @@ void Revisor::despuesDePaso()
     medir("identidadFacturas", [this] { identidadFacturas(); });
     medir("saldoCaja", [this] { saldoCaja(); });
     medir("cuentasDelDia", [this] { cuentasDelDia(); });
-    medir("saldosTerceros", [this] { saldosTerceros(); });
+    medir("saldosTerceros", [this] {
+        if (tercerosTocados()) {
+            saldosTerceros();
+        }
+    });
     medir("bandejaSalida", [this] { bandejaSalida(); });
     medir("tiquetesArea", [this] { tiquetesArea(); });
     medir("documentosInventario", [this] { documentosInventario(); });
@@ -198,6 +204,12 @@ void Revisor::despuesDeCierre(bool parcial, const QString &fecha)
     // the outbox and the tickets are checked again from where the close left them.
     medir("marcarBandeja", [this] { marcarBandeja(true); });
     medir("marcarTiquetes", [this] { marcarTiquetes(); });
+    if (!parcial) {
+        for (auto it = m_leidosAlCierre.cbegin(); it != m_leidosAlCierre.cend(); ++it) {
+            m_impresoras.forgetBefore(it.key(), it.value());
+        }
+        m_leidosAlCierre = m_documentosLeidos;
+    }
     medir("resumenContraHistoria", [&] { resumenContraHistoria(fecha); });
     medir("estadisticasDelMes", [&] { estadisticasDelMes(fecha); });
     medir("balancesDelMes", [&] { balancesDelMes(fecha); });
@@ -707,8 +719,24 @@ void Revisor::kontaDelDia(const QString &fecha)
 
 // ---- Payables and receivables -------------------------------------------------------------
 
+bool Revisor::tercerosTocados()
+{
+    if (m_claveTerceros < 0 || m_avisoTerceros < 0 || m_modelo.saldoTerceros != m_movidos) {
+        return true;
+    }
+    const double clave = valor(QStringLiteral("SELECT COALESCE(MAX(IdComanda), 0) FROM CXPG"));
+    // The ledger's notices travel under its table code, 11.
+    return !std::isfinite(clave) || qint64(clave) != m_claveTerceros ||
+           valor(QStringLiteral("SELECT COUNT(*) FROM COMUNICACIONES WHERE Id > ? AND Tabla = 11"),
+                 {m_avisoTerceros}) != 0;
+}
+
 void Revisor::saldosTerceros()
 {
+    const double clave = valor(QStringLiteral("SELECT COALESCE(MAX(IdComanda), 0) FROM CXPG"));
+    const double aviso = valor(QStringLiteral("SELECT COALESCE(MAX(Id), 0) FROM COMUNICACIONES"));
+    m_claveTerceros = std::isfinite(clave) ? qint64(clave) : -1;
+    m_avisoTerceros = std::isfinite(aviso) ? qint64(aviso) : -1;
     QStringList faltas;
     // The rule is about the rows: a party's balance is the sum of its pending rows.
     QMap<qint64, double> porFilas;

@@ -58,6 +58,11 @@ private:
     void historiaFacturas(const QString &fecha);
     void numeracionCerrada(const QString &fecha);
     void saldosTerceros();
+    // Whether a step may have moved a party's balance since the parties were last looked at: a
+    // ledger row written, a notice of a ledger row queued, or the model charged or paid a party.
+    // A change with none of these is a row changed without its notice, which the outbox check
+    // tells, and every close looks at the parties whatever the steps did.
+    bool tercerosTocados();
     void bandejaSalida();
     // Where the outbox and the replicated tables stand; at a close (or before the first day)
     // also the rows that may still change.
@@ -140,6 +145,9 @@ private:
     // last check.
     QMap<qint64, double> m_porFilas;
     QMap<int, double> m_movidos;
+    // The ledger's largest key and the outbox's last notice when the parties were last looked at.
+    qint64 m_claveTerceros = -1;
+    qint64 m_avisoTerceros = -1;
     // The ledger rows settled on the working date, each with its settlement as first seen; a
     // row pending again leaves it.
     QHash<qint64, QString> m_saldadas;
@@ -160,6 +168,9 @@ private:
     // The ticket mark of each order line, and the documents of each printer already read.
     QHash<qint64, QString> m_marcas;
     QHash<QString, qsizetype> m_documentosLeidos;
+    // Where the tickets' reading stood at the last final close: what came before is forgotten at
+    // the next one, so the printers keep a day of documents rather than the whole run's.
+    QHash<QString, qsizetype> m_leidosAlCierre;
     // The order-ticket numbers of the working date, each with the ticket that took it.
     QString m_fechaTiquetes;
     QHash<qint32, QString> m_numerosTiquete;
