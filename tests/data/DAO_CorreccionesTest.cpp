@@ -1,6 +1,7 @@
 #include "data/DAO_Correcciones.h"
 
 #include "data/Configuracion.h"
+#include "data/DAO_Comunicaciones.h"
 #include "data/Recordset.h"
 #include "data/SchemaMigrator.h"
 #include "data/UsuarioActual.h"
@@ -8,6 +9,7 @@
 #include "data/clsUsuario.h"
 
 #include "support/PruebaConBase.h"
+#include "support/TextoLegible.h"
 
 #include <gmock/gmock.h>
 
@@ -61,6 +63,19 @@ protected:
                 celdas << rs.Fields(c).toString();
             }
             r << celdas.join('|');
+        }
+        return r;
+    }
+    // Every row of the tables a line's deletion writes, each as "TABLE|its columns", so that a
+    // deletion undone can be compared whole with what was there before.
+    static QStringList tablasDelBorrado()
+    {
+        QStringList r;
+        for (const QString tabla :
+             {"ACOMPANAMIENTOS", "COMANDAS", "COMUNICACIONES", "CORRECCIONES"}) {
+            for (const QString &fila : filas("SELECT * FROM " + tabla + " ORDER BY 1")) {
+                r << tabla + '|' + fila;
+            }
         }
         return r;
     }
@@ -182,6 +197,25 @@ TEST_F(DAO_CorreccionesTest, SiLaAuditoriaFallaLaLineaQuedaYNadaSeEncola)
     ASSERT_EQ(dialogos->shown().size(), 1);
     EXPECT_THAT(dialogos->shown().at(0).text.toStdString(),
                 ::testing::HasSubstr("Error en el comando ejecutado"));
+}
+
+TEST_F(DAO_CorreccionesTest, SiElAvisoDeSusAcompanamientosFallaNadaDelBorradoQueda)
+{
+    cfg().cfgEmailCorreccionComandas = true;
+    // An earlier deletion leaves its notices and its audit row, which must stay as they are.
+    ASSERT_TRUE(dao.EliminacionComanda(linea("0", 0), "x"));
+    const int id = linea("1", 2);
+    const QStringList antes = tablasDelBorrado();
+    fallaLaTabla("COMUNICACIONES", "INSERT",
+                 QStringLiteral("NEW.Tabla = %1").arg(DAO_Comunicaciones::Acompanamientos));
+    dialogos->expectMessage(Kind::Plain);
+
+    EXPECT_FALSE(dao.EliminacionComanda(id, "x"));
+
+    EXPECT_EQ(tablasDelBorrado(), antes)
+        << "the line, its side dishes, the audit log and the outbox as they were";
+    ASSERT_EQ(dialogos->shown().size(), 1);
+    EXPECT_THAT(dialogos->shown().at(0).text.toStdString(), ::testing::HasSubstr("tabla caida"));
 }
 
 TEST_F(DAO_CorreccionesTest, UnaLineaQueYaNoExisteNoDejaNada)

@@ -4,6 +4,7 @@
 
 #include "data/ClaveCifrada.h"
 #include "data/Configuracion.h"
+#include "data/DAO_Comunicaciones.h"
 #include "data/Recordset.h"
 
 #include "support/TextoLegible.h"
@@ -11,6 +12,7 @@
 #include <gmock/gmock.h>
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using Kind = MessagePresenter::Kind;
 
 namespace {
@@ -174,6 +176,72 @@ INSTANTIATE_TEST_SUITE_P(Casos, MarcaTrasFalloTest,
                                            CasoMarca{"ReimpresionPedidaConVale", true, "C"},
                                            CasoMarca{"ImpresaSinVale", false, " "}),
                          [](const auto &info) { return std::string(info.param.nombre); });
+
+// A line whose side dishes cannot be announced as gone stays whole: the central server would
+// otherwise keep side dishes of a line it no longer has. Whatever the line's deletion wrote before
+// that (its ticket mark, the e-mail request) goes with it.
+struct CasoAvisoAcompanamientos {
+    const char *nombre;
+    bool conVale;
+    bool conCorreo;
+};
+
+void PrintTo(const CasoAvisoAcompanamientos &caso, std::ostream *os)
+{
+    *os << caso.nombre;
+}
+
+class AvisoAcompanamientosTest : public CorreccionComandasTest,
+                                 public ::testing::WithParamInterface<CasoAvisoAcompanamientos> {
+protected:
+    static void acompanamiento(int idcomanda, const QString &nombre, int codigo)
+    {
+        ASSERT_EQ(ConexionBD().comando("INSERT INTO ACOMPANAMIENTOS (IDCOMANDA, NOMBREPRODUCTO, "
+                                       "CODPRODUCTO, ACOMPANAMIENTO, CODINSUMO, CANTIDAD, COSTO) "
+                                       "VALUES (?, 'CAFE', 1001, ?, ?, 1, 150)",
+                                       {idcomanda, nombre, codigo}),
+                  1);
+    }
+};
+
+TEST_P(AvisoAcompanamientosTest, SinElAvisoDeSusAcompanamientosLaLineaQuedaComoEstaba)
+{
+    const CasoAvisoAcompanamientos &caso = GetParam();
+    cfg().cfgValeAnulacionComandas = caso.conVale;
+    cfg().cfgEmailCorreccionComandas = caso.conCorreo;
+    acompanamiento(cafe, "LECHE", 20010001);
+    acompanamiento(cafe, "AZUCAR", 20010002);
+    // An earlier deletion leaves its notices and its audit row, which must stay as they are.
+    ASSERT_TRUE(correccion.EliminarMarcados({{sopa, "5", "AJIACO"}}, "sin stock", imprimir)
+                    .noEliminadas.isEmpty());
+    ASSERT_GT(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
+    const QStringList antes = estado();
+    fallaLaTabla("COMUNICACIONES", "INSERT",
+                 QStringLiteral("NEW.Tabla = %1").arg(DAO_Comunicaciones::Acompanamientos));
+    dialogos->expectMessage(Kind::Plain);
+    dialogos->expectMessage(Kind::Error);
+
+    const auto r = correccion.EliminarMarcados({{cafe, "12", "CAFE"}}, "sin stock", imprimir);
+    CorreccionComandas::avisarNoEliminadas(r);
+
+    ASSERT_EQ(r.noEliminadas.size(), 1);
+    EXPECT_EQ(r.noEliminadas[0].idcomanda, cafe);
+    EXPECT_EQ(estado(), antes)
+        << "the line, its side dishes, the audit log and the outbox as they were";
+    ASSERT_EQ(dialogos->shown().size(), 2);
+    EXPECT_THAT(dialogos->shown()[0].text.toStdString(), HasSubstr("tabla caida"));
+    EXPECT_THAT(dialogos->shown()[0].text.toStdString(),
+                HasSubstr("Error en el comando ejecutado"));
+    EXPECT_EQ(dialogos->shown()[1].text,
+              QStringLiteral("No se pudieron eliminar estos productos:\nMesa 12: CAFE"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, AvisoAcompanamientosTest,
+    ::testing::Values(CasoAvisoAcompanamientos{"SinValeNiCorreo", false, false},
+                      CasoAvisoAcompanamientos{"ConValeMarcadaAntes", true, false},
+                      CasoAvisoAcompanamientos{"ConSolicitudDeCorreo", false, true}),
+    [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(CorreccionComandasTest, UnaLineaYaPagadaNoSeBorra)
 {

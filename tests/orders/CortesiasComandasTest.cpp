@@ -1,5 +1,6 @@
 #include "orders/DAO_Comandas.h"
 
+#include "data/DAO_Comunicaciones.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 
@@ -11,6 +12,7 @@
 
 using Kind = MessagePresenter::Kind;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 namespace {
 
@@ -361,6 +363,52 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoFalloCortesia{"AnularSinBuzon", "anular", "COMUNICACIONES", "INSERT"},
                       CasoFalloCortesia{"AnularSinAsientos", "anular", "COMANCYG", "DELETE"}),
     [](const auto &info) { return std::string(info.param.nombre); });
+
+// A void whose audit row cannot be announced is undone whole: the central server would
+// otherwise lose the invoice without the trace of why. The first product line fails before
+// anything of the void is written; the second after the first line's audit row, its notice and
+// its deletion.
+struct CasoAvisoAnulacion {
+    const char *nombre;
+    const char *producto; // the product line whose audit notice is refused
+};
+
+void PrintTo(const CasoAvisoAnulacion &caso, std::ostream *os)
+{
+    *os << caso.nombre;
+}
+
+class AvisoAnulacionTest : public CortesiasComandasTest,
+                           public ::testing::WithParamInterface<CasoAvisoAnulacion> {};
+
+TEST_P(AvisoAnulacionTest, SinElAvisoDeSuAuditoriaLaFacturaQuedaComoEstaba)
+{
+    facturaPagada();
+    // A courtesy of another table leaves notices and audit rows, which must stay as they are.
+    venta("8", "1001", -1, 2500, 0);
+    ASSERT_EQ(DAO_Comandas().ConvertirCortesia("8", "GERENCIA", 0), 1);
+    ASSERT_GT(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
+    const QStringList antes = estado();
+    fallaLaTabla("COMUNICACIONES", "INSERT",
+                 QStringLiteral("NEW.Tabla = %1 AND NEW.Campo3 = '%2'")
+                     .arg(DAO_Comunicaciones::Correcciones)
+                     .arg(QString::fromLatin1(GetParam().producto)));
+    dialogos->expectMessage(Kind::Plain);
+
+    EXPECT_FALSE(DAO_Comandas().AnularFactura(1200, "COBRO DOBLE"));
+
+    EXPECT_EQ(estado(), antes) << "the invoice's rows, its postings, the summary, the audit log "
+                                  "and the outbox as they were";
+    ASSERT_EQ(dialogos->shown().size(), 1);
+    EXPECT_THAT(dialogos->shown()[0].text.toStdString(), HasSubstr("tabla caida"));
+    EXPECT_THAT(dialogos->shown()[0].text.toStdString(),
+                HasSubstr("Error en el comando ejecutado"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, AvisoAnulacionTest,
+                         ::testing::Values(CasoAvisoAnulacion{"PrimeraLinea", "HAMBURGUESA"},
+                                           CasoAvisoAnulacion{"SegundaLinea", "TINTO"}),
+                         [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(CortesiasComandasTest, UnaEstacionMuertaAMitadDeUnaCortesiaNoDejaNadaNiGastaElNumero)
 {

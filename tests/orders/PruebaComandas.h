@@ -217,13 +217,13 @@ protected:
                                    {regimen, rteFte, ica});
     }
 
-    // Every row of the tables that settling, giving away or voiding an account may touch, each
-    // as one text, in a fixed order.
+    // Every row of the tables that settling, giving away, voiding an account or deleting its
+    // lines may touch, each as one text, in a fixed order.
     static QStringList estado()
     {
         QStringList filas;
-        for (const char *tabla : {"COMANDAS", "COMANCYG", "COMUNICACIONES", "CORRECCIONES", "CXPG",
-                                  "RESERVAS", "RVENT", "movinvhoy"}) {
+        for (const char *tabla : {"ACOMPANAMIENTOS", "COMANDAS", "COMANCYG", "COMUNICACIONES",
+                                  "CORRECCIONES", "CXPG", "RESERVAS", "RVENT", "movinvhoy"}) {
             const Recordset rs = ConexionBD().Query(QStringLiteral("SELECT * FROM %1").arg(tabla));
             EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
             for (const QString &fila : filasDe(rs)) {
