@@ -17,9 +17,9 @@
 // What of a window would fail the operator on the smallest station screen, 1024 x 768, one
 // text each: a window whose frame (with the title bar the window manager adds, counted where the
 // platform draws none, unless the window is maximized) does not fit the screen, and every target on
-// view that a finger cannot reach or cannot hit, being past the window's edge or narrower or lower
-// than EstiloTactil's least. Targets are buttons, tabs, drop-down lists and spin or date boxes;
-// Qt's own inner buttons ("qt_…") are the style's business.
+// view that a finger cannot reach or cannot hit, being past the window's edge or, in the part of it
+// that shows, narrower or lower than EstiloTactil's least. Targets are buttons, tabs, drop-down
+// lists and spin or date boxes; Qt's own inner buttons ("qt_…") are the style's business.
 namespace medida {
 
 inline QString rectangulo(const QRect &r)
