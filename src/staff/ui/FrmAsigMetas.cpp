@@ -36,7 +36,6 @@ FrmAsigMetas::FrmAsigMetas(QWidget *parent) : QWidget(parent, Qt::Window)
     msgMetas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     msgMetas->setSelectionMode(QAbstractItemView::SingleSelection);
     msgMetas->verticalHeader()->hide();
-    msgMetas->verticalHeader()->setDefaultSectionSize(kAltoFila);
     msgMetas->installEventFilter(this);
     connect(msgMetas, &QTableWidget::cellClicked, this,
             [this](int fila, int) { msgMetas_Click(fila); });
@@ -89,6 +88,10 @@ void FrmAsigMetas::cargar()
     msgMetas->setColumnWidth(1, 1500 / modTabla::kTwipsPorPixel + 40);
     msgMetas->horizontalHeader()->setStretchLastSection(true);
     modTabla::FormatoEncabezadoGrilla(msgMetas, 8);
+    // A day is touched to type its goal: rows a finger's height, not the report grids' height
+    // the format above gives.
+    msgMetas->verticalHeader()->setMinimumSectionSize(kAltoFila);
+    msgMetas->verticalHeader()->setDefaultSectionSize(kAltoFila);
 }
 
 void FrmAsigMetas::msgMetas_Click(int fila)

@@ -8,6 +8,7 @@
 
 #include "controls/BtnGeneral.h"
 #include "controls/ControlPanelXP.h"
+#include "controls/EstiloTactil.h"
 #include "controls/FlexGridReport.h"
 #include "controls/ModuleComponentes.h"
 #include "controls/TextValidador.h"
@@ -42,6 +43,8 @@
 namespace {
 
 constexpr int kDedo = 48;
+// The frame and inner margins of a date or hour box around its text and arrows.
+constexpr int kMargenCaja = 12;
 const QColor kRosado(255, 192, 192);
 const QColor kVerdeClaro(128, 255, 128);
 const QString kTituloRegistro = QStringLiteral("Datos de Registro");
@@ -99,7 +102,10 @@ QDateEdit *selectorDia(const QString &nombre, QWidget *padre)
     d->setObjectName(nombre);
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setMinimumHeight(kDedo);
+    // The whole date and the calendar's arrow a finger wide: a narrower box cuts the year.
+    d->setMinimumSize(d->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000  ")) +
+                          EstiloTactil::kMinimo + kMargenCaja,
+                      kDedo);
     return d;
 }
 
@@ -108,7 +114,10 @@ QTimeEdit *selectorHora(const QString &nombre, QWidget *padre)
     auto *t = new QTimeEdit(padre);
     t->setObjectName(nombre);
     t->setDisplayFormat(QStringLiteral("HH:mm"));
-    t->setMinimumSize(110, kDedo);
+    // The hour and both arrows a finger wide side by side: a narrower box cuts the minutes.
+    t->setMinimumSize(t->fontMetrics().horizontalAdvance(QStringLiteral("00:00  ")) +
+                          2 * EstiloTactil::kMinimo + kMargenCaja,
+                      kDedo);
     return t;
 }
 
@@ -174,8 +183,9 @@ FrmReservas::FrmReservas(QWidget *parent) : QWidget(parent, Qt::Window)
     tabReservas->addTab(registro, QStringLiteral("Registrar o Modificar"));
     tabReservas->addTab(consulta, QStringLiteral("Consulta"));
     tabReservas->addTab(pendientes, QStringLiteral("Sin Cumplirr"));
-    tabReservas->setStyleSheet(
-        QStringLiteral("QTabBar::tab { min-height: 40px; padding: 0 16px; }"));
+    // Tabs as tall as the close button that stands beside them: a lower bar would cut it.
+    tabReservas->setStyleSheet(QStringLiteral("QTabBar::tab { min-height: %1px; padding: 0 16px; }")
+                                   .arg(BtnGeneral::kTamano.height()));
     construirRegistro(registro);
     construirConsulta(consulta);
     construirPendientes(pendientes);
@@ -228,7 +238,7 @@ void FrmReservas::construirRegistro(QWidget *pagina)
     izquierda->addWidget(new QLabel(QStringLiteral("Reservas Registradas Hoy"), pagina));
     fgrReservasHoy = grilla(QStringLiteral("fgrReservasHoy"), pagina);
     izquierda->addWidget(fgrReservasHoy, 1);
-    columnas->addLayout(izquierda, 5);
+    columnas->addLayout(izquierda, 4);
 
     frmRegistroReserva = new ControlPanelXP(pagina);
     frmRegistroReserva->setObjectName(QStringLiteral("frmRegistroReserva"));
@@ -301,7 +311,8 @@ void FrmReservas::construirRegistro(QWidget *pagina)
     chkEstado->setMinimumHeight(kDedo);
     formulario->addRow(chkEstado);
     panel->addWidget(Frame, 1);
-    columnas->addWidget(frmRegistroReserva, 4);
+    // The wider share to the fields: the day and the hour side by side need it whole.
+    columnas->addWidget(frmRegistroReserva, 5);
 
     setTabOrder(TextNombreCliente, TextTelefono);
     setTabOrder(TextTelefono, dtpFecha);
@@ -334,10 +345,15 @@ void FrmReservas::construirConsulta(QWidget *pagina)
     izquierda->addWidget(LabelFechaConsulta);
     fgrConsultaReservas = grilla(QStringLiteral("fgrConsultaReservas"), pagina);
     izquierda->addWidget(fgrConsultaReservas, 1);
+    columnas->addLayout(izquierda, 1);
+    // The calendar beside the day's list rather than under it: list and calendar stacked take
+    // more lines than a 768-line screen leaves below the tabs.
     dtpAlmanaque = new Almanaque(pagina);
     dtpAlmanaque->setObjectName(QStringLiteral("dtpAlmanaque"));
-    izquierda->addWidget(dtpAlmanaque);
-    columnas->addLayout(izquierda, 5);
+    auto *calendario = new QVBoxLayout;
+    calendario->addWidget(dtpAlmanaque);
+    calendario->addStretch(1);
+    columnas->addLayout(calendario);
 
     frmConsultaReserva = new QGroupBox(pagina);
     frmConsultaReserva->setObjectName(QStringLiteral("frmConsultaReserva"));
@@ -360,17 +376,21 @@ void FrmReservas::construirConsulta(QWidget *pagina)
     auto *abono = new QGroupBox(QStringLiteral("Abono"), frmConsultaReserva);
     abono->setObjectName(QStringLiteral("frmAbonoConsulta"));
     auto *montos = new QGridLayout(abono);
-    const auto filaAbono = [abono, montos](int fila, const QString &medio, const QString &etiqueta,
-                                           const QString &cajaNombre, QLabel *&lbl,
-                                           TextValidador *&txt) {
-        montos->addWidget(new QLabel(medio, abono), fila, 0);
+    // A column per means of payment, as on the first tab: the caption, what is paid so far
+    // "+", the box of what is added.
+    const auto filaAbono = [abono, montos](int columna, const QString &medio,
+                                           const QString &etiqueta, const QString &cajaNombre,
+                                           QLabel *&lbl, TextValidador *&txt) {
+        montos->addWidget(new QLabel(medio, abono), 0, columna);
+        auto *pagado = new QHBoxLayout;
         lbl = new QLabel(QStringLiteral("0"), abono);
         lbl->setObjectName(etiqueta);
         lbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        montos->addWidget(lbl, fila, 1);
-        montos->addWidget(new QLabel(QStringLiteral("+"), abono), fila, 2);
+        pagado->addWidget(lbl, 1);
+        pagado->addWidget(new QLabel(QStringLiteral("+"), abono));
+        montos->addLayout(pagado, 1, columna);
         txt = caja(cajaNombre, medio, abono);
-        montos->addWidget(txt, fila, 3);
+        montos->addWidget(txt, 2, columna);
     };
     filaAbono(0, QStringLiteral("Efectivo"), QStringLiteral("lblAbonoEfectivo"),
               QStringLiteral("txtAbonoEfectivoConsulta"), lblAbonoEfectivo,
@@ -389,7 +409,7 @@ void FrmReservas::construirConsulta(QWidget *pagina)
     botones->addWidget(cmdModificar);
     botones->addWidget(cmdImprimirConsulta);
     formulario->addRow(botones);
-    columnas->addWidget(frmConsultaReserva, 4);
+    columnas->addWidget(frmConsultaReserva, 1);
 
     connect(cmdModificar, &BtnGeneral::Click, this, &FrmReservas::cmdModificar_Click);
     connect(cmdImprimirConsulta, &BtnGeneral::Click, this, &FrmReservas::cmdImprimir_Click);

@@ -12,7 +12,9 @@
 #include "data/Recordset.h"
 
 #include "support/FakePrinters.h"
+#include "support/ui/AspectoPrograma.h"
 #include "support/ui/CapturaPantalla.h"
+#include "support/ui/MedidaTactil.h"
 #include "support/TextoLegible.h"
 #include "support/ui/TocarPantalla.h"
 
@@ -155,6 +157,31 @@ TEST_F(FrmPedidoTest, CadaMesaTomaElColorDeSuCuenta)
     EXPECT_EQ(color(botonMesa(QStringLiteral("9"))), QColor(0, 255, 0));
     EXPECT_TRUE(botonMesa(QStringLiteral("9"))->isVisible());
     EXPECT_FALSE(botonMesa(QStringLiteral("20"))->isVisible());
+}
+
+// A salon of twelve tables, some with open accounts and one with its bill printed, and a terrace,
+// opened maximized as the menu opens it: the map fits a screen of 1024 x 768 and a finger hits
+// every table, zone and tab.
+TEST_F(FrmPedidoTest, ElMapaDeMesasCabeEnLaPantallaYSeTocaConElDedo)
+{
+    const AspectoPrograma aspecto;
+    zona(QStringLiteral("0"), QStringLiteral("SALON"));
+    zona(QStringLiteral("1"), QStringLiteral("TERRAZA"));
+    for (int i = 0; i < 12; ++i) {
+        mesa(QString::number(i + 1), 0, 500 + (i / 4) * 2500, 500 + (i % 4) * 2100);
+    }
+    mesa(QStringLiteral("20"), 1, 500, 500);
+    lineaPendiente(QStringLiteral("2"), QStringLiteral("ANA GOMEZ"), 1);
+    lineaPendiente(QStringLiteral("5"));
+    lineaPendiente(QStringLiteral("11"));
+    form = std::make_unique<FrmPedido>(dialogosPedido, nullptr);
+
+    form->show();
+    QApplication::processEvents();
+
+    captura::pantalla(QStringLiteral("mapa de mesas"));
+    EXPECT_TRUE(botonMesa(QStringLiteral("12"))->isVisible());
+    EXPECT_THAT(medida::faltas(form.get()), ::testing::IsEmpty());
 }
 
 TEST_F(FrmPedidoTest, LaMesaDeOtroMeseroNoSeAbreSinDerechoNiRegistroAbierto)

@@ -12,6 +12,9 @@
 
 #include "support/FakePrinters.h"
 #include "support/PruebaConBase.h"
+#include "support/ui/AspectoPrograma.h"
+#include "support/ui/CapturaPantalla.h"
+#include "support/ui/MedidaTactil.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -343,6 +346,23 @@ TEST_F(frmCreditosTest, UnaVentaYaPagadaEnOtraCajaSeRechazaSinFilaDeCajaNiRecibo
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANCYG"), 0);
     EXPECT_THAT(impresoras->documents("Caja"), IsEmpty());
     EXPECT_EQ(lista()->rows(), 3) << "the list is read again";
+}
+
+// Opened as the menu opens it, the list of the range and the invoice of the day with its tip
+// chosen: the window fits a screen of 1024 x 768 and a finger hits every target.
+TEST_F(frmCreditosTest, LaVentanaCabeEnLaPantallaYSeTocaConElDedo)
+{
+    const AspectoPrograma aspecto;
+    pantalla = std::make_unique<frmCreditos>();
+    pantalla->show();
+    control<QDateEdit>("dtpFechaInicial")->setDate(QDate(2024, 3, 1));
+    emit control<BtnGeneral>("ButtonReporte")->Click();
+
+    elegir("123");
+
+    captura::pantalla(QStringLiteral("ventas a credito"));
+    EXPECT_TRUE(control<QPushButton>("cmdPagoEfectivo")->isVisible());
+    EXPECT_THAT(medida::faltas(pantalla.get()), IsEmpty());
 }
 
 } // namespace

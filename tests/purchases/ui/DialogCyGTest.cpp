@@ -10,7 +10,9 @@
 #include "data/Recordset.h"
 
 #include "support/TextoLegible.h"
+#include "support/ui/AspectoPrograma.h"
 #include "support/ui/CapturaPantalla.h"
+#include "support/ui/MedidaTactil.h"
 #include "support/ui/TecladoTactil.h"
 #include "support/ui/TocarPantalla.h"
 
@@ -305,6 +307,23 @@ TEST_F(DialogCyGTest, UnProveedorNuevoSeEncuentraEnLaMismaCompra)
     ASSERT_EQ(proveedor->NumeroResultados(), 1);
     captura::pantalla(QStringLiteral("compra proveedor nuevo"));
     EXPECT_EQ(proveedor->valor(0).value(2), QStringLiteral("LACTEOS DEL SUR"));
+}
+
+// Opened as the menu opens it, a supplier chosen and a line of TOMATE typed: the window fits a
+// screen of 1024 x 768 and a finger hits every target.
+TEST_F(DialogCyGTest, LaCompraCabeEnLaPantallaYSeTocaConElDedo)
+{
+    const AspectoPrograma aspecto;
+    form = std::make_unique<DialogCyG>();
+    form->show();
+    elegirProveedor();
+    teclear(numero(), "F-77", true);
+
+    lineaDeTomate();
+
+    captura::pantalla(QStringLiteral("compra con una linea"));
+    EXPECT_EQ(celda(1, "Total"), "1.071");
+    EXPECT_THAT(medida::faltas(form.get()), ::testing::IsEmpty());
 }
 
 } // namespace

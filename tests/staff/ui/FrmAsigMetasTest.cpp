@@ -8,6 +8,9 @@
 
 #include "support/PruebaConBase.h"
 #include "support/TextoLegible.h"
+#include "support/ui/AspectoPrograma.h"
+#include "support/ui/CapturaPantalla.h"
+#include "support/ui/MedidaTactil.h"
 #include "support/ui/TocarPantalla.h"
 
 #include <QLineEdit>
@@ -125,6 +128,27 @@ TEST_F(FrmAsigMetasTest, UnaMetaQueNoSePuedeGuardarDejaLaVentanaAbiertaConLoEscr
     grabar();
     EXPECT_FALSE(pantalla->isVisible());
     EXPECT_EQ(metas(), (QStringList{"2024-03-12=100.00", "2024-03-14=2000.00"}));
+}
+
+// The days as the manager sees them, one being typed: the window fits a screen of 1024 x 768
+// and a finger hits the save button.
+TEST_F(FrmAsigMetasTest, LaVentanaCabeEnLaPantallaYSeTocaConElDedo)
+{
+    const AspectoPrograma aspecto;
+    abrir();
+
+    escribir(5, "2500000");
+    tocar::celda(grilla, 6, 0);
+
+    captura::pantalla(QStringLiteral("metas"));
+    EXPECT_THAT(medida::faltas(pantalla.get()), ::testing::IsEmpty());
+    QStringList bajas;
+    for (int i = 0; i < grilla->rowCount(); ++i) {
+        if (grilla->rowHeight(i) < EstiloTactil::kMinimo) {
+            bajas << celda(i, 0) + QStringLiteral(" mide ") + QString::number(grilla->rowHeight(i));
+        }
+    }
+    EXPECT_THAT(bajas, ::testing::IsEmpty()) << "a day is touched to type its goal";
 }
 
 } // namespace

@@ -10,6 +10,9 @@
 #include "controls/TextValidador.h"
 
 #include "support/FakePrinters.h"
+#include "support/ui/AspectoPrograma.h"
+#include "support/ui/CapturaPantalla.h"
+#include "support/ui/MedidaTactil.h"
 
 #include "platform/Printers.h"
 
@@ -21,6 +24,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimeEdit>
+
+#include <gmock/gmock.h>
 
 using Kind = MessagePresenter::Kind;
 
@@ -374,6 +379,32 @@ TEST_F(FrmReservasTest, UnPasoDeMesMarcaLosDiasReservados)
     EXPECT_EQ(almanaque->dateLabel(9)->BackColor(), OleColor::rgb(128, 255, 128))
         << "9 April 2024 is button 9";
     EXPECT_EQ(almanaque->dateLabel(24)->BackColor(), OleColor::rgb(255, 255, 255));
+}
+
+// Each tab as the cashier sees it beside the order screen, with reservations of the day, of the
+// 20th and one left pending: it fits a screen of 1024 x 768 and a finger hits every target.
+TEST_F(FrmReservasTest, CadaPestanaCabeEnLaPantallaYSeTocaConElDedo)
+{
+    const AspectoPrograma aspecto;
+    ASSERT_EQ(registrar(20000), 1);
+    ASSERT_EQ(registrar(0, 30000), 2);
+    ASSERT_EQ(registrar(0), 3);
+    ConexionBD().comando("UPDATE RESERVAS SET Fecha = '2024-03-10' WHERE IdCodigo = 3");
+    abrir();
+    form->fgrReservasHoy_Click(1);
+    const QStringList nombres{"registro", "consulta", "sin cumplir"};
+
+    for (int i = 0; i < nombres.size(); ++i) {
+        hijo<QTabWidget>("tabReservas")->setCurrentIndex(i);
+        if (i == 1) {
+            dtpAlmanaqueElegirVeinte();
+            form->fgrConsultaReservas_Click(1);
+        }
+
+        captura::pantalla(QStringLiteral("reservas ") + nombres.at(i));
+        EXPECT_THAT(medida::faltas(form.get()), ::testing::IsEmpty())
+            << nombres.at(i).toStdString();
+    }
 }
 
 } // namespace

@@ -19,6 +19,9 @@
 
 #include "support/PruebaConBase.h"
 #include "support/TextoLegible.h"
+#include "support/ui/AspectoPrograma.h"
+#include "support/ui/CapturaPantalla.h"
+#include "support/ui/MedidaTactil.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -285,6 +288,28 @@ TEST_F(ProductoMercadoTest, ConOtroRegimenLlevaElPrimerImpuesto)
     pulsar(control<QWidget>(&form, "cmdGrabar"));
 
     EXPECT_EQ(contar("SELECT COUNT(*) FROM PRODUCTOS WHERE ImpX = 1 AND CodigoAB LIKE '2011%'"), 1);
+}
+
+// A market's chart of a dozen groups, one chosen and a product typed: the window fits a screen of
+// 1024 x 768 and a finger hits every group and button.
+TEST_F(PantallasInsumosTest, ElRegistroDeProductoCabeEnLaPantallaYSeTocaConElDedo)
+{
+    const AspectoPrograma aspecto;
+    ConexionBD().comando("DELETE FROM PUAB WHERE LENGTH(Codigo) = 2");
+    ConexionBD().comando(
+        "INSERT INTO PUAB (Codigo, Nombre) VALUES ('10', 'ABARROTES'), ('11', 'ASEO'), "
+        "('12', 'BEBIDAS'), ('13', 'LACTEOS'), ('14', 'CARNES'), ('15', 'FRUTAS Y VERDURAS'), "
+        "('16', 'PANADERIA'), ('17', 'LICORES'), ('18', 'CONFITERIA'), ('19', 'DROGUERIA'), "
+        "('20', 'HOGAR'), ('21', 'MASCOTAS')");
+    frmAdProductoMercado form;
+    form.show();
+
+    control<QLineEdit>(&form, "txtNombreProducto")->setText("ARROZ DIANA 500 G");
+    pulsar(control<QPushButton>(&form, "chkCodigoAB_0"));
+    control<TextValidador>(&form, "txtPrecio")->Text("2500");
+
+    captura::pantalla(QStringLiteral("registro de producto"));
+    EXPECT_THAT(medida::faltas(&form), ::testing::IsEmpty());
 }
 
 // ---- Supplier inquiry
