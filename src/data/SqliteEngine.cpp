@@ -225,8 +225,11 @@ bool SqliteEngine::prepareSession(QSqlDatabase &db, QString *error) const
         return false;
     }
     QSqlQuery q(db);
-    for (const char *pragma :
-         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=OFF"}) {
+    // SQLite's own page cache is 2 MB: enough for a new database, too little once a station
+    // keeps years of history, where every statement then reads its pages again from the file and
+    // the same sale costs more each year. 32 MB keeps the tables a day works on at hand.
+    for (const char *pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
+                               "PRAGMA foreign_keys=OFF", "PRAGMA cache_size=-32768"}) {
         if (!execEsperando(q, QString::fromLatin1(pragma))) {
             *error = q.lastError().text();
             return false;

@@ -18,6 +18,7 @@
 #include <QSqlRecord>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
@@ -53,6 +54,18 @@ TEST(AperturaDeLaBase, UnaCarpetaInexistenteDiceMotorRutaYMotivo)
     EXPECT_FALSE(conn.isOpen());
     EXPECT_THAT(conn.openError().toStdString(), HasSubstr("SQLite"));
     EXPECT_THAT(conn.openError().toStdString(), HasSubstr("/no/existe"));
+}
+
+TEST(AperturaDeLaBase, UnArchivoSqliteGuardaEnMemoriaTreintaYDosMegasDePaginas)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    clsConnAdmin conn(carpeta.filePath(QStringLiteral("Zafiro.db")));
+    ASSERT_TRUE(conn.isOpen()) << conn.openError().toStdString();
+
+    const Recordset rs = conn.Query(QStringLiteral("PRAGMA cache_size"));
+    ASSERT_TRUE(rs.ok() && !rs.eof());
+    EXPECT_EQ(rs.Fields(0).toLongLong(), -32768);
 }
 
 TEST(AperturaDeLaBase, UnServidorInalcanzableDiceServidorYMotivo)
