@@ -91,13 +91,15 @@ namespace {
 // The conditions of each view are the database's own (its comparison and LIKE), written as
 // columns, so that each view keeps exactly the rows its own query would give.
 // A waiting account is told by the prefix its kind's home gives its key.
-QString pendientes()
+const QString &pendientes()
 {
-    return QStringLiteral("SELECT IdComanda, idmesa, Mesero, Valor, ok, Hora, tdm, IdProducto, "
-                          "CASE WHEN Concepto = 'Ventas' THEN 1 ELSE 0 END AS venta, "
-                          "CASE WHEN idmesa LIKE '%1%' THEN 1 ELSE 0 END AS espera "
-                          "FROM COMANDAS WHERE Estado = 'Pendiente' ORDER BY idmesa, IdComanda")
-        .arg(ClaseCuenta::kEspera);
+    static const QString sql =
+        QStringLiteral("SELECT IdComanda, idmesa, Mesero, Valor, ok, Hora, tdm, IdProducto, "
+                       "CASE WHEN Concepto = 'Ventas' THEN 1 ELSE 0 END AS venta, "
+                       "CASE WHEN idmesa LIKE '%1%' THEN 1 ELSE 0 END AS espera "
+                       "FROM COMANDAS WHERE Estado = 'Pendiente' ORDER BY idmesa, IdComanda")
+            .arg(ClaseCuenta::kEspera);
+    return sql;
 }
 
 } // namespace
