@@ -12,7 +12,7 @@
 #include "data/Recordset.h"
 
 #include "support/FakePrinters.h"
-#include "support/ui/AspectoPrograma.h"
+#include "support/ui/EstiloEstacion.h"
 #include "support/ui/CapturaPantalla.h"
 #include "support/ui/MedidaTactil.h"
 #include "support/TextoLegible.h"
@@ -164,7 +164,7 @@ TEST_F(FrmPedidoTest, CadaMesaTomaElColorDeSuCuenta)
 // every table, zone and tab.
 TEST_F(FrmPedidoTest, ElMapaDeMesasCabeEnLaPantallaYSeTocaConElDedo)
 {
-    const AspectoPrograma aspecto;
+    const EstiloEstacion aspecto;
     zona(QStringLiteral("0"), QStringLiteral("SALON"));
     zona(QStringLiteral("1"), QStringLiteral("TERRAZA"));
     for (int i = 0; i < 12; ++i) {

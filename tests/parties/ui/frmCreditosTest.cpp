@@ -12,7 +12,7 @@
 
 #include "support/FakePrinters.h"
 #include "support/PruebaConBase.h"
-#include "support/ui/AspectoPrograma.h"
+#include "support/ui/EstiloEstacion.h"
 #include "support/ui/CapturaPantalla.h"
 #include "support/ui/MedidaTactil.h"
 
@@ -352,7 +352,7 @@ TEST_F(frmCreditosTest, UnaVentaYaPagadaEnOtraCajaSeRechazaSinFilaDeCajaNiRecibo
 // chosen: the window fits a screen of 1024 x 768 and a finger hits every target.
 TEST_F(frmCreditosTest, LaVentanaCabeEnLaPantallaYSeTocaConElDedo)
 {
-    const AspectoPrograma aspecto;
+    const EstiloEstacion aspecto;
     pantalla = std::make_unique<frmCreditos>();
     pantalla->show();
     control<QDateEdit>("dtpFechaInicial")->setDate(QDate(2024, 3, 1));

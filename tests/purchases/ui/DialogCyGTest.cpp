@@ -10,7 +10,7 @@
 #include "data/Recordset.h"
 
 #include "support/TextoLegible.h"
-#include "support/ui/AspectoPrograma.h"
+#include "support/ui/EstiloEstacion.h"
 #include "support/ui/CapturaPantalla.h"
 #include "support/ui/MedidaTactil.h"
 #include "support/ui/TecladoTactil.h"
@@ -313,7 +313,7 @@ TEST_F(DialogCyGTest, UnProveedorNuevoSeEncuentraEnLaMismaCompra)
 // screen of 1024 x 768 and a finger hits every target.
 TEST_F(DialogCyGTest, LaCompraCabeEnLaPantallaYSeTocaConElDedo)
 {
-    const AspectoPrograma aspecto;
+    const EstiloEstacion aspecto;
     form = std::make_unique<DialogCyG>();
     form->show();
     elegirProveedor();

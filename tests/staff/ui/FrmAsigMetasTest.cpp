@@ -8,7 +8,7 @@
 
 #include "support/PruebaConBase.h"
 #include "support/TextoLegible.h"
-#include "support/ui/AspectoPrograma.h"
+#include "support/ui/EstiloEstacion.h"
 #include "support/ui/CapturaPantalla.h"
 #include "support/ui/MedidaTactil.h"
 #include "support/ui/TocarPantalla.h"
@@ -134,7 +134,7 @@ TEST_F(FrmAsigMetasTest, UnaMetaQueNoSePuedeGuardarDejaLaVentanaAbiertaConLoEscr
 // and a finger hits the save button.
 TEST_F(FrmAsigMetasTest, LaVentanaCabeEnLaPantallaYSeTocaConElDedo)
 {
-    const AspectoPrograma aspecto;
+    const EstiloEstacion aspecto;
     abrir();
 
     escribir(5, "2500000");

@@ -10,7 +10,7 @@
 #include "controls/TextValidador.h"
 
 #include "support/FakePrinters.h"
-#include "support/ui/AspectoPrograma.h"
+#include "support/ui/EstiloEstacion.h"
 #include "support/ui/CapturaPantalla.h"
 #include "support/ui/MedidaTactil.h"
 
@@ -385,7 +385,7 @@ TEST_F(FrmReservasTest, UnPasoDeMesMarcaLosDiasReservados)
 // 20th and one left pending: it fits a screen of 1024 x 768 and a finger hits every target.
 TEST_F(FrmReservasTest, CadaPestanaCabeEnLaPantallaYSeTocaConElDedo)
 {
-    const AspectoPrograma aspecto;
+    const EstiloEstacion aspecto;
     ASSERT_EQ(registrar(20000), 1);
     ASSERT_EQ(registrar(0, 30000), 2);
     ASSERT_EQ(registrar(0), 3);

@@ -19,7 +19,7 @@
 
 #include "support/PruebaConBase.h"
 #include "support/TextoLegible.h"
-#include "support/ui/AspectoPrograma.h"
+#include "support/ui/EstiloEstacion.h"
 #include "support/ui/CapturaPantalla.h"
 #include "support/ui/MedidaTactil.h"
 
@@ -294,7 +294,7 @@ TEST_F(ProductoMercadoTest, ConOtroRegimenLlevaElPrimerImpuesto)
 // 1024 x 768 and a finger hits every group and button.
 TEST_F(PantallasInsumosTest, ElRegistroDeProductoCabeEnLaPantallaYSeTocaConElDedo)
 {
-    const AspectoPrograma aspecto;
+    const EstiloEstacion aspecto;
     ConexionBD().comando("DELETE FROM PUAB WHERE LENGTH(Codigo) = 2");
     ConexionBD().comando(
         "INSERT INTO PUAB (Codigo, Nombre) VALUES ('10', 'ABARROTES'), ('11', 'ASEO'), "

@@ -13,15 +13,15 @@
 // The look the executable gives every window (the touch style, Qt's texts in Spanish, windows
 // kept on the screen), for as long as a test holds it: a screen measured or photographed under
 // it is the one the operator sees. The next test finds the plain look of the test programs again.
-class AspectoPrograma {
+class EstiloEstacion {
 public:
-    AspectoPrograma()
+    EstiloEstacion()
         : m_estilo(QApplication::style()->name()), m_traductores(traductores()), m_idioma(QLocale())
     {
         TraduccionQt::instalar(*qApp);
         EstiloTactil::instalar(*qApp);
     }
-    ~AspectoPrograma()
+    ~EstiloEstacion()
     {
         QApplication::setStyle(QStyleFactory::create(m_estilo));
         qDeleteAll(qApp->findChildren<VentanasEnPantalla *>(Qt::FindDirectChildrenOnly));
@@ -33,8 +33,8 @@ public:
         }
         QLocale::setDefault(m_idioma);
     }
-    AspectoPrograma(const AspectoPrograma &) = delete;
-    AspectoPrograma &operator=(const AspectoPrograma &) = delete;
+    EstiloEstacion(const EstiloEstacion &) = delete;
+    EstiloEstacion &operator=(const EstiloEstacion &) = delete;
 
 private:
     static QList<QTranslator *> traductores()
