@@ -43,7 +43,11 @@ set(escritores "COMANDAS|Comandas|^src/data/DiarioComandas\\."
                 "CXPG|Cxpg|^src/data/LibroCxPg\\."
                 "RVENT|Rvent|^src/data/ResumenDiario\\."
                 "ACOMPANAMIENTOS|Acompanamientos|^src/data/DiarioAcompanamientos\\."
-                "CORRECCIONES|Correcciones|^src/data/LibroCorrecciones\\.")
+                "CORRECCIONES|Correcciones|^src/data/LibroCorrecciones\\."
+                "KONTA|Konta|^src/data/LibroKonta\\."
+                "MOVINV|MovInv|^src/stock/LibroMovInv\\."
+                "MOVINVHOY|MovInv|^src/stock/LibroMovInv\\."
+                "MOVINV2|MovInv|^src/stock/LibroMovInv\\.")
 
 set(todas "")
 foreach(escritor IN LISTS escritores)

@@ -2,7 +2,7 @@
 
 #include "data/Avance.h"
 #include "data/CuentasContables.h"
-#include "data/DAO_Comunicaciones.h"
+#include "data/LibroKonta.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
@@ -34,17 +34,15 @@ struct FilaCierre {
     double saldo = 0;
 };
 
-bool insertar(clsConnAdmin &conn, const QList<FilaCierre> &filas)
+bool insertar(const QList<FilaCierre> &filas)
 {
     QList<Parametros> valores;
     for (const FilaCierre &f : filas) {
         valores << Parametros{f.fecha, f.codigo, f.saldo};
     }
-    return conn.insertarFilas(QStringLiteral("INSERT INTO Konta (Id, Fecha, Codigo, Nombre, "
-                                             "\"centro de costo\", Concepto) VALUES "),
-                              QStringLiteral("(99, ?, ?, 'Saldo Inicial', ?, "
-                                             "'Saldo al cierre ***')"),
-                              valores);
+    return LibroKonta::insertarVarias(
+        QStringLiteral("Id, Fecha, Codigo, Nombre, \"centro de costo\", Concepto"),
+        QStringLiteral("(99, ?, ?, 'Saldo Inicial', ?, 'Saldo al cierre ***')"), valores);
 }
 
 } // namespace
@@ -78,9 +76,9 @@ bool CierreContable::reconstruir(int anio, int mes, Avance *avance)
     const QDate inicio(anio, 1, 1);
     const QDate siguiente(anio + 1, 1, 1);
     // The rows of the year, the 1 January row of the next year included (the December pass).
-    if (conn.comando(QStringLiteral("DELETE FROM Konta WHERE Concepto = 'Saldo al cierre ***' "
-                                    "AND Fecha >= ? AND Fecha <= ?"),
-                     {Utilidades::FechaIso(inicio), Utilidades::FechaIso(siguiente)}) < 0) {
+    if (LibroKonta::borrar(QStringLiteral("Concepto = 'Saldo al cierre ***' AND Fecha >= ? AND "
+                                          "Fecha <= ?"),
+                           {Utilidades::FechaIso(inicio), Utilidades::FechaIso(siguiente)}) < 0) {
         return false;
     }
 
@@ -140,7 +138,7 @@ bool CierreContable::reconstruir(int anio, int mes, Avance *avance)
     codigos.removeAll(QString());
     codigos.sort();
 
-    if (!insertar(conn, filas)) {
+    if (!insertar(filas)) {
         return false;
     }
     // Month by month, so that a caller sees the rebuild move.
@@ -167,7 +165,7 @@ bool CierreContable::reconstruir(int anio, int mes, Avance *avance)
                 filas.append({fecha, codigo, saldo});
             }
         }
-        if (!insertar(conn, filas)) {
+        if (!insertar(filas)) {
             return false;
         }
         if (avance) {
@@ -210,10 +208,10 @@ bool CierreContable::rehacerMes(int anio, int mes)
         saldos[rs.texto(QStringLiteral("Codigo"))] += rs.numero(QStringLiteral("saldo"));
     }
     // The month's rows, the 1 January row of the next year for December.
-    if (conn.comando(QStringLiteral("DELETE FROM Konta WHERE Concepto = 'Saldo al cierre ***' "
-                                    "AND Fecha >= ? AND Fecha <= ?"),
-                     {Utilidades::FechaIso(hasta), Utilidades::FechaIso(QDate(anio + 1, 1, 1))}) <
-        0) {
+    if (LibroKonta::borrar(
+            QStringLiteral("Concepto = 'Saldo al cierre ***' AND Fecha >= ? AND "
+                           "Fecha <= ?"),
+            {Utilidades::FechaIso(hasta), Utilidades::FechaIso(QDate(anio + 1, 1, 1))}) < 0) {
         return false;
     }
     QList<FilaCierre> filas;
@@ -222,7 +220,7 @@ bool CierreContable::rehacerMes(int anio, int mes)
             filas.append({Utilidades::FechaIso(hasta), it.key(), it.value()});
         }
     }
-    return insertar(conn, filas);
+    return insertar(filas);
 }
 
 bool CierreContable::utilidadDelDia(const QDate &fecha)
@@ -231,16 +229,13 @@ bool CierreContable::utilidadDelDia(const QDate &fecha)
     // partial close, then the final one) or a step run again replaces it. The balance rows
     // dated on a month's first day are no lines of that day, and rows without an account never
     // enter the result.
-    clsConnAdmin &conn = ConexionBD();
     const QString dia = Utilidades::FechaIso(fecha);
-    return conn.comando(QStringLiteral("DELETE FROM Konta WHERE Fecha = ? AND Concepto = "
-                                       "'UTILIDAD DEL EJERCICIO'"),
-                        {dia}) >= 0 &&
-           conn.comando(
-               QStringLiteral(
-                   "INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, Tercero, "
-                   "Debito, Credito, Concepto, \"or\") "
-                   "SELECT ?, 'Diario', ?, ") +
+    return LibroKonta::borrar(QStringLiteral("Fecha = ? AND Concepto = 'UTILIDAD DEL EJERCICIO'"),
+                              {dia}) >= 0 &&
+           LibroKonta::insertarSeleccion(
+               QStringLiteral("NumeroComp, TipoComp, Fecha, Codigo, Nombre, Tercero, Debito, "
+                              "Credito, Concepto, \"or\""),
+               QStringLiteral("SELECT ?, 'Diario', ?, ") +
                    CuentasContables::sql(CuentasContables::kUtilidadEjercicio) +
                    QStringLiteral(
                        ", 'UTILIDAD DEL EJERCICIO', '0', 0, "
@@ -263,15 +258,6 @@ bool CierreContable::RegistrarUtilidadEjercicio(const QDate &fechaTrabajo)
             !rehacerMes(fechaTrabajo.year(), fechaTrabajo.month())) {
             return false;
         }
-        DAO_Comunicaciones com;
-        const QString servidor = DAO_Comunicaciones::kServidorCentral;
-        if (!com.setSolicitud(DAO_Comunicaciones::Konta, QStringLiteral("E"), servidor,
-                              fechaTrabajo.year())) {
-            return false;
-        }
-        Recordset rs = ConexionBD().Query(QStringLiteral("SELECT * FROM Konta WHERE Fecha >= ?"),
-                                          {Utilidades::FechaIso(fechaTrabajo)});
-        return rs.ok() &&
-               com.registrarLista(rs, DAO_Comunicaciones::Konta, QStringLiteral("A"), servidor);
+        return LibroKonta::anunciarDesde(fechaTrabajo);
     });
 }

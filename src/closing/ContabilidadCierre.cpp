@@ -6,27 +6,42 @@
 
 #include "data/Configuracion.h"
 #include "data/CuentasContables.h"
+#include "data/LibroKonta.h"
 #include "data/MediosPago.h"
+#include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 
 #include <QString>
 
 #include <cmath>
 
-using SentenciasCierre::ejecutar;
-using SentenciasCierre::Sentencia;
-
 namespace {
 
 // One posting: the selection gives, in order, Fecha, Codigo, Nombre, Tercero, Debito, Credito,
 // Concepto and "or" over rows of the bound working date; the voucher is "Aut" and the date.
-Sentencia asiento(const QString &seleccion)
+QString asiento(const QString &seleccion)
 {
-    return SentenciasCierre::delDia(
-        QStringLiteral("INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, Tercero, "
-                       "Debito, Credito, Concepto, \"or\") SELECT 'Aut' || Fecha, 'Diario', "
-                       "Fecha, Codigo, Nombre, Tercero, Debito, Credito, Concepto, Orden FROM (") +
-        seleccion + QStringLiteral(") AS lineas"));
+    return QStringLiteral("SELECT 'Aut' || Fecha, 'Diario', Fecha, Codigo, Nombre, Tercero, "
+                          "Debito, Credito, Concepto, Orden FROM (") +
+           seleccion + QStringLiteral(") AS lineas");
+}
+
+// Posts the postings in order as one piece: false when one failed (the operator has been told,
+// and the caller's transaction, if any, is doomed).
+bool ejecutar(const QStringList &asientos)
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    const QString fecha = SentenciasCierre::fechaTrabajo();
+    for (const QString &seleccion : asientos) {
+        if (LibroKonta::insertarSeleccion(QStringLiteral("NumeroComp, TipoComp, Fecha, Codigo, "
+                                                         "Nombre, Tercero, Debito, Credito, "
+                                                         "Concepto, \"or\""),
+                                          seleccion, {fecha}) < 0) {
+            return false;
+        }
+    }
+    return t.commit();
 }
 
 // The document of the row's counterparty ('' when it has none or it is not registered).
@@ -337,17 +352,19 @@ bool ContabilidadCierre::registrarAjusteInventario(double valorAnterior, double 
     // took is still the cost of what the business served: a courtesy's or a side dish's
     // supplies, waste a count found, a batch made for more or less than its supplies, a cost
     // that changed under the units in stock. Its other side is the cost of sales.
-    const QString linea = QStringLiteral(
-        "INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, Tercero, Debito, "
-        "Credito, Concepto, \"or\") VALUES (?, 'Diario', ?, ?, ?, '', ?, ?, 'Ajuste Inventario', "
-        "'0')");
+    const QString columnas = QStringLiteral(
+        "NumeroComp, TipoComp, Fecha, Codigo, Nombre, Tercero, Debito, Credito, Concepto, \"or\"");
+    const QString valores =
+        QStringLiteral("?, 'Diario', ?, ?, ?, '', ?, ?, 'Ajuste Inventario', '0'");
     const QString comprobante = QStringLiteral("Aut") + fecha;
     const double debito = ajuste > 0 ? ajuste : 0.0;
     const double credito = ajuste < 0 ? -ajuste : 0.0;
-    return db.comando(linea,
-                      {comprobante, fecha, QString::fromLatin1(CuentasContables::kInventario),
-                       QStringLiteral("Diferencia en inventario"), debito, credito}) == 1 &&
-           db.comando(linea,
-                      {comprobante, fecha, QString::fromLatin1(CuentasContables::kCostoVentas),
-                       QStringLiteral("Diferencia en inventario"), credito, debito}) == 1;
+    return LibroKonta::insertar(
+               columnas, valores,
+               {comprobante, fecha, QString::fromLatin1(CuentasContables::kInventario),
+                QStringLiteral("Diferencia en inventario"), debito, credito}) == 1 &&
+           LibroKonta::insertar(columnas, valores,
+                                {comprobante, fecha,
+                                 QString::fromLatin1(CuentasContables::kCostoVentas),
+                                 QStringLiteral("Diferencia en inventario"), credito, debito}) == 1;
 }

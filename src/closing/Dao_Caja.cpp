@@ -3,6 +3,7 @@
 #include "catalogue/DAO_Productos.h"
 #include "stock/DAO_Inventar.h"
 #include "stock/DAO_MovInv.h"
+#include "stock/LibroMovInv.h"
 
 #include "data/ClaseResumen.h"
 #include "data/Configuracion.h"
@@ -202,8 +203,8 @@ bool Dao_Caja::FinProduccion()
         }
     }
 
-    if (db.comando(QStringLiteral("UPDATE movinv SET Control = 'Cierre' WHERE Control = "
-                                  "'General'")) < 0 ||
+    if (LibroMovInv::actualizar(LibroMovInv::Tabla::Historial, QStringLiteral("Control = 'Cierre'"),
+                                QStringLiteral("Control = 'General'")) < 0 ||
         db.comando(QStringLiteral("UPDATE Produccion SET Estado = 'Cerrado' WHERE Estado = "
                                   "'Abierto'")) < 0) {
         return false;

@@ -7,6 +7,7 @@
 #include "data/Dinero.h"
 #include "data/LibroCorrecciones.h"
 #include "data/LibroCxPg.h"
+#include "data/LibroKonta.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
 #include "data/Utilidades.h"
@@ -32,9 +33,9 @@ bool ProcedimientosContablesCaja::ContabilizarNotasCxPg()
         t.rollback();
         return false;
     }
-    const QString linea = QStringLiteral(
-        "INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, Debito, Credito, "
-        "Concepto) VALUES (?, 'Diario', ?, ?, ?, ?, ?, ?)");
+    const QString columnas =
+        QStringLiteral("NumeroComp, TipoComp, Fecha, Codigo, Nombre, Debito, Credito, Concepto");
+    const QString valores = QStringLiteral("?, 'Diario', ?, ?, ?, ?, ?, ?");
     for (; !notas.eof(); notas.MoveNext()) {
         // The note's value reversed: a payable (negative) is a debit of the suppliers' account.
         const double valor = -notas.numero(QStringLiteral("Valor"));
@@ -44,12 +45,14 @@ bool ProcedimientosContablesCaja::ContabilizarNotasCxPg()
                                  notas.texto(QStringLiteral("Concepto")) + QLatin1Char(' ') +
                                  notas.texto(QStringLiteral("Fecha"));
         const QString nombre = notas.texto(QStringLiteral("Nombre"));
-        db.comando(linea, {QStringLiteral("Aut") + fecha, fecha,
-                           QString::fromLatin1(CuentasContables::kProveedores), nombre, debito,
-                           credito, concepto});
-        db.comando(linea,
-                   {QStringLiteral("Aut") + fecha, fecha, notas.texto(QStringLiteral("Codigo")),
-                    nombre, credito, debito, concepto});
+        LibroKonta::insertar(columnas, valores,
+                             {QStringLiteral("Aut") + fecha, fecha,
+                              QString::fromLatin1(CuentasContables::kProveedores), nombre, debito,
+                              credito, concepto});
+        LibroKonta::insertar(columnas, valores,
+                             {QStringLiteral("Aut") + fecha, fecha,
+                              notas.texto(QStringLiteral("Codigo")), nombre, credito, debito,
+                              concepto});
         const QString hora = notas.texto(QStringLiteral("Hora")).trimmed();
         LibroCxPg::actualizar(QStringLiteral("Hora = ?"), {hora.left(hora.size() - 2)},
                               QStringLiteral("IdComanda = ?"),
@@ -181,36 +184,39 @@ bool ProcedimientosContablesCaja::ContabilizarCompras()
     const QString compras = QStringLiteral(
         "FROM CONGEN C LEFT JOIN TERCEROS T ON CAST(T.idTercero AS TEXT) = C.Tercero "
         "WHERE C.concepto = 'Compras y Gastos' AND C.fecha = ?");
-    const QString destino = QStringLiteral(
-        "INSERT INTO Konta (Id, NumeroComp, TipoComp, Fecha, Codigo, Nombre, Tercero, Debito, "
-        "Credito, Concepto) ");
-    return SentenciasCierre::ejecutar({
-        {QStringLiteral("DELETE FROM Konta WHERE NOT Nombre LIKE 'Venta%' AND Fecha = ?"), {fecha}},
-        {destino +
-             QStringLiteral("SELECT 0, 'Aut' || C.fecha, 'Diario', C.fecha, CASE WHEN C.Impx = "
-                            "'Iva 16' THEN %1 WHEN C.Impx = 'Iva 10' THEN %2 ELSE %3 END, C.Impx, "
-                            "COALESCE(T.IdDocumento, ''), C.ImpVr, 0, C.Detalle ")
-                 .arg(CuentasContables::sql(CuentasContables::kIva16),
-                      CuentasContables::sql(CuentasContables::kIva10),
-                      CuentasContables::sql(CuentasContables::kIvaOtro)) +
-             compras + QStringLiteral(" AND C.ImpVr > 0 ORDER BY C.fecha, C.concepto"),
-         {fecha}},
-        {destino +
-             QStringLiteral("SELECT 0, 'Aut' || C.fecha, 'Diario', C.fecha, C.CODIGOC, "
-                            "C.NombreProducto, COALESCE(T.IdDocumento, ''), "
-                            "SUM(C.Valor - COALESCE(C.ImpVr, 0)), 0, C.Detalle ") +
-             compras +
-             QStringLiteral(" GROUP BY T.IdDocumento, C.Detalle, C.NombreProducto, C.Especie, "
-                            "C.CODIGOC, C.concepto, C.fecha ORDER BY C.fecha, C.concepto"),
-         {fecha}},
-        {destino +
-             QStringLiteral("SELECT 0, 'Aut' || C.fecha, 'Diario', C.fecha, %1, "
-                            "'Compras y Gastos ' || C.Especie, COALESCE(T.IdDocumento, ''), 0, "
-                            "SUM(C.Valor), C.Detalle ")
-                 .arg(CuentasContables::cajaOBancoSql(QStringLiteral("C.Especie"))) +
-             compras +
-             QStringLiteral(" GROUP BY T.IdDocumento, C.Detalle, C.Especie, C.concepto, "
-                            "C.fecha ORDER BY C.fecha, C.concepto"),
-         {fecha}},
-    });
+    const QString columnas = QStringLiteral(
+        "Id, NumeroComp, TipoComp, Fecha, Codigo, Nombre, Tercero, Debito, Credito, Concepto");
+    const QStringList asientos{
+        QStringLiteral("SELECT 0, 'Aut' || C.fecha, 'Diario', C.fecha, CASE WHEN C.Impx = "
+                       "'Iva 16' THEN %1 WHEN C.Impx = 'Iva 10' THEN %2 ELSE %3 END, C.Impx, "
+                       "COALESCE(T.IdDocumento, ''), C.ImpVr, 0, C.Detalle ")
+                .arg(CuentasContables::sql(CuentasContables::kIva16),
+                     CuentasContables::sql(CuentasContables::kIva10),
+                     CuentasContables::sql(CuentasContables::kIvaOtro)) +
+            compras + QStringLiteral(" AND C.ImpVr > 0 ORDER BY C.fecha, C.concepto"),
+        QStringLiteral("SELECT 0, 'Aut' || C.fecha, 'Diario', C.fecha, C.CODIGOC, "
+                       "C.NombreProducto, COALESCE(T.IdDocumento, ''), "
+                       "SUM(C.Valor - COALESCE(C.ImpVr, 0)), 0, C.Detalle ") +
+            compras +
+            QStringLiteral(" GROUP BY T.IdDocumento, C.Detalle, C.NombreProducto, C.Especie, "
+                           "C.CODIGOC, C.concepto, C.fecha ORDER BY C.fecha, C.concepto"),
+        QStringLiteral("SELECT 0, 'Aut' || C.fecha, 'Diario', C.fecha, %1, "
+                       "'Compras y Gastos ' || C.Especie, COALESCE(T.IdDocumento, ''), 0, "
+                       "SUM(C.Valor), C.Detalle ")
+                .arg(CuentasContables::cajaOBancoSql(QStringLiteral("C.Especie"))) +
+            compras +
+            QStringLiteral(" GROUP BY T.IdDocumento, C.Detalle, C.Especie, C.concepto, "
+                           "C.fecha ORDER BY C.fecha, C.concepto"),
+    };
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    if (LibroKonta::borrar(QStringLiteral("NOT Nombre LIKE 'Venta%' AND Fecha = ?"), {fecha}) < 0) {
+        return false;
+    }
+    for (const QString &asiento : asientos) {
+        if (LibroKonta::insertarSeleccion(columnas, asiento, {fecha}) < 0) {
+            return false;
+        }
+    }
+    return t.commit();
 }

@@ -4,10 +4,11 @@
 #include "data/ContadorDocumento.h"
 #include "DAO_Inventar.h"
 #include "DAO_MovInvComun.h"
+#include "LibroMovInv.h"
 
 #include "data/ClaseResumen.h"
-#include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
+#include "data/Configuracion.h"
 #include "data/DAO_Correcciones.h"
 #include "data/DAO_XX0100.h"
 #include "data/FichaTercero.h"
@@ -38,7 +39,6 @@ const QString kColumnas = QStringLiteral(
     "SyA, NumeroRR, Control, Costo, Antecedente, Confirmado");
 
 using MovInvComun::destinosMovimiento;
-using MovInvComun::encolar;
 using MovInvComun::entero32;
 using MovInvComun::fechaIso;
 using MovInvComun::fechaTrabajo;
@@ -104,18 +104,6 @@ QList<FichaInsumo> porInsumo(Recordset rs)
 
 } // namespace
 
-bool MovInvComun::encolar(const QString &tabla, int id, const QString &funcion)
-{
-    if (id <= 0) {
-        return false;
-    }
-    Recordset fila =
-        ConexionBD().Query(QStringLiteral("SELECT * FROM %1 WHERE ID = ?").arg(tabla), {id});
-    return fila.ok() && !fila.eof() &&
-           DAO_Comunicaciones().registrarCambio(fila, DAO_Comunicaciones::MovInv, funcion,
-                                                DAO_Comunicaciones::kServidorCentral);
-}
-
 bool DAO_MovInv::esConceptoInterno(const QString &concepto)
 {
     return ConceptoMovimiento::Internos.contains(concepto, Qt::CaseSensitive);
@@ -159,12 +147,12 @@ std::optional<qint32> DAO_MovInv::codigoMovimiento(const QString &codigo, const 
 
 namespace {
 
-const QString kInsertarMovimiento = QStringLiteral(
-    "INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, "
-    "Usuario, Unidad, IdTercero, SyA, NumeroRR, Control, Costo) VALUES ");
+const QString kColumnasMovimiento =
+    QStringLiteral("Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, "
+                   "Unidad, IdTercero, SyA, NumeroRR, Control, Costo");
 const QString kValoresMovimiento = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
-// The values of a movement's row, in the order of kInsertarMovimiento.
+// The values of a movement's row, in the order of kColumnasMovimiento.
 Parametros valoresMovimiento(const FichaMovimiento &m, double item, const QString &fecha)
 {
     const auto oCero = [](const QString &texto, const QString &valor) {
@@ -221,10 +209,9 @@ bool DAO_MovInv::registrarMovimientos(const QList<MovimientoPorRegistrar> &movim
             valores += valoresMovimiento(p.movimiento, p.item, p.fecha);
             destinos << destinosMovimiento(p.movimiento);
         }
-        Recordset escritas = db.Query(
-            kInsertarMovimiento + QStringList(hasta - desde, kValoresMovimiento).join(u',') +
-                QStringLiteral(" RETURNING *"),
-            valores);
+        Recordset escritas = LibroMovInv::insertar(
+            LibroMovInv::Tabla::Hoy, kColumnasMovimiento,
+            QStringList(hasta - desde, kValoresMovimiento).join(u','), valores);
         if (!escritas.ok() || escritas.RecordCount() != hasta - desde) {
             t.rollback();
             return false;
@@ -249,8 +236,7 @@ bool DAO_MovInv::registrarMovimientos(const QList<MovimientoPorRegistrar> &movim
         }
     }
     Recordset escritas = Recordset::fromRows(columnas, filas);
-    if (!DAO_Comunicaciones().insertarComunicaciones(escritas, DAO_Comunicaciones::MovInv,
-                                                     QStringLiteral("A"), destinos)) {
+    if (!LibroMovInv::anunciarFilas(escritas, destinos)) {
         t.rollback();
         return false;
     }
@@ -262,16 +248,11 @@ bool DAO_MovInv::registrarMovimiento(const FichaMovimiento &m, double item, cons
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
     // The stored row comes back with the insert itself: its outbox row needs every column.
-    Recordset fila =
-        db.Query(kInsertarMovimiento + kValoresMovimiento + QStringLiteral(" RETURNING *"),
-                 valoresMovimiento(m, item, fecha));
-    DAO_Comunicaciones outbox;
-    bool ok = fila.ok() && !fila.eof() &&
-              outbox.registrarCambio(fila, DAO_Comunicaciones::MovInv, QStringLiteral("A"),
-                                     DAO_Comunicaciones::kServidorCentral);
+    Recordset fila = LibroMovInv::insertar(LibroMovInv::Tabla::Hoy, kColumnasMovimiento,
+                                           kValoresMovimiento, valoresMovimiento(m, item, fecha));
+    bool ok = fila.ok() && !fila.eof() && LibroMovInv::anunciarFila(fila);
     if (ok && cfg().cfgTerminalCliente && !esConceptoInterno(m.Concepto)) {
-        ok = outbox.registrarCambio(fila, DAO_Comunicaciones::MovInv, QStringLiteral("A"),
-                                    cfg().cfgClaveInstalacion + cfg().cfgCodigoServidor);
+        ok = LibroMovInv::anunciarFila(fila, cfg().cfgClaveInstalacion + cfg().cfgCodigoServidor);
     }
     if (!ok) {
         t.rollback();
@@ -288,13 +269,14 @@ bool DAO_MovInv::EliminarRegistro(qint32 id)
     if (!fila.ok() || fila.eof()) {
         return false;
     }
-    DAO_Comunicaciones().registrarCambio(fila, DAO_Comunicaciones::MovInv, QStringLiteral("E"),
-                                         DAO_Comunicaciones::kServidorCentral);
+    if (!LibroMovInv::borrarFila(LibroMovInv::Tabla::Hoy, fila)) {
+        t.rollback();
+        return false;
+    }
     DAO_Correcciones().registrar(
         fila.texto(QStringLiteral("Nombre")), fila.texto(QStringLiteral("Concepto")),
         QStringLiteral("Traslado Insumos"), fila.numero(QStringLiteral("Cantidad")),
         QStringLiteral("0"), QStringLiteral("0"));
-    db.comando(QStringLiteral("DELETE FROM movinvhoy WHERE ID = ?"), {id});
     return t.commit();
 }
 
@@ -437,8 +419,8 @@ QStringList DAO_MovInv::FechasMovimiento(qint16 mes, qint16 ano)
 
 bool DAO_MovInv::LegalizarFaltante(const QString &antecedente, qint32 id)
 {
-    return ConexionBD().comando(QStringLiteral("UPDATE movinv SET Antecedente = ? WHERE ID = ?"),
-                                {antecedente, id}) > 0;
+    return LibroMovInv::actualizar(LibroMovInv::Tabla::Historial, QStringLiteral("Antecedente = ?"),
+                                   QStringLiteral("ID = ?"), {antecedente, id}) > 0;
 }
 
 // ---- Moving the open day into history
@@ -448,19 +430,22 @@ bool DAO_MovInv::trasladarDiaAlHistorial()
 {
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
-    db.comando(QStringLiteral("INSERT INTO movinv2 SELECT * FROM movinvhoy ORDER BY ID"));
+    LibroMovInv::insertarSeleccion(LibroMovInv::Tabla::Copia, {},
+                                   QStringLiteral("SELECT * FROM movinvhoy ORDER BY ID"));
     // The grouped row keeps the value of its rows: a unit cost weighted by their quantities.
-    db.comando(QStringLiteral(
-        "INSERT INTO movinv (Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, "
-        "Usuario, Control, Costo, Unidad, Antecedente, Confirmado, IdTercero, SyA, NumeroRR) "
-        "SELECT Codigo, Nombre, Concepto, Item, MAX(Hora), Fecha, "
-        "ROUND(CAST(SUM(Cantidad) AS NUMERIC), 6), Concepto, Usuario, Control, "
-        "CASE WHEN SUM(ABS(Cantidad)) = 0 THEN 0 "
-        "ELSE SUM(ABS(Cantidad) * COALESCE(Costo, 0)) / SUM(ABS(Cantidad)) END, "
-        "Unidad, Antecedente, Confirmado, IdTercero, SyA, NumeroRR FROM movinvhoy "
-        "GROUP BY Codigo, Nombre, Concepto, Item, Fecha, Usuario, Control, Unidad, Antecedente, "
-        "Confirmado, IdTercero, SyA, NumeroRR ORDER BY MIN(ID)"));
-    db.comando(QStringLiteral("DELETE FROM movinvhoy"));
+    LibroMovInv::insertarSeleccion(
+        LibroMovInv::Tabla::Historial,
+        QStringLiteral("Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, "
+                       "Control, Costo, Unidad, Antecedente, Confirmado, IdTercero, SyA, NumeroRR"),
+        QStringLiteral("SELECT Codigo, Nombre, Concepto, Item, MAX(Hora), Fecha, "
+                       "ROUND(CAST(SUM(Cantidad) AS NUMERIC), 6), Concepto, Usuario, Control, "
+                       "CASE WHEN SUM(ABS(Cantidad)) = 0 THEN 0 "
+                       "ELSE SUM(ABS(Cantidad) * COALESCE(Costo, 0)) / SUM(ABS(Cantidad)) END, "
+                       "Unidad, Antecedente, Confirmado, IdTercero, SyA, NumeroRR FROM movinvhoy "
+                       "GROUP BY Codigo, Nombre, Concepto, Item, Fecha, Usuario, Control, Unidad, "
+                       "Antecedente, "
+                       "Confirmado, IdTercero, SyA, NumeroRR ORDER BY MIN(ID)"));
+    LibroMovInv::borrar(LibroMovInv::Tabla::Hoy);
     return t.commit();
 }
 
@@ -469,11 +454,12 @@ bool DAO_MovInv::setHistoricos()
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
     // movinv numbers its own rows: the day's ids would collide with those of earlier days.
-    db.comando(QStringLiteral("INSERT INTO movinv (%1) SELECT %1 FROM movinvhoy ORDER BY ID")
-                   .arg(kColumnas));
-    db.comando(QStringLiteral("DELETE FROM movinvhoy"));
-    db.comando(QStringLiteral("DELETE FROM movinv WHERE Fecha < ?"),
-               {cfg().FechaTrabajo.addDays(-60).toString(Qt::ISODate)});
+    LibroMovInv::insertarSeleccion(
+        LibroMovInv::Tabla::Historial, kColumnas,
+        QStringLiteral("SELECT %1 FROM movinvhoy ORDER BY ID").arg(kColumnas));
+    LibroMovInv::borrar(LibroMovInv::Tabla::Hoy);
+    LibroMovInv::borrar(LibroMovInv::Tabla::Historial, QStringLiteral("Fecha < ?"),
+                        {cfg().FechaTrabajo.addDays(-60).toString(Qt::ISODate)});
     return t.commit();
 }
 
@@ -484,7 +470,6 @@ bool DAO_MovInv::eliminarRegistroInventario(const QString &codigo)
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
     const QString dia = cfg().FechaTrabajo.addDays(-1).toString(Qt::ISODate);
-    DAO_Comunicaciones outbox;
     for (const QString &conceptos :
          {QStringLiteral("Concepto = 'Registro Inventario'"),
           QStringLiteral("(Concepto = 'Faltante' OR Concepto = 'Sobrante')")}) {
@@ -498,10 +483,9 @@ bool DAO_MovInv::eliminarRegistroInventario(const QString &codigo)
         if (fila.eof()) {
             continue;
         }
-        outbox.registrarCambio(fila, DAO_Comunicaciones::MovInv, QStringLiteral("E"),
-                               DAO_Comunicaciones::kServidorCentral);
-        db.comando(QStringLiteral("DELETE FROM movinv WHERE ID = ?"),
-                   {fila.entero(QStringLiteral("ID"))});
+        if (!LibroMovInv::borrarFila(LibroMovInv::Tabla::Historial, fila)) {
+            return false;
+        }
     }
     FichaInsumo anterior = getUltimoRegistro(codigo);
     anterior.Codigo = codigo;
@@ -534,13 +518,14 @@ bool DAO_MovInv::registrarInventario(const QString &codigo, double cantidad, boo
     const QString hora = Utilidades::Ahora();
     const QString usuario = DAO_Correcciones::nombreUsuarioActual();
     const auto fila = [&](const QString &concepto, double q, const QString &detalle) {
-        const int id = db.Insert(
-            QStringLiteral("INSERT INTO movinv (Codigo, Nombre, Concepto, Fecha, Cantidad, "
-                           "Detalle, Usuario, Hora, Control, Unidad) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        const Recordset escrita = LibroMovInv::insertar(
+            LibroMovInv::Tabla::Historial,
+            QStringLiteral("Codigo, Nombre, Concepto, Fecha, Cantidad, Detalle, Usuario, Hora, "
+                           "Control, Unidad"),
+            QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {guardado, insumo.Nombre, concepto, dia.toString(Qt::ISODate), q, detalle, usuario,
              hora, QString::number(insumo.Inventario), insumo.Medida});
-        return encolar(QStringLiteral("movinv"), id, QStringLiteral("A"));
+        return escrita.ok() && !escrita.eof() && LibroMovInv::anunciarFila(escrita);
     };
     if (!fila(ConceptoMovimiento::RegistroInventario, contado,
               QStringLiteral("Realizado ") + fechaCorta(cfg().FechaTrabajo) +
@@ -715,9 +700,11 @@ bool DAO_MovInv::recalcularDiferencias(const FichaInsumo &insumo)
     const QString ancla = getUltimosRegistros(*numero, referencia).UInvF.toString(Qt::ISODate);
 
     Transaccion t(db);
-    db.comando(QStringLiteral("DELETE FROM movinv WHERE Fecha > ? AND Codigo = ? AND (Concepto = "
-                              "'Faltante' OR Concepto = 'Sobrante')"),
-               {ancla, codigo});
+    LibroMovInv::borrar(
+        LibroMovInv::Tabla::Historial,
+        QStringLiteral("Fecha > ? AND Codigo = ? AND (Concepto = 'Faltante' OR Concepto = "
+                       "'Sobrante')"),
+        {ancla, codigo});
     // Each count from the anchor on with the count before it and the movements after that one's
     // date up to its own, read at once: a supply costs a few statements, not two per count.
     Recordset conteos = db.Query(
@@ -760,8 +747,10 @@ bool DAO_MovInv::recalcularDiferencias(const FichaInsumo &insumo)
             usuario,
             QString::number(insumo.Inventario)};
     }
-    db.insertarFilas(QStringLiteral("INSERT INTO movinv (Codigo, Nombre, Concepto, Fecha, Hora, "
-                                    "Cantidad, Detalle, Usuario, Control) VALUES "),
-                     QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?)"), diferencias);
+    LibroMovInv::insertarVarias(
+        LibroMovInv::Tabla::Historial,
+        QStringLiteral(
+            "Codigo, Nombre, Concepto, Fecha, Hora, Cantidad, Detalle, Usuario, Control"),
+        QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?)"), diferencias);
     return t.commit();
 }

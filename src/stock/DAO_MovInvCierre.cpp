@@ -6,9 +6,9 @@
 #include "ConceptoMovimiento.h"
 #include "DAO_Inventar.h"
 #include "DAO_MovInvComun.h"
+#include "LibroMovInv.h"
 
 #include "data/Configuracion.h"
-#include "data/DAO_Comunicaciones.h"
 #include "data/Recordset.h"
 #include "data/ResumenDiario.h"
 #include "data/Transaccion.h"
@@ -133,10 +133,10 @@ bool DAO_MovInv::ActualizaCostos()
         "'Faltante', 'Sobrante') AND EXISTS (SELECT 'X' FROM INSUMOS AS C WHERE C.Codigo = "
         "%1.Codigo AND COALESCE(C.Costo, 0) <> 0)");
     constexpr qsizetype kPorSentencia = 200;
-    DAO_Comunicaciones outbox;
-    for (const QString &tabla :
-         {QStringLiteral("movinvhoy"), QStringLiteral("movinv2"), QStringLiteral("movinv")}) {
-        const bool anunciada = tabla != QLatin1String("movinv");
+    for (const LibroMovInv::Tabla libro :
+         {LibroMovInv::Tabla::Hoy, LibroMovInv::Tabla::Copia, LibroMovInv::Tabla::Historial}) {
+        const QString tabla = LibroMovInv::nombre(libro);
+        const bool anunciada = libro != LibroMovInv::Tabla::Historial;
         QVariantList ids;
         if (anunciada) {
             Recordset cambian = db.Query(QStringLiteral("SELECT ID FROM %1 WHERE ").arg(tabla) +
@@ -151,11 +151,11 @@ bool DAO_MovInv::ActualizaCostos()
             }
         }
         // A row's cost is a unit cost: a row that carries none takes its supply's.
-        if (db.comando(QStringLiteral("UPDATE %1 SET Costo = (SELECT COALESCE(C.Costo, 0) FROM "
-                                      "INSUMOS AS C WHERE C.Codigo = %1.Codigo) WHERE ")
-                               .arg(tabla) +
-                           sinCosto.arg(tabla),
-                       {fecha}) < 0) {
+        if (LibroMovInv::actualizar(libro,
+                                    QStringLiteral("Costo = (SELECT COALESCE(C.Costo, 0) FROM "
+                                                   "INSUMOS AS C WHERE C.Codigo = %1.Codigo)")
+                                        .arg(tabla),
+                                    sinCosto.arg(tabla), {fecha}) < 0) {
             t.rollback();
             return false;
         }
@@ -176,8 +176,7 @@ bool DAO_MovInv::ActualizaCostos()
                 destinos << destinosMovimiento(m);
             }
             filas.MoveFirst();
-            if (!outbox.insertarComunicaciones(filas, DAO_Comunicaciones::MovInv,
-                                               QStringLiteral("A"), destinos)) {
+            if (!LibroMovInv::anunciarFilas(filas, destinos)) {
                 t.rollback();
                 return false;
             }

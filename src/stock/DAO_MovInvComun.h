@@ -17,8 +17,6 @@ std::optional<qint32> entero32(const QString &texto);
 QString fechaIso(const QString &texto);
 // The working date in the stored form.
 QString fechaTrabajo();
-// Reads the row just inserted by its own id and queues it for the central server.
-bool encolar(const QString &tabla, int id, const QString &funcion);
 // Where a movement's outbox row goes: the central server, and a client terminal's own server
 // unless the concept is an internal one.
 QStringList destinosMovimiento(const FichaMovimiento &m);

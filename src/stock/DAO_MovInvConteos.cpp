@@ -7,6 +7,7 @@
 
 #include "ConceptoMovimiento.h"
 #include "DAO_Inventar.h"
+#include "LibroMovInv.h"
 
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
@@ -393,9 +394,9 @@ bool ConteoDeLista::borrar(const QList<qint64> &ids)
         for (qint64 id : parte) {
             p << id;
         }
-        if (db.comando(QStringLiteral("DELETE FROM movinv WHERE ID IN (") + marcas(parte.size()) +
-                           QLatin1Char(')'),
-                       p) != parte.size()) {
+        if (LibroMovInv::borrar(LibroMovInv::Tabla::Historial,
+                                QStringLiteral("ID IN (") + marcas(parte.size()) + QLatin1Char(')'),
+                                p) != parte.size()) {
             return false;
         }
     }
@@ -418,12 +419,11 @@ bool ConteoDeLista::escribirMovimientos()
         for (qsizetype j = i; j < i + n; ++j) {
             valores += nuevas.at(j);
         }
-        Recordset rs = db.Query(
-            QStringLiteral("INSERT INTO movinv (Codigo, Nombre, Concepto, Fecha, Cantidad, "
-                           "Detalle, Usuario, Hora, Control, Unidad) VALUES ") +
-                QStringList(n, QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
-                    .join(QLatin1Char(',')) +
-                QStringLiteral(" RETURNING *"),
+        Recordset rs = LibroMovInv::insertar(
+            LibroMovInv::Tabla::Historial,
+            QStringLiteral("Codigo, Nombre, Concepto, Fecha, Cantidad, Detalle, Usuario, Hora, "
+                           "Control, Unidad"),
+            QStringList(n, QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")).join(QLatin1Char(',')),
             valores);
         if (!rs.ok() || rs.RecordCount() != n) {
             return false;
@@ -518,9 +518,10 @@ bool ConteoDeLista::encolarFilas()
                                                     : insumos.value(codigos.at(e.indice));
         Recordset &rs = lecturas[l.lectura];
         rs.Move(l.fila);
-        filasCola << DAO_Comunicaciones::filaDeDatos(
-            rs, e.tipo == EnCola::Insumo ? DAO_Comunicaciones::Insumos : DAO_Comunicaciones::MovInv,
-            e.funcion, DAO_Comunicaciones::kServidorCentral);
+        filasCola << (e.tipo == EnCola::Insumo ? DAO_Comunicaciones::filaDeDatos(
+                                                     rs, DAO_Comunicaciones::Insumos, e.funcion,
+                                                     DAO_Comunicaciones::kServidorCentral)
+                                               : LibroMovInv::filaDeAviso(rs, e.funcion));
     }
     return DAO_Comunicaciones().insertarFilasDeDatos(filasCola);
 }

@@ -6,6 +6,7 @@
 #include "data/ContadorDocumento.h"
 #include "DAO_Inventar.h"
 #include "DAO_MovInvComun.h"
+#include "LibroMovInv.h"
 
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-using MovInvComun::encolar;
 using MovInvComun::fechaIso;
 using MovInvComun::fechaTrabajo;
 
@@ -48,19 +48,19 @@ bool DAO_MovInv::registrarDocumento(const FichaMovimiento &L, const QString &des
     const double unitario = std::abs(L.Costo / L.Cantidad);
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
-    const int id =
-        db.Insert(QStringLiteral(
-                      "INSERT INTO movinvhoy (Codigo, Nombre, Concepto, Item, Hora, Fecha, "
-                      "Cantidad, Detalle, Usuario, Unidad, IdTercero, SyA, NumeroRR, Control, "
-                      "Costo, Confirmado) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {QString::number(L.Codigo), L.Nombre, L.Concepto,
-                   item > 0 ? QVariant(qint64(item)) : QVariant(), Utilidades::Ahora(),
-                   fecha.isEmpty() ? cfg().FechaTrabajoTexto : fecha, cantidad, L.Detalle,
-                   L.Usuario.isEmpty() ? DAO_Correcciones::nombreUsuarioActual() : L.Usuario,
-                   oTexto(L.Unidad, QStringLiteral("Unidad")), L.IdTercero,
-                   oTexto(L.SyA, QStringLiteral("0")), L.NumeroRR,
-                   L.Control.isEmpty() ? QVariant() : QVariant(L.Control), unitario, L.Confirmado});
-    if (id <= 0) {
+    const Recordset fila = LibroMovInv::insertar(
+        LibroMovInv::Tabla::Hoy,
+        QStringLiteral("Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, "
+                       "Unidad, IdTercero, SyA, NumeroRR, Control, Costo, Confirmado"),
+        QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {QString::number(L.Codigo), L.Nombre, L.Concepto,
+         item > 0 ? QVariant(qint64(item)) : QVariant(), Utilidades::Ahora(),
+         fecha.isEmpty() ? cfg().FechaTrabajoTexto : fecha, cantidad, L.Detalle,
+         L.Usuario.isEmpty() ? DAO_Correcciones::nombreUsuarioActual() : L.Usuario,
+         oTexto(L.Unidad, QStringLiteral("Unidad")), L.IdTercero,
+         oTexto(L.SyA, QStringLiteral("0")), L.NumeroRR,
+         L.Control.isEmpty() ? QVariant() : QVariant(L.Control), unitario, L.Confirmado});
+    if (!fila.ok() || fila.eof()) {
         return false;
     }
     // A line that carries no cost (a return of an announced receipt) says nothing of what the
@@ -69,13 +69,9 @@ bool DAO_MovInv::registrarDocumento(const FichaMovimiento &L, const QString &des
         t.rollback();
         return false;
     }
-    const Recordset fila = db.Query(QStringLiteral("SELECT * FROM movinvhoy WHERE ID = ?"), {id});
-    DAO_Comunicaciones outbox;
-    const bool ok = fila.ok() && !fila.eof() &&
-                    outbox.registrarCambio(fila, DAO_Comunicaciones::MovInvSucursal,
-                                           QStringLiteral("A"), destino) &&
-                    outbox.registrarCambio(fila, DAO_Comunicaciones::MovInv, QStringLiteral("A"),
-                                           DAO_Comunicaciones::kServidorCentral);
+    const bool ok = DAO_Comunicaciones().registrarCambio(fila, DAO_Comunicaciones::MovInvSucursal,
+                                                         QStringLiteral("A"), destino) &&
+                    LibroMovInv::anunciarFila(fila);
     if (!ok) {
         t.rollback();
         return false;
@@ -209,13 +205,13 @@ bool DAO_MovInv::ConfirmarRegistro(qint32 idMov, qint32 nRemision)
 {
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
-    if (db.comando(
-            QStringLiteral("UPDATE movinvhoy SET Confirmado = TRUE, Control = ? WHERE ID = ?"),
-            {QString::number(nRemision), idMov}) <= 0) {
+    if (LibroMovInv::actualizar(
+            LibroMovInv::Tabla::Hoy, QStringLiteral("Confirmado = TRUE, Control = ?"),
+            QStringLiteral("ID = ?"), {QString::number(nRemision), idMov}) <= 0) {
         return false;
     }
     // The central server learns of the confirmation as of any other change of the line.
-    if (!encolar(QStringLiteral("movinvhoy"), idMov, QStringLiteral("A"))) {
+    if (!LibroMovInv::anunciar(LibroMovInv::Tabla::Hoy, idMov)) {
         return false;
     }
     return t.commit();
