@@ -1,6 +1,7 @@
 #include "Dao_Caja.h"
 
 #include "catalogue/DAO_Productos.h"
+#include "orders/DAO_ComanCyG.h"
 #include "stock/DAO_Inventar.h"
 #include "stock/DAO_MovInv.h"
 #include "stock/LibroMovInv.h"
@@ -65,28 +66,27 @@ double Dao_Caja::getIngresosEfectivo()
 
 double Dao_Caja::getEgresosEfectivo()
 {
-    return total(
-        QStringLiteral(
-            "SELECT COALESCE(SUM(ABS(Valor)), 0) AS total FROM COMANCYG WHERE Especie = %1 "
-            "AND ((Valor > 0 AND Concepto = 'Compras y Gastos' AND NombreProducto <> 'Descuentos "
-            "en "
-            "Ventas') OR (Valor < 0 AND (Concepto = 'Pago Proveedores' OR Concepto = 'Traslado "
-            "Efectivo')))")
-            .arg(MediosPago::sqlEfectivo()));
+    // The purchases and expenses are what the till paid for them, a withholding lowering it, as
+    // every cash figure of the day counts them; the payments and the cash handed over are the
+    // negative rows.
+    return DAO_ComanCyG().totalEfectivo({}) +
+           total(QStringLiteral(
+                     "SELECT COALESCE(SUM(ABS(Valor)), 0) AS total FROM COMANCYG WHERE Especie = "
+                     "%1 AND Valor < 0 AND (Concepto = 'Pago Proveedores' OR Concepto = "
+                     "'Traslado Efectivo')")
+                     .arg(MediosPago::sqlEfectivo()));
 }
 
 double Dao_Caja::getPagos()
 {
-    // What the till paid out to pay: purchases and expenses (stored positive) and what a party
-    // was paid through the ledger (stored negative). Money that came in, cash handed over and
-    // the discounts are no payment.
-    return total(
-        QStringLiteral(
-            "SELECT COALESCE(SUM(ABS(Valor)), 0) AS total FROM COMANCYG WHERE Especie = %1 "
-            "AND ((Valor > 0 AND Concepto = 'Compras y Gastos' AND NombreProducto <> 'Descuentos "
-            "en "
-            "Ventas') OR (Valor < 0 AND Concepto = 'Pago Proveedores'))")
-            .arg(MediosPago::sqlEfectivo()));
+    // What the till paid out to pay: purchases and expenses, and what a party was paid through
+    // the ledger (stored negative). Money that came in, cash handed over and the discounts are
+    // no payment.
+    return DAO_ComanCyG().totalEfectivo({}) +
+           total(QStringLiteral("SELECT COALESCE(SUM(ABS(Valor)), 0) AS total FROM COMANCYG "
+                                "WHERE Especie = %1 AND Valor < 0 AND Concepto = 'Pago "
+                                "Proveedores'")
+                     .arg(MediosPago::sqlEfectivo()));
 }
 
 // ---- Production batches ------------------------------------------------------------------------

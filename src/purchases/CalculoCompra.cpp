@@ -62,14 +62,8 @@ struct Numeros {
         impuesto = l.Impuesto;
     }
 
-    // The amount after discount.
-    [[nodiscard]] double neto() const
-    {
-        if (d > 0) {
-            return porcentaje ? s * (1 - d / 100) : s - d;
-        }
-        return s;
-    }
+    // The amount after discount, by the line's one rule.
+    [[nodiscard]] double neto() const { return LineaCompra::montoNeto(s, d, porcentaje); }
 };
 
 // The unit cost of a line as written back: what the journal will keep of it (its total net of
@@ -203,16 +197,14 @@ CalculoLinea CalcularLineaSimplificado(LineaCompra &linea, const QString &column
             c.valorNoValido = true;
         }
     } else if (n.q > 0) {
+        // Without a tax column the total is the amount after discount.
         if (columna == LineaCompra::kSubTotal) {
             n.s = e.x;
-            n.t = e.x;
-            if (n.d > 0) {
-                n.t = n.porcentaje ? e.x * (1 - n.d / 100) : e.x - n.d;
-            }
+            n.t = n.neto();
         } else if (esDescuento) {
             n.d = e.x;
             n.porcentaje = e.porcentaje;
-            n.t = n.porcentaje ? n.s * (1 - e.x / 100) : n.s - e.x;
+            n.t = n.neto();
         } else if (columna == LineaCompra::kTotal) {
             n.t = e.x;
             n.s = e.x;

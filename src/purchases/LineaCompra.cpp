@@ -99,11 +99,15 @@ double LineaCompra::montoNeto() const
     if (porcentaje) {
         d.chop(1);
     }
-    const double descuento = numero(d);
+    return montoNeto(s, numero(d), porcentaje);
+}
+
+double LineaCompra::montoNeto(double subtotal, double descuento, bool porcentaje)
+{
     if (descuento <= 0) {
-        return s;
+        return subtotal;
     }
-    return porcentaje ? s * (1 - descuento / 100) : s - descuento;
+    return porcentaje ? subtotal * (1 - descuento / 100) : subtotal - descuento;
 }
 
 bool LineaCompra::llevaImpuesto() const

@@ -43,6 +43,9 @@ struct LineaCompra {
 
     // The amount after discount: the subtotal less the discount amount, or less its percentage.
     [[nodiscard]] double montoNeto() const;
+    // The same rule on numbers already read, for the grid's arithmetic while a cell is being
+    // confirmed: a discount of 0 or below takes nothing off, and never adds.
+    [[nodiscard]] static double montoNeto(double subtotal, double descuento, bool porcentaje);
     // Whether the line carries a tax: a rate, or an amount of its own.
     [[nodiscard]] bool llevaImpuesto() const;
     // The line's taxable base as the books keep it, its total less its tax: the amount after

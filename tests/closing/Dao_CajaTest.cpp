@@ -3,6 +3,7 @@
 #include "PruebaCierre.h"
 
 #include "closing/DAO_Rvent.h"
+#include "orders/DAO_ComanCyG.h"
 #include "stock/DAO_Inventar.h"
 #include "stock/DAO_MovInv.h"
 
@@ -87,6 +88,23 @@ TEST_F(Dao_CajaTest, LosPagosSonLoQueSalioDeLaCajaParaPagar)
     EXPECT_EQ(caja.getPagos(), 15000);
     EXPECT_EQ(caja.getIngresosEfectivo(), 20000);
     EXPECT_EQ(caja.getEgresosEfectivo(), 15000);
+}
+
+// A supplier invoice paid in cash with a withholding: the till paid the lines less what was
+// withheld, the one figure the hand-over slip, the cash summary and the close's rows all show.
+TEST_F(Dao_CajaTest, UnaRetencionRebajaLoQueLaCajaPagoPorLasCompras)
+{
+    egreso({.nombre = "QUESO", .valor = 4000, .idfactura = "F-7"});
+    egreso({.nombre = "RETENCION FUENTE", .valor = -100, .idfactura = "F-7"});
+    egreso({.nombre = "Pago Proveedores", .concepto = "Pago Proveedores", .valor = -8000});
+    egreso({.nombre = "ENTREGAR EFECTIVO", .concepto = "Traslado Efectivo", .valor = -30000});
+
+    const double comprasEnEfectivo = DAO_ComanCyG().totalEfectivo({});
+
+    EXPECT_EQ(comprasEnEfectivo, 3900);
+    EXPECT_EQ(DAO_ComanCyG().ComprasGastosPorEspecie().Efectivo, 3900);
+    EXPECT_EQ(caja.getPagos(), 3900 + 8000);
+    EXPECT_EQ(caja.getEgresosEfectivo(), 3900 + 8000 + 30000);
 }
 
 TEST_F(Dao_CajaTest, LasCifrasDeEfectivoSonExactasMasAllaDeLaPrecisionSencilla)

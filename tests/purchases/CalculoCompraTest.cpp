@@ -84,7 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoComun{"ImpuestoSinTasaAbreSuValor", linea("1.000", "0", "", 0, "0"), "Impuesto",
                   "Impoconsumo", "1.000", "0", "1.000", "0", Siguiente::Celda, "Valor Impuesto"},
         CasoComun{"LaCantidadAbreLaListaDeImpuestos", linea("1.000", "0", "", 0, "0"), "Cantidad",
-                  "4", "1.000", "0", "0", "0", Siguiente::Impuesto, "Impuesto"}),
+                  "4", "1.000", "0", "0", "0", Siguiente::Impuesto, "Impuesto"},
+        CasoComun{"UnDescuentoNegativoNoSubeElTotal", linea("1.000", "0", "", 0, "0"),
+                  "Descuento", "-100", "1.000", "-100", "1.000", "0", Siguiente::LineaNueva, ""}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST(CalcularLineaComun, UnaCantidadDeCeroSeAvisaYLaLineaQuedaComoEstaba)
@@ -204,7 +206,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSimplificado{"ElTotalQuitaElDescuento", linea("1.000", "10%", "", 0, ""), "Total",
                          "800", "800,00", "0%", "800,00", Siguiente::LineaNueva, ""},
         CasoSimplificado{"UnTotalDeCeroVuelveAlSubtotal", linea("0", "0", "", 0, ""), "Total", "0",
-                         "0,00", "0", "0,00", Siguiente::Celda, "SubTotal"}),
+                         "0,00", "0", "0,00", Siguiente::Celda, "SubTotal"},
+        // The amount after discount is the common regime's and the line's own (montoNeto): a
+        // discount below zero is none, it never raises the total.
+        CasoSimplificado{"UnDescuentoNegativoNoSubeElTotal", linea("1.000", "0", "", 0, ""),
+                         "Descuento", "-100", "1.000,00", "-100", "1.000,00", Siguiente::LineaNueva,
+                         ""},
+        CasoSimplificado{"UnPorcentajeNegativoNoSubeElTotal", linea("1.000", "0", "", 0, ""),
+                         "Descuento", "-10%", "1.000,00", "-10%", "1.000,00",
+                         Siguiente::LineaNueva, ""}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 // ---- The invoice totals ----
