@@ -43,7 +43,8 @@ set(escritores "COMANDAS|Comandas|^src/data/DiarioComandas\\."
                 "CXPG|Cxpg|^src/data/LibroCxPg\\."
                 "RVENT|Rvent|^src/data/ResumenDiario\\."
                 "ACOMPANAMIENTOS|Acompanamientos|^src/data/DiarioAcompanamientos\\."
-                "CORRECCIONES|Correcciones|^src/data/LibroCorrecciones\\.")
+                "CORRECCIONES|Correcciones|^src/data/LibroCorrecciones\\."
+                "COMANCYG|Comancyg|^src/data/EscrituraComanCyG\\.")
 
 set(todas "")
 foreach(escritor IN LISTS escritores)
