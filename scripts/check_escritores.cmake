@@ -44,6 +44,7 @@ set(escritores "COMANDAS|Comandas|^src/data/DiarioComandas\\."
                 "RVENT|Rvent|^src/data/ResumenDiario\\."
                 "ACOMPANAMIENTOS|Acompanamientos|^src/data/DiarioAcompanamientos\\."
                 "CORRECCIONES|Correcciones|^src/data/LibroCorrecciones\\."
+                "PW|Pw|^src/data/EscrituraPw\\."
                 "COMANCYG|Comancyg|^src/data/EscrituraComanCyG\\.")
 
 set(todas "")
