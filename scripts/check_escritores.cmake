@@ -47,7 +47,9 @@ set(escritores "COMANDAS|Comandas|^src/data/DiarioComandas\\."
                 "KONTA|Konta|^src/data/LibroKonta\\."
                 "MOVINV|MovInv|^src/stock/LibroMovInv\\."
                 "MOVINVHOY|MovInv|^src/stock/LibroMovInv\\."
-                "MOVINV2|MovInv|^src/stock/LibroMovInv\\.")
+                "MOVINV2|MovInv|^src/stock/LibroMovInv\\."
+                "PW|Pw|^src/data/EscrituraPw\\."
+                "COMANCYG|Comancyg|^src/data/EscrituraComanCyG\\.")
 
 set(todas "")
 foreach(escritor IN LISTS escritores)

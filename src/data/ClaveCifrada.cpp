@@ -1,11 +1,10 @@
 #include "ClaveCifrada.h"
 
-#include "DAO_Comunicaciones.h"
+#include "EscrituraPw.h"
 #include "Recordset.h"
 #include "clsConnAdmin.h"
 
 #include <QCryptographicHash>
-#include <QHash>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QStringList>
@@ -104,8 +103,8 @@ bool ClaveCifrada::cifrarExistentes(clsConnAdmin &conn, QString *error)
         if (esCifrada(pw)) {
             continue;
         }
-        if (conn.comando(QStringLiteral("UPDATE PW SET Pw = ? WHERE IdTercero = ?"),
-                         {cifrar(pw), rs.entero(QStringLiteral("IdTercero"))}) != 1) {
+        if (EscrituraPw::cambiarClave(qint32(rs.entero(QStringLiteral("IdTercero"))), cifrar(pw),
+                                      conn) != 1) {
             *error = conn.lastError();
             return false;
         }
@@ -115,33 +114,5 @@ bool ClaveCifrada::cifrarExistentes(clsConnAdmin &conn, QString *error)
 
 bool ClaveCifrada::cifrarBandeja(clsConnAdmin &conn, QString *error)
 {
-    // The column order of a data row is the table's: IdTercero, IdEmpleado, Pw, ...
-    Recordset rs = conn.Query(
-        QStringLiteral("SELECT Id, Campo1, Campo3 FROM COMUNICACIONES WHERE Servicio = 2 AND "
-                       "Tabla = ? AND Campo3 IS NOT NULL AND Campo3 <> '' ORDER BY Id"),
-        {int(DAO_Comunicaciones::Pw)});
-    if (!rs.ok()) {
-        *error = rs.errorText();
-        return false;
-    }
-    // Each hash costs a tenth of a second: the many rows one user's changes queued with one PIN
-    // share one.
-    QHash<QString, QString> hechos;
-    for (; !rs.eof(); rs.MoveNext()) {
-        const QString pin = rs.texto(QStringLiteral("Campo3"));
-        if (esCifrada(pin)) {
-            continue;
-        }
-        const QString clave = rs.texto(QStringLiteral("Campo1")) + QLatin1Char('|') + pin;
-        auto hecho = hechos.constFind(clave);
-        if (hecho == hechos.cend()) {
-            hecho = hechos.insert(clave, cifrar(pin));
-        }
-        if (conn.comando(QStringLiteral("UPDATE COMUNICACIONES SET Campo3 = ? WHERE Id = ?"),
-                         {*hecho, rs.entero(QStringLiteral("Id"))}) != 1) {
-            *error = conn.lastError();
-            return false;
-        }
-    }
-    return true;
+    return EscrituraPw::cifrarBandeja(conn, error);
 }

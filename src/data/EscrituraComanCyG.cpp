@@ -1,5 +1,6 @@
 #include "EscrituraComanCyG.h"
 
+#include "BorradoAnunciado.h"
 #include "Configuracion.h"
 #include "DAO_Comunicaciones.h"
 #include "Recordset.h"
@@ -12,6 +13,8 @@
 #include <cmath>
 
 namespace {
+
+const QString kTabla = QStringLiteral("COMANCYG");
 
 double aDiezmilesimas(double valor)
 {
@@ -85,4 +88,20 @@ bool EscrituraComanCyG::anunciar(const EnCola &escrita)
     return DAO_Comunicaciones().registrarCambio(fila, DAO_Comunicaciones::Comancyg,
                                                 QStringLiteral("A"),
                                                 DAO_Comunicaciones::kServidorCentral);
+}
+
+bool EscrituraComanCyG::borrarFila(const Recordset &fila)
+{
+    return BorradoAnunciado::borrarFila(fila, kTabla, DAO_Comunicaciones::Comancyg);
+}
+
+bool EscrituraComanCyG::borrarFilas(Recordset &filas)
+{
+    return BorradoAnunciado::borrar(filas, kTabla, DAO_Comunicaciones::Comancyg);
+}
+
+int EscrituraComanCyG::borrar(const QString &donde, const QVariantList &parametros)
+{
+    return ConexionBD().comando(QStringLiteral("DELETE FROM COMANCYG WHERE %1").arg(donde),
+                                parametros);
 }

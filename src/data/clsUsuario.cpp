@@ -1,6 +1,7 @@
 #include "clsUsuario.h"
 
 #include "ClaveCifrada.h"
+#include "EscrituraPw.h"
 #include "TextoIngreso.h"
 #include "Transaccion.h"
 #include "clsConnAdmin.h"
@@ -37,8 +38,6 @@ bool clsUsuario::Modificar(QString *motivo)
         return false;
     }
     // The password is stored as its hash, never as typed.
-    const int filas =
-        ConexionBD().comando(QStringLiteral("UPDATE PW SET PW = ? WHERE IDTERCERO = ?"),
-                             {ClaveCifrada::cifrar(m_pw), m_id});
+    const int filas = EscrituraPw::cambiarClave(m_id, ClaveCifrada::cifrar(m_pw));
     return t.commit() && filas > 0;
 }

@@ -6,7 +6,7 @@
 
 #include "data/ClaveCifrada.h"
 #include "data/Configuracion.h"
-#include "data/DAO_Comunicaciones.h"
+#include "data/EscrituraPw.h"
 #include "data/ModuleMsg.h"
 #include "data/RstADO.h"
 #include "data/TextoIngreso.h"
@@ -24,12 +24,6 @@ const QString kClavePorDefecto = Dao_Pw::clavePorDefecto();
 // The employee codes handed out: the login reads a three-digit code followed by the password.
 constexpr int kPrimerCodigo = 101;
 constexpr int kUltimoCodigo = 999;
-
-void encolar(Recordset &rs, const QString &accion)
-{
-    DAO_Comunicaciones().registrarCambio(rs, DAO_Comunicaciones::Pw, accion,
-                                         DAO_Comunicaciones::kServidorCentral);
-}
 
 void avisarError(const Recordset &rs, const QString &titulo)
 {
@@ -302,9 +296,7 @@ bool Dao_Pw::InicializarClave(int idTercero, QString *motivo)
         }
         return false;
     }
-    const int filas =
-        ConexionBD().comando(QStringLiteral("UPDATE PW SET PW = ? WHERE IdTercero = ?"),
-                             {ClaveCifrada::cifrar(kClavePorDefecto), idTercero});
+    const int filas = EscrituraPw::cambiarClave(idTercero, ClaveCifrada::cifrar(kClavePorDefecto));
     return t.commit() && filas > 0;
 }
 
@@ -344,19 +336,7 @@ void Dao_Pw::Eliminar(const QVariant &IdEmpleado)
     if (!esNumero) {
         return;
     }
-    // Every row that goes is announced to the other stations first, and the announcements and
-    // the deletion stand or fall together.
-    Transaccion t(ConexionBD());
-    Recordset rs =
-        ConexionBD().Query(QStringLiteral("SELECT * FROM PW WHERE IdEmpleado = ?"), {codigo});
-    if (!rs.ok() || rs.eof()) {
-        return;
-    }
-    for (; !rs.eof(); rs.MoveNext()) {
-        encolar(rs, QStringLiteral("E"));
-    }
-    ConexionBD().comando(QStringLiteral("DELETE FROM PW WHERE IdEmpleado = ?"), {codigo});
-    (void)t.commit();
+    EscrituraPw::borrarEmpleado(codigo);
 }
 
 Recordset Dao_Pw::getValorTurnosRs()
@@ -510,19 +490,16 @@ double Dao_Pw::setUsuario(FichaUsuario &ficha, const QImage *imagen, QString *mo
         marcas += QStringLiteral(", ?");
         valores << bytesImagen(*imagen);
     }
-    ConexionBD().comando(QStringLiteral("INSERT INTO PW (%1) VALUES (%2)").arg(columnas, marcas),
-                         valores);
-    Recordset rs = ConexionBD().Query(QStringLiteral("SELECT * FROM PW WHERE IdTercero = ?"),
-                                      {ficha.idTercero});
-    if (rs.ok() && !rs.eof()) {
-        encolar(rs, QStringLiteral("A"));
-    }
-    const double id = rs.ok() && !rs.eof() ? double(rs.entero(QStringLiteral("IdTercero"))) : -1;
-    if (!t.commit() || id <= 0) {
+    if (!EscrituraPw::insertar(ficha.idTercero, columnas, marcas, valores)) {
+        t.rollback();
         ficha = original;
         return -1;
     }
-    return id;
+    if (!t.commit()) {
+        ficha = original;
+        return -1;
+    }
+    return ficha.idTercero;
 }
 
 bool Dao_Pw::actualizarUsuario(const FichaUsuario &ficha, const QImage *imagen)
@@ -559,13 +536,9 @@ bool Dao_Pw::actualizarUsuario(const FichaUsuario &ficha, const QImage *imagen)
         asignaciones += QStringLiteral(", Imagen = ?");
         valores << bytesImagen(*imagen);
     }
-    valores << idFila;
-    ConexionBD().comando(QStringLiteral("UPDATE PW SET %1 WHERE IdTercero = ?").arg(asignaciones),
-                         valores);
-    Recordset fila =
-        ConexionBD().Query(QStringLiteral("SELECT * FROM PW WHERE IdTercero = ?"), {idFila});
-    if (fila.ok() && !fila.eof()) {
-        encolar(fila, QStringLiteral("A"));
+    if (EscrituraPw::actualizar(idFila, asignaciones, valores) < 0) {
+        t.rollback();
+        return false;
     }
     return t.commit();
 }

@@ -3,11 +3,9 @@
 #include "parties/DAO_CxPg.h"
 #include "parties/DAO_Terceros.h"
 
-#include "data/BorradoAnunciado.h"
 #include "data/Configuracion.h"
 #include "data/CostoCompra.h"
 #include "data/CuentasContables.h"
-#include "data/DAO_Comunicaciones.h"
 #include "data/LibroCorrecciones.h"
 #include "data/DAO_XX0100.h"
 #include "data/EscrituraComanCyG.h"
@@ -353,7 +351,10 @@ bool DAO_ComanCyG::EliminarDescuentoFactura(qint32 idfactura)
         t.rollback();
         return false;
     }
-    BorradoAnunciado::borrarFila(fila, QStringLiteral("COMANCYG"), DAO_Comunicaciones::Comancyg);
+    if (!EscrituraComanCyG::borrarFila(fila)) {
+        t.rollback();
+        return false;
+    }
     return t.commit();
 }
 
@@ -365,7 +366,10 @@ bool DAO_ComanCyG::EliminarAsientosFactura(qint32 idfactura)
         QStringLiteral("SELECT * FROM COMANCYG WHERE IdFactura = ? AND Concepto = 'Descuentos en "
                        "Ventas' AND Estado = 'Cancelado' ORDER BY IdComanda"),
         {QString::number(idfactura)});
-    BorradoAnunciado::borrar(filas, QStringLiteral("COMANCYG"), DAO_Comunicaciones::Comancyg);
+    if (!EscrituraComanCyG::borrarFilas(filas)) {
+        t.rollback();
+        return false;
+    }
     return t.commit();
 }
 
@@ -376,7 +380,10 @@ bool DAO_ComanCyG::EliminarFacturaProveedor(const QString &idfactura, qint32 ter
     Recordset filas = db.Query(QStringLiteral("SELECT * FROM COMANCYG WHERE IdFactura = ? AND "
                                               "Tercero = ? ORDER BY IdComanda"),
                                {idfactura, QString::number(tercero)});
-    BorradoAnunciado::borrar(filas, QStringLiteral("COMANCYG"), DAO_Comunicaciones::Comancyg);
+    if (!EscrituraComanCyG::borrarFilas(filas)) {
+        t.rollback();
+        return false;
+    }
     return t.commit();
 }
 
@@ -387,8 +394,8 @@ bool DAO_ComanCyG::limpiarTabla()
     Recordset rs =
         db.Query(QStringLiteral("SELECT IdComanda FROM COMANCYG ORDER BY IdComanda LIMIT 1"));
     if (rs.ok() && !rs.eof()) {
-        db.comando(QStringLiteral("DELETE FROM COMANCYG WHERE IdComanda <> ?"),
-                   {rs.Fields(QStringLiteral("IdComanda"))});
+        EscrituraComanCyG::borrar(QStringLiteral("IdComanda <> ?"),
+                                  {rs.Fields(QStringLiteral("IdComanda"))});
     }
     return t.commit();
 }
@@ -396,8 +403,8 @@ bool DAO_ComanCyG::limpiarTabla()
 bool DAO_ComanCyG::InicializarTabla()
 {
     // A row without a name is no control row: it goes too.
-    return ConexionBD().comando(QStringLiteral("DELETE FROM COMANCYG WHERE NombreProducto IS NULL "
-                                               "OR NombreProducto <> 'Registro de Control'")) >= 0;
+    return EscrituraComanCyG::borrar(QStringLiteral("NombreProducto IS NULL OR NombreProducto <> "
+                                                    "'Registro de Control'")) >= 0;
 }
 
 bool DAO_ComanCyG::EliminarConcepto(qint32 idcomanda, bool *existia)
@@ -425,7 +432,10 @@ bool DAO_ComanCyG::EliminarConcepto(qint32 idcomanda, bool *existia)
          fila.Fields(QStringLiteral("Concepto")), idcomanda, Utilidades::Ahora(),
          fila.Fields(QStringLiteral("Especie"))},
         LibroCorrecciones::Aviso::Local);
-    BorradoAnunciado::borrarFila(fila, QStringLiteral("COMANCYG"), DAO_Comunicaciones::Comancyg);
+    if (!EscrituraComanCyG::borrarFila(fila)) {
+        t.rollback();
+        return false;
+    }
     return t.commit();
 }
 

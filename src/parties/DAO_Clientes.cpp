@@ -2,6 +2,7 @@
 
 #include "DAO_Terceros.h"
 
+#include "data/EscrituraPw.h"
 #include "data/FichaTercero.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
@@ -87,6 +88,16 @@ qint32 DAO_Clientes::registrarCliente(ClienteDomicilio &cliente)
 {
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
+    // The record keeps a new key only once the whole write stands: a server refuses a statement
+    // of the transaction as late as its commit.
+    const qint32 dado = cliente.idTercero;
+    auto terminar = [&](qint32 clave) {
+        if (t.commit()) {
+            return clave;
+        }
+        cliente.idTercero = dado;
+        return qint32(0);
+    };
     if (cliente.idTercero == 0) {
         FichaTercero tercero;
         tercero.Nombre = cliente.Nombre;
@@ -98,11 +109,13 @@ qint32 DAO_Clientes::registrarCliente(ClienteDomicilio &cliente)
         // No employee code and no password: the login matches the code followed by the
         // password, which a row without a code never gives.
         if (id <= 0 ||
-            db.comando(QStringLiteral("INSERT INTO PW (IdTercero, IdEmpleado, Pw, Nombre, nick, "
-                                      "Documento, acceso, labor, Fecha) VALUES (?, NULL, NULL, ?, "
-                                      "?, ?, 'CLIENTE', 'CLIENTE', ?)"),
-                       {id, cliente.Nombre, cliente.Nombre, cliente.Documento,
-                        QDate::currentDate().toString(Qt::ISODate)}) != 1) {
+            !EscrituraPw::insertar(
+                id,
+                QStringLiteral("IdTercero, IdEmpleado, Pw, Nombre, nick, Documento, acceso, labor, "
+                               "Fecha"),
+                QStringLiteral("?, NULL, NULL, ?, ?, ?, 'CLIENTE', 'CLIENTE', ?"),
+                {id, cliente.Nombre, cliente.Nombre, cliente.Documento,
+                 QDate::currentDate().toString(Qt::ISODate)})) {
             t.rollback();
             return 0;
         }
@@ -111,7 +124,7 @@ qint32 DAO_Clientes::registrarCliente(ClienteDomicilio &cliente)
     const ClienteDomicilio registrado = getCliente(cliente, false);
     if (registrado.idTercero != 0 && !registrado.Nombre.isEmpty() &&
         !registrado.Telefono.isEmpty()) {
-        return t.commit() ? registrado.idTercero : 0;
+        return terminar(registrado.idTercero);
     }
     if (db.comando(QStringLiteral("INSERT INTO Clientes (idTercero, Comentarios, Direccion, "
                                   "Telefono, documento, nombre) VALUES (?, ?, ?, ?, ?, ?)"),
@@ -119,9 +132,10 @@ qint32 DAO_Clientes::registrarCliente(ClienteDomicilio &cliente)
                     cliente.Direccion.left(100), cliente.Telefono, cliente.Documento,
                     cliente.Nombre}) != 1) {
         t.rollback();
+        cliente.idTercero = dado;
         return 0;
     }
-    return t.commit() ? cliente.idTercero : 0;
+    return terminar(cliente.idTercero);
 }
 
 ClienteDomicilio DAO_Clientes::getCliente(const ClienteDomicilio &cliente, bool conPersona)

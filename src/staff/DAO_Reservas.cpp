@@ -3,9 +3,7 @@
 #include "parties/DAO_CxPg.h"
 #include "data/ContadorDocumento.h"
 
-#include "data/BorradoAnunciado.h"
 #include "data/Configuracion.h"
-#include "data/DAO_Comunicaciones.h"
 #include "data/LibroCorrecciones.h"
 #include "data/LibroCxPg.h"
 #include "data/EscrituraComanCyG.h"
@@ -357,7 +355,10 @@ bool DAO_Reservas::ReversarReserva(qint32 idfactura)
         QStringLiteral("SELECT * FROM COMANCYG WHERE NombreProducto = 'Pago Proveedores' AND "
                        "Mesero LIKE 'CENTRAL RESERVAS%' AND IdFactura = ? ORDER BY IdComanda"),
         {numero});
-    BorradoAnunciado::borrar(caja, QStringLiteral("COMANCYG"), DAO_Comunicaciones::Comancyg);
+    if (!EscrituraComanCyG::borrarFilas(caja)) {
+        t.rollback();
+        return false;
+    }
     const QString abonos = QStringLiteral("Concepto LIKE 'Abono Reserva%' AND IdFactura = ?");
     LibroCxPg::actualizar(QStringLiteral("FechaPago = NULL, Estado = 'Pendiente', Especie = ''"),
                           {}, abonos, {numero}, LibroCxPg::Aviso::Local);
@@ -456,8 +457,7 @@ bool DAO_Reservas::ModificarReserva(qint32 numero, const FichaTercero &cliente, 
                            "ORDER BY IdComanda"),
             {texto, cfg().FechaTrabajoTexto});
         if (!libro.ok() || !caja.ok() || !LibroCxPg::borrar(libro) ||
-            !BorradoAnunciado::borrar(caja, QStringLiteral("COMANCYG"),
-                                      DAO_Comunicaciones::Comancyg)) {
+            !EscrituraComanCyG::borrarFilas(caja)) {
             return fallar();
         }
     }

@@ -139,6 +139,52 @@ TEST_F(RegistroClientesTest, UnClienteNuevoNoQuedaComoUsuarioQuePuedaEntrar)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM PW WHERE IdTercero = ?", {id}), 1);
 }
 
+// A new customer is a new person of PW: the central server receives its row with the write.
+TEST_F(RegistroClientesTest, LaPersonaDeUnClienteNuevoViajaAlServidorCentral)
+{
+    ConexionBD().comando("DELETE FROM COMUNICACIONES");
+    ClienteDomicilio nuevo;
+    nuevo.Nombre = QStringLiteral("PEDRO O'HARA");
+    nuevo.Documento = QStringLiteral("1017");
+    nuevo.Telefono = QStringLiteral("3205556677");
+
+    const qint32 id = dao.registrarCliente(nuevo);
+
+    ASSERT_GT(id, 0);
+    Recordset cola = ConexionBD().Query(
+        "SELECT Servicio, Funcion, Destino, Campo1, Campo2, Campo3, Campo4, Campo6, Campo7 FROM "
+        "COMUNICACIONES WHERE Tabla = 25 ORDER BY Id");
+    ASSERT_EQ(cola.RecordCount(), 1);
+    EXPECT_EQ(QStringList({cola.texto("Servicio"), cola.texto("Funcion"), cola.texto("Destino"),
+                           cola.texto("Campo1"), cola.texto("Campo2"), cola.texto("Campo3"),
+                           cola.texto("Campo4"), cola.texto("Campo6"), cola.texto("Campo7")})
+                  .join('|'),
+              QString("2|A|000000000000000|%1|||PEDRO O'HARA|1017|CLIENTE").arg(id));
+}
+
+// The outbox refuses the person's notice: neither the person, nor its counterparty, nor the
+// customer is kept.
+TEST_F(RegistroClientesTest, SinElAvisoDeLaPersonaNoQuedaNadaDelCliente)
+{
+    const int personas = contar("SELECT COUNT(*) FROM PW");
+    const int terceros = contar("SELECT COUNT(*) FROM TERCEROS");
+    const int clientes = contar("SELECT COUNT(*) FROM Clientes");
+    fallaLaTabla("COMUNICACIONES", "INSERT", "NEW.Tabla = 25");
+    dialogos->expectMessage(MessagePresenter::Kind::Plain);
+    ClienteDomicilio nuevo;
+    nuevo.Nombre = QStringLiteral("PEDRO O'HARA");
+    nuevo.Telefono = QStringLiteral("3205556677");
+
+    EXPECT_EQ(dao.registrarCliente(nuevo), 0);
+
+    reparaLasTablas();
+    EXPECT_EQ(nuevo.idTercero, 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PW"), personas);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM TERCEROS"), terceros);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM Clientes"), clientes);
+    EXPECT_EQ(dialogos->pending(), 0);
+}
+
 TEST_F(RegistroClientesTest, UnaPersonaSinFilaDeClienteLaRecibe)
 {
     ClienteDomicilio mario;
