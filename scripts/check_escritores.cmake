@@ -49,7 +49,10 @@ set(escritores "COMANDAS|Comandas|^src/data/DiarioComandas\\."
                 "MOVINVHOY|MovInv|^src/stock/LibroMovInv\\."
                 "MOVINV2|MovInv|^src/stock/LibroMovInv\\."
                 "PW|Pw|^src/data/EscrituraPw\\."
-                "COMANCYG|Comancyg|^src/data/EscrituraComanCyG\\.")
+                "COMANCYG|Comancyg|^src/data/EscrituraComanCyG\\."
+                "TERCEROS|Terceros|^src/parties/DAO_Terceros\\."
+                "COSTOS|Costos|^src/recipes/DAO_Costos\\."
+                "ENTREFECTIVO|EntrEfectivo|^src/payment/DAO_EntrEfectivo\\.")
 
 set(todas "")
 foreach(escritor IN LISTS escritores)
