@@ -7,6 +7,8 @@
 
 #include "orders/DAO_Comandas.h"
 
+#include "orderoptions/clsAcompanamientos.h"
+
 #include "data/Configuracion.h"
 #include "data/Transaccion.h"
 #include "data/UsuarioActual.h"

@@ -1,6 +1,7 @@
 #include "MovimientoCaja.h"
 
 #include "orders/DAO_ComanCyG.h"
+#include "orders/ControlComandas.h"
 #include "orders/DAO_Comandas.h"
 
 #include "data/Configuracion.h"

@@ -1,3 +1,4 @@
+#include "orders/CuentasAbiertas.h"
 #include "orders/DAO_Comandas.h"
 
 #include "platform/Clock.h"

@@ -1,5 +1,7 @@
 #include "orders/DAO_Comandas.h"
 
+#include "orderoptions/clsAcompanamientos.h"
+
 #include "PruebaComandas.h"
 
 #include "data/Transaccion.h"

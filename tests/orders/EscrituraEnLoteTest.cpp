@@ -3,6 +3,8 @@
 // exactly as it stands, in the order the notices always had; the print marks cleared at once.
 #include "orders/DAO_Comandas.h"
 
+#include "orderoptions/clsAcompanamientos.h"
+
 #include "PruebaComandas.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,8 @@
 #include "orders/CifrasCaja.h"
 #include "orders/DAO_Comandas.h"
 
+#include "orderoptions/clsAcompanamientos.h"
+
 #include "parties/DAO_Terceros.h"
 
 #include "data/FormatoFijo.h"

@@ -1,5 +1,7 @@
 #include "orders/DAO_Comandas.h"
 
+#include "orderoptions/clsAcompanamientos.h"
+
 #include "data/ModuleMsg.h"
 #include "data/PuntosPausa.h"
 #include "data/Recordset.h"

@@ -6,6 +6,8 @@
 
 #include "orders/DAO_Comandas.h"
 
+#include "orderoptions/clsAcompanamientos.h"
+
 #include "data/DAO_XX0100.h"
 
 #include "platform/LocalPrinters.h"

@@ -25,6 +25,8 @@
 #include "controls/MatrizBotones.h"
 #include "controls/TextSearch.h"
 
+#include "orders/CuentasAbiertas.h"
+
 #include "orderoptions/DAO_PreferenciasX.h"
 
 #include "catalogue/DAO_Productos.h"

@@ -16,6 +16,8 @@
 
 #include "orders/DAO_Comandas.h"
 
+#include "orderoptions/clsAcompanamientos.h"
+
 #include "data/Configuracion.h"
 #include "data/ModuleMsg.h"
 #include "data/Transaccion.h"
