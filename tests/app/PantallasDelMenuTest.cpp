@@ -131,9 +131,6 @@ protected:
 
 // Windows known to fail a finger still, by the menu's caption, with what fails in them.
 const QHash<QString, QString> kFaltasConocidas{
-    // A database without a map: the table button the map copies ("00") shows at the size it
-    // was made with, 25 x 21, for the record of "no table".
-    {QStringLiteral("Vender"), QStringLiteral("cmdMesa_0 \"00\" 25x21")},
     // Tabs of the platform's height, 26 pixels (40 in the service times).
     {QStringLiteral("Registrar Produccion"), QStringLiteral("tabs Registro, Consulta 26 px")},
     {QStringLiteral("Tiempos de Servicio"), QStringLiteral("tabs Hoy, Historico 40 px")},

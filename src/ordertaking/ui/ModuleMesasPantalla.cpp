@@ -141,7 +141,10 @@ void MostrarMesasZona(const QString &zona, ArregloBotones &cmdMesa, QLabel *pctZ
     const QList<FichaMesa> &mesas = ListaMesas();
     for (int i = 0; i < mesas.size(); ++i) {
         if (QPushButton *b = cmdMesa.elemento(i)) {
-            b->setVisible(ModuleMesas::MesaEnZona(mesas.at(i), zona));
+            // The readers' record of "no table" has no name: the button the map copies, made
+            // before any table, stays out of sight rather than show at the size it was made.
+            b->setVisible(!mesas.at(i).idmesa.isEmpty() &&
+                          ModuleMesas::MesaEnZona(mesas.at(i), zona));
         }
     }
 }
