@@ -3,6 +3,7 @@
 #include "ordertaking/ModuleMesas.h"
 
 #include "controls/ArregloBotones.h"
+#include "controls/EstiloTactil.h"
 #include "controls/ModuleComponentes.h"
 #include "controls/UtilidadesPantalla.h"
 
@@ -12,11 +13,31 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ModuleMesasPantalla {
 
 namespace {
+
+// A table's button on a map area: the design scaled to the area, both edges rounded so that
+// tables drawn side by side in the designer stay flush. The design area is wider than a station's
+// map, so a table drawn small in the designer would shrink below what a finger hits: it keeps
+// its corner and grows to a finger's square, moved back inside the area where that would take it
+// past the edge. The record of "no table" has no size and gets none.
+QRect enElMapa(const QRectF &r, const QSize &area)
+{
+    const int x = int(std::lround(r.left()));
+    const int y = int(std::lround(r.top()));
+    QRect b(x, y, int(std::lround(r.right())) - x, int(std::lround(r.bottom())) - y);
+    if (b.width() <= 0 || b.height() <= 0) {
+        return b;
+    }
+    b.setSize(b.size().expandedTo(QSize(EstiloTactil::kMinimo, EstiloTactil::kMinimo)));
+    b.moveLeft(std::max(0, std::min(b.left(), area.width() - b.width())));
+    b.moveTop(std::max(0, std::min(b.top(), area.height() - b.height())));
+    return b;
+}
 
 void distribuirVariable(QLabel *pctZona, ArregloBotones &cmdMesa, QWidget *frmZonas,
                         ArregloBotones &cmdZona, bool reconstruir)
@@ -75,11 +96,7 @@ void distribuirFijo(QLabel *pctZona, ArregloBotones &cmdMesa, QWidget *frmZonas,
     const QSizeF area(pctZona->width(), pctZona->height());
     for (int i = 0; i < mesas.size(); ++i) {
         QPushButton *b = cmdMesa.crear(i);
-        const QRectF r = ModuleMesas::RectanguloMesa(mesas.at(i), area);
-        // Both edges rounded, so that tables drawn side by side in the designer stay flush.
-        const int x = int(std::lround(r.left()));
-        const int y = int(std::lround(r.top()));
-        b->setGeometry(x, y, int(std::lround(r.right())) - x, int(std::lround(r.bottom())) - y);
+        b->setGeometry(enElMapa(ModuleMesas::RectanguloMesa(mesas.at(i), area), pctZona->size()));
         b->setText(mesas.at(i).idmesa);
         b->show();
     }
@@ -124,7 +141,10 @@ void MostrarMesasZona(const QString &zona, ArregloBotones &cmdMesa, QLabel *pctZ
     const QList<FichaMesa> &mesas = ListaMesas();
     for (int i = 0; i < mesas.size(); ++i) {
         if (QPushButton *b = cmdMesa.elemento(i)) {
-            b->setVisible(ModuleMesas::MesaEnZona(mesas.at(i), zona));
+            // The readers' record of "no table" has no name: the button the map copies, made
+            // before any table, stays out of sight rather than show at the size it was made.
+            b->setVisible(!mesas.at(i).idmesa.isEmpty() &&
+                          ModuleMesas::MesaEnZona(mesas.at(i), zona));
         }
     }
 }

@@ -184,6 +184,29 @@ TEST_F(FrmPedidoTest, ElMapaDeMesasCabeEnLaPantallaYSeTocaConElDedo)
     EXPECT_THAT(medida::faltas(form.get()), ::testing::IsEmpty());
 }
 
+// The map a new database's designer starts from, kept as it stands: the zone "Zona 1" and the
+// table "00" at 200, 200, 1500 x 1500 twips, opened maximized as the menu opens it. The design
+// area is far wider than the map on a station's screen: the table still takes a finger.
+TEST_F(FrmPedidoTest, LaMesaDeUnMapaNuevoSeTocaConElDedo)
+{
+    const EstiloEstacion aspecto;
+    zona(QStringLiteral("0"), QStringLiteral("Zona 1"));
+    mesa(QStringLiteral("00"), 0, 200, 200, 1500, 1500);
+    form = std::make_unique<FrmPedido>(dialogosPedido, nullptr);
+
+    form->show();
+    QApplication::processEvents();
+
+    captura::pantalla(QStringLiteral("mapa de mesas nuevo"));
+    auto *mesa00 = hijo<QPushButton>(QStringLiteral("cmdMesa_0"));
+    ASSERT_NE(mesa00, nullptr);
+    EXPECT_EQ(mesa00->text(), QStringLiteral("00"));
+    EXPECT_TRUE(mesa00->isVisible());
+    EXPECT_GE(mesa00->width(), EstiloTactil::kMinimo);
+    EXPECT_GE(mesa00->height(), EstiloTactil::kMinimo);
+    EXPECT_THAT(medida::faltas(form.get()), ::testing::IsEmpty());
+}
+
 TEST_F(FrmPedidoTest, LaMesaDeOtroMeseroNoSeAbreSinDerechoNiRegistroAbierto)
 {
     salon();

@@ -74,10 +74,45 @@ TEST_F(ModuleMesasPantallaTest, CadaMesaDondeElDisenoLaPusoEscaladaAlMapa)
     EXPECT_THAT(visibles(*cmdZona), ElementsAre("SALON", "TERRAZA", "BAR"));
     EXPECT_EQ(cmdZona->elemento(1)->geometry(), QRect(100, 0, 100, 50));
     EXPECT_EQ(cmdMesa->elemento(0)->text(), QStringLiteral("12"));
-    EXPECT_EQ(cmdMesa->elemento(0)->geometry(), QRect(100, 50, 33, 33));
+    EXPECT_EQ(cmdMesa->elemento(0)->geometry(), QRect(100, 50, 44, 44));
     EXPECT_EQ(cmdMesa->elemento(1)->geometry(), QRect(0, 0, 300, 250));
     EXPECT_THAT(visibles(*cmdMesa), ElementsAre("12", "14"));
 }
+
+// A table on a small map area of 150 x 100 pixels, where a twip is far less than a pixel: its
+// button as the map places it.
+struct CasoMesaPequena {
+    const char *nombre;
+    double arriba, izquierda, ancho, alto; // twips
+    QRect boton;
+};
+
+class MesaEnUnMapaPequeno : public ModuleMesasPantallaTest,
+                            public ::testing::WithParamInterface<CasoMesaPequena> {};
+
+TEST_P(MesaEnUnMapaPequeno, NingunaMesaQuedaMasPequenaQueUnDedo)
+{
+    const CasoMesaPequena &caso = GetParam();
+    zona("0", "Zona 1");
+    mesa("00", 0, caso.arriba, caso.izquierda, caso.ancho, caso.alto);
+    pctZona->setGeometry(0, 50, 150, 100);
+
+    cargar();
+
+    EXPECT_EQ(cmdMesa->elemento(0)->geometry(), caso.boton);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mesas, MesaEnUnMapaPequeno,
+    ::testing::Values(
+        // The new map's table, 25 x 20 at scale: it keeps its corner.
+        CasoMesaPequena{"LaDeUnMapaNuevoCreceDesdeSuEsquina", 200, 200, 1500, 1500,
+                        QRect(3, 3, 44, 44)},
+        // At the bottom right it would grow past the edge: it is moved back in.
+        CasoMesaPequena{"EnLaEsquinaCreceHaciaDentro", 7000, 8500, 500, 500,
+                        QRect(106, 56, 44, 44)},
+        CasoMesaPequena{"UnaGrandeQuedaASuEscala", 0, 0, 4500, 3750, QRect(0, 0, 75, 50)}),
+    [](const ::testing::TestParamInfo<CasoMesaPequena> &i) { return std::string(i.param.nombre); });
 
 TEST_F(ModuleMesasPantallaTest, UnaZonaMuestraSoloSusMesas)
 {
