@@ -9,6 +9,7 @@
 #include <QDateTimeEdit>
 #include <QFileDialog>
 #include <QStyleOption>
+#include <QTabBar>
 
 #include <algorithm>
 
@@ -54,6 +55,17 @@ QSize EstiloTactil::sizeFromContents(ContentsType tipo, const QStyleOption *opci
     case CT_CheckBox:
     case CT_RadioButton:
         s.setHeight(std::max(s.height(), kMinimo));
+        break;
+    case CT_TabBarTab:
+        // A tab is pressed across its bar: a bar on a side of its pages grows in width.
+        if (const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(opcion);
+            tab &&
+            (tab->shape == QTabBar::RoundedWest || tab->shape == QTabBar::RoundedEast ||
+             tab->shape == QTabBar::TriangularWest || tab->shape == QTabBar::TriangularEast)) {
+            s.setWidth(std::max(s.width(), kMinimo));
+        } else {
+            s.setHeight(std::max(s.height(), kMinimo));
+        }
         break;
     case CT_ComboBox:
         s.setHeight(std::max(s.height(), kMinimo));

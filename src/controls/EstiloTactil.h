@@ -6,8 +6,8 @@ class QApplication;
 
 // The look of every window for fingers: whatever a finger must hit is at least kMinimo pixels
 // high, the least a finger hits reliably. Scroll bars are kMinimo wide, the rows of drop-down
-// lists and menus kMinimo high, check boxes and radio buttons kMinimo high with an indicator of
-// kIndicador; spin box arrows, the arrow of a date's calendar, the calendar's days and the file
+// lists, menus and tabs kMinimo high, check boxes and radio buttons kMinimo high with an indicator
+// of kIndicador; spin box arrows, the arrow of a date's calendar, the calendar's days and the file
 // chooser's buttons kMinimo square; the rest is the platform's style. Forms keep their own style
 // sheets: Qt draws those over this style.
 class EstiloTactil : public QProxyStyle {

@@ -131,11 +131,6 @@ protected:
 
 // Windows known to fail a finger still, by the menu's caption, with what fails in them.
 const QHash<QString, QString> kFaltasConocidas{
-    // Tabs of the platform's height, 26 pixels (40 in the service times).
-    {QStringLiteral("Registrar Produccion"), QStringLiteral("tabs Registro, Consulta 26 px")},
-    {QStringLiteral("Tiempos de Servicio"), QStringLiteral("tabs Hoy, Historico 40 px")},
-    {QStringLiteral("Rendimiento Mesero"), QStringLiteral("five tabs 26 px")},
-    {QStringLiteral("Costo de Venta"), QStringLiteral("tabs Costo Estimado, Calculado 26 px")},
     // Two check boxes squeezed by their layout: 41 and 12 pixels high.
     {QStringLiteral("Configurar Cierre de Caja"),
      QStringLiteral("chkImprimirAnulacionesCierre 41 px, chkImprimeComprasProveedores 12 px")},

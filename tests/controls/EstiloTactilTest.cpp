@@ -20,7 +20,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QTabBar>
 #include <QTableWidget>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +59,26 @@ TEST_F(EstiloTactilTest, LasCasillasYLasOpcionesSeTocanEnTodaSuAltura)
     EXPECT_GE(vendo.height(), 44);
     EXPECT_GE(efectivo.height(), 44);
     EXPECT_GE(vendo.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &vendo), 28);
+}
+
+// Tabs above their pages are a finger high; tabs beside them a finger wide.
+TEST_F(EstiloTactilTest, LasPestanasSeTocanConElDedo)
+{
+    for (const QTabWidget::TabPosition lado : {QTabWidget::North, QTabWidget::West}) {
+        QTabWidget pestanas;
+        pestanas.setTabPosition(lado);
+        pestanas.addTab(new QWidget, QStringLiteral("Registro"));
+        pestanas.addTab(new QWidget, QStringLiteral("Consulta"));
+        pestanas.resize(600, 400);
+        pestanas.show();
+
+        const QRect primera = pestanas.tabBar()->tabRect(0);
+        if (lado == QTabWidget::North) {
+            EXPECT_GE(primera.height(), 44);
+        } else {
+            EXPECT_GE(primera.width(), 44);
+        }
+    }
 }
 
 TEST_F(EstiloTactilTest, LasFilasDeUnaListaDesplegableMidenLoQueUnDedo)

@@ -72,7 +72,7 @@ frmTiemposServicio::frmTiemposServicio(QWidget *parent) : QWidget(parent)
     m_pestanas = new QTabWidget(this);
     m_pestanas->setObjectName(QStringLiteral("SSTab"));
     m_pestanas->setStyleSheet(
-        QStringLiteral("QTabBar::tab { min-height: 40px; min-width: 140px; }"));
+        QStringLiteral("QTabBar::tab { min-height: 44px; min-width: 140px; }"));
     m_hoy = grillaTiempos(QStringLiteral("fgrServicioHoy"), m_pestanas);
     m_pestanas->addTab(m_hoy, QStringLiteral("Hoy"));
     m_pestanas->addTab(construirHistorico(), QStringLiteral("Historico"));
