@@ -85,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Impoconsumo", "1.000", "0", "1.000", "0", Siguiente::Celda, "Valor Impuesto"},
         CasoComun{"LaCantidadAbreLaListaDeImpuestos", linea("1.000", "0", "", 0, "0"), "Cantidad",
                   "4", "1.000", "0", "0", "0", Siguiente::Impuesto, "Impuesto"},
-        CasoComun{"UnDescuentoNegativoNoSubeElTotal", linea("1.000", "0", "", 0, "0"),
-                  "Descuento", "-100", "1.000", "-100", "1.000", "0", Siguiente::LineaNueva, ""}),
+        CasoComun{"UnDescuentoNegativoNoSubeElTotal", linea("1.000", "0", "", 0, "0"), "Descuento",
+                  "-100", "1.000", "-100", "1.000", "0", Siguiente::LineaNueva, ""}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST(CalcularLineaComun, UnaCantidadDeCeroSeAvisaYLaLineaQuedaComoEstaba)
@@ -213,8 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
                          "Descuento", "-100", "1.000,00", "-100", "1.000,00", Siguiente::LineaNueva,
                          ""},
         CasoSimplificado{"UnPorcentajeNegativoNoSubeElTotal", linea("1.000", "0", "", 0, ""),
-                         "Descuento", "-10%", "1.000,00", "-10%", "1.000,00",
-                         Siguiente::LineaNueva, ""}),
+                         "Descuento", "-10%", "1.000,00", "-10%", "1.000,00", Siguiente::LineaNueva,
+                         ""}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 // ---- The invoice totals ----
