@@ -30,8 +30,13 @@ void VentanasEnPantalla::ajustar(QWidget *ventana)
     const QRect marco = ventana->frameGeometry();
     QMargins bordes(interior.left() - marco.left(), interior.top() - marco.top(),
                     marco.right() - interior.right(), marco.bottom() - interior.bottom());
-    // Before the window manager has decorated the window its title bar is not known yet.
+    // Before the window manager has decorated the window its title bar and borders are not
+    // known yet: a frame's foot and sides are counted too, or the window's lower edge ends past
+    // the screen by the width of the window manager's border.
     bordes.setTop(std::max(bordes.top(), kBarraTitulo));
+    bordes.setLeft(std::max(bordes.left(), kBorde));
+    bordes.setRight(std::max(bordes.right(), kBorde));
+    bordes.setBottom(std::max(bordes.bottom(), kBorde));
     const QSize cabe(libre.width() - bordes.left() - bordes.right(),
                      libre.height() - bordes.top() - bordes.bottom());
     QSize deseado = interior.size();

@@ -16,6 +16,8 @@ class VentanasEnPantalla : public QObject {
 public:
     // A title bar's height, counted before the window manager has decorated a window.
     static constexpr int kBarraTitulo = 32;
+    // A border's width at the window's foot and sides, counted likewise.
+    static constexpr int kBorde = 8;
 
     explicit VentanasEnPantalla(QObject *parent = nullptr);
 

@@ -184,6 +184,22 @@ TEST_F(EstiloTactilTest, UnaVentanaMasGrandeQueLaPantallaSeAjustaAElla)
     EXPECT_LE(marco.bottom() + VentanasEnPantalla::kBarraTitulo - barraMedida, libre.bottom());
 }
 
+// The window manager adds a border at the foot and sides as well as the title bar (openbox: 900 x
+// 773 for a dialog fitted to 768 by its title bar alone): both are counted before it has
+// decorated the window.
+TEST_F(EstiloTactilTest, UnaVentanaAjustadaDejaSitioAlMarcoQueLePondraElGestorDeVentanas)
+{
+    const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget ventana;
+    ventana.resize(libre.width() + 200, libre.height() + 200);
+
+    ventana.show();
+
+    EXPECT_EQ(ventana.height(),
+              libre.height() - VentanasEnPantalla::kBarraTitulo - VentanasEnPantalla::kBorde);
+    EXPECT_EQ(ventana.width(), libre.width() - 2 * VentanasEnPantalla::kBorde);
+}
+
 // A window whose contents ask for a size of their own.
 class Formulario : public QWidget {
 public:
