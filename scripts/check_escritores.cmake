@@ -52,7 +52,8 @@ set(escritores "COMANDAS|Comandas|^src/data/DiarioComandas\\."
                 "COMANCYG|Comancyg|^src/data/EscrituraComanCyG\\."
                 "TERCEROS|Terceros|^src/parties/DAO_Terceros\\."
                 "COSTOS|Costos|^src/recipes/DAO_Costos\\."
-                "ENTREFECTIVO|EntrEfectivo|^src/payment/DAO_EntrEfectivo\\.")
+                "ENTREFECTIVO|EntrEfectivo|^src/payment/DAO_EntrEfectivo\\."
+                "SUCYAGEN|SucYAgen|^src/parties/DAO_Terceros\\.")
 
 set(todas "")
 foreach(escritor IN LISTS escritores)

@@ -13,8 +13,7 @@
 
 bool OperacionesServidor::SolicitarSucursales()
 {
-    return DAO_Comunicaciones().setSolicitud(DAO_Comunicaciones::SucYAgen, QStringLiteral("A"),
-                                             DAO_Comunicaciones::kServidorCentral, QString());
+    return DAO_Terceros().solicitarSucursales();
 }
 
 bool OperacionesServidor::SubirDatos()
