@@ -53,7 +53,8 @@ set(escritores "COMANDAS|Comandas|^src/data/DiarioComandas\\."
                 "TERCEROS|Terceros|^src/parties/DAO_Terceros\\."
                 "COSTOS|Costos|^src/recipes/DAO_Costos\\."
                 "ENTREFECTIVO|EntrEfectivo|^src/payment/DAO_EntrEfectivo\\."
-                "SUCYAGEN|SucYAgen|^src/parties/DAO_Terceros\\.")
+                "SUCYAGEN|SucYAgen|^src/parties/DAO_Terceros\\."
+                "PROGRAM|Program|^src/staff/DAO_Program\\.")
 
 set(todas "")
 foreach(escritor IN LISTS escritores)
