@@ -54,7 +54,8 @@ set(escritores "COMANDAS|Comandas|^src/data/DiarioComandas\\."
                 "COSTOS|Costos|^src/recipes/DAO_Costos\\."
                 "ENTREFECTIVO|EntrEfectivo|^src/payment/DAO_EntrEfectivo\\."
                 "SUCYAGEN|SucYAgen|^src/parties/DAO_Terceros\\."
-                "PROGRAM|Program|^src/staff/DAO_Program\\.")
+                "PROGRAM|Program|^src/staff/DAO_Program\\."
+                "RZS|Rzs|^src/recipes/DAO_Rzs\\.")
 
 set(todas "")
 foreach(escritor IN LISTS escritores)
