@@ -55,7 +55,8 @@ set(escritores "COMANDAS|Comandas|^src/data/DiarioComandas\\."
                 "ENTREFECTIVO|EntrEfectivo|^src/payment/DAO_EntrEfectivo\\."
                 "SUCYAGEN|SucYAgen|^src/parties/DAO_Terceros\\."
                 "PROGRAM|Program|^src/staff/DAO_Program\\."
-                "RZS|Rzs|^src/recipes/DAO_Rzs\\.")
+                "RZS|Rzs|^src/recipes/DAO_Rzs\\."
+                "CONGEN|Congen|^src/closing/EscrituraConGen\\.")
 
 set(todas "")
 foreach(escritor IN LISTS escritores)
