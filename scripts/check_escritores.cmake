@@ -56,7 +56,8 @@ set(escritores "COMANDAS|Comandas|^src/data/DiarioComandas\\."
                 "SUCYAGEN|SucYAgen|^src/parties/DAO_Terceros\\."
                 "PROGRAM|Program|^src/staff/DAO_Program\\."
                 "RZS|Rzs|^src/recipes/DAO_Rzs\\."
-                "CONGEN|Congen|^src/closing/EscrituraConGen\\.")
+                "CONGEN|Congen|^src/closing/EscrituraConGen\\."
+                "XX0100|XX0100|^src/data/DAO_XX0100\\.")
 
 set(todas "")
 foreach(escritor IN LISTS escritores)
