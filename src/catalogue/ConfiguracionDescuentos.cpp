@@ -312,10 +312,8 @@ bool ConfiguracionDescuentos::grabarConvenio(const ConvenioDescuento &convenio)
             continue;
         }
         // A whole percent, as revisar allows.
-        db.comando(
-            QStringLiteral("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES (?, ?, ?, ?)"),
-            {QStringLiteral("DtoCD ") + nombre, QString::number(i),
-             hora(dia.inicio) + kSeparador + hora(dia.fin), qint64(std::lround(*pct))});
+        dao.agregarDtoConvenioDia(nombre, i, hora(dia.inicio) + kSeparador + hora(dia.fin),
+                                  qint64(std::lround(*pct)));
     }
     for (const QString &categoria : convenio.categorias) {
         dao.setVariable(QStringLiteral("DtoCC ") + nombre, categoria, kAplica);

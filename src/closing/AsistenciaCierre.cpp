@@ -1,5 +1,7 @@
 #include "AsistenciaCierre.h"
 
+#include "staff/DAO_Program.h"
+
 #include "data/Configuracion.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
@@ -101,6 +103,7 @@ int AsistenciaCierre::confirmar(const QList<Fila> &filas)
     const QString usuario = UsuarioActual().Nombre();
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
+    DAO_Program program;
     int sinConfirmar = 0;
     for (const Fila &f : filas) {
         if (sinJustificar(f)) {
@@ -120,18 +123,14 @@ int AsistenciaCierre::confirmar(const QList<Fila> &filas)
         if (f.nombre == usuario) {
             detalle += QStringLiteral("  Confirmo a las ") + Utilidades::Ahora();
         }
-        db.comando(QStringLiteral("UPDATE Program SET detalle = ?, Confirmacion = ?, "
-                                  "Dia = 'Cerrado' WHERE Nombre = ? AND Fecha = ?"),
-                   {detalle, f.estado, f.nombre, fechaTrabajo()});
+        program.confirmarAsistencia(f.nombre, fechaTrabajo(), detalle, f.estado);
     }
     const QString siguiente =
         QDate::fromString(fechaTrabajo().left(10), Qt::ISODate).addDays(1).toString(Qt::ISODate);
     Recordset hay = db.Query(
         QStringLiteral("SELECT COUNT(*) AS filas FROM Program WHERE Fecha = ?"), {siguiente});
     if (hay.ok() && hay.entero(QStringLiteral("filas")) == 0) {
-        db.comando(QStringLiteral("INSERT INTO Program (Fecha, Nombre, Dia, lugar) "
-                                  "VALUES (?, ?, 'Abierto', 'XX')"),
-                   {siguiente, usuario});
+        program.prepararDia(siguiente, usuario);
     }
     return t.commit() ? sinConfirmar : -1;
 }

@@ -1,5 +1,7 @@
 #include "BufferServidor.h"
 
+#include "EscrituraConGen.h"
+
 #include "stock/DAO_MovInv.h"
 #include "stock/FichaMovimiento.h"
 
@@ -36,7 +38,8 @@ bool BufferServidor::registrarDia(qint64 desde)
 {
     Transaccion t(ConexionBD());
     DAO_Comunicaciones outbox;
-    if (!outbox.setSaldoInusmos() || !outbox.setConGen(desde) || !outbox.setAllCostos()) {
+    if (!outbox.setSaldoInusmos() || !EscrituraConGen::anunciarDia(desde) ||
+        !outbox.setAllCostos()) {
         t.rollback();
         return false;
     }
@@ -47,7 +50,7 @@ bool BufferServidor::registrarDia(const QString &fecha, qint64 desde, qint64 has
 {
     Transaccion t(ConexionBD());
     DAO_Comunicaciones outbox;
-    if (!outbox.setSaldoInusmos() || !outbox.setConGen(fecha, desde, hasta) ||
+    if (!outbox.setSaldoInusmos() || !EscrituraConGen::anunciarDia(fecha, desde, hasta) ||
         !outbox.setAllCostos(fecha)) {
         t.rollback();
         return false;

@@ -132,8 +132,9 @@ public:
     // One supplier invoice from the history: its lines, its payment kinds (one entry each, in
     // the kinds' order) and its taxes.
     DocumentoCompra ConsultarCompraHistorico(const QString &idfactura, qint32 tercero);
-    // Sets the customer of an invoice's rows of one date; the rows changed, or -1 after the
-    // connection's message.
+    // Sets the customer of an invoice's rows of one date, each row queued for the central server
+    // as it then stands, in one transaction; the rows changed, or -1 after the connection's
+    // message (then nothing is kept).
     qint32 setClienteFactura(qint32 idTercero, qint32 idfactura, const QString &Fecha);
     // Service times per product: 'TIEMPO MAXIMO', 'TIEMPO MINIMO', PROMEDIO, DATOS.
     Recordset getTiemposServicioRs(QString &fechaInicial, QString &fechaFinal);

@@ -5,6 +5,7 @@
 #include "Dao_ConGen.h"
 
 #include "Dao_ConGenComun.h"
+#include "EscrituraConGen.h"
 
 #include "data/Dinero.h"
 #include "data/FiltroHoraJornada.h"
@@ -139,9 +140,7 @@ DocumentoCompra Dao_ConGen::ConsultarCompraHistorico(const QString &idfactura, q
 
 qint32 Dao_ConGen::setClienteFactura(qint32 idTercero, qint32 idfactura, const QString &Fecha)
 {
-    return ConexionBD().comando(
-        QStringLiteral("UPDATE CONGEN SET Tercero = ? WHERE IdFactura = ? AND Fecha = ?"),
-        {QString::number(idTercero), QString::number(idfactura), iso(Fecha)});
+    return EscrituraConGen::setClienteFactura(idTercero, idfactura, iso(Fecha));
 }
 
 Recordset Dao_ConGen::getTiemposServicioRs(QString &fechaInicial, QString &fechaFinal)

@@ -1,6 +1,7 @@
 #include "HistorialCierre.h"
 
 #include "DAO_Rvent.h"
+#include "EscrituraConGen.h"
 #include "SentenciasCierre.h"
 
 #include "data/ClaseResumen.h"
@@ -14,7 +15,6 @@
 #include <QLocale>
 
 using SentenciasCierre::diezmilesimos;
-using SentenciasCierre::ejecutar;
 using SentenciasCierre::fechaTrabajo;
 
 namespace {
@@ -48,48 +48,12 @@ qint64 HistorialCierre::ultimaFilaHistorial()
 
 bool HistorialCierre::copiarComandas(qint64 desde)
 {
-    const QString fecha = fechaTrabajo();
-    return ejecutar({
-        {QStringLiteral(
-             "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, mesero, "
-             "Especie, estado, idfactura, concepto, ok, idproducto, Detalle, detalle1, detalle2, "
-             "CodigoAB, BImp, tdc, tdm, Impx, ImpVr, Tercero, CODIGOC) "
-             "SELECT idmesa, NombreProducto, Cantidad, Valor, ?, Hora, Mesero, Especie, Estado, "
-             "CAST(IdFactura AS TEXT), Concepto, ok, CAST(IdProducto AS TEXT), Detalle, Detalle1, "
-             "Detalle2, CodigoAB, BImp, tdc, tdm, Impx, ImpVr, Tercero, negocio FROM COMANDAS "
-             "WHERE NombreProducto <> 'Registro de Control' ORDER BY IdComanda"),
-         {fecha}},
-        // The document of the customer on the order rows just copied; rows of earlier closes
-        // keep what they hold.
-        {QStringLiteral("UPDATE CONGEN SET usuario = (SELECT T.IdDocumento FROM TERCEROS T "
-                        "WHERE CAST(T.idTercero AS TEXT) = CONGEN.Tercero) "
-                        "WHERE IdComanda > ? AND Tercero IS NOT NULL AND EXISTS (SELECT 1 FROM "
-                        "TERCEROS T WHERE CAST(T.idTercero AS TEXT) = CONGEN.Tercero)"),
-         {desde}},
-    });
+    return EscrituraConGen::copiarComandas(fechaTrabajo(), desde);
 }
 
 bool HistorialCierre::copiarEgresos()
 {
-    // A reservation's deposit and its settlement are kept on the day under the reservation's
-    // number, which the invoices' numbering shares: in the history they go under their own
-    // concept, the number in their name and no invoice number, so that no invoice's rebuild or
-    // supplier payment report takes them in.
-    const QString reserva = QStringLiteral("Mesero LIKE 'CENTRAL RESERVAS%'");
-    return ejecutar({
-        {QStringLiteral(
-             "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, mesero, "
-             "Especie, estado, idfactura, concepto, ok, idproducto, Detalle, CodigoAB, Impx, "
-             "ImpVr, Tercero, CODIGOC, usuario, CantidadRegistro, MedidaRegistro, Imp) "
-             "SELECT IdMesa, CASE WHEN %1 THEN 'Abono Reserva ' || IdFactura ELSE NombreProducto "
-             "END, Cantidad, Valor, ?, Hora, Mesero, Especie, Estado, CASE WHEN %1 THEN '0' ELSE "
-             "IdFactura END, CASE WHEN %1 THEN 'Abono Reserva' ELSE Concepto END, ok, "
-             "idproducto, Detalle, CodigoAB, ImpX, ImpVr, Tercero, CodigoC, usuario, "
-             "CantidadRegistro, MedidaRegistro, Imp FROM COMANCYG "
-             "WHERE NombreProducto <> 'Registro de Control' ORDER BY IdComanda")
-             .arg(reserva),
-         {fechaTrabajo()}},
-    });
+    return EscrituraConGen::copiarEgresos(fechaTrabajo());
 }
 
 bool HistorialCierre::filasDelDia(const Progreso &progreso)

@@ -6,10 +6,8 @@
 #include "parties/DAO_Terceros.h"
 
 #include "data/Configuracion.h"
-#include "data/DAO_Comunicaciones.h"
 #include "data/DAO_XX0100.h"
 #include "data/FichaTercero.h"
-#include "data/Recordset.h"
 #include "data/RegimenTributario.h"
 #include "data/TablaXX0100.h"
 #include "data/Transaccion.h"
@@ -346,12 +344,9 @@ bool ConfiguracionGeneral::aplicar(const DatosConfiguracionGeneral &d, QString *
 
     registrarEstablecimiento(d);
 
-    DAO_Comunicaciones outbox;
-    outbox.setSolicitud(DAO_Comunicaciones::XX0100, QStringLiteral("E"),
-                        DAO_Comunicaciones::kServidorCentral, QString());
-    Recordset todas = ajustes.getAllRs();
-    outbox.registrarLista(todas, DAO_Comunicaciones::XX0100, QStringLiteral("A"),
-                          DAO_Comunicaciones::kServidorCentral);
+    // A notice that could not be queued is a failed statement of this transaction: the commit
+    // below refuses the whole save and says why.
+    ajustes.anunciarTabla();
 
     QString numero;
     QString descripcion;

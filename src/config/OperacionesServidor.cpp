@@ -13,8 +13,7 @@
 
 bool OperacionesServidor::SolicitarSucursales()
 {
-    return DAO_Comunicaciones().setSolicitud(DAO_Comunicaciones::SucYAgen, QStringLiteral("A"),
-                                             DAO_Comunicaciones::kServidorCentral, QString());
+    return DAO_Terceros().solicitarSucursales();
 }
 
 bool OperacionesServidor::SubirDatos()
@@ -26,10 +25,8 @@ bool OperacionesServidor::SubirDatos()
         outbox.setSolicitud(DAO_Comunicaciones::Insumos, QStringLiteral("E"), central, QString()) &&
         outbox.setSolicitud(DAO_Comunicaciones::Productos, QStringLiteral("E"), central,
                             QString()) &&
-        outbox.setSolicitud(DAO_Comunicaciones::Rzs, QStringLiteral("E"), central, QString()) &&
-        outbox.setListaInusmos(DAO_Inventar().getAllRs()) &&
-        outbox.setListaProductos(DAO_Productos().getAllRs()) &&
-        outbox.setListaRzs(DAO_Rzs().getAllRs());
+        DAO_Rzs().pedirBorradoCentral() && outbox.setListaInusmos(DAO_Inventar().getAllRs()) &&
+        outbox.setListaProductos(DAO_Productos().getAllRs()) && DAO_Rzs().enviarTodas();
     // Half an upload would leave the central server with the deletions and without the rows.
     if (!escrito) {
         t.rollback();

@@ -18,9 +18,7 @@ namespace {
 // waits here until this one ends, and then reads what this one stored.
 bool bloquear(const QString &nombre)
 {
-    return ConexionBD().comando(
-               QStringLiteral("UPDATE XX0100 SET Descripcion = Descripcion WHERE Nombre = ?"),
-               {nombre}) >= 0;
+    return DAO_XX0100().bloquearFila(nombre);
 }
 
 } // namespace

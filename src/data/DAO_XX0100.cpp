@@ -1,6 +1,7 @@
 #include "DAO_XX0100.h"
 
 #include "Configuracion.h"
+#include "DAO_Comunicaciones.h"
 #include "DAO_Correcciones.h"
 #include "FechaControl.h"
 #include "FormatoFijo.h"
@@ -230,6 +231,26 @@ bool DAO_XX0100::GuardarVariableII(const QString &Nombre, const QString &valor)
 
 // ---- Lists and special rows ----
 
+bool DAO_XX0100::bloquearFila(const QString &Nombre)
+{
+    return ConexionBD().comando(
+               QStringLiteral("UPDATE XX0100 SET Descripcion = Descripcion WHERE Nombre = ?"),
+               {Nombre}) >= 0;
+}
+
+bool DAO_XX0100::anunciarTabla()
+{
+    DAO_Comunicaciones outbox;
+    if (!outbox.setSolicitud(DAO_Comunicaciones::XX0100, QStringLiteral("E"),
+                             DAO_Comunicaciones::kServidorCentral, QString())) {
+        return false;
+    }
+    Recordset todas = getAllRs();
+    return todas.ok() &&
+           outbox.registrarLista(todas, DAO_Comunicaciones::XX0100, QStringLiteral("A"),
+                                 DAO_Comunicaciones::kServidorCentral);
+}
+
 Recordset DAO_XX0100::getListaCategoriaInventarioRs()
 {
     QList<QVariantList> filas;
@@ -265,6 +286,13 @@ QList<QPair<int, QString>> DAO_XX0100::getListasInventario()
 QStringList DAO_XX0100::lista_categoria_inv()
 {
     return getListaCategoriaInventario();
+}
+
+bool DAO_XX0100::agregarListaInventario(int numero, const QString &nombre)
+{
+    return ConexionBD().comando(
+               QStringLiteral("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES (?, ?)"),
+               {QStringLiteral("Inventario%1").arg(numero), nombre}) >= 0;
 }
 
 void DAO_XX0100::LimpiarTipoInventarios()
@@ -638,6 +666,16 @@ void DAO_XX0100::EliminarDtoConvenio(const QString &DtoConvenio)
     db.comando(QStringLiteral("DELETE FROM XX0100 WHERE NOMBRE = ?"),
                {QStringLiteral("DtoCC ") + nombre});
     (void)t.commit();
+}
+
+bool DAO_XX0100::agregarDtoConvenioDia(const QString &DtoConvenio, int dia, const QString &horas,
+                                       qint64 porcentaje)
+{
+    return ConexionBD().comando(
+               QStringLiteral(
+                   "INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES (?, ?, ?, ?)"),
+               {QStringLiteral("DtoCD ") + DtoConvenio, QString::number(dia), horas, porcentaje}) >=
+           0;
 }
 
 void DAO_XX0100::LimpiarBloqueoCategoria()

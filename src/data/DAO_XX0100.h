@@ -24,6 +24,12 @@ class Recordset;
 // Keys compare without regard to case; a key is always bound as data, so "_" and "%" in a key
 // are plain characters and an apostrophe is stored as typed. Writes that touch several rows run
 // in one transaction.
+//
+// It is the one writer of XX0100 and the one source of its outbox rows (table code XX0100). The
+// central server keeps the table, but not setting by setting: a single write stays on this
+// station, and the general configuration, once it has saved, sends the whole table again
+// (anunciarTabla) in its own transaction, so the server's copy is replaced by one that was
+// committed whole.
 class DAO_XX0100 {
 public:
     // ---- Generic reads and writes ----
@@ -46,6 +52,14 @@ public:
     bool setLongVariable(const QString &Nombre, const QString &valor);
     void SetVisible(const QString &Nombre, bool valor);
     bool GuardarVariableII(const QString &Nombre, const QString &valor);
+    // Locks the rows named Nombre until the caller's transaction ends, by a write that changes
+    // nothing: a station that takes or sets the same value waits there until this one ends, and
+    // then reads what this one stored. False when the statement failed.
+    bool bloquearFila(const QString &Nombre);
+    // Asks the central server to delete its copy of the table (a request "E") and queues every
+    // row as a change ("A") with the copies the replication mode asks for, in the caller's
+    // transaction. False when the rows could not be read or queued.
+    bool anunciarTabla();
 
     // ---- Lists and special rows ----
     // One column "Descripcion": the inventory list names in the order of their numbers.
@@ -56,6 +70,8 @@ public:
     // The named inventory lists with their numbers, by number.
     QList<QPair<int, QString>> getListasInventario();
     QStringList lista_categoria_inv();
+    // Adds the inventory list "Inventario" + numero named nombre. False when the write failed.
+    bool agregarListaInventario(int numero, const QString &nombre);
     void LimpiarTipoInventarios();
     QStringList lista_unidades();
     // Adds the unit and its conversion row together.
@@ -118,6 +134,10 @@ public:
     QStringList getCategoriasDtoConvenio(const QString &DtoConvenio);
     // Removes the rows of exactly that agreement.
     void EliminarDtoConvenio(const QString &DtoConvenio);
+    // Adds the agreement's row of a weekday (1 = Sunday): its hours ("07**09") and its whole
+    // percent. False when the write failed.
+    bool agregarDtoConvenioDia(const QString &DtoConvenio, int dia, const QString &horas,
+                               qint64 porcentaje);
     void LimpiarBloqueoCategoria();
     QList<BloqueoCategoria> getBloqueoCategorias();
 

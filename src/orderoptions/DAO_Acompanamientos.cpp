@@ -1,6 +1,7 @@
 #include "DAO_Acompanamientos.h"
 
 #include "catalogue/DAO_Productos.h"
+#include "recipes/DAO_Rzs.h"
 #include "stock/DAO_Inventar.h"
 #include "stock/DAO_MovInv.h"
 
@@ -306,14 +307,12 @@ QList<clsAcompanamientos> DAO_Acompanamientos::getListaAgrupada()
 
 bool DAO_Acompanamientos::setBloquearAcompanamiento(const QString &codigo)
 {
-    return ConexionBD().comando(QStringLiteral("UPDATE RZS SET Actualiza = 'B' WHERE IdInsumo = ?"),
-                                {codigo}) >= 0;
+    return DAO_Rzs().marcarBloqueo(codigo, true);
 }
 
 bool DAO_Acompanamientos::setHabilitarAcompanamiento(const QString &codigo)
 {
-    return ConexionBD().comando(QStringLiteral("UPDATE RZS SET Actualiza = 'X' WHERE IdInsumo = ?"),
-                                {codigo}) >= 0;
+    return DAO_Rzs().marcarBloqueo(codigo, false);
 }
 
 bool DAO_Acompanamientos::GuardarBloqueos(const QList<QPair<QString, bool>> &codigosBloqueados)

@@ -667,6 +667,12 @@ FichaSucursal DAO_Terceros::getSucursal(const QString &IdSyA, const QString &ter
     return s;
 }
 
+bool DAO_Terceros::solicitarSucursales()
+{
+    return DAO_Comunicaciones().setSolicitud(DAO_Comunicaciones::SucYAgen, QStringLiteral("A"),
+                                             DAO_Comunicaciones::kServidorCentral, QString());
+}
+
 // ---- Consumption of a customer ----------------------------------------------------------------
 // The reset is a mark of its own (the highest history key at that moment) rather than a value
 // written into CONGEN.usuario: the daily close writes the customer's document there, and a

@@ -13,6 +13,10 @@ class Recordset;
 // which also copies the notice to every sister branch; branches under 13). Runs on the shared
 // connection, inside the caller's transaction when there is one. Every value is bound.
 //
+// It is the one writer of TERCEROS and of SUCYAGEN, and the one source of their outbox rows and
+// requests: the central server keeps both tables, and a row written without its notice, or a
+// notice whose row was rolled back, would leave its copy wrong for good.
+//
 // The search statements are handed to a search box, which binds the typed text as a LIKE pattern
 // (its own "%" and "_" escaped) to their placeholder (@Item, or the bare @): every occurrence
 // takes the same value. Their first column is always IDTERCERO.
@@ -107,6 +111,9 @@ public:
     // The branch of that code of the counterparty with that document: Tercero, IdSyA, Nombre,
     // Direccion and Telefono; the empty record when there is none.
     FichaSucursal getSucursal(const QString &IdSyA, const QString &tercero);
+    // One request to the central server for the branches it keeps (code 13, "A"), so that it
+    // sends them back. False when it could not be queued.
+    bool solicitarSucursales();
 
     // ---- Consumption of a customer --------------------------------------------------------
     // The customer's sale lines of the open day and those archived since the customer's last

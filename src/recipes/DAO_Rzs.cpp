@@ -378,6 +378,24 @@ bool DAO_Rzs::registrarRelacion(const QList<LineaReceta> &lineas)
     return t.commit();
 }
 
+bool DAO_Rzs::marcarBloqueo(const QString &codigoInsumo, bool bloqueado)
+{
+    return ConexionBD().comando(
+               QStringLiteral("UPDATE RZS SET Actualiza = ? WHERE IdInsumo = ?"),
+               {bloqueado ? QStringLiteral("B") : QStringLiteral("X"), codigoInsumo}) >= 0;
+}
+
+bool DAO_Rzs::pedirBorradoCentral()
+{
+    return DAO_Comunicaciones().setSolicitud(DAO_Comunicaciones::Rzs, QStringLiteral("E"),
+                                             DAO_Comunicaciones::kServidorCentral, QString());
+}
+
+bool DAO_Rzs::enviarTodas()
+{
+    return DAO_Comunicaciones().setListaRzs(getAllRs());
+}
+
 // ---- The older composed products, kept by name --------------------------------------------------
 
 QList<QStringList> DAO_Rzs::lista_producto_compuesto(const QString &nombre)

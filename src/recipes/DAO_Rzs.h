@@ -11,6 +11,12 @@
 class Recordset;
 
 // The recipe lines RZS.
+//
+// It is the one writer of RZS and the one source of its outbox rows (table code Rzs), the
+// central server's requests for the whole table among them: the central server keeps the
+// recipes, so a line and the notice that tells of it go in one transaction here. Some writes
+// stay on this station by design: the side-dish blocking marks, the lines that relate a supply
+// to products, and the older composed products. It holds no state.
 class DAO_Rzs {
 public:
     // Every recipe line with all its columns, by product.
@@ -62,6 +68,17 @@ public:
     // Replaces the "RELACION" lines of the supply of the first line's IdInsumo by the lines that
     // name a product, each with its audit row; queues nothing. All or nothing.
     bool registrarRelacion(const QList<LineaReceta> &lineas);
+    // Marks every line of the supply, whatever its recipe or product, "B" (blocked: the side dish
+    // is not offered) or "X" (offered again). A mark of this station: nothing is queued. False
+    // when the write failed.
+    bool marcarBloqueo(const QString &codigoInsumo, bool bloqueado);
+
+    // ---- The whole table for the central server ----
+    // Asks the central server to delete every recipe line it keeps (a request "E").
+    bool pedirBorradoCentral();
+    // Queues every recipe line, by product, as a change ("A") with the copies the replication
+    // mode asks for. False when the lines could not be read or queued.
+    bool enviarTodas();
 
     // ---- The older composed products, kept by name (nothing in the program uses them) ----
     // The "PRODUCTO" lines of the name, by supply: element 0 empty, then {supply, quantity}.

@@ -144,6 +144,36 @@ void DAO_Program::setIngreso()
     }
 }
 
+bool DAO_Program::grabarMeta(const QString &nombre, const QString &fecha, double valor)
+{
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    const int cambiadas =
+        db.comando(QStringLiteral("UPDATE Program SET Comision = ? WHERE Nombre = ? AND Fecha = ?"),
+                   {valor, nombre, fecha});
+    if (cambiadas == 0 &&
+        db.comando(QStringLiteral("INSERT INTO Program (Fecha, Nombre, Comision) VALUES (?, ?, ?)"),
+                   {fecha, nombre, valor}) < 0) {
+        return false;
+    }
+    return cambiadas >= 0 && t.commit();
+}
+
+bool DAO_Program::confirmarAsistencia(const QString &nombre, const QString &fecha,
+                                      const QString &detalle, const QString &estado)
+{
+    return ConexionBD().comando(QStringLiteral("UPDATE Program SET detalle = ?, Confirmacion = ?, "
+                                               "Dia = 'Cerrado' WHERE Nombre = ? AND Fecha = ?"),
+                                {detalle, estado, nombre, fecha}) >= 0;
+}
+
+bool DAO_Program::prepararDia(const QString &fecha, const QString &usuario)
+{
+    return ConexionBD().comando(QStringLiteral("INSERT INTO Program (Fecha, Nombre, Dia, lugar) "
+                                               "VALUES (?, ?, 'Abierto', 'XX')"),
+                                {fecha, usuario}) >= 0;
+}
+
 Recordset DAO_Program::listaConfirmados()
 {
     Recordset rs = ConexionBD().Query(

@@ -10,6 +10,12 @@ class QDate;
 
 // Attendance of the staff, table Program: one row per person and business day with the time of
 // the first login, of the latest later login and the number of logins.
+//
+// It is the one writer of Program and the one source of its outbox rows (table code Program):
+// the central server keeps the attendance rows, so the login's row and its notice go in one
+// transaction here, and the other writes of the table (the sales goals, the cashier's
+// confirmation before the close) come here too, so that what travels and what stays is decided
+// in one place. It holds no state.
 class DAO_Program {
 public:
     // Records the login of UsuarioActual: the first login of the attendance day adds (or
@@ -34,6 +40,18 @@ public:
     // "HORA ENTRADA (HH:mm:ss)", "HORA SALIDA (HH:mm:ss)" and "HORAS TRABAJADAS (HH:mm)", the
     // last by TiempoTrabajado.
     Recordset getAllRs(const QDate &fInicial, const QDate &fFinal);
+
+    // The goal row of a date (ISO) under the name given: its Comision becomes valor, the row is
+    // added when the date has none. It stays on this station. False when a write failed.
+    bool grabarMeta(const QString &nombre, const QString &fecha, double valor);
+    // The cashier's confirmation of one person's row of a date (ISO): its note, its state, and
+    // the day closed. It stays on this station. False when the write failed.
+    bool confirmarAsistencia(const QString &nombre, const QString &fecha, const QString &detalle,
+                             const QString &estado);
+    // The row of a date (ISO) prepared for the user who confirmed the day before, so that the
+    // next day has its row before anybody logs in. It stays on this station. False when the
+    // write failed.
+    bool prepararDia(const QString &fecha, const QString &usuario);
 
     // The time worked between an entry and an exit read as times of day ("7:05:00" or
     // "07:05:00"), as hours ":" two-digit minutes, seconds ignored: an exit earlier than the

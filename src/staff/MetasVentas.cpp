@@ -1,5 +1,6 @@
 #include "MetasVentas.h"
 
+#include "DAO_Program.h"
 #include "DiasSemana.h"
 
 #include "data/Configuracion.h"
@@ -70,6 +71,7 @@ QList<DiaMeta> cargar()
 bool grabar(const QList<DiaMeta> &dias)
 {
     Transaccion t(ConexionBD());
+    DAO_Program program;
     for (const DiaMeta &dia : dias) {
         const QDate fecha = QDate::fromString(dia.fecha.trimmed(), kFormatoFecha);
         if (!fecha.isValid()) {
@@ -85,15 +87,7 @@ bool grabar(const QList<DiaMeta> &dias)
         }
         const double valor =
             Dinero::conCentavos() ? *leido : double(TextoNumerico::redondearPar(*leido));
-        const QString iso = fecha.toString(Qt::ISODate);
-        const int cambiadas = ConexionBD().comando(
-            QStringLiteral("UPDATE Program SET Comision = ? WHERE Nombre = ? AND Fecha = ?"),
-            {valor, kMeta, iso});
-        if (cambiadas == 0) {
-            ConexionBD().comando(
-                QStringLiteral("INSERT INTO Program (Fecha, Nombre, Comision) VALUES (?, ?, ?)"),
-                {iso, kMeta, valor});
-        }
+        program.grabarMeta(kMeta, fecha.toString(Qt::ISODate), valor);
     }
     return t.commit();
 }

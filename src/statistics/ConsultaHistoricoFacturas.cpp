@@ -8,14 +8,11 @@
 #include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
 #include "data/CuentaFactura.h"
-#include "data/DAO_Comunicaciones.h"
 #include "data/DAO_Correcciones.h"
 #include "data/FormatoFijo.h"
 #include "data/Recordset.h"
 #include "data/TextoNumerico.h"
-#include "data/Transaccion.h"
 #include "data/Utilidades.h"
-#include "data/clsConnAdmin.h"
 
 #include <QRegularExpression>
 
@@ -256,24 +253,7 @@ qint32 ConsultaHistoricoFacturas::asignarCliente(qint32 idTercero)
     if (idTercero <= 0 || !m_mostrada || m_mostrada->fecha.isEmpty()) {
         return 0;
     }
-    clsConnAdmin &db = ConexionBD();
-    Transaccion t(db);
-    const qint32 cambiadas =
-        Dao_ConGen().setClienteFactura(idTercero, m_mostrada->numero, m_mostrada->fecha);
-    if (cambiadas <= 0) {
-        t.rollback();
-        return cambiadas;
-    }
-    Recordset filas = db.Query(
-        QStringLiteral("SELECT * FROM CONGEN WHERE IdFactura = ? AND Fecha = ? ORDER BY IdComanda"),
-        {QString::number(m_mostrada->numero), m_mostrada->fecha});
-    if (!DAO_Comunicaciones().insertarComunicaciones(filas, DAO_Comunicaciones::Congen,
-                                                     QStringLiteral("A"),
-                                                     DAO_Comunicaciones::kServidorCentral)) {
-        t.rollback();
-        return -1;
-    }
-    return t.commit() ? cambiadas : -1;
+    return Dao_ConGen().setClienteFactura(idTercero, m_mostrada->numero, m_mostrada->fecha);
 }
 
 QString ConsultaHistoricoFacturas::reimprimir()

@@ -7,6 +7,7 @@
 #include "data/CuentasContables.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/DAO_Correcciones.h"
+#include "data/DAO_XX0100.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
@@ -419,8 +420,7 @@ qint16 DAO_Inventar::getCodigoInvetario(const QString &nombre)
         mayor = qMax(mayor, numero);
     }
     const int nuevo = mayor + 1;
-    db.comando(QStringLiteral("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES (?, ?)"),
-               {QStringLiteral("Inventario%1").arg(nuevo), buscado});
+    DAO_XX0100().agregarListaInventario(nuevo, buscado);
     return t.commit() ? qint16(nuevo) : qint16(-1);
 }
 

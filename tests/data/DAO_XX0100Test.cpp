@@ -2,6 +2,7 @@
 
 #include "data/Configuracion.h"
 #include "data/Recordset.h"
+#include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 
 #include "support/FakePrinters.h"
@@ -70,6 +71,65 @@ protected:
 
     DAO_XX0100 dao;
 };
+
+// ---- The whole table for the central server ----
+
+// The outbox as "service table function destination" and, for a data row, its first three
+// values.
+QStringList colaXX0100()
+{
+    QStringList r;
+    Recordset rs = ConexionBD().Query("SELECT * FROM COMUNICACIONES ORDER BY Id");
+    for (; !rs.eof(); rs.MoveNext()) {
+        QString fila = rs.texto("Servicio") + " " + rs.texto("Tabla") + " " + rs.texto("Funcion") +
+                       " " + rs.texto("Destino");
+        if (rs.entero("Servicio") == 2) {
+            fila +=
+                " " +
+                QStringList{rs.texto("Campo1"), rs.texto("Campo2"), rs.texto("Campo3")}.join(u'|');
+        }
+        r << fila;
+    }
+    return r;
+}
+
+TEST_F(DAO_XX0100Test, LaTablaEnteraViajaConLosValoresQueQuedaronGuardados)
+{
+    fila("Direccion", "CALLE 1");
+    fila("Impuesto1", "IVA", "19");
+    Transaccion t(ConexionBD());
+    dao.setVariable("Direccion", "CALLE 2");
+
+    ASSERT_TRUE(dao.anunciarTabla());
+    ASSERT_TRUE(t.commit());
+
+    QStringList cola = colaXX0100();
+    ASSERT_EQ(cola.size(), 3);
+    EXPECT_EQ(cola.takeFirst(), "1 26 E 000000000000000");
+    cola.sort();
+    EXPECT_THAT(cola, ElementsAre("2 26 A 000000000000000 Direccion|CALLE 2| ",
+                                  "2 26 A 000000000000000 Impuesto1|IVA|19"));
+}
+
+TEST_F(DAO_XX0100Test, UnAvisoRechazadoDejaLaTablaComoEstaba)
+{
+    fila("Direccion", "CALLE 1");
+    fallaLaTabla("COMUNICACIONES", "INSERT", "NEW.Tabla = 26");
+    dialogos->expectMessage(Kind::Plain);
+    {
+        Transaccion t(ConexionBD());
+        dao.setVariable("Direccion", "CALLE 2");
+
+        EXPECT_FALSE(dao.anunciarTabla());
+        EXPECT_FALSE(t.commit());
+    }
+
+    reparaLasTablas();
+    EXPECT_THAT(nombres(), ElementsAre("Direccion"));
+    EXPECT_EQ(dao.getVariable("Direccion"), "CALLE 1");
+    EXPECT_TRUE(colaXX0100().isEmpty());
+    EXPECT_EQ(dialogos->pending(), 0);
+}
 
 // ---- Generic reads and writes ----
 

@@ -1,11 +1,14 @@
 #include "parties/DAO_Terceros.h"
 
+#include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 
 #include "support/PruebaConBase.h"
 #include "support/TextoLegible.h"
 
 #include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
 
 namespace {
 
@@ -36,9 +39,78 @@ protected:
         s.idCliente = QStringLiteral("INST");
         return s;
     }
+    // The branches as "IdSyA|Nombre|Direccion|Telefono", by key.
+    static QStringList sucursales()
+    {
+        QStringList r;
+        Recordset rs = ConexionBD().Query("SELECT * FROM SUCYAGEN ORDER BY ID");
+        for (; !rs.eof(); rs.MoveNext()) {
+            r << QStringList{rs.texto("IdSyA"), rs.texto("Nombre"), rs.texto("Direccion"),
+                             rs.texto("Telefono")}
+                     .join(u'|');
+        }
+        return r;
+    }
+    // The branches' outbox rows as "function/destination" and the first eight values, in order.
+    static QStringList avisos()
+    {
+        QStringList r;
+        Recordset rs =
+            ConexionBD().Query("SELECT * FROM COMUNICACIONES WHERE Tabla = 13 ORDER BY Id");
+        for (; !rs.eof(); rs.MoveNext()) {
+            QStringList campos;
+            for (int i = 1; i <= 8; ++i) {
+                campos << rs.texto(QString("Campo%1").arg(i));
+            }
+            r << rs.texto("Funcion") + "/" + rs.texto("Destino") + " " + campos.join(u'|');
+        }
+        return r;
+    }
+
     DAO_Terceros dao;
     FichaTercero duenio;
 };
+
+TEST_F(DAO_TercerosSucursalesTest, ABranchAndItsNoticeLandTogetherAsStored)
+{
+    ASSERT_TRUE(dao.registrarSucursal(duenio, sucursal("CENTRO", "MEDELLIN")));
+    FichaSucursal cambio = dao.getSucursal("0500100001", "900100");
+    cambio.Telefono = QStringLiteral("777");
+
+    ASSERT_TRUE(dao.actualizarSucursal(cambio));
+
+    EXPECT_THAT(sucursales(), ElementsAre("0500100001|CENTRO|CRA 1|777"));
+    EXPECT_THAT(avisos(),
+                ElementsAre("A/000000000000000 1|40|900100|0500100001|CENTRO|CRA 1|555|INST",
+                            "A/000000000000000 1|40|900100|0500100001|CENTRO|CRA 1|777|INST"));
+}
+
+TEST_F(DAO_TercerosSucursalesTest, ARefusedNoticeLeavesTheBranchesAsTheyWere)
+{
+    ASSERT_TRUE(dao.registrarSucursal(duenio, sucursal("CENTRO", "MEDELLIN")));
+    FichaSucursal cambio = dao.getSucursal("0500100001", "900100");
+    cambio.Nombre = QStringLiteral("CENTRO 2");
+    fallaLaTabla("COMUNICACIONES", "INSERT", "NEW.Tabla = 13");
+    dialogos->expectMessage(MessagePresenter::Kind::Plain);
+    dialogos->expectMessage(MessagePresenter::Kind::Plain);
+
+    EXPECT_FALSE(dao.actualizarSucursal(cambio));
+    EXPECT_FALSE(dao.registrarSucursal(duenio, sucursal("NORTE", "MEDELLIN")));
+
+    reparaLasTablas();
+    EXPECT_THAT(sucursales(), ElementsAre("0500100001|CENTRO|CRA 1|555"));
+    EXPECT_EQ(avisos().size(), 1);
+    EXPECT_EQ(dialogos->pending(), 0);
+}
+
+TEST_F(DAO_TercerosSucursalesTest, TheRequestForTheBranchesGoesToTheCentralServer)
+{
+    ASSERT_TRUE(dao.solicitarSucursales());
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Servicio = 1 AND Tabla = 13 AND "
+                     "Funcion = 'A' AND Destino = '000000000000000'"),
+              1);
+}
 
 TEST_F(DAO_TercerosSucursalesTest, AnUpdateWritesNameAddressAndTelephoneOnlyWhereTheBranchIs)
 {

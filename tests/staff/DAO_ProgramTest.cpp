@@ -179,6 +179,45 @@ TEST_F(AsistenciaTest, ElIngresoQueSeHaceFilaSeEncolaParaElServidorCentral)
         ::testing::AllOf(::testing::HasSubstr("2024-03-15"), ::testing::HasSubstr("MESERO O'UNO")));
 }
 
+TEST_F(AsistenciaTest, LaFilaDelIngresoYSuAvisoLleganJuntosConLosMismosValores)
+{
+    fila("2024-03-15", "MESERO O'UNO", "08:00:00", QVariant());
+
+    dao.setIngreso();
+
+    Recordset rs = ConexionBD().Query("SELECT * FROM COMUNICACIONES");
+    ASSERT_EQ(rs.RecordCount(), 1);
+    QStringList campos;
+    for (int i = 1; i <= 12; ++i) {
+        campos << rs.texto(QString("Campo%1").arg(i));
+    }
+    EXPECT_EQ(rs.texto("Tabla") + "/" + rs.texto("Funcion") + "/" + rs.texto("Destino"),
+              "15/A/000000000000000");
+    EXPECT_EQ(campos.join(u'|'), "2024-03-15|MESERO O'UNO|||08:00:00|12:30:45|2|Abierto||||");
+}
+
+TEST_F(AsistenciaTest, UnAvisoRechazadoDejaLaAsistenciaComoEstaba)
+{
+    fila("2024-03-15", "BETO", "08:00:00", "09:00:00");
+    fallaLaTabla("COMUNICACIONES", "INSERT", "NEW.Tabla = 15");
+    dialogos->expectMessage(Kind::Plain);
+    dialogos->expectMessage(Kind::Plain);
+
+    // A first login (its row would be added) and a later one (its row would change).
+    dao.setIngreso();
+    entrar("BETO");
+    dao.setIngreso();
+
+    reparaLasTablas();
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM Program WHERE Nombre = ?", {QString("MESERO O'UNO")}),
+              0);
+    Recordset beto = ConexionBD().Query("SELECT * FROM Program WHERE Nombre = 'BETO'");
+    EXPECT_EQ(beto.texto("Salida"), "09:00:00");
+    EXPECT_EQ(beto.entero("Accesos"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
+    EXPECT_EQ(dialogos->pending(), 0);
+}
+
 TEST_F(AsistenciaTest, DosEstacionesQueAnotanALaMismaPersonaALaVezDejanUnaFilaConLosDosIngresos)
 {
     fila("2024-03-15", "BETO", "08:00:00", QVariant());
