@@ -52,7 +52,9 @@ set(escritores "COMANDAS|Comandas|^src/data/DiarioComandas\\."
                 "COMANCYG|Comancyg|^src/data/EscrituraComanCyG\\."
                 "TERCEROS|Terceros|^src/parties/DAO_Terceros\\."
                 "COSTOS|Costos|^src/recipes/DAO_Costos\\."
-                "ENTREFECTIVO|EntrEfectivo|^src/payment/DAO_EntrEfectivo\\.")
+                "ENTREFECTIVO|EntrEfectivo|^src/payment/DAO_EntrEfectivo\\."
+                "INSUMOS|Insumos|^src/stock/EscrituraInsumos\\."
+                "PRODUCTOS|Productos|^src/data/EscrituraProductos\\.")
 
 set(todas "")
 foreach(escritor IN LISTS escritores)

@@ -4,9 +4,11 @@
 #include "parties/DAO_Terceros.h"
 #include "recipes/DAO_Rzs.h"
 #include "stock/DAO_Inventar.h"
+#include "stock/EscrituraInsumos.h"
 
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
+#include "data/EscrituraProductos.h"
 #include "data/ModuleMsg.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
@@ -23,12 +25,10 @@ bool OperacionesServidor::SubirDatos()
     const QString central = DAO_Comunicaciones::kServidorCentral;
     Transaccion t(ConexionBD());
     const bool escrito =
-        outbox.setSolicitud(DAO_Comunicaciones::Insumos, QStringLiteral("E"), central, QString()) &&
-        outbox.setSolicitud(DAO_Comunicaciones::Productos, QStringLiteral("E"), central,
-                            QString()) &&
+        EscrituraInsumos::solicitarBorradoTotal() && EscrituraProductos::solicitarBorradoTotal() &&
         outbox.setSolicitud(DAO_Comunicaciones::Rzs, QStringLiteral("E"), central, QString()) &&
-        outbox.setListaInusmos(DAO_Inventar().getAllRs()) &&
-        outbox.setListaProductos(DAO_Productos().getAllRs()) &&
+        EscrituraInsumos::anunciarTabla(DAO_Inventar().getAllRs()) &&
+        EscrituraProductos::anunciarTabla(DAO_Productos().getAllRs()) &&
         outbox.setListaRzs(DAO_Rzs().getAllRs());
     // Half an upload would leave the central server with the deletions and without the rows.
     if (!escrito) {
