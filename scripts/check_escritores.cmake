@@ -53,11 +53,13 @@ set(escritores "COMANDAS|Comandas|^src/data/DiarioComandas\\."
                 "TERCEROS|Terceros|^src/parties/DAO_Terceros\\."
                 "COSTOS|Costos|^src/recipes/DAO_Costos\\."
                 "ENTREFECTIVO|EntrEfectivo|^src/payment/DAO_EntrEfectivo\\."
-                "SUCYAGEN|SucYAgen|^src/parties/DAO_Terceros\\."
-                "PROGRAM|Program|^src/staff/DAO_Program\\."
-                "RZS|Rzs|^src/recipes/DAO_Rzs\\."
-                "CONGEN|Congen|^src/closing/EscrituraConGen\\."
-                "XX0100|XX0100|^src/data/DAO_XX0100\\.")
+                "SUCYAGEN|SucYAgen|^src/parties/DAO_Terceros\."
+                "PROGRAM|Program|^src/staff/DAO_Program\."
+                "RZS|Rzs|^src/recipes/DAO_Rzs\."
+                "CONGEN|Congen|^src/closing/EscrituraConGen\."
+                "XX0100|XX0100|^src/data/DAO_XX0100\."
+                "INSUMOS|Insumos|^src/stock/EscrituraInsumos\."
+                "PRODUCTOS|Productos|^src/data/EscrituraProductos\.")
 
 set(todas "")
 foreach(escritor IN LISTS escritores)

@@ -9,7 +9,7 @@
 #include "stock/DAO_PUCAB.h"
 
 #include "data/Configuracion.h"
-#include "data/DAO_Comunicaciones.h"
+#include "data/EscrituraProductos.h"
 #include "data/DAO_Correcciones.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
@@ -107,12 +107,6 @@ std::optional<QByteArray> leerArchivo(const QString &ruta)
         return std::nullopt;
     }
     return archivo.readAll();
-}
-
-void encolarProducto(const Recordset &rs, const QString &funcion)
-{
-    DAO_Comunicaciones().registrarCambio(rs, DAO_Comunicaciones::Productos, funcion,
-                                         DAO_Comunicaciones::kServidorCentral);
 }
 
 } // namespace
@@ -316,18 +310,19 @@ qint32 DAO_Productos::registrarProducto(FichaProducto &ficha, const QString &rut
         valores << p;
     }
     valores << (imagen ? QVariant(*imagen) : QVariant());
-    db.comando(
-        QStringLiteral("INSERT INTO PRODUCTOS (Categoria, Negocio, NombreProducto, "
-                       "PrecioUnidad, CodigoAB, ImpX, ImpVr, CodigoBarras, Precio1, Precio2, "
-                       "Precio3, Precio4, Precio5, Precio6, Precio7, Precio8, Precio9, "
-                       "Imagen, Actualiza) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'X')"),
-        valores);
+    if (!EscrituraProductos::insertar(
+            QStringLiteral("Categoria, Negocio, NombreProducto, PrecioUnidad, CodigoAB, ImpX, "
+                           "ImpVr, CodigoBarras, Precio1, Precio2, Precio3, Precio4, Precio5, "
+                           "Precio6, Precio7, Precio8, Precio9, Imagen, Actualiza"),
+            QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'X'"), valores)) {
+        return -1;
+    }
     DAO_Correcciones().registrar(nueva.CodigoAB + QStringLiteral(" - ") + nombre,
                                  QStringLiteral("Nuevo Producto"), QStringLiteral("Productos"), 1,
                                  QStringLiteral("0"), QStringLiteral("0"));
-    encolarProducto(getProductoRs(nueva.CodigoAB), QStringLiteral("A"));
-    if (!t.commit()) {
+    // The row travels as it reads back, with the columns of its tax slot in the common regime.
+    Recordset registrada = getProductoRs(nueva.CodigoAB);
+    if (!registrada.ok() || !EscrituraProductos::anunciarFila(registrada) || !t.commit()) {
         return -1;
     }
     ficha.CodigoAB = nueva.CodigoAB;
@@ -354,35 +349,37 @@ bool DAO_Productos::actualizarProducto(const FichaProducto &ficha, const QString
         return false;
     }
     // An emptied category or area is stored empty: no text stands in for "none".
-    db.comando(
-        QStringLiteral("UPDATE PRODUCTOS SET Categoria = ?, Negocio = ?, NombreProducto = ?, "
-                       "PrecioUnidad = ?, CodigoAB = ?, ImpX = ?, ImpVr = ?, CodigoBarras = ?, "
-                       "Precio1 = ?, Precio2 = ?, Precio3 = ? WHERE CodigoAB = ?"),
-        {ficha.Categoria.toUpper(), ficha.Negocio.toUpper(), nombre, ficha.PrecioUnidad,
-         ficha.CodigoAB, int(ficha.ImpX), ficha.ImpVr, ficha.CodigoBarras, ficha.PreciosBase[0],
-         ficha.PreciosBase[1], ficha.PreciosBase[2], ficha.CodigoAB});
+    QString asignaciones =
+        QStringLiteral("Categoria = ?, Negocio = ?, NombreProducto = ?, PrecioUnidad = ?, "
+                       "CodigoAB = ?, ImpX = ?, ImpVr = ?, CodigoBarras = ?, Precio1 = ?, "
+                       "Precio2 = ?, Precio3 = ?");
+    QVariantList valores{ficha.Categoria.toUpper(),
+                         ficha.Negocio.toUpper(),
+                         nombre,
+                         ficha.PrecioUnidad,
+                         ficha.CodigoAB,
+                         int(ficha.ImpX),
+                         ficha.ImpVr,
+                         ficha.CodigoBarras,
+                         ficha.PreciosBase[0],
+                         ficha.PreciosBase[1],
+                         ficha.PreciosBase[2]};
     if (imagen) {
-        db.comando(QStringLiteral("UPDATE PRODUCTOS SET Imagen = ? WHERE CodigoAB = ?"),
-                   {*imagen, ficha.CodigoAB});
+        asignaciones += QStringLiteral(", Imagen = ?");
+        valores << *imagen;
     }
-    encolarProducto(
-        db.Query(QStringLiteral("SELECT * FROM PRODUCTOS WHERE CodigoAB = ?"), {ficha.CodigoAB}),
-        QStringLiteral("A"));
+    if (EscrituraProductos::actualizar(ficha.CodigoAB, asignaciones, valores,
+                                       EscrituraProductos::Aviso::Anunciada) < 0) {
+        return false;
+    }
     return t.commit();
 }
 
 int DAO_Productos::setImpuesto(const QString &codigo, qint16 impx)
 {
-    clsConnAdmin &db = ConexionBD();
-    const int n = db.comando(QStringLiteral("UPDATE PRODUCTOS SET ImpX = ? WHERE CodigoAB = ?"),
-                             {int(impx), codigo});
-    if (n <= 0) {
-        return n;
-    }
-    encolarProducto(
-        db.Query(QStringLiteral("SELECT * FROM PRODUCTOS WHERE CodigoAB = ?"), {codigo}),
-        QStringLiteral("A"));
-    return db.transactionFailed() ? -1 : 1;
+    const int n = EscrituraProductos::actualizar(codigo, QStringLiteral("ImpX = ?"), {int(impx)},
+                                                 EscrituraProductos::Aviso::Anunciada);
+    return n > 0 ? 1 : n;
 }
 
 bool DAO_Productos::Eliminar(const QString &Codigo, bool total)
@@ -399,9 +396,8 @@ bool DAO_Productos::Eliminar(const QString &Codigo, bool total)
     }
     db.comando(QStringLiteral("DELETE FROM Preferenciasx WHERE Categoria = ?"),
                {producto.texto(QStringLiteral("NombreProducto"))});
-    encolarProducto(producto, QStringLiteral("E"));
-    db.comando(QStringLiteral("DELETE FROM PRODUCTOS WHERE CodigoAB = ?"), {Codigo});
-    if (!InsumosDeProductos::liberarInsumoProducto(Codigo, total)) {
+    if (!EscrituraProductos::borrar(producto) ||
+        !InsumosDeProductos::liberarInsumoProducto(Codigo, total)) {
         return false;
     }
     return t.commit();

@@ -4,9 +4,10 @@
 #include "parties/DAO_Terceros.h"
 #include "recipes/DAO_Rzs.h"
 #include "stock/DAO_Inventar.h"
+#include "stock/EscrituraInsumos.h"
 
 #include "data/Configuracion.h"
-#include "data/DAO_Comunicaciones.h"
+#include "data/EscrituraProductos.h"
 #include "data/ModuleMsg.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
@@ -18,15 +19,12 @@ bool OperacionesServidor::SolicitarSucursales()
 
 bool OperacionesServidor::SubirDatos()
 {
-    DAO_Comunicaciones outbox;
-    const QString central = DAO_Comunicaciones::kServidorCentral;
     Transaccion t(ConexionBD());
     const bool escrito =
-        outbox.setSolicitud(DAO_Comunicaciones::Insumos, QStringLiteral("E"), central, QString()) &&
-        outbox.setSolicitud(DAO_Comunicaciones::Productos, QStringLiteral("E"), central,
-                            QString()) &&
-        DAO_Rzs().pedirBorradoCentral() && outbox.setListaInusmos(DAO_Inventar().getAllRs()) &&
-        outbox.setListaProductos(DAO_Productos().getAllRs()) && DAO_Rzs().enviarTodas();
+        EscrituraInsumos::solicitarBorradoTotal() && EscrituraProductos::solicitarBorradoTotal() &&
+        DAO_Rzs().pedirBorradoCentral() &&
+        EscrituraInsumos::anunciarTabla(DAO_Inventar().getAllRs()) &&
+        EscrituraProductos::anunciarTabla(DAO_Productos().getAllRs()) && DAO_Rzs().enviarTodas();
     // Half an upload would leave the central server with the deletions and without the rows.
     if (!escrito) {
         t.rollback();

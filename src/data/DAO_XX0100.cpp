@@ -3,6 +3,7 @@
 #include "Configuracion.h"
 #include "DAO_Comunicaciones.h"
 #include "DAO_Correcciones.h"
+#include "EscrituraProductos.h"
 #include "FechaControl.h"
 #include "FormatoFijo.h"
 #include "ModuleMsg.h"
@@ -408,10 +409,11 @@ Recordset DAO_XX0100::lista_Tipos_Impuesto()
 
 void DAO_XX0100::CambiarRegimen(const QString &regimen)
 {
+    // The mark Actualiza, not the outbox, takes every rewritten product to the synchroniser.
     if (RegimenTributario::esComunEstablecimiento(regimen)) {
-        ConexionBD().comando(QStringLiteral("UPDATE PRODUCTOS SET IMPX = 1, ACTUALIZA = 'X'"));
+        EscrituraProductos::actualizarTodos(QStringLiteral("IMPX = 1, ACTUALIZA = 'X'"));
     } else {
-        ConexionBD().comando(QStringLiteral("UPDATE PRODUCTOS SET IMPX = 0, ACTUALIZA = 'X'"));
+        EscrituraProductos::actualizarTodos(QStringLiteral("IMPX = 0, ACTUALIZA = 'X'"));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "BloqueoProductos.h"
 
 #include "data/DAO_XX0100.h"
+#include "data/EscrituraProductos.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
@@ -77,8 +78,9 @@ bool BloqueoProductos::guardarMarcas(const QList<MarcaProducto> &marcas)
         if (marca == porNombre.constEnd()) {
             continue;
         }
-        if (db.comando(QStringLiteral("UPDATE PRODUCTOS SET Bloquear = ? WHERE CodigoAB = ?"),
-                       {*marca, rs.texto(QStringLiteral("CodigoAB"))}) < 0) {
+        if (EscrituraProductos::actualizar(rs.texto(QStringLiteral("CodigoAB")),
+                                           QStringLiteral("Bloquear = ?"), {*marca},
+                                           EscrituraProductos::Aviso::Local) < 0) {
             return false;
         }
     }

@@ -1,11 +1,11 @@
 #include "DAO_Inventar.h"
 
 #include "DAO_PUCAB.h"
+#include "EscrituraInsumos.h"
 #include "NumeroCampo.h"
 
 #include "data/Configuracion.h"
 #include "data/CuentasContables.h"
-#include "data/DAO_Comunicaciones.h"
 #include "data/DAO_Correcciones.h"
 #include "data/DAO_XX0100.h"
 #include "data/ModuleMsg.h"
@@ -59,14 +59,6 @@ void auditar(const QString &nombre, const QString &concepto)
 {
     DAO_Correcciones().registrar(nombre, concepto, QStringLiteral("Insumos"), 1,
                                  QStringLiteral("0"), QStringLiteral("0"));
-}
-
-void encolarFila(const QString &codigo, const QString &funcion)
-{
-    Recordset rs =
-        ConexionBD().Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Codigo = ?"), {codigo});
-    DAO_Comunicaciones().registrarCambio(rs, DAO_Comunicaciones::Insumos, funcion,
-                                         DAO_Comunicaciones::kServidorCentral);
 }
 
 // The fields a line of the presentation grid carries onto the item it stands for.
@@ -296,35 +288,39 @@ qint32 DAO_Inventar::registrarInsumo(const FichaInsumo &ficha)
         return -1;
     }
     const QString nombre = ficha.Nombre.toUpper();
-    db.comando(
-        QStringLiteral("INSERT INTO INSUMOS (Codigo, Nombre, Tipo, Categoria, Medida, Cantidad, "
-                       "Padre, Empaque, Inventario, Stock, StockMx, EsProducto, Costo, "
-                       "CostoEstimado, \"tipo costo\", Standar, lProduccion, UInvF, UInvC) "
-                       "VALUES (?, ?, 'PEPS', ?, ?, ?, ?, 'Ninguno', ?, ?, ?, ?, 0, ?, ?, "
-                       "'Standar de Calidad', 'Ninguno', ?, 0)"),
-        {cod, nombre.left(200), ficha.Categoria, ficha.Medida,
-         ficha.Cantidad > 0 ? ficha.Cantidad : 1.0, ficha.Padre.isEmpty() ? cod : ficha.Padre,
-         int(ficha.Inventario), ficha.Stock, ficha.StockMx, ficha.EsProducto, ficha.CostoEstimado,
-         ficha.TipoCosto, kFechaRegistro});
+    // The audit row goes first so that its notice, as before, precedes the supply's.
     auditar(cod + QStringLiteral(" - ") + nombre, QStringLiteral("Nuevo Inusmo"));
-    encolarFila(cod, QStringLiteral("A"));
+    if (!EscrituraInsumos::insertar(
+            cod,
+            QStringLiteral("Codigo, Nombre, Tipo, Categoria, Medida, Cantidad, Padre, Empaque, "
+                           "Inventario, Stock, StockMx, EsProducto, Costo, CostoEstimado, "
+                           "\"tipo costo\", Standar, lProduccion, UInvF, UInvC"),
+            QStringLiteral("?, ?, 'PEPS', ?, ?, ?, ?, 'Ninguno', ?, ?, ?, ?, 0, ?, ?, "
+                           "'Standar de Calidad', 'Ninguno', ?, 0"),
+            {cod, nombre.left(200), ficha.Categoria, ficha.Medida,
+             ficha.Cantidad > 0 ? ficha.Cantidad : 1.0, ficha.Padre.isEmpty() ? cod : ficha.Padre,
+             int(ficha.Inventario), ficha.Stock, ficha.StockMx, ficha.EsProducto,
+             ficha.CostoEstimado, ficha.TipoCosto, kFechaRegistro})) {
+        return -1;
+    }
     RegistrarPreparacion(cod);
     return t.commit() ? codigo : -1;
 }
 
-bool DAO_Inventar::actualizarFila(const FichaInsumo &ficha)
+bool DAO_Inventar::actualizarFila(const FichaInsumo &ficha, EscrituraInsumos::Aviso aviso)
 {
-    clsConnAdmin &db = ConexionBD();
-    return db.comando(QStringLiteral(
-                          "UPDATE INSUMOS SET Nombre = ?, Tipo = ?, Inventario = ?, Medida = ?, "
-                          "Cantidad = ?, Stock = ?, StockMx = ?, Costo = ?, \"tipo costo\" = ?, "
-                          "Empaque = 'Ninguno', Standar = ?, Categoria = ?, EsProducto = ?, "
-                          "UInvC = ?, UInvF = ?, CostoEstimado = ?, Padre = ? WHERE Codigo = ?"),
-                      {ficha.Nombre.toUpper(), ficha.Tipo, int(ficha.Inventario), ficha.Medida,
-                       ficha.Cantidad, ficha.Stock, ficha.StockMx, ficha.Costo, ficha.TipoCosto,
-                       ficha.Standar, ficha.Categoria, ficha.EsProducto, ficha.UInvC,
-                       ficha.UInvF.isValid() ? ficha.UInvF.toString(Qt::ISODate) : kFechaCero,
-                       ficha.CostoEstimado, ficha.Padre, ficha.Codigo}) >= 0;
+    return EscrituraInsumos::actualizar(
+               ficha.Codigo,
+               QStringLiteral("Nombre = ?, Tipo = ?, Inventario = ?, Medida = ?, Cantidad = ?, "
+                              "Stock = ?, StockMx = ?, Costo = ?, \"tipo costo\" = ?, "
+                              "Empaque = 'Ninguno', Standar = ?, Categoria = ?, EsProducto = ?, "
+                              "UInvC = ?, UInvF = ?, CostoEstimado = ?, Padre = ?"),
+               {ficha.Nombre.toUpper(), ficha.Tipo, int(ficha.Inventario), ficha.Medida,
+                ficha.Cantidad, ficha.Stock, ficha.StockMx, ficha.Costo, ficha.TipoCosto,
+                ficha.Standar, ficha.Categoria, ficha.EsProducto, ficha.UInvC,
+                ficha.UInvF.isValid() ? ficha.UInvF.toString(Qt::ISODate) : kFechaCero,
+                ficha.CostoEstimado, ficha.Padre},
+               aviso) >= 0;
 }
 
 bool DAO_Inventar::modificarInsumo(const FichaInsumo &ficha, bool presentaciones)
@@ -337,11 +333,13 @@ bool DAO_Inventar::modificarInsumo(const FichaInsumo &ficha, bool presentaciones
         return false;
     }
 
-    actualizarFila(ficha);
+    // The audit row goes first so that its notice, as before, precedes the supply's.
     RegistrarPreparacion(ficha.Codigo);
     auditar(ficha.Codigo + QStringLiteral(" - ") + ficha.Nombre,
             QStringLiteral("Modificacion Inusmo"));
-    encolarFila(ficha.Codigo, QStringLiteral("A"));
+    if (!actualizarFila(ficha, EscrituraInsumos::Aviso::Anunciada)) {
+        return false;
+    }
 
     const bool base = ficha.Padre == ficha.Codigo;
     if (presentaciones && base && !ficha.Presentaciones.isEmpty() &&
@@ -377,22 +375,7 @@ bool DAO_Inventar::modificarInsumo(const FichaInsumo &ficha, bool presentaciones
 
 bool DAO_Inventar::EliminarInsumo(const QString &codigo)
 {
-    clsConnAdmin &db = ConexionBD();
-    Transaccion t(db);
-    DAO_Comunicaciones outbox;
-    const QString central = DAO_Comunicaciones::kServidorCentral;
-    Recordset familia =
-        db.Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Padre = ? ORDER BY Codigo"), {codigo});
-    for (familia.MoveFirst(); !familia.eof(); familia.MoveNext()) {
-        outbox.registrarCambio(familia, DAO_Comunicaciones::Insumos, QStringLiteral("E"), central);
-    }
-    db.comando(QStringLiteral("DELETE FROM INSUMOS WHERE Padre = ?"), {codigo});
-    Recordset propia = db.Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Codigo = ?"), {codigo});
-    if (!propia.eof()) {
-        outbox.registrarCambio(propia, DAO_Comunicaciones::Insumos, QStringLiteral("E"), central);
-        db.comando(QStringLiteral("DELETE FROM INSUMOS WHERE Codigo = ?"), {codigo});
-    }
-    return t.commit();
+    return EscrituraInsumos::borrar(codigo);
 }
 
 qint16 DAO_Inventar::getCodigoInvetario(const QString &nombre)
@@ -596,8 +579,8 @@ QString DAO_Inventar::getNombresInsumosSql(int resultados, bool Raiz)
 
 bool DAO_Inventar::setCostoUEPS(double costo, const QString &Codigo)
 {
-    return ConexionBD().comando(QStringLiteral("UPDATE INSUMOS SET Costo = ? WHERE Codigo = ?"),
-                                {costo, Codigo}) >= 0;
+    return EscrituraInsumos::actualizar(Codigo, QStringLiteral("Costo = ?"), {costo},
+                                        EscrituraInsumos::Aviso::Local) >= 0;
 }
 
 Recordset DAO_Inventar::getDetalleProductosRs()
@@ -743,9 +726,8 @@ Recordset DAO_Inventar::getAllInsumosRs()
 
 bool DAO_Inventar::setCostoEstimado(double newCostoEstimado, const QString &Codigo)
 {
-    return ConexionBD().comando(
-               QStringLiteral("UPDATE INSUMOS SET CostoEstimado = ? WHERE Codigo = ?"),
-               {newCostoEstimado, Codigo}) >= 0;
+    return EscrituraInsumos::actualizar(Codigo, QStringLiteral("CostoEstimado = ?"),
+                                        {newCostoEstimado}, EscrituraInsumos::Aviso::Local) >= 0;
 }
 
 bool DAO_Inventar::setUltimoRegistro(const FichaInsumo &ficha)
@@ -757,10 +739,11 @@ bool DAO_Inventar::setUltimoRegistro(const FichaInsumo &ficha)
     if (!existe.ok() || existe.eof()) {
         return false;
     }
-    return db.comando(QStringLiteral("UPDATE INSUMOS SET UInvC = ?, UInvF = ? WHERE Codigo = ?"),
-                      {Utilidades::RedondearCantidad(ficha.UInvC),
-                       ficha.UInvF.isValid() ? ficha.UInvF.toString(Qt::ISODate) : kFechaCero,
-                       ficha.Codigo}) > 0;
+    return EscrituraInsumos::actualizar(
+               ficha.Codigo, QStringLiteral("UInvC = ?, UInvF = ?"),
+               {Utilidades::RedondearCantidad(ficha.UInvC),
+                ficha.UInvF.isValid() ? ficha.UInvF.toString(Qt::ISODate) : kFechaCero},
+               EscrituraInsumos::Aviso::Local) > 0;
 }
 
 bool DAO_Inventar::EliminarPreparacion(const QString &codigo)
@@ -804,9 +787,10 @@ bool DAO_Inventar::ActualizaCostos(const QList<CostoReceta> &costosReceta)
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
     // The view reads each supply's own row only, so one statement prices every listed supply.
-    db.comando(QStringLiteral(
-        "UPDATE INSUMOS SET Costo = COALESCE((SELECT C.cVAlor FROM COSTOFINALINSUMOS AS C "
-        "WHERE C.Codigo = INSUMOS.Codigo), 0) WHERE LENGTH(Codigo) > 4"));
+    EscrituraInsumos::actualizarVarias(
+        QStringLiteral("Costo = COALESCE((SELECT C.cVAlor FROM COSTOFINALINSUMOS AS C WHERE "
+                       "C.Codigo = INSUMOS.Codigo), 0)"),
+        QStringLiteral("LENGTH(Codigo) > 4"));
     // A product's recipe cost, built on the costs just written, replaces its own; only products
     // with fixed recipe lines have one (side-dish and relation lines make no recipe cost).
     const QStringList conReceta = getProductosRecetaFija();
@@ -814,8 +798,8 @@ bool DAO_Inventar::ActualizaCostos(const QList<CostoReceta> &costosReceta)
         if (!conReceta.contains(c.Codigo)) {
             continue;
         }
-        db.comando(QStringLiteral("UPDATE INSUMOS SET Costo = ? WHERE Codigo = ?"),
-                   {c.Valor, c.Codigo});
+        EscrituraInsumos::actualizar(c.Codigo, QStringLiteral("Costo = ?"), {c.Valor},
+                                     EscrituraInsumos::Aviso::Local);
     }
     return t.commit();
 }
@@ -825,9 +809,10 @@ bool DAO_Inventar::setSaldoCierre()
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
     // A supply the balances leave out keeps its last count as its balance.
-    db.comando(QStringLiteral(
-        "UPDATE INSUMOS SET CantKal = COALESCE((SELECT ROUND(CAST(S.Saldo AS NUMERIC), 6) FROM "
-        "SaldoInsumosUltimoCierre AS S WHERE S.Codigo = INSUMOS.Codigo), UInvC, 0)"));
+    EscrituraInsumos::actualizarVarias(
+        QStringLiteral("CantKal = COALESCE((SELECT ROUND(CAST(S.Saldo AS NUMERIC), 6) FROM "
+                       "SaldoInsumosUltimoCierre AS S WHERE S.Codigo = INSUMOS.Codigo), UInvC, "
+                       "0)"));
     return t.commit();
 }
 
@@ -840,15 +825,11 @@ Recordset DAO_Inventar::getInsumosListaInventarioRs()
 
 int DAO_Inventar::setListaInventario(const QString &codigo, qint16 lista)
 {
-    clsConnAdmin &db = ConexionBD();
-    Transaccion t(db);
-    const int n = db.comando(QStringLiteral("UPDATE INSUMOS SET Inventario = ? WHERE Codigo = ? "
-                                            "AND LENGTH(TRIM(Codigo)) = 8"),
-                             {int(lista), codigo});
-    if (n == 0) {
-        t.rollback();
+    // Only a supply of eight characters takes a list: a class or a legacy code is left out.
+    if (codigo.trimmed().size() != 8) {
         return 0;
     }
-    encolarFila(codigo, QStringLiteral("A"));
-    return t.commit() ? 1 : -1;
+    const int n = EscrituraInsumos::actualizar(codigo, QStringLiteral("Inventario = ?"),
+                                               {int(lista)}, EscrituraInsumos::Aviso::Anunciada);
+    return n > 0 ? 1 : n;
 }

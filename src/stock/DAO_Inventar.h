@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EscrituraInsumos.h"
 #include "ExplosionReceta.h"
 #include "FichaItemInventar.h"
 #include "LineaConsumoItem.h"
@@ -68,8 +69,9 @@ public:
     // of its line and keeps its other stored values. False when the item does not exist (callers
     // load it first) or a write failed (nothing is kept).
     bool modificarInsumo(const FichaInsumo &ficha, bool presentaciones);
-    // The row's own update of modificarInsumo alone: no audit, no outbox row, no presentation.
-    bool actualizarFila(const FichaInsumo &ficha);
+    // The row's own update of modificarInsumo alone: no audit, no presentation; Local for a
+    // caller that queues the supply's notice itself later in its transaction.
+    bool actualizarFila(const FichaInsumo &ficha, EscrituraInsumos::Aviso aviso);
 
     // Deletes the item and its presentations (every row whose Padre is the code, then the row of
     // the code), queuing an "E" row for each. Recipe lines and movements stay. False when a write

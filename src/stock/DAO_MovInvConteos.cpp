@@ -7,6 +7,7 @@
 
 #include "ConceptoMovimiento.h"
 #include "DAO_Inventar.h"
+#include "EscrituraInsumos.h"
 #include "LibroMovInv.h"
 
 #include "data/Configuracion.h"
@@ -455,7 +456,7 @@ bool ConteoDeLista::actualizarInsumos()
         FichaInsumo f = fichas.value(codigo);
         f.UInvC = contado.value(codigo);
         f.UInvF = dia;
-        if (!inventario.actualizarFila(f)) {
+        if (!inventario.actualizarFila(f, EscrituraInsumos::Aviso::Local)) {
             return false;
         }
     }
@@ -518,9 +519,7 @@ bool ConteoDeLista::encolarFilas()
                                                     : insumos.value(codigos.at(e.indice));
         Recordset &rs = lecturas[l.lectura];
         rs.Move(l.fila);
-        filasCola << (e.tipo == EnCola::Insumo ? DAO_Comunicaciones::filaDeDatos(
-                                                     rs, DAO_Comunicaciones::Insumos, e.funcion,
-                                                     DAO_Comunicaciones::kServidorCentral)
+        filasCola << (e.tipo == EnCola::Insumo ? EscrituraInsumos::filaDeAviso(rs, e.funcion)
                                                : LibroMovInv::filaDeAviso(rs, e.funcion));
     }
     return DAO_Comunicaciones().insertarFilasDeDatos(filasCola);
