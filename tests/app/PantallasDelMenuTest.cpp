@@ -130,11 +130,7 @@ protected:
 };
 
 // Windows known to fail a finger still, by the menu's caption, with what fails in them.
-const QHash<QString, QString> kFaltasConocidas{
-    // Two check boxes squeezed by their layout: 41 and 12 pixels high.
-    {QStringLiteral("Configurar Cierre de Caja"),
-     QStringLiteral("chkImprimirAnulacionesCierre 41 px, chkImprimeComprasProveedores 12 px")},
-};
+const QHash<QString, QString> kFaltasConocidas{};
 
 TEST_F(PantallasDelMenuTest, CadaPantallaDelMenuCabeEnUnaPantallaDe1024x768)
 {

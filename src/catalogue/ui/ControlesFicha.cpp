@@ -8,20 +8,11 @@
 #include "controls/modTabla.h"
 #include "stock/DAO_Inventar.h"
 
-#include "data/TextoNumerico.h"
-
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
-
-QString ControlesFicha::dosDecimales(double valor)
-{
-    QLocale l = TextoNumerico::regional();
-    l.setNumberOptions(QLocale::OmitGroupSeparator);
-    return l.toString(valor, 'f', 2);
-}
 
 QTableWidget *ControlesFicha::grilla(const QString &nombre, const QStringList &titulos,
                                      QWidget *padre)

@@ -16,9 +16,6 @@ class TextValidador;
 // by column title, so that every frame looks and reads the same.
 class ControlesFicha {
 public:
-    // Money in a grid or a label: two decimals in the program's notation, without grouping.
-    static QString dosDecimales(double valor);
-
     static QTableWidget *grilla(const QString &nombre, const QStringList &titulos, QWidget *padre);
     static int columna(const QTableWidget *g, const QString &titulo);
     static QString celda(const QTableWidget *g, int fila, const QString &titulo);

@@ -11,6 +11,7 @@
 #include "stock/DAO_Inventar.h"
 
 #include "data/ModuleMsg.h"
+#include "data/Utilidades.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -36,7 +37,7 @@ MarcoReceta::MarcoReceta(QWidget *padre) : QGroupBox(QStringLiteral("Receta"), p
     msgReceta->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     cmdAddRz = ControlesFicha::boton(QStringLiteral("cmdAddRz"), BtnGeneral::Nuevo,
                                      QStringLiteral("Agregar uno"), this);
-    lblTotalReceta = new QLabel(ControlesFicha::dosDecimales(0), this);
+    lblTotalReceta = new QLabel(Utilidades::FormatoNumero(0, 2), this);
     lblTotalReceta->setObjectName(QStringLiteral("lblTotalReceta"));
     l->addWidget(msgReceta, 0, 0, 1, 3);
     l->addWidget(cmdAddRz, 1, 0, Qt::AlignLeft);
@@ -84,8 +85,7 @@ QList<FichaItem::LineaReceta> MarcoReceta::lineas() const
             ControlesFicha::celda(msgReceta, r, QStringLiteral("CODIGO")),
             ControlesFicha::celda(msgReceta, r, QStringLiteral("NOMBRE")),
             ControlesFicha::celda(msgReceta, r, QStringLiteral("CNT")),
-            ControlesFicha::celda(msgReceta, r, QStringLiteral("MEDIDA")),
-            RegistroItem::numero(ControlesFicha::celda(msgReceta, r, QStringLiteral("COSTO")))};
+            ControlesFicha::celda(msgReceta, r, QStringLiteral("MEDIDA")), costoLinea(r)};
     }
     return lineas;
 }
@@ -117,7 +117,10 @@ void MarcoReceta::agregarFilaReceta(const FichaItem::LineaReceta &l)
     ControlesFicha::ponerCelda(msgReceta, r, QStringLiteral("CNT"), l.Cantidad);
     ControlesFicha::ponerCelda(msgReceta, r, QStringLiteral("MEDIDA"), l.Medida);
     ControlesFicha::ponerCelda(msgReceta, r, QStringLiteral("COSTO"),
-                               ControlesFicha::dosDecimales(l.Costo));
+                               Utilidades::FormatoNumero(l.Costo, 2));
+    // The cell shows the cost to the cent; the sum and the saving take it whole.
+    msgReceta->item(r, ControlesFicha::columna(msgReceta, QStringLiteral("COSTO")))
+        ->setData(Qt::UserRole, l.Costo);
     ControlesFicha::ponerIconos(msgReceta, r);
     msgReceta->setCurrentCell(r, 0);
 }
@@ -143,9 +146,16 @@ void MarcoReceta::actualizarCosto()
 {
     double total = 0;
     for (int r = 0; r < msgReceta->rowCount(); ++r) {
-        total += RegistroItem::numero(ControlesFicha::celda(msgReceta, r, QStringLiteral("COSTO")));
+        total += costoLinea(r);
     }
-    lblTotalReceta->setText(ControlesFicha::dosDecimales(total));
+    lblTotalReceta->setText(Utilidades::FormatoNumero(total, 2));
+}
+
+double MarcoReceta::costoLinea(int fila) const
+{
+    const QTableWidgetItem *i =
+        msgReceta->item(fila, ControlesFicha::columna(msgReceta, QStringLiteral("COSTO")));
+    return i ? i->data(Qt::UserRole).toDouble() : 0.0;
 }
 
 void MarcoReceta::clicReceta(int fila, int col)

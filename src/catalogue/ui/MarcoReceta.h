@@ -36,6 +36,7 @@ private:
     void elegirInsumoRz(QStringList &fila);
     void aceptarRz();
     void clicReceta(int fila, int columna);
+    [[nodiscard]] double costoLinea(int fila) const;
 
     FichaInsumo InsumoReceta;
 

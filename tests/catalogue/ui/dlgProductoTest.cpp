@@ -1,6 +1,7 @@
 #include "catalogue/ui/dlgProducto.h"
 
 #include "catalogue/PruebaCatalogo.h"
+#include "support/ui/CapturaPantalla.h"
 #include "support/ui/TocarPantalla.h"
 #include "catalogue/RegistroItem.h"
 #include "controls/BtnGeneral.h"
@@ -133,11 +134,11 @@ TEST_F(dlgProductoTest, UnItemNuevoConRecetaGuardaSuCostoCalculadoYSuProducto)
 
     lineaReceta("10010101", "POLLO", "3");
 
-    EXPECT_THAT(columnaGrilla("msgReceta", 4), ElementsAre("4500,00"));
-    EXPECT_EQ(control<QLabel>("lblTotalReceta")->text(), QStringLiteral("4500,00"));
+    EXPECT_THAT(columnaGrilla("msgReceta", 4), ElementsAre("4.500,00"));
+    EXPECT_EQ(control<QLabel>("lblTotalReceta")->text(), QStringLiteral("4.500,00"));
 
     lineaReceta("10010102", "ARROZ", "2");
-    EXPECT_EQ(control<QLabel>("lblTotalReceta")->text(), QStringLiteral("5100,00"));
+    EXPECT_EQ(control<QLabel>("lblTotalReceta")->text(), QStringLiteral("5.100,00"));
     dialogos->answerQuestion(true);
     clicCelda("msgReceta", 0, "Eliminar");
 
@@ -543,5 +544,39 @@ TEST_F(dlgProductoTest, NuevoOExistenteSegunLaLongitudDelPrefijoConfigurado)
         EXPECT_EQ(RegistroItem::esNuevo(c.codigo), c.nuevo) << c.prefijo << " " << c.codigo;
     }
 }
+
+// The recipe's costs are shown to the cent in the notation of every screen, thousands grouped,
+// and added up whole, not as the rounded texts show them.
+struct CasoCostoReceta {
+    const char *nombre;
+    double costo;
+    const char *linea;
+    const char *total;
+};
+
+class CostoRecetaEnPantalla : public dlgProductoTest,
+                              public ::testing::WithParamInterface<CasoCostoReceta> {};
+
+TEST_P(CostoRecetaEnPantalla, SeMuestraAgrupadoYSeSumaEntero)
+{
+    const CasoCostoReceta &c = GetParam();
+    item("10010106", "SAL", c.costo);
+    item("10010107", "AZUCAR", c.costo);
+    abrir();
+    marcar("chkPreparo");
+
+    lineaReceta("10010106", "SAL", "1");
+    lineaReceta("10010107", "AZUCAR", "1");
+    captura::pantalla(QStringLiteral("receta ") + QString::fromUtf8(c.nombre));
+
+    EXPECT_THAT(columnaGrilla("msgReceta", 4), ElementsAre(c.linea, c.linea));
+    EXPECT_EQ(control<QLabel>("lblTotalReceta")->text(), QString::fromUtf8(c.total));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CostoRecetaEnPantalla,
+    ::testing::Values(CasoCostoReceta{"MilesAgrupados", 1000.4, "1.000,40", "2.000,80"},
+                      CasoCostoReceta{"CentavosQueElTextoNoMuestra", 2.004, "2,00", "4,01"}),
+    [](const ::testing::TestParamInfo<CasoCostoReceta> &i) { return i.param.nombre; });
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "controls/VentanasEnPantalla.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QRect>
@@ -20,11 +21,47 @@
 // view that a finger cannot reach or cannot hit, being past the window's edge or, in the part of it
 // that shows, narrower or lower than EstiloTactil's least. Targets are buttons, tabs, drop-down
 // lists and spin or date boxes; Qt's own inner buttons ("qt_…") are the style's business.
+// A target inside a scroll area is measured by what scrolling can show of it, not by what the
+// area happens to show at the moment.
 namespace medida {
 
 inline QString rectangulo(const QRect &r)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Whether v is the viewport of a scroll area that can scroll: an area that never scrolls shows
+// what it shows.
+inline bool vistaQueDesplaza(const QWidget *v)
+{
+    const auto *area = qobject_cast<const QAbstractScrollArea *>(v ? v->parentWidget() : nullptr);
+    return area && area->viewport() == v &&
+           (area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff ||
+            area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
+}
+
+// Whether w lies in what a scroll area of the window scrolls.
+inline bool dentroDeDesplazamiento(const QWidget *w, const QWidget *ventana)
+{
+    for (const QWidget *a = w; a && a != ventana; a = a->parentWidget()) {
+        if (vistaQueDesplaza(a->parentWidget())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What of a target inside a scroll area can be brought into view, in its own coordinates: the
+// target cut by its parents up to the scrolled content, which the viewport only shows a part of
+// at a time.
+inline QRect alAlcanceDelDesplazamiento(const QWidget *w)
+{
+    QRect r = w->rect();
+    for (const QWidget *a = w; a->parentWidget() && !vistaQueDesplaza(a->parentWidget());) {
+        a = a->parentWidget();
+        r &= QRect(w->mapFrom(a, QPoint(0, 0)), a->size());
+    }
+    return r;
 }
 
 inline QStringList faltas(QWidget *ventana)
@@ -63,18 +100,37 @@ inline QStringList faltas(QWidget *ventana)
                      .arg(lugar.height());
         }
     };
+    // A scrolled target's place in the window is wherever the scrolling left it: only its size
+    // counts, and the scroll area itself is what must lie inside the window.
+    const auto medirDesplazable = [&](QWidget *w, const QString &texto, const QRect &parte) {
+        if (parte.width() < minimo || parte.height() < minimo) {
+            r << QStringLiteral("%1 \"%2\" mide %3x%4")
+                     .arg(w->objectName(), texto)
+                     .arg(parte.width())
+                     .arg(parte.height());
+        }
+    };
     for (QWidget *w : ventana->findChildren<QWidget *>()) {
-        if (!w->isVisible() || w->visibleRegion().isEmpty()) {
+        const bool desplazable = dentroDeDesplazamiento(w, ventana);
+        if (!w->isVisible() || (!desplazable && w->visibleRegion().isEmpty())) {
             continue;
         }
         // What a finger can touch of a target is the part of it that shows: a target cut by
         // its parent or covered by a sibling is measured by that part.
-        const QRect muestra = w->visibleRegion().boundingRect();
+        const QRect muestra =
+            desplazable ? alAlcanceDelDesplazamiento(w) : w->visibleRegion().boundingRect();
+        if (desplazable && muestra.isEmpty()) {
+            continue;
+        }
         if (auto *pestanas = qobject_cast<QTabBar *>(w)) {
             for (int i = 0; i < pestanas->count(); ++i) {
                 const QRect tab = pestanas->tabRect(i).intersected(muestra);
-                revisar(w, pestanas->tabText(i),
-                        QRect(w->mapTo(ventana, tab.topLeft()), tab.size()));
+                if (desplazable) {
+                    medirDesplazable(w, pestanas->tabText(i), tab);
+                } else {
+                    revisar(w, pestanas->tabText(i),
+                            QRect(w->mapTo(ventana, tab.topLeft()), tab.size()));
+                }
             }
             continue;
         }
@@ -82,8 +138,12 @@ inline QStringList faltas(QWidget *ventana)
                               qobject_cast<QAbstractSpinBox *>(w);
         if (objetivo && !w->objectName().startsWith(QStringLiteral("qt_"))) {
             const auto *b = qobject_cast<QAbstractButton *>(w);
-            revisar(w, b ? b->text() : QString(),
-                    QRect(w->mapTo(ventana, muestra.topLeft()), muestra.size()));
+            const QString texto = b ? b->text() : QString();
+            if (desplazable) {
+                medirDesplazable(w, texto, muestra);
+            } else {
+                revisar(w, texto, QRect(w->mapTo(ventana, muestra.topLeft()), muestra.size()));
+            }
         }
     }
     return r;
