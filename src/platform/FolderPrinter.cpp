@@ -6,8 +6,52 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QMutex>
 
 namespace platform {
+
+namespace {
+
+// The last number each folder was given, by second, in this program. A busy second (a sale
+// prints its drawer pulse and its invoice, a round prints a ticket per area) would otherwise try
+// every name of that second from the first one, each a failed open, before the free one; and a
+// name freed meanwhile (a spooler took the document) would be handed out again, sorting the new
+// document before the ones still waiting.
+struct UltimoDeCarpeta {
+    QString stamp;
+    int numero = 0;
+};
+
+QMutex &candadoUltimos()
+{
+    static QMutex m;
+    return m;
+}
+
+QHash<QString, UltimoDeCarpeta> &ultimos()
+{
+    static QHash<QString, UltimoDeCarpeta> u;
+    return u;
+}
+
+int primeroPorProbar(const QString &folder, const QString &stamp)
+{
+    QMutexLocker guard(&candadoUltimos());
+    const auto it = ultimos().constFind(folder);
+    return it != ultimos().cend() && it->stamp == stamp ? it->numero + 1 : 1;
+}
+
+void anotarUltimo(const QString &folder, const QString &stamp, int numero)
+{
+    QMutexLocker guard(&candadoUltimos());
+    UltimoDeCarpeta &u = ultimos()[folder];
+    if (u.stamp != stamp || u.numero < numero) {
+        u = {stamp, numero};
+    }
+}
+
+} // namespace
 
 FolderPrinter::FolderPrinter(QString name, QString folder)
     : m_name(std::move(name)), m_folder(QDir::cleanPath(folder))
@@ -41,7 +85,7 @@ bool FolderPrinter::printDocument(const PrintLines &lines)
     // NewOnly makes the check and the creation one step, so two documents of the same second
     // (or two stations on one folder) each get their own file.
     const QString stamp = Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    for (int n = 1; n < 100000; ++n) {
+    for (int n = primeroPorProbar(m_folder, stamp); n < 100000; ++n) {
         const QString path =
             QStringLiteral("%1/%2-%3.txt").arg(m_folder, stamp).arg(n, 5, 10, QLatin1Char('0'));
         QFile file(path);
@@ -54,6 +98,7 @@ bool FolderPrinter::printDocument(const PrintLines &lines)
         }
         // The PDF is drawn while the text file holds the name, and before the text is written:
         // a document whose copy failed leaves no text that looks printed.
+        anotarUltimo(m_folder, stamp, n);
         if (profile().pdfCopy) {
             PdfRollPrinter pdf(path.chopped(4) + QStringLiteral(".pdf"));
             pdf.setProfile(profile());

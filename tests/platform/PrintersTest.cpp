@@ -35,6 +35,25 @@ TEST_F(Impresoras, LaImpresoraDeCarpetaEscribeCadaDocumentoEnSuPropioArchivo)
     EXPECT_TRUE(QDir(carpeta.filePath("docs")).entryList({"*.pdf"}).isEmpty());
 }
 
+TEST_F(Impresoras, UnDocumentoSeOrdenaDespuesDeLosQueEsperanAunqueSeHayaLlevadoUnoAnterior)
+{
+    platform::FolderPrinter impresora(QStringLiteral("Caja"), carpeta.filePath("docs"));
+    ASSERT_TRUE(impresora.printDocument({QStringLiteral("FACTURA 1")}));
+    const QString primero = impresora.lastFile();
+    ASSERT_TRUE(impresora.printDocument({QStringLiteral("FACTURA 2")}));
+    // The spooler takes the first document while the second still waits.
+    ASSERT_TRUE(QFile::remove(primero));
+
+    ASSERT_TRUE(platform::FolderPrinter(QStringLiteral("Caja"), carpeta.filePath("docs"))
+                    .printDocument({QStringLiteral("FACTURA 3")}));
+
+    EXPECT_THAT(documentos(carpeta.filePath("docs")),
+                ElementsAre(QStringLiteral("FACTURA 2\n"), QStringLiteral("FACTURA 3\n")));
+    EXPECT_THAT(QDir(carpeta.filePath("docs")).entryList({"*.txt"}, QDir::Files, QDir::Name),
+                ElementsAre(QStringLiteral("20240305-123045-00002.txt"),
+                            QStringLiteral("20240305-123045-00003.txt")));
+}
+
 TEST_F(Impresoras, LaImpresoraDeCarpetaDejaUnPdfAlLadoCuandoSuPerfilLoPide)
 {
     platform::FolderPrinter impresora(QStringLiteral("Caja"), carpeta.filePath("docs"));
