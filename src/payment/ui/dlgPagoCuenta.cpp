@@ -157,6 +157,7 @@ void dlgPagoCuenta::mzMediosPago_ClickRight(int indice)
     }
     const MedioPago &medio = medios.at(indice);
     m_medio = medio.descripcion;
+    m_cortesia = medio.clase() == MediosPago::Clase::Cortesia;
     m_codigo = medio.codigo();
     m_descuento = EstadoPago::descuentoMedio(m_total, medio.Vr2);
     m_estado.setValorCuenta(m_total - m_descuento);
@@ -256,7 +257,6 @@ void dlgPagoCuenta::grabar()
         return;
     }
     // This screen neither opens the drawer nor prints a receipt.
-    GrabacionPago::ImprimirDocumentos(pago.liquidada, false, m_medio == QStringLiteral("Cortesia"),
-                                      QString(), false);
+    GrabacionPago::ImprimirDocumentos(pago.liquidada, false, m_cortesia, QString(), false);
     accept();
 }

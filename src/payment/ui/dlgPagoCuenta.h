@@ -48,6 +48,8 @@ private:
     Dinero m_descuento;
     QString m_medio;
     qint32 m_codigo = -1;
+    // The means is a courtesy by its kind, whatever its caption says.
+    bool m_cortesia = false;
     qint32 m_factura = 0;
 
     QGroupBox *FrmPago = nullptr;

@@ -75,4 +75,42 @@ TEST_F(dlgPagoCuentaTest, ElDescuentoDeUnMedioVaALaCentenaMasCercana)
     EXPECT_EQ(EstadoPago::descuentoMedio(Dinero::desde(25000), 0), Dinero());
 }
 
+// What the payment prints follows the kind of the means, whatever its caption: a card the owner
+// captioned "Cortesia" prints what a card's payment prints (here nothing: the settings print on
+// saving only when they say so), a courtesy captioned otherwise prints its invoice.
+struct CasoMedioNombrado {
+    const char *nombre;
+    const char *descripcion;
+    MediosPago::Clase clase;
+    int facturas;
+};
+
+class dlgPagoCuentaMedioTest : public dlgPagoCuentaTest,
+                               public ::testing::WithParamInterface<CasoMedioNombrado> {};
+
+TEST_P(dlgPagoCuentaMedioTest, LoQueSeImprimeSigueLaClaseDelMedioNoSuNombre)
+{
+    const CasoMedioNombrado c = GetParam();
+    cfg().cfgMediosPago[1].descripcion = QString::fromUtf8(c.descripcion);
+    cfg().cfgMediosPago[1].claseGuardada = c.clase;
+    cfg().cfgImprimirAlGrabar = QStringLiteral("No Aplica");
+    cfg().cfgNumeroCopiasFacturas = 1;
+    cfg().cfgPreguntarCopiaFactura = false;
+    dialogo.indexSeleccionado = 1;
+    dialogo.Cargar();
+    dialogo.show();
+
+    dialogo.findChild<QPushButton *>("cmdPagoTotal")->click();
+
+    EXPECT_EQ(dialogo.factura(), 1200);
+    EXPECT_EQ(documentos(), c.facturas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Medios, dlgPagoCuentaMedioTest,
+                         ::testing::Values(CasoMedioNombrado{"TarjetaLlamadaCortesia", "Cortesia",
+                                                             MediosPago::Clase::Tarjeta, 0},
+                                           CasoMedioNombrado{"CortesiaLlamadaObsequio", "Obsequio",
+                                                             MediosPago::Clase::Cortesia, 1}),
+                         [](const auto &info) { return std::string(info.param.nombre); });
+
 } // namespace
