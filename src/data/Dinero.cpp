@@ -1,6 +1,7 @@
 #include "Dinero.h"
 
 #include "Configuracion.h"
+#include "Recordset.h"
 
 #include <cmath>
 
@@ -19,7 +20,7 @@ constexpr qint64 potencia(int decimales)
 
 double Dinero::bajarAMultiploDe50(double valor, double umbral)
 {
-    valor = std::nearbyint(valor * 10000.0) / 10000.0;
+    valor = redondear(valor);
     const double cientos = std::trunc(valor / 100.0) * 100.0;
     return valor - cientos >= umbral ? cientos + 50.0 : cientos;
 }
@@ -47,6 +48,20 @@ Dinero Dinero::desde(double valor)
     const double escalado = valor * 10000.0;
     const double limpio = std::round(escalado * 1e6) / 1e6;
     return desdeDiezmilesimas(qint64(std::round(limpio)));
+}
+
+double Dinero::redondear(double valor)
+{
+    return desde(valor).aDouble();
+}
+
+Dinero Dinero::suma(Recordset rs, const QString &columna)
+{
+    Dinero total;
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        total += desde(rs.numero(columna));
+    }
+    return total;
 }
 
 Dinero Dinero::redondeado(int decimales) const

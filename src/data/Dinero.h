@@ -5,6 +5,9 @@
 #include <compare>
 #include <optional>
 
+class QString;
+class Recordset;
+
 // An amount of money held exactly, in ten-thousandths of the currency unit in 64 bits, so that
 // amounts typed with two decimals add up to the amount they make (3333.37 + 6666.73 is exactly
 // 10000.10, which doubles do not promise). Comparisons that decide a payment are made at the
@@ -24,6 +27,13 @@ public:
     static Dinero desde(double valor);
     // valor as an amount; empty when the type does not hold it, never read as 0.
     [[nodiscard]] static std::optional<Dinero> leer(double valor);
+    // valor as an amount is kept: to the ten-thousandth, by the rule of desde. Every amount
+    // computed or summed as a double is taken so before it is stored, compared or shown.
+    [[nodiscard]] static double redondear(double valor);
+    // The exact sum of a column of amounts: each read as the amount it is (desde) and added in
+    // ten-thousandths, so that 0.1 + 0.2 is 0.3 and a day's rows and a range's rows of the same
+    // amounts give the same figure. Rows are read from the first; a Null reads 0.
+    [[nodiscard]] static Dinero suma(Recordset rs, const QString &columna);
     static constexpr Dinero desdeDiezmilesimas(qint64 diezmilesimas)
     {
         Dinero d;

@@ -3,6 +3,7 @@
 #include "BorradoAnunciado.h"
 #include "Configuracion.h"
 #include "DAO_Comunicaciones.h"
+#include "Dinero.h"
 #include "Recordset.h"
 #include "Transaccion.h"
 #include "UsuarioActual.h"
@@ -15,11 +16,6 @@
 namespace {
 
 const QString kTabla = QStringLiteral("COMANCYG");
-
-double aDiezmilesimas(double valor)
-{
-    return double(std::llround(valor * 10000.0)) / 10000.0;
-}
 
 // A text column that stays Null when the writer gives nothing.
 QVariant textoONulo(const QString &texto)
@@ -54,7 +50,7 @@ EnCola EscrituraComanCyG::registrarEnCola(const RegistroComanCyG &fila)
          fila.NombreProducto,
          fila.Cantidad,
          textoONulo(fila.Medida),
-         aDiezmilesimas(fila.Valor),
+         Dinero::redondear(fila.Valor),
          fila.Fecha.isEmpty() ? cfg().FechaTrabajoTexto : fila.Fecha,
          fila.Hora.isEmpty() ? Utilidades::Ahora() : fila.Hora,
          fila.Mesero.isEmpty() ? UsuarioActual().Nombre() : fila.Mesero,
@@ -65,10 +61,10 @@ EnCola EscrituraComanCyG::registrarEnCola(const RegistroComanCyG &fila)
          fila.ok,
          fila.idproducto,
          fila.Detalle,
-         aDiezmilesimas(fila.Imp),
+         Dinero::redondear(fila.Imp),
          fila.Codigo,
          fila.ImpX,
-         aDiezmilesimas(fila.ImpVr),
+         Dinero::redondear(fila.ImpVr),
          fila.CantidadRegistro,
          textoONulo(fila.MedidaRegistro),
          fila.CodigoC,

@@ -415,11 +415,18 @@ double RedondearValor(double valor, bool umbralInferior)
     // The amount is first taken to the currency's ten-thousandths: a computed price such as
     // 10000 x 1.05 x 0.7 arrives as 7349.999999999999, and its remainder must count as the 50
     // (or the half unit) it is.
-    valor = std::nearbyint(valor * 10000.0) / 10000.0;
+    valor = Dinero::redondear(valor);
     if (!cfg().cfgRedondearValores) {
         return redondeoPar(valor);
     }
     return Dinero::bajarAMultiploDe50(valor, umbralInferior ? 20.0 : 50.0);
+}
+
+double RedondearCantidadLinea(double cantidad)
+{
+    // A quantity is no amount, but the lines keep it in the same ten-thousandths: one rule for
+    // both, so that a line and its sum never part over a half.
+    return Dinero::redondear(cantidad);
 }
 
 double RedondearCantidad(double cantidad)

@@ -87,6 +87,10 @@ double RedondearValor(double valor, bool umbralInferior = false);
 // decimals, halves away from zero, before it is stored or compared: 0.1 + 0.2 is 0.3 and a
 // balance that a count matches leaves a difference of exactly 0.
 double RedondearCantidad(double cantidad);
+// The quantity of an order line taken to the 4 decimals the lines keep, halves away from zero and
+// by the rule amounts are read with (Dinero::desde), binary noise ignored: 0.33335 + 0.33335 of a
+// dish grouped on the bill is 0.6667, as each line would show it.
+double RedondearCantidadLinea(double cantidad);
 // An amount in the Colombian notation (es_CO: "." groups thousands, "," separates decimals),
 // with 2 decimals when "Facturacion Decimales" is on, else none: 45678.678 -> "45.679" or
 // "45.678,68". The empty text for a value that is no number.

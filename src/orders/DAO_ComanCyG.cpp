@@ -8,6 +8,7 @@
 #include "data/CuentasContables.h"
 #include "data/LibroCorrecciones.h"
 #include "data/DAO_XX0100.h"
+#include "data/Dinero.h"
 #include "data/EscrituraComanCyG.h"
 #include "data/FichaTercero.h"
 #include "data/FiltroHoraJornada.h"
@@ -199,11 +200,7 @@ double DAO_ComanCyG::totalTraslados(const QString &hora)
         return 0;
     }
     // Fixed point: a day of transfers adds up to the cent, never to 2999.9999999999995.
-    qint64 diezmilesimas = 0;
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
-        diezmilesimas += std::llround(rs.numero(QStringLiteral("Valor")) * 10000.0);
-    }
-    return double(diezmilesimas) / 10000.0;
+    return Dinero::suma(rs, QStringLiteral("Valor")).aDouble();
 }
 
 double DAO_ComanCyG::totalEfectivo(const QString &hora)

@@ -1,5 +1,6 @@
 #include "CifrasHistoricas.h"
 
+#include "data/Dinero.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/Utilidades.h"
@@ -32,9 +33,5 @@ double CifrasHistoricas::totalTraslados(const QString &desde, const QString &has
         ModuleMsg::MensajeError(rs.errorText(), QStringLiteral("Error Total Traslados"));
         return 0;
     }
-    qint64 diezmilesimas = 0;
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
-        diezmilesimas += std::llround(rs.numero(QStringLiteral("Valor")) * 10000.0);
-    }
-    return double(diezmilesimas) / 10000.0;
+    return Dinero::suma(rs, QStringLiteral("Valor")).aDouble();
 }

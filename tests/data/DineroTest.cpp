@@ -33,6 +33,32 @@ INSTANTIATE_TEST_SUITE_P(Casos, DineroDesdeTest,
                                            CasoDesde{"FueraDeRango", 1e18, 0}),
                          [](const auto &info) { return std::string(info.param.nombre); });
 
+// A computed amount taken to the ten-thousandths it is kept in: halves away from zero, even where
+// the double holds the half a hair below (1.00005 * 10000 is 10000.499999999998).
+struct CasoRedondear {
+    const char *nombre;
+    double valor;
+    double esperado;
+};
+
+class DineroRedondearTest : public ::testing::TestWithParam<CasoRedondear> {};
+
+TEST_P(DineroRedondearTest, LlevaALaDiezmilesimaComoSeGuarda)
+{
+    EXPECT_EQ(Dinero::redondear(GetParam().valor), GetParam().esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DineroRedondearTest,
+    ::testing::Values(CasoRedondear{"UnoMediaDiezmilesima", 1.00005, 1.0001},
+                      CasoRedondear{"DosYMedioMediaDiezmilesima", 2.50005, 2.5001},
+                      CasoRedondear{"NegativaHaciaAbajo", -1.00005, -1.0001},
+                      CasoRedondear{"SoloMediaDiezmilesima", 0.00005, 0.0001},
+                      CasoRedondear{"SumaConRuido", 0.1 + 0.2, 0.3},
+                      CasoRedondear{"DebajoDeMedia", 2.50004999, 2.5},
+                      CasoRedondear{"NoEsNumero", std::numeric_limits<double>::quiet_NaN(), 0}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
 // Rounding to the currency unit of the invoices.
 struct CasoMoneda {
     const char *nombre;

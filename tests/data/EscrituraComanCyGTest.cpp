@@ -84,6 +84,16 @@ TEST_F(EscrituraComanCyGTest, UnaCompraViajaComoQuedoGuardada)
                 ElementsAre(QString("2/9/A/000000000000000 %1|87|ARROZ|1||12500.25").arg(id)));
 }
 
+TEST_F(EscrituraComanCyGTest, UnValorEnMediaDiezmilesimaSeGuardaComoElDineroLoLee)
+{
+    // 1.00005 is held a hair below the half: it is kept as 1.0001, as every sum of the journal
+    // reads it, not as 1.
+    const qint32 id = compra("ARROZ", 1.00005);
+
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(fila(id).numero("Valor"), 1.0001);
+}
+
 TEST_F(EscrituraComanCyGTest, BorrarFilasAvisaCadaUnaConLosValoresQueTenia)
 {
     const qint32 arroz = compra("ARROZ", 12500);

@@ -155,6 +155,29 @@ TEST_F(UtilidadesTest, RedondearValorConRedondeoBajaAlMultiploDeCincuenta)
     }
 }
 
+// An order line's quantity, alone or summed with another of the same dish, kept to 4 decimals.
+struct CasoCantidadLinea {
+    const char *nombre;
+    double cantidad;
+    double esperada;
+};
+
+class CantidadLineaTest : public ::testing::TestWithParam<CasoCantidadLinea> {};
+
+TEST_P(CantidadLineaTest, LlevaLaCantidadALaDiezmilesimaComoElDinero)
+{
+    EXPECT_EQ(Utilidades::RedondearCantidadLinea(GetParam().cantidad), GetParam().esperada);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CantidadLineaTest,
+    ::testing::Values(CasoCantidadLinea{"MediaDiezmilesima", 1.00005, 1.0001},
+                      CasoCantidadLinea{"SumaEnMediaDiezmilesima", 0.50005 + 0.5, 1.0001},
+                      CasoCantidadLinea{"NegativaHaciaAbajo", -1.00005, -1.0001},
+                      CasoCantidadLinea{"TercioDeUnPlato", 1.0 / 3.0, 0.3333},
+                      CasoCantidadLinea{"Entera", -2, -2}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
 TEST_F(UtilidadesTest, FormatoMonedaUsaLaNotacionColombiana)
 {
     cfg().cfgFacturacionDecimales = false;

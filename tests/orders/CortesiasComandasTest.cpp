@@ -424,6 +424,43 @@ TEST_F(CortesiasComandasTest, UnaEstacionMuertaAMitadDeUnaCortesiaNoDejaNadaNiGa
     EXPECT_EQ(DAO_Comandas().ConvertirCortesia("7", "GERENCIA", 0), 1);
 }
 
+// The courtesy number is the day's largest plus one, read inside the courtesy's transaction:
+// every write takes the database's write lock first, so a second station reads it only once the
+// first has committed, and two courtesies given at once take 1 and 2, never 1 twice.
+TEST_F(CortesiasComandasTest, DosEstacionesQueDanCortesiaALaVezTomanNumerosSeguidos)
+{
+    mesaSiete();
+    venta("8", "1001", -1, 2500, 0);
+    QString pausa;
+    auto primera = escrituraPausada({"cortesia", "7", "GERENCIA"}, &pausa);
+    ASSERT_EQ(pausa, "PAUSA 1");
+
+    QProcess segunda;
+    segunda.start(QStringLiteral(ZAFIRO_ESCRITURA_PAUSADA),
+                  {base->destino(), "cortesia", "8", "GERENCIA"});
+    ASSERT_TRUE(segunda.waitForStarted(30000));
+    EXPECT_FALSE(segunda.waitForReadyRead(2000))
+        << "the second courtesy took a number while the first was uncommitted: "
+        << segunda.readAll().toStdString();
+    primera->write("\n");
+    ASSERT_TRUE(primera->waitForFinished(30000));
+    while (!segunda.canReadLine() && segunda.waitForReadyRead(30000)) {
+    }
+    const QString pausaSegunda = QString::fromUtf8(segunda.readLine()).trimmed();
+    segunda.write("\n");
+    ASSERT_TRUE(segunda.waitForFinished(30000));
+
+    EXPECT_EQ(primera->exitCode(), 0);
+    EXPECT_EQ(pausaSegunda, "PAUSA 2");
+    EXPECT_EQ(segunda.exitCode(), 0);
+    EXPECT_EQ(contar("SELECT COUNT(DISTINCT idmesa) FROM CORRECCIONES WHERE Estado = 'Enviado "
+                     "Cortesia' AND IdProducto = 1"),
+              1);
+    EXPECT_EQ(contar("SELECT COUNT(DISTINCT idmesa) FROM CORRECCIONES WHERE Estado = 'Enviado "
+                     "Cortesia' AND IdProducto = 2"),
+              1);
+}
+
 TEST_F(CortesiasComandasTest, UnaEstacionMuertaAMitadDeUnaAnulacionNoDejaNada)
 {
     facturaPagada();
