@@ -12,10 +12,10 @@ QString insercionKonta(const QString &columnas)
     return QStringLiteral("INSERT INTO Konta (%1, Clase) ").arg(columnas);
 }
 
-// What the central server's journal holds of a line: the columns it was agreed with, in their
-// order. The kind is this station's own.
+// What a line's notice carries: the twelve columns agreed with the central server, in their
+// order, then the kind, added to the table after them and so sent as the next field.
 const char *const kColumnasAviso = "Id, NumeroComp, TipoComp, Fecha, Codigo, Nombre, Tercero, "
-                                   "Debito, Credito, Concepto, \"or\", \"centro de costo\"";
+                                   "Debito, Credito, Concepto, \"or\", \"centro de costo\", Clase";
 
 } // namespace
 

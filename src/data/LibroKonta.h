@@ -17,8 +17,9 @@
 // Every line is written with its kind (column Clase), given by the posting that writes it: the
 // one place that knows the kinds. A line's name and concept are the text the journal prints (a
 // product, a means of payment, whatever a user typed); no rule reads them to tell what a line
-// is, every rule asks its kind. The kind stays on this station: the central server's journal
-// receives the columns it always had.
+// is, every rule asks its kind. A line's notice carries the journal's twelve columns in their
+// order and then its kind, so that the central server tells the lines apart as this station
+// does, and a receiver that reads twelve fields reads what it always read.
 class LibroKonta {
 public:
     // The numbers are stored: they never change. A line written without a kind (typed by hand)

@@ -147,12 +147,21 @@ TEST_F(LibroKontaTest, CadaLineaGuardaLaClaseDeSuAsiento)
                                     "4140|TINTO|1", "5195|Ventas de activo|0"));
 }
 
-// The central server's journal keeps the columns it always had: a line travels as its twelve
-// values, and its kind stays on this station.
-TEST_F(LibroKontaTest, ElAvisoLlevaLasDoceColumnasDelDiarioSinLaClase)
+// A line travels as the journal's twelve columns in their order, then its kind: the column added
+// last to the table travels as the next field.
+TEST_F(LibroKontaTest, ElAvisoLlevaLaClaseTrasLasDoceColumnasDelDiario)
 {
-    ASSERT_EQ(LibroKonta::insertar(LibroKonta::Clase::Venta, kColumnas, kValores,
-                                   {"Aut2024-03-05", "2024-03-05", "4140", "TINTO", 3000}),
+    ASSERT_EQ(LibroKonta::insertar(LibroKonta::Clase::Compra,
+                                   "Id, NumeroComp, TipoComp, Fecha, Codigo, Nombre, Tercero, "
+                                   "Debito, Credito, Concepto, \"or\", \"centro de costo\"",
+                                   "7, ?, 'Diario', ?, ?, 'PAPA', '900123456', 1000.5, 0, "
+                                   "'ACME', 'OR-1', 3",
+                                   {"Aut2024-03-05", "2024-03-05", "143010001"}),
+              1);
+    ASSERT_EQ(LibroKonta::insertarSeleccion(LibroKonta::Clase::Resultado, kColumnas,
+                                            "SELECT 'Aut2024-03-06', 'Diario', '2024-03-06', "
+                                            "'360501001', 'UTILIDAD DEL EJERCICIO', 0",
+                                            {}),
               1);
 
     {
@@ -161,13 +170,19 @@ TEST_F(LibroKontaTest, ElAvisoLlevaLasDoceColumnasDelDiarioSinLaClase)
         ASSERT_TRUE(t.commit());
     }
 
-    Recordset rs = ConexionBD().Query(
-        "SELECT Campo6, Campo8, Campo12, Campo13 FROM COMUNICACIONES WHERE Funcion = 'A'");
-    ASSERT_EQ(rs.RecordCount(), 1);
-    EXPECT_EQ(rs.texto("Campo6"), "TINTO");
-    EXPECT_EQ(rs.texto("Campo8"), "3000");
-    EXPECT_EQ(rs.texto("Campo12"), "0");
-    EXPECT_EQ(rs.texto("Campo13"), "");
+    QStringList avisos;
+    Recordset rs = ConexionBD().Query("SELECT * FROM COMUNICACIONES WHERE Funcion = 'A' "
+                                      "ORDER BY Campo4");
+    for (; !rs.eof(); rs.MoveNext()) {
+        QStringList campos;
+        for (int i = 1; i <= 14; ++i) {
+            campos << rs.texto(QString("Campo%1").arg(i));
+        }
+        avisos << campos.join(u'|');
+    }
+    EXPECT_EQ(avisos.join('\n').toStdString(),
+              "7|Aut2024-03-05|Diario|2024-03-05|143010001|PAPA|900123456|1000.5|0|ACME|OR-1|3|2|\n"
+              "0|Aut2024-03-06|Diario|2024-03-06|360501001|UTILIDAD DEL EJERCICIO||0|0|||0|6|");
 }
 
 // A journal kept before the kinds: the upgrade gives each stored line its kind once, by what
