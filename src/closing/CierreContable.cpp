@@ -41,6 +41,7 @@ bool insertar(const QList<FilaCierre> &filas)
         valores << Parametros{f.fecha, f.codigo, f.saldo};
     }
     return LibroKonta::insertarVarias(
+        LibroKonta::Clase::Saldo,
         QStringLiteral("Id, Fecha, Codigo, Nombre, \"centro de costo\", Concepto"),
         QStringLiteral("(99, ?, ?, 'Saldo Inicial', ?, 'Saldo al cierre ***')"), valores);
 }
@@ -233,6 +234,7 @@ bool CierreContable::utilidadDelDia(const QDate &fecha)
     return LibroKonta::borrar(QStringLiteral("Fecha = ? AND Concepto = 'UTILIDAD DEL EJERCICIO'"),
                               {dia}) >= 0 &&
            LibroKonta::insertarSeleccion(
+               LibroKonta::Clase::Resultado,
                QStringLiteral("NumeroComp, TipoComp, Fecha, Codigo, Nombre, Tercero, Debito, "
                               "Credito, Concepto, \"or\""),
                QStringLiteral("SELECT ?, 'Diario', ?, ") +

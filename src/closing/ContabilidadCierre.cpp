@@ -26,15 +26,16 @@ QString asiento(const QString &seleccion)
            seleccion + QStringLiteral(") AS lineas");
 }
 
-// Posts the postings in order as one piece: false when one failed (the operator has been told,
-// and the caller's transaction, if any, is doomed).
-bool ejecutar(const QStringList &asientos)
+// Posts the postings in order as one piece, every line of that kind: false when one failed (the
+// operator has been told, and the caller's transaction, if any, is doomed).
+bool ejecutar(LibroKonta::Clase clase, const QStringList &asientos)
 {
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
     const QString fecha = SentenciasCierre::fechaTrabajo();
     for (const QString &seleccion : asientos) {
-        if (LibroKonta::insertarSeleccion(QStringLiteral("NumeroComp, TipoComp, Fecha, Codigo, "
+        if (LibroKonta::insertarSeleccion(clase,
+                                          QStringLiteral("NumeroComp, TipoComp, Fecha, Codigo, "
                                                          "Nombre, Tercero, Debito, Credito, "
                                                          "Concepto, \"or\""),
                                           seleccion, {fecha}) < 0) {
@@ -88,10 +89,13 @@ QString vendida()
 // means the sales were paid with and, in the regime "Comun", the sales tax.
 bool asientosDeVentas(const ContabilidadCierre::Progreso &progreso, bool comun)
 {
+    const auto ventas = [](const QStringList &asientos) {
+        return ejecutar(LibroKonta::Clase::Venta, asientos);
+    };
     const QString cobro = QStringLiteral("FROM COMANDAS X WHERE X.Concepto = 'Caja Recibido' AND "
                                          "X.NombreProducto = '%1' AND X.Fecha = ?");
     progreso(QStringLiteral("Registrando Contabilidad ventas"));
-    if (!ejecutar({asiento(conTercero(
+    if (!ventas({asiento(conTercero(
             QStringLiteral("SELECT X.Fecha AS Fecha, '%3' AS Codigo, X.NombreProducto AS "
                            "Nombre, {TERCERO} AS Tercero, %1, 'Venta Diaria' AS Concepto, "
                            "CAST(X.IdFactura AS TEXT) AS Orden FROM COMANDAS X WHERE %2 AND "
@@ -103,7 +107,7 @@ bool asientosDeVentas(const ContabilidadCierre::Progreso &progreso, bool comun)
     }
 
     progreso(QStringLiteral("Registrando Contabilidad descuentos"));
-    if (!ejecutar({asiento(conTercero(
+    if (!ventas({asiento(conTercero(
             QStringLiteral("SELECT X.Fecha AS Fecha, '%2' AS Codigo, X.NombreProducto AS "
                            "Nombre, {TERCERO} AS Tercero, %1, X.Concepto AS Concepto, "
                            "X.IdFactura AS Orden FROM COMANCYG X WHERE X.NombreProducto = "
@@ -114,7 +118,7 @@ bool asientosDeVentas(const ContabilidadCierre::Progreso &progreso, bool comun)
     }
     // What a customer withholds was not paid in money: it is an advance on the business's own
     // taxes, so the day's payments and withholdings together meet its sales.
-    if (!ejecutar({asiento(conTercero(
+    if (!ventas({asiento(conTercero(
             QStringLiteral("SELECT X.Fecha AS Fecha, %1 AS Codigo, X.NombreProducto AS Nombre, "
                            "{TERCERO} AS Tercero, %2, X.NombreProducto AS Concepto, "
                            "X.IdFactura AS Orden FROM COMANCYG X WHERE X.Concepto = "
@@ -128,7 +132,7 @@ bool asientosDeVentas(const ContabilidadCierre::Progreso &progreso, bool comun)
 
     // Money received is stored negative.
     progreso(QStringLiteral("Registrando propinas"));
-    if (!ejecutar({asiento(conTercero(
+    if (!ventas({asiento(conTercero(
             QStringLiteral("SELECT X.Fecha AS Fecha, '%2' AS Codigo, X.NombreProducto AS "
                            "Nombre, {TERCERO} AS Tercero, %1, 'Propinas' AS Concepto, "
                            "CAST(X.IdFactura AS TEXT) AS Orden ")
@@ -138,7 +142,7 @@ bool asientosDeVentas(const ContabilidadCierre::Progreso &progreso, bool comun)
     }
 
     progreso(QStringLiteral("Registrando domicilios"));
-    if (!ejecutar({asiento(conTercero(
+    if (!ventas({asiento(conTercero(
             QStringLiteral("SELECT X.Fecha AS Fecha, '%2' AS Codigo, X.NombreProducto AS "
                            "Nombre, {TERCERO} AS Tercero, %1, 'Domicilios' AS Concepto, "
                            "CAST(X.IdFactura AS TEXT) AS Orden ")
@@ -153,7 +157,7 @@ bool asientosDeVentas(const ContabilidadCierre::Progreso &progreso, bool comun)
     // ledger row is posted by its payment (registrarCartera).
     progreso(QStringLiteral("Registrando medios de pago ventas"));
     const QString clase = MediosPago::sqlClaseDePago(QStringLiteral("X"));
-    if (!ejecutar({asiento(conTercero(
+    if (!ventas({asiento(conTercero(
             QStringLiteral("SELECT X.Fecha AS Fecha, %1 AS Codigo, X.NombreProducto AS Nombre, "
                            "{TERCERO} AS Tercero, %2, CASE WHEN (%3) = %4 THEN 'Clientes "
                            "Nacionales' ELSE X.NombreProducto END AS Concepto, "
@@ -166,7 +170,7 @@ bool asientosDeVentas(const ContabilidadCierre::Progreso &progreso, bool comun)
 
     if (comun) {
         progreso(QStringLiteral("Registrando Contabilidad impuestos ventas"));
-        if (!ejecutar({asiento(conTercero(
+        if (!ventas({asiento(conTercero(
                 QStringLiteral("SELECT X.Fecha AS Fecha, '%3' AS Codigo, X.ImpX AS Nombre, "
                                "{TERCERO} AS Tercero, %1, 'Impuesto Ventas' AS Concepto, "
                                "CAST(X.IdFactura AS TEXT) AS Orden FROM COMANDAS X WHERE %2 AND "
@@ -183,6 +187,9 @@ bool asientosDeVentas(const ContabilidadCierre::Progreso &progreso, bool comun)
 // the purchase tax taken back.
 bool asientosDeCompras(const ContabilidadCierre::Progreso &progreso, bool comun)
 {
+    const auto asentar = [](const QStringList &asientos) {
+        return ejecutar(LibroKonta::Clase::Compra, asientos);
+    };
     // Purchases and expenses are bought (debit) and paid (credit); a transfer moves cash between
     // the till and its account, into the till when its value is positive. A withholding of a
     // supplier invoice is a negative line: owed to the tax office, it is taken off the payment.
@@ -199,7 +206,7 @@ bool asientosDeCompras(const ContabilidadCierre::Progreso &progreso, bool comun)
     const QString credito = QStringLiteral("X.Especie = %1").arg(MediosPago::sqlCredito());
     const QString impuesto = impuestoCompra(comun);
     progreso(QStringLiteral("Registrando Contabilidad compras"));
-    if (!ejecutar({asiento(conTercero(
+    if (!asentar({asiento(conTercero(
             QStringLiteral("SELECT X.Fecha AS Fecha, X.CodigoC AS Codigo, X.NombreProducto AS "
                            "Nombre, {TERCERO} AS Tercero, %1, X.Concepto AS Concepto, %2 AS "
                            "Orden ")
@@ -211,7 +218,7 @@ bool asientosDeCompras(const ContabilidadCierre::Progreso &progreso, bool comun)
     }
 
     progreso(QStringLiteral("Registrando medios de pago compras"));
-    if (!ejecutar({asiento(conTercero(
+    if (!asentar({asiento(conTercero(
             QStringLiteral("SELECT X.Fecha AS Fecha, %2 AS Codigo, X.Concepto AS Nombre, "
                            "{TERCERO} AS Tercero, %3, CASE WHEN %1 THEN 'Proveedores "
                            "Nacionales' ELSE X.Concepto END AS Concepto, %4 AS Orden ")
@@ -228,7 +235,7 @@ bool asientosDeCompras(const ContabilidadCierre::Progreso &progreso, bool comun)
 
     if (comun) {
         progreso(QStringLiteral("Registrando Contabilidad impuestos de compras"));
-        if (!ejecutar({asiento(
+        if (!asentar({asiento(
                 QStringLiteral("SELECT X.Fecha AS Fecha, '%3' AS Codigo, X.ImpX AS Nombre, "
                                "'0' AS Tercero, %1, 'Impuesto Compras y Gastos' AS Concepto, "
                                "X.IdFactura AS Orden FROM COMANCYG X WHERE X.Concepto = "
@@ -295,39 +302,45 @@ bool ContabilidadCierre::registrarCartera(const Progreso &progreso)
     const QString saldados =
         QStringLiteral("FROM CXPG X WHERE X.Estado = 'Cancelado' AND X.FechaPago = ? AND "
                        "COALESCE(TRIM(X.Especie), '') <> ''");
-    return ejecutar({
-        asiento(linea.arg(QStringLiteral("Fecha"), tercero, lados(QStringLiteral("X.Valor"))) +
-                escritos),
-        asiento(
-            linea.arg(QStringLiteral("Fecha"), contrapartida, lados(QStringLiteral("-X.Valor"))) +
-            escritos),
-        asiento(linea.arg(QStringLiteral("FechaPago"), tercero, lados(QStringLiteral("-X.Valor"))) +
+    return ejecutar(
+        LibroKonta::Clase::Cartera,
+        {
+            asiento(linea.arg(QStringLiteral("Fecha"), tercero, lados(QStringLiteral("X.Valor"))) +
+                    escritos),
+            asiento(linea.arg(QStringLiteral("Fecha"), contrapartida,
+                              lados(QStringLiteral("-X.Valor"))) +
+                    escritos),
+            asiento(
+                linea.arg(QStringLiteral("FechaPago"), tercero, lados(QStringLiteral("-X.Valor"))) +
                 saldados),
-        asiento(linea.arg(QStringLiteral("FechaPago"),
-                          CuentasContables::cajaOBancoSql(QStringLiteral("X.Especie")),
-                          lados(QStringLiteral("X.Valor"))) +
-                saldados),
-    });
+            asiento(linea.arg(QStringLiteral("FechaPago"),
+                              CuentasContables::cajaOBancoSql(QStringLiteral("X.Especie")),
+                              lados(QStringLiteral("X.Valor"))) +
+                    saldados),
+        });
 }
 
 bool ContabilidadCierre::registrarCostoVentas(const Progreso &progreso)
 {
     progreso(QStringLiteral("Contabilidad Costos compras"));
-    const QString costo = QStringLiteral(
+    const auto costo = [](const QStringList &asientos) {
+        return ejecutar(LibroKonta::Clase::Costo, asientos);
+    };
+    const QString costoDe = QStringLiteral(
         "SELECT R.Fecha AS Fecha, '%1' AS Codigo, '%2' AS Nombre, '' AS Tercero, %3 AS Debito, "
         "%4 AS Credito, '%5' AS Concepto, '0' AS Orden FROM RVENT R WHERE R.Concepto = 'Ventas' "
         "AND R.Fecha = ? GROUP BY R.Fecha");
     const QString importe = QStringLiteral("ABS(SUM(COALESCE(R.Costo, 0) * R.Cantidad))");
-    if (!ejecutar(
-            {asiento(costo.arg(QLatin1String(CuentasContables::kCostoVentas),
-                               QStringLiteral("Preparación de alimentos"), importe,
-                               QStringLiteral("0"), QStringLiteral("Alimentos preparados")))})) {
+    if (!costo(
+            {asiento(costoDe.arg(QLatin1String(CuentasContables::kCostoVentas),
+                                 QStringLiteral("Preparación de alimentos"), importe,
+                                 QStringLiteral("0"), QStringLiteral("Alimentos preparados")))})) {
         return false;
     }
     progreso(QStringLiteral("Contabilidad Costos compras"));
-    return ejecutar({asiento(costo.arg(
-        QLatin1String(CuentasContables::kInventario), QStringLiteral("Productos Alimenticios"),
-        QStringLiteral("0"), importe, QStringLiteral("Productos Alimenticios")))});
+    return costo({asiento(costoDe.arg(QLatin1String(CuentasContables::kInventario),
+                                      QStringLiteral("Productos Alimenticios"), QStringLiteral("0"),
+                                      importe, QStringLiteral("Productos Alimenticios")))});
 }
 
 bool ContabilidadCierre::registrarAjusteInventario(double valorAnterior, double valorActual,
@@ -360,10 +373,10 @@ bool ContabilidadCierre::registrarAjusteInventario(double valorAnterior, double 
     const double debito = ajuste > 0 ? ajuste : 0.0;
     const double credito = ajuste < 0 ? -ajuste : 0.0;
     return LibroKonta::insertar(
-               columnas, valores,
+               LibroKonta::Clase::Costo, columnas, valores,
                {comprobante, fecha, QString::fromLatin1(CuentasContables::kInventario),
                 QStringLiteral("Diferencia en inventario"), debito, credito}) == 1 &&
-           LibroKonta::insertar(columnas, valores,
+           LibroKonta::insertar(LibroKonta::Clase::Costo, columnas, valores,
                                 {comprobante, fecha,
                                  QString::fromLatin1(CuentasContables::kCostoVentas),
                                  QStringLiteral("Diferencia en inventario"), credito, debito}) == 1;

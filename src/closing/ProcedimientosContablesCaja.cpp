@@ -45,11 +45,11 @@ bool ProcedimientosContablesCaja::ContabilizarNotasCxPg()
                                  notas.texto(QStringLiteral("Concepto")) + QLatin1Char(' ') +
                                  notas.texto(QStringLiteral("Fecha"));
         const QString nombre = notas.texto(QStringLiteral("Nombre"));
-        LibroKonta::insertar(columnas, valores,
+        LibroKonta::insertar(LibroKonta::Clase::Cartera, columnas, valores,
                              {QStringLiteral("Aut") + fecha, fecha,
                               QString::fromLatin1(CuentasContables::kProveedores), nombre, debito,
                               credito, concepto});
-        LibroKonta::insertar(columnas, valores,
+        LibroKonta::insertar(LibroKonta::Clase::Cartera, columnas, valores,
                              {QStringLiteral("Aut") + fecha, fecha,
                               notas.texto(QStringLiteral("Codigo")), nombre, credito, debito,
                               concepto});
@@ -210,11 +210,16 @@ bool ProcedimientosContablesCaja::ContabilizarCompras()
     };
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
-    if (LibroKonta::borrar(QStringLiteral("NOT Nombre LIKE 'Venta%' AND Fecha = ?"), {fecha}) < 0) {
+    // The sales lines are known by their kind: their names are the products sold, and a line
+    // of any other kind may be named anything, "Venta" included.
+    if (LibroKonta::borrar(QStringLiteral("NOT %1 AND Fecha = ?")
+                               .arg(LibroKonta::esClaseSql(LibroKonta::Clase::Venta)),
+                           {fecha}) < 0) {
         return false;
     }
     for (const QString &asiento : asientos) {
-        if (LibroKonta::insertarSeleccion(columnas, asiento, {fecha}) < 0) {
+        if (LibroKonta::insertarSeleccion(LibroKonta::Clase::Compra, columnas, asiento, {fecha}) <
+            0) {
             return false;
         }
     }

@@ -370,6 +370,45 @@ TEST_F(ContabilidadCierreTest, CadaCuentaSigueLaCajaYElLibroQueResume)
     EXPECT_EQ(descuadre(), 0);
 }
 
+// Every line of the day carries the kind of the posting that wrote it, whatever it is named: the
+// sales side (a product may be called anything), the purchases, the ledger, the cost of sales and
+// the inventory adjustment.
+TEST_F(ContabilidadCierreTest, CadaLineaLlevaLaClaseDeSuAsiento)
+{
+    venta(101, "VENTANA", 10000);
+    pago(101, "Efectivo", "Efectivo", 10000);
+    fila("COMANCYG", {{"IdMesa", "87"},
+                      {"NombreProducto", "Ventas de activo"},
+                      {"Concepto", "Compras y Gastos"},
+                      {"Cantidad", 1},
+                      {"Valor", 1000},
+                      {"Fecha", "2024-03-15"},
+                      {"Especie", "Efectivo"},
+                      {"Estado", "Cancelado"},
+                      {"IdFactura", "F-1"},
+                      {"CodigoC", "143010001"}});
+    ASSERT_TRUE(DAO_CxPg().RegistrarCredito(7, "CAJERO UNO", 40000, "ANTICIPO", "Efectivo",
+                                            QString(), 0, {}));
+    resumen({.concepto = "Ventas", .nombre = "VENTANA", .cantidad = -2, .costo = 300});
+
+    ASSERT_TRUE(contabilizar());
+    ASSERT_TRUE(ContabilidadCierre().registrarCostoVentas([](const QString &) {}));
+    ASSERT_TRUE(ContabilidadCierre().registrarAjusteInventario(0, 5000, [](const QString &) {}));
+
+    EXPECT_EQ(filas("SELECT Clase, Codigo, Nombre, Concepto FROM Konta ORDER BY Clase, Codigo, "
+                    "Nombre"),
+              (QStringList{"1|110505001|Valor recibido ventas|Valor recibido ventas",
+                           "1|240801001| |Impuesto Ventas", "1|414015001|VENTANA|Venta Diaria",
+                           "2|110505001|Compras y Gastos|Compras y Gastos",
+                           "2|143010001|Ventas de activo|Compras y Gastos",
+                           "2|240811001||Impuesto Compras y Gastos", "3|110505001|ACME|ANTICIPO",
+                           "3|220101001|ACME|ANTICIPO",
+                           "4|143010001|Diferencia en inventario|Ajuste Inventario",
+                           "4|143010001|Productos Alimenticios|Productos Alimenticios",
+                           "4|613575001|Diferencia en inventario|Ajuste Inventario",
+                           "4|613575001|Preparación de alimentos|Alimentos preparados"}));
+}
+
 struct CasoNota {
     const char *caso;
     bool credito; // a payable of the party (the business owes), else a receivable

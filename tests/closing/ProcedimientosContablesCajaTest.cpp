@@ -2,6 +2,9 @@
 
 #include "PruebaCierre.h"
 
+#include "closing/ContabilidadCierre.h"
+#include "data/LibroKonta.h"
+
 namespace {
 
 class ProcedimientosContablesCajaTest : public PruebaCierre {
@@ -91,7 +94,10 @@ TEST_F(ProcedimientosContablesCajaTest, LasFilasDeUnaParteDelMismoDiaSeFunden)
 TEST_F(ProcedimientosContablesCajaTest, LasComprasDelDiaSeContabilizanDeNuevo)
 {
     fila("TERCEROS", {{"idTercero", 7}, {"IdDocumento", "900123"}});
-    fila("Konta", {{"Fecha", "2024-03-15"}, {"Nombre", "Venta Diaria"}, {"Credito", 100}});
+    fila("Konta", {{"Fecha", "2024-03-15"},
+                   {"Nombre", "Venta Diaria"},
+                   {"Credito", 100},
+                   {"Clase", qint32(LibroKonta::Clase::Venta)}});
     fila("Konta", {{"Fecha", "2024-03-15"}, {"Nombre", "PAPA"}, {"Debito", 999}});
     fila("CONGEN", {{"fecha", "2024-03-15"},
                     {"concepto", "Compras y Gastos"},
@@ -113,6 +119,34 @@ TEST_F(ProcedimientosContablesCajaTest, LasComprasDelDiaSeContabilizanDeNuevo)
                      "220101001|Compras y Gastos Crédito|900123|0|"
                      "1190|ACME",
                      "240801005|Iva 16|900123|190|0|ACME", "143010001|PAPA|900123|1000|0|ACME"}));
+}
+
+// The purchases posted again replace what is not the day's sales: the sales lines the close
+// posted stay whatever they are named (a product), and a line of another kind goes whatever it
+// is named ("Ventas de activo", typed by hand).
+TEST_F(ProcedimientosContablesCajaTest, LasComprasDeNuevoGuardanLasVentasPorSuClaseNoPorSuNombre)
+{
+    comanda({.nombre = "TINTO", .valor = 3000, .idfactura = 100});
+    ASSERT_TRUE(ContabilidadCierre().registrarPeriodo([](const QString &) {}));
+    fila("Konta", {{"Fecha", "2024-03-15"},
+                   {"Codigo", "424505001"},
+                   {"Nombre", "Ventas de activo"},
+                   {"Credito", 500000}});
+    fila("CONGEN", {{"fecha", "2024-03-15"},
+                    {"concepto", "Compras y Gastos"},
+                    {"NombreProducto", "PAPA"},
+                    {"Valor", 1000},
+                    {"ImpVr", 0},
+                    {"Especie", "Efectivo"},
+                    {"Detalle", "ACME"},
+                    {"CODIGOC", "143010001"}});
+
+    ASSERT_TRUE(ProcedimientosContablesCaja().ContabilizarCompras());
+
+    EXPECT_EQ(filas("SELECT Codigo, Nombre, Debito, Credito, Concepto FROM Konta "
+                    "ORDER BY Codigo"),
+              (QStringList{"110505001|Compras y Gastos Efectivo|0|1000|ACME",
+                           "143010001|PAPA|1000|0|ACME", "414015001|TINTO|0|3000|Venta Diaria"}));
 }
 
 } // namespace

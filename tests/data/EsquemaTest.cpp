@@ -199,7 +199,7 @@ const QList<OrdenDeColumnas> kOrdenes = {
       "Base", "Fecha", "Direccion", "Telefono", "Imagen", "Mesero", "Actualiza"}},
     {"Konta",
      {"Id", "NumeroComp", "TipoComp", "Fecha", "Codigo", "Nombre", "Tercero", "Debito", "Credito",
-      "Concepto", "or", "centro de costo"}},
+      "Concepto", "or", "centro de costo", "Clase"}},
     {"RESERVAS",
      {"IdCodigo", "Fecha", "Nombre", "Telefono", "fecha reserva", "Hora", "Personas", "Mesa",
       "Abono", "Detalles", "Especie", "Estado", "IdTercero", "IdFactura"}},
