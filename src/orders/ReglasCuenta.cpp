@@ -19,7 +19,7 @@ namespace {
 
 constexpr double kBaseMinimaRetencion = 803331;
 
-// Sums of money compared to the ten-thousandth, as they are kept.
+// What the total's cut leaves, to the ten-thousandth.
 double aDiezMilesimas(double valor)
 {
     return std::round(valor * 10000) / 10000;
@@ -29,7 +29,7 @@ double aDiezMilesimas(double valor)
 
 bool descuentoCabe(double valorLinea, double descuento)
 {
-    return aDiezMilesimas(descuento) <= aDiezMilesimas(valorLinea);
+    return Dinero::redondear(descuento) <= Dinero::redondear(valorLinea);
 }
 
 RepartoDescuento repartirDescuento(double descuento, double fraccionSale, double valorSale,
@@ -98,7 +98,7 @@ double neto(const QList<LineaCifras> &lineas)
 
 double descuentoPorcentaje(double neto, double porcentaje)
 {
-    return porcentaje > 0 ? aDiezMilesimas(neto * porcentaje / 100) : 0;
+    return porcentaje > 0 ? Dinero::redondear(neto * porcentaje / 100) : 0;
 }
 
 double totalPagar(double subtotal, double descuentos, double retencion, bool conRetencion)
@@ -240,8 +240,8 @@ QString meseroPrincipal(const QList<QPair<QString, double>> &lineas)
     }
     const auto mayor =
         std::min_element(totales.begin(), totales.end(), [](const auto &a, const auto &b) {
-            const double x = aDiezMilesimas(a.second);
-            const double y = aDiezMilesimas(b.second);
+            const double x = Dinero::redondear(a.second);
+            const double y = Dinero::redondear(b.second);
             if (x != y) {
                 return x > y;
             }

@@ -334,4 +334,33 @@ TEST(PagosDeFacturaTest, LosPagosSeSumanPorSuConceptoYSuMedio)
     EXPECT_TRUE(c.medioCredito.isEmpty());
 }
 
+// An account discount given as a percentage of the net, to the ten-thousandth, halves away from
+// zero: 10 % of 18000.0005 is 1800.00005, held a hair below the half, and is 1800.0001.
+TEST(DescuentoPorcentajeTest, LaParteDelNetoALaDiezmilesimaComoElDinero)
+{
+    EXPECT_DOUBLE_EQ(ReglasCuenta::descuentoPorcentaje(45678, 10), 4567.8);
+    EXPECT_DOUBLE_EQ(ReglasCuenta::descuentoPorcentaje(18000.0005, 10), 1800.0001);
+    EXPECT_DOUBLE_EQ(ReglasCuenta::descuentoPorcentaje(18000, 0), 0);
+}
+
+// A line's own discount is weighed against its value as both are kept: a discount of 2500.00035
+// (held a hair below the half) is 2500.0004, more than a line of 2500.0003.
+TEST(DescuentoCabeTest, ElDescuentoYElValorSeComparanALaDiezmilesimaComoElDinero)
+{
+    EXPECT_TRUE(ReglasCuenta::descuentoCabe(2500, 2500));
+    EXPECT_TRUE(ReglasCuenta::descuentoCabe(2500, 2500.00004));
+    EXPECT_FALSE(ReglasCuenta::descuentoCabe(2500, 2500.0001));
+    EXPECT_FALSE(ReglasCuenta::descuentoCabe(2500.0003, 2500.00035));
+}
+
+// The waiters' totals are weighed as money: 2500.00035 (held a hair below the half) and 2500.0004
+// are the same amount, and the tie goes by name.
+TEST(MeseroPrincipalTest, LosTotalesSeComparanALaDiezmilesimaComoElDinero)
+{
+    EXPECT_EQ(ReglasCuenta::meseroPrincipal({{"LUIS", 2500.0004}, {"ANA", 2500.00035}}),
+              QStringLiteral("ANA"));
+    EXPECT_EQ(ReglasCuenta::meseroPrincipal({{"LUIS", 2500.0004}, {"ANA", 2500.0003}}),
+              QStringLiteral("LUIS"));
+}
+
 } // namespace
