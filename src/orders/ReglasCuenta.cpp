@@ -19,10 +19,12 @@ namespace {
 
 constexpr double kBaseMinimaRetencion = 803331;
 
-// What the total's cut leaves, to the ten-thousandth.
-double aDiezMilesimas(double valor)
+// What the lines come to less the discounts and the withholding, as money is kept: the one figure
+// the total to pay is cut from and what the cut leaves is measured against, so that the two add
+// up to it.
+Dinero totalCuenta(double subtotal, double descuentos, double retencion)
 {
-    return std::round(valor * 10000) / 10000;
+    return Dinero::desde(subtotal - descuentos - retencion);
 }
 
 } // namespace
@@ -111,14 +113,17 @@ double totalPagar(double subtotal, double descuentos, double retencion, bool con
     // would charge less than the lines, and no row would hold the difference. The total is
     // first taken to the ten-thousandth, so that 21282.29 is not read as 21282.289999.
     const double unidades = Dinero::unidadesPorPeso();
-    const double diezMilesimas = std::round(total * 10000);
+    const double diezMilesimas =
+        double(totalCuenta(subtotal, descuentos, retencion).diezmilesimas());
     return std::trunc(diezMilesimas / (10000 / unidades)) / unidades;
 }
 
 double recorteTotal(double subtotal, double descuentos, double retencion, bool conRetencion)
 {
-    return aDiezMilesimas(subtotal - descuentos - retencion -
-                          totalPagar(subtotal, descuentos, retencion, conRetencion));
+    // Measured from the total as it was cut, not from the double it came as: a total of
+    // 21999.94995 is read 21999.9500 and paid so, which leaves nothing, not -0.0001.
+    const Dinero pagar = Dinero::desde(totalPagar(subtotal, descuentos, retencion, conRetencion));
+    return (totalCuenta(subtotal, descuentos, retencion) - pagar).aDouble();
 }
 
 bool esDomicilio(const QString &mesa)
