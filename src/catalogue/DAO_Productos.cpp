@@ -63,7 +63,10 @@ double impuestoContenido(double precio, double tasa)
     return std::isfinite(v) ? v : 0.0;
 }
 
-// Rounded to four decimal places, halves to even, as a currency value.
+// Rounded to four decimal places as a conversion to a currency value rounds, halves to even
+// (2.00005 is 2.0000, 2.00015 is 2.0002): the sale price of the simplified regime is read so.
+// It is a price converted, not an amount computed and kept, so it is not Dinero's rounding
+// (halves away from zero).
 double redondearMoneda(double v)
 {
     return std::nearbyint(v * 10000.0) / 10000.0;

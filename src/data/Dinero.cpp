@@ -44,7 +44,7 @@ Dinero Dinero::desde(double valor)
         return {};
     }
     // std::round takes halves away from zero; the product is first brought back from the
-    // binary noise of its last bits (1.00005 * 10000 is 10000.499999999998).
+    // binary noise of its last bits (1.00185 * 10000 is 10018.499999999998).
     const double escalado = valor * 10000.0;
     const double limpio = std::round(escalado * 1e6) / 1e6;
     return desdeDiezmilesimas(qint64(std::round(limpio)));

@@ -88,6 +88,9 @@ public:
     // write failed.
     bool actualizarUsuario(const FichaUsuario &ficha, const QImage *imagen = nullptr);
     FichaUsuario getUsuarioNombre(const QString &nombre);
+    // The waiter number that would follow the largest one stored (101 when there is none). Only a
+    // suggestion to show: nothing stores a waiter number, so it takes none the way documents take
+    // theirs (ContadorDocumento); whatever comes to store one takes it there, in its write.
     int NuevoMesero();
     // The people of those labours (comma-separated), or every staff member when empty.
     QList<clsUsuario> ListaEmpleadosLabor(const QString &labores);

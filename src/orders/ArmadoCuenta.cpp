@@ -30,7 +30,7 @@ QList<LineaComanda> agrupar(const QList<FilasCuenta::Linea> &lineas)
             continue;
         }
         LineaComanda &g = grupos[i];
-        g.cantidad = std::round((g.cantidad + c.cantidad) * 10000) / 10000;
+        g.cantidad = Utilidades::RedondearCantidadLinea(g.cantidad + c.cantidad);
         g.valor += c.valor;
         g.ImpVr += c.ImpVr;
         g.descuento = FormatoFijo::numero(FormatoFijo::leerNumero(g.descuento).value_or(0) +

@@ -4,6 +4,7 @@
 
 #include "data/DAO_XX0100.h"
 #include "data/FormatoFijo.h"
+#include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"
 
 #include <QTime>
@@ -162,7 +163,7 @@ QList<FilasCuenta::Linea> FilasCuenta::lineas() const
         c.id = f.id;
         c.CodigoAB = f.codigoAB.trimmed().toInt();
         c.NombreProducto = f.nombreProducto;
-        c.cantidad = std::round(f.cantidad * 10000) / 10000;
+        c.cantidad = Utilidades::RedondearCantidadLinea(f.cantidad);
         c.valor = f.valor;
         c.ImpX = ReglasCuenta::impuestoDeLinea(f.impx);
         c.ImpVr = f.impvr;

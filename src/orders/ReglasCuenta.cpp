@@ -19,17 +19,19 @@ namespace {
 
 constexpr double kBaseMinimaRetencion = 803331;
 
-// Sums of money compared to the ten-thousandth, as they are kept.
-double aDiezMilesimas(double valor)
+// What the lines come to less the discounts and the withholding, as money is kept: the one figure
+// the total to pay is cut from and what the cut leaves is measured against, so that the two add
+// up to it.
+Dinero totalCuenta(double subtotal, double descuentos, double retencion)
 {
-    return std::round(valor * 10000) / 10000;
+    return Dinero::desde(subtotal - descuentos - retencion);
 }
 
 } // namespace
 
 bool descuentoCabe(double valorLinea, double descuento)
 {
-    return aDiezMilesimas(descuento) <= aDiezMilesimas(valorLinea);
+    return Dinero::redondear(descuento) <= Dinero::redondear(valorLinea);
 }
 
 RepartoDescuento repartirDescuento(double descuento, double fraccionSale, double valorSale,
@@ -98,7 +100,7 @@ double neto(const QList<LineaCifras> &lineas)
 
 double descuentoPorcentaje(double neto, double porcentaje)
 {
-    return porcentaje > 0 ? aDiezMilesimas(neto * porcentaje / 100) : 0;
+    return porcentaje > 0 ? Dinero::redondear(neto * porcentaje / 100) : 0;
 }
 
 double totalPagar(double subtotal, double descuentos, double retencion, bool conRetencion)
@@ -111,14 +113,17 @@ double totalPagar(double subtotal, double descuentos, double retencion, bool con
     // would charge less than the lines, and no row would hold the difference. The total is
     // first taken to the ten-thousandth, so that 21282.29 is not read as 21282.289999.
     const double unidades = Dinero::unidadesPorPeso();
-    const double diezMilesimas = std::round(total * 10000);
+    const double diezMilesimas =
+        double(totalCuenta(subtotal, descuentos, retencion).diezmilesimas());
     return std::trunc(diezMilesimas / (10000 / unidades)) / unidades;
 }
 
 double recorteTotal(double subtotal, double descuentos, double retencion, bool conRetencion)
 {
-    return aDiezMilesimas(subtotal - descuentos - retencion -
-                          totalPagar(subtotal, descuentos, retencion, conRetencion));
+    // Measured from the total as it was cut, not from the double it came as: a total of
+    // 21999.94995 is read 21999.9500 and paid so, which leaves nothing, not -0.0001.
+    const Dinero pagar = Dinero::desde(totalPagar(subtotal, descuentos, retencion, conRetencion));
+    return (totalCuenta(subtotal, descuentos, retencion) - pagar).aDouble();
 }
 
 bool esDomicilio(const QString &mesa)
@@ -240,8 +245,8 @@ QString meseroPrincipal(const QList<QPair<QString, double>> &lineas)
     }
     const auto mayor =
         std::min_element(totales.begin(), totales.end(), [](const auto &a, const auto &b) {
-            const double x = aDiezMilesimas(a.second);
-            const double y = aDiezMilesimas(b.second);
+            const double x = Dinero::redondear(a.second);
+            const double y = Dinero::redondear(b.second);
             if (x != y) {
                 return x > y;
             }

@@ -5,6 +5,7 @@
 #include "login/Dao_Pw.h"
 
 #include "data/Configuracion.h"
+#include "data/Dinero.h"
 #include "data/NewVB.h"
 #include "data/UsuarioActual.h"
 #include "data/Utilidades.h"
@@ -43,7 +44,7 @@ QList<clsComandas> ConvertirPedido(const GrillaPedido &grilla, const QString &me
         c.setCantidad(-grilla.Numero(i, QStringLiteral("Cnt")).value_or(0));
         c.setValor(valor);
         c.setImpX(nombreImpuesto.isEmpty() ? QStringLiteral("0") : nombreImpuesto);
-        c.setImpVr(std::round(impuesto * 10000) / 10000);
+        c.setImpVr(Dinero::redondear(impuesto));
         c.setBImp(valor - impuesto);
         c.setIdmesa(mesaActual);
         c.setFecha(cfg().FechaTrabajo);

@@ -5,6 +5,7 @@
 
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
+#include "data/Dinero.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
@@ -22,13 +23,6 @@ namespace {
 // "00:00:00" asks the totals for the whole working day.
 const QString kDiaCompleto = QStringLiteral("00:00:00");
 const qsizetype kLargoObservaciones = 149;
-
-// Sums of doubles kept to ten-thousandths, as the journals store their amounts: a summary of
-// whole pesos never shows 0.30000000000000004.
-double exacto(double valor)
-{
-    return double(std::llround(valor * 10000.0)) / 10000.0;
-}
 
 } // namespace
 
@@ -118,8 +112,8 @@ bool DAO_EntrEfectivo::registrarEntregaTotal(double SaldoRegistrado, const QStri
     // The cash the till should hold is the one balance the cash screen, the slips and the close
     // use: every cash receipt of the day (sales, tips, delivery charges) counts in it. The mail
     // gives it without the cash tips.
-    const double saldoActual = exacto(comandas.saldoActual());
-    const double saldoCaja = exacto(saldoActual - propinas.Efectivo);
+    const double saldoActual = Dinero::redondear(comandas.saldoActual());
+    const double saldoCaja = Dinero::redondear(saldoActual - propinas.Efectivo);
     const double valores[] = {
         inicial,
         ventasEfectivo,
@@ -128,14 +122,14 @@ bool DAO_EntrEfectivo::registrarEntregaTotal(double SaldoRegistrado, const QStri
         propinas.Efectivo,
         propinas.Tarjeta,
         gastosEfectivo,
-        exacto(gastos - gastosEfectivo),
+        Dinero::redondear(gastos - gastosEfectivo),
         gastos,
         traslados,
         pagos.Efectivo,
         pagos.Tarjeta,
         SaldoRegistrado,
         saldoActual,
-        exacto(SaldoRegistrado - saldoActual),
+        Dinero::redondear(SaldoRegistrado - saldoActual),
         0,
     };
 
@@ -154,8 +148,8 @@ bool DAO_EntrEfectivo::registrarEntregaTotal(double SaldoRegistrado, const QStri
     if (cfg().cfgEmailEntregaDeCaja &&
         !DAO_Comunicaciones().setEmail(DAO_Comunicaciones::EntrEfectivo,
                                        {saldoCaja, SaldoRegistrado,
-                                        exacto(SaldoRegistrado - saldoCaja), Observaciones,
-                                        UsuarioActual().Nombre()})) {
+                                        Dinero::redondear(SaldoRegistrado - saldoCaja),
+                                        Observaciones, UsuarioActual().Nombre()})) {
         t.rollback();
         return false;
     }

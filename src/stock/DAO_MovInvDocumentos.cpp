@@ -11,6 +11,7 @@
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/DAO_Correcciones.h"
+#include "data/Dinero.h"
 #include "data/FichaTercero.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
@@ -147,7 +148,7 @@ QList<FichaMovimiento> DAO_MovInv::getDocumentoRs(const QString &numeroRR, bool 
         m.Confirmado = rs.Fields(QStringLiteral("Confirmado")).toBool();
         // The row keeps the unit cost; the document shows the line's total, as it was typed (to
         // the currency's ten-thousandths: 3 x 333.3333333 reads back as 1000).
-        m.Costo = std::round(m.Cantidad * rs.numero(QStringLiteral("Costo")) * 10000.0) / 10000.0;
+        m.Costo = Dinero::redondear(m.Cantidad * rs.numero(QStringLiteral("Costo")));
         m.Control = numeroRR;
         lineas.append(m);
     }

@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, DineroDesdeTest,
                          [](const auto &info) { return std::string(info.param.nombre); });
 
 // A computed amount taken to the ten-thousandths it is kept in: halves away from zero, even where
-// the double holds the half a hair below (1.00005 * 10000 is 10000.499999999998).
+// the double holds the half a hair below (1.00185 * 10000 is 10018.499999999998).
 struct CasoRedondear {
     const char *nombre;
     double valor;
@@ -56,6 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoRedondear{"SoloMediaDiezmilesima", 0.00005, 0.0001},
                       CasoRedondear{"SumaConRuido", 0.1 + 0.2, 0.3},
                       CasoRedondear{"DebajoDeMedia", 2.50004999, 2.5},
+                      CasoRedondear{"MediaConRuidoDebajo", 1.00185, 1.0019},
+                      CasoRedondear{"NegativaConRuidoDebajo", -1.00185, -1.0019},
                       CasoRedondear{"NoEsNumero", std::numeric_limits<double>::quiet_NaN(), 0}),
     [](const auto &info) { return std::string(info.param.nombre); });
 

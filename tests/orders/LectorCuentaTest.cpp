@@ -103,6 +103,22 @@ TEST_F(LectorCuentaTest, AgrupadasLasLineasDeUnProductoSonUnaEntrada)
     EXPECT_EQ(c.descuentoLineas, 500);
 }
 
+TEST_F(LectorCuentaTest, LaCantidadDeUnaLineaSeLeeALaDiezmilesimaComoElDinero)
+{
+    // 1.00185 is held a hair below the half: the line keeps 1.0019, as an amount would.
+    venta("5", "1001", -1.00185, 2500, 0);
+    venta("5", "1001", -1, 2500, 0);
+
+    const CuentaFactura c = cuenta(0, "5");
+    cfg().cfgAgruparProductosCuenta = true;
+    const CuentaFactura agrupada = cuenta(0, "5");
+
+    ASSERT_EQ(c.lineas.size(), 3);
+    EXPECT_DOUBLE_EQ(c.lineas[1].cantidad, -1.0019);
+    ASSERT_EQ(agrupada.lineas.size(), 2);
+    EXPECT_DOUBLE_EQ(agrupada.lineas[1].cantidad, -2.0019);
+}
+
 TEST_F(LectorCuentaTest, ElDescuentoDeUnaCuentaAbiertaEscalaSusImpuestos)
 {
     venta("5", "1002", -1, 100, 19);

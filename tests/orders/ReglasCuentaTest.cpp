@@ -334,4 +334,73 @@ TEST(PagosDeFacturaTest, LosPagosSeSumanPorSuConceptoYSuMedio)
     EXPECT_TRUE(c.medioCredito.isEmpty());
 }
 
+// The total to pay of a customer under the withholding rules, cut toward zero to the currency
+// unit, and what the cut leaves: the two add up to the lines less the discounts and the
+// withholding as money is kept, to the ten-thousandth, halves away from zero.
+struct CasoCorte {
+    const char *nombre;
+    double subtotal, descuentos, retencion;
+    bool centavos;
+    double totalPagar, recorte;
+};
+
+void PrintTo(const CasoCorte &caso, std::ostream *os)
+{
+    *os << caso.nombre;
+}
+
+class CorteTotalTest : public ::testing::TestWithParam<CasoCorte> {};
+
+TEST_P(CorteTotalTest, ElTotalSeCortaDesdeLaDiezmilesimaYElRecorteEsLoQueQueda)
+{
+    const CasoCorte &c = GetParam();
+    cfg().cfgFacturacionDecimales = c.centavos;
+
+    const double pagar = ReglasCuenta::totalPagar(c.subtotal, c.descuentos, c.retencion, true);
+    const double recorte = ReglasCuenta::recorteTotal(c.subtotal, c.descuentos, c.retencion, true);
+
+    EXPECT_DOUBLE_EQ(pagar, c.totalPagar);
+    EXPECT_DOUBLE_EQ(recorte, c.recorte);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CorteTotalTest,
+    ::testing::Values(
+        CasoCorte{"PesosSinCentavos", 23000, 1000.5, 0, false, 21999, 0.5},
+        CasoCorte{"CentavosConSuResto", 23000, 1717.705, 0, true, 21282.29, 0.005},
+        CasoCorte{"ConRetencion", 850000, 0, 29750, false, 820250, 0},
+        // 23000 - 1000.05005 is 21999.94995, held a hair below the half: as money it is
+        // 21999.9500, paid whole; cut from the double it was 21999.94 and left 0.0099.
+        CasoCorte{"MediaDiezmilesimaBajoElCentavo", 23000, 1000.05005, 0, true, 21999.95, 0}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+// An account discount given as a percentage of the net, to the ten-thousandth, halves away from
+// zero: 10 % of 18000.0005 is 1800.00005, held a hair below the half, and is 1800.0001.
+TEST(DescuentoPorcentajeTest, LaParteDelNetoALaDiezmilesimaComoElDinero)
+{
+    EXPECT_DOUBLE_EQ(ReglasCuenta::descuentoPorcentaje(45678, 10), 4567.8);
+    EXPECT_DOUBLE_EQ(ReglasCuenta::descuentoPorcentaje(18000.0005, 10), 1800.0001);
+    EXPECT_DOUBLE_EQ(ReglasCuenta::descuentoPorcentaje(18000, 0), 0);
+}
+
+// A line's own discount is weighed against its value as both are kept: a discount of 2500.00035
+// (held a hair below the half) is 2500.0004, more than a line of 2500.0003.
+TEST(DescuentoCabeTest, ElDescuentoYElValorSeComparanALaDiezmilesimaComoElDinero)
+{
+    EXPECT_TRUE(ReglasCuenta::descuentoCabe(2500, 2500));
+    EXPECT_TRUE(ReglasCuenta::descuentoCabe(2500, 2500.00004));
+    EXPECT_FALSE(ReglasCuenta::descuentoCabe(2500, 2500.0001));
+    EXPECT_FALSE(ReglasCuenta::descuentoCabe(2500.0003, 2500.00035));
+}
+
+// The waiters' totals are weighed as money: 2500.00035 (held a hair below the half) and 2500.0004
+// are the same amount, and the tie goes by name.
+TEST(MeseroPrincipalTest, LosTotalesSeComparanALaDiezmilesimaComoElDinero)
+{
+    EXPECT_EQ(ReglasCuenta::meseroPrincipal({{"LUIS", 2500.0004}, {"ANA", 2500.00035}}),
+              QStringLiteral("ANA"));
+    EXPECT_EQ(ReglasCuenta::meseroPrincipal({{"LUIS", 2500.0004}, {"ANA", 2500.0003}}),
+              QStringLiteral("LUIS"));
+}
+
 } // namespace

@@ -55,6 +55,21 @@ TEST_F(ConvertirPedidoTest, UnaLineaDelaGrillaEsUnaVentaPendiente)
     EXPECT_EQ(c.nick(), QStringLiteral("CAJ"));
 }
 
+TEST_F(ConvertirPedidoTest, ElImpuestoDeLaLineaSeGuardaALaDiezmilesimaComoElDinero)
+{
+    // A dish of 3500 with 558.8235 of tax, one and a half portions: the line's tax is 838.23525,
+    // held a hair below the half, and is kept as 838.2353, as every amount is.
+    const int f = linea(grilla, QStringLiteral("SOPA"), 3500, 558.8235, QStringLiteral("IVA"));
+    grilla.CambiarCantidadProducto(1.5, f);
+
+    const QList<clsComandas> pedido = ConvertirPedido(grilla, QStringLiteral("12"), 0);
+
+    ASSERT_EQ(pedido.size(), 1);
+    EXPECT_EQ(pedido.first().cantidad(), -1.5);
+    EXPECT_EQ(pedido.first().valor(), 5250);
+    EXPECT_DOUBLE_EQ(pedido.first().ImpVr(), 838.2353);
+}
+
 TEST_F(ConvertirPedidoTest, SinImpuestoSinDescuentoYConUnaNotaLarga)
 {
     const int f = linea(grilla, QStringLiteral("AGUA"), 3000, 0, QString(), QStringLiteral("n/a"));

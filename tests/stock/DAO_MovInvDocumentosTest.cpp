@@ -178,6 +178,22 @@ TEST_F(DocumentosTest, UnaLineaGuardaSuCostoUnitarioYSeLeeConElTotalTecleado)
               1);
 }
 
+TEST_F(DocumentosTest, ElTotalDeUnaLineaSeLeeALaDiezmilesimaComoElDinero)
+{
+    // 1.5 kilos at 558.8235 the kilo: 838.23525, held a hair below the half, reads 838.2353 as
+    // every amount is kept, not 838.2352.
+    DAO_MovInv dao;
+    ASSERT_TRUE(dao.registrarDocumento(linea("Recibo", 1.5, 838.23525), "X", 0));
+    FichaTercero acme;
+    acme.IdDocumento = QStringLiteral("900100");
+
+    const QList<FichaMovimiento> lineas = dao.getDocumentoRs("15", true, acme, true);
+
+    ASSERT_EQ(lineas.size(), 1);
+    EXPECT_EQ(lineas.first().Cantidad, 1.5);
+    EXPECT_DOUBLE_EQ(lineas.first().Costo, 838.2353);
+}
+
 TEST_F(DocumentosTest, UnDocumentoSinLineasEsUnaLineaVacia)
 {
     FichaTercero acme;
