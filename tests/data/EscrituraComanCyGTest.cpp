@@ -86,12 +86,12 @@ TEST_F(EscrituraComanCyGTest, UnaCompraViajaComoQuedoGuardada)
 
 TEST_F(EscrituraComanCyGTest, UnValorEnMediaDiezmilesimaSeGuardaComoElDineroLoLee)
 {
-    // 1.00005 is held a hair below the half: it is kept as 1.0001, as every sum of the journal
-    // reads it, not as 1.
-    const qint32 id = compra("ARROZ", 1.00005);
+    // 1.00185 is held a hair below the half (10018.499999999998 ten-thousandths): it is kept as
+    // 1.0019, as every sum of the journal reads it, not as 1.0018.
+    const qint32 id = compra("ARROZ", 1.00185);
 
     ASSERT_GT(id, 0);
-    EXPECT_EQ(fila(id).numero("Valor"), 1.0001);
+    EXPECT_EQ(fila(id).numero("Valor"), 1.0019);
 }
 
 TEST_F(EscrituraComanCyGTest, BorrarFilasAvisaCadaUnaConLosValoresQueTenia)

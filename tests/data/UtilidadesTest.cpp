@@ -174,6 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoCantidadLinea{"MediaDiezmilesima", 1.00005, 1.0001},
                       CasoCantidadLinea{"SumaEnMediaDiezmilesima", 0.50005 + 0.5, 1.0001},
                       CasoCantidadLinea{"NegativaHaciaAbajo", -1.00005, -1.0001},
+                      CasoCantidadLinea{"BajoLaMitadPorUnPelo", -1.00185, -1.0019},
                       CasoCantidadLinea{"TercioDeUnPlato", 1.0 / 3.0, 0.3333},
                       CasoCantidadLinea{"Entera", -2, -2}),
     [](const auto &info) { return std::string(info.param.nombre); });

@@ -21,18 +21,18 @@ protected:
     }
 };
 
-// 1.00005 is a half ten-thousandth, held as a double a hair below it: the day and the range
-// read it as the same amount, 1.0001, and never one as 1 and the other as 1.0001.
+// 1.00185 is a half ten-thousandth, held as a double a hair below it: the day and the range
+// read it as the same amount, 1.0019, and never one as 1.0018 and the other as 1.0019.
 TEST_F(CifrasHistoricasTest, UnTrasladoEnMediaDiezmilesimaSumaLoMismoElDiaQueElRango)
 {
-    egreso("Traslado Efectivo", "RECIBIR EFECTIVO", 1.00005);
-    trasladoCerrado(1.00005);
+    egreso("Traslado Efectivo", "RECIBIR EFECTIVO", 1.00185);
+    trasladoCerrado(1.00185);
 
     const double delDia = DAO_ComanCyG().totalTraslados(QString());
     const double delRango = CifrasHistoricas::totalTraslados("04/03/2024", "04/03/2024");
 
-    EXPECT_EQ(delDia, 1.0001);
-    EXPECT_EQ(delRango, 1.0001);
+    EXPECT_EQ(delDia, 1.0019);
+    EXPECT_EQ(delRango, 1.0019);
 }
 
 TEST_F(CifrasHistoricasTest, LosTrasladosDelRangoSeSumanExactosConSuSigno)
