@@ -53,10 +53,11 @@ int CambioAnunciado::actualizar(const QString &tabla, qint16 codigo, const QStri
         return -1;
     }
     QVariantList claves;
-    QHash<qint64, QStringList> previas;
+    // By the key's text: a product or a supply is named by a code, not by a number.
+    QHash<QString, QStringList> previas;
     for (antes.MoveFirst(); !antes.eof(); antes.MoveNext()) {
         claves << antes.Fields(clave);
-        previas.insert(antes.entero(clave), textos(antes));
+        previas.insert(antes.texto(clave), textos(antes));
     }
     if (claves.isEmpty()) {
         return t.commit() ? 0 : -1;
@@ -77,7 +78,7 @@ int CambioAnunciado::actualizar(const QString &tabla, qint16 codigo, const QStri
     }
     QList<QVariantList> avisos;
     for (despues.MoveFirst(); !despues.eof(); despues.MoveNext()) {
-        if (previas.value(despues.entero(clave)) != textos(despues)) {
+        if (previas.value(despues.texto(clave)) != textos(despues)) {
             avisos << DAO_Comunicaciones::filaDeDatos(despues, codigo, QStringLiteral("A"),
                                                       DAO_Comunicaciones::kServidorCentral);
         }

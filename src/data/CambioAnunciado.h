@@ -8,7 +8,7 @@
 // station has overwritten. The change and its notices are one write, in the caller's transaction
 // when there is one; a row the change left as it was (written again with its own values) is not
 // announced again. Rows are named by their key column (clave), IdComanda in the journals and the
-// ledger; a fixed name, never operator text.
+// ledger, the code in the products and the supplies; a fixed name, never operator text.
 class CambioAnunciado {
 public:
     // Runs "UPDATE tabla SET asignaciones" over the rows that "WHERE donde" picks now, with the

@@ -1,5 +1,6 @@
 #include "EscrituraProductos.h"
 
+#include "CambioAnunciado.h"
 #include "DAO_Comunicaciones.h"
 #include "Recordset.h"
 #include "Transaccion.h"
@@ -16,24 +17,14 @@ bool EscrituraProductos::insertar(const QString &columnas, const QString &valore
 int EscrituraProductos::actualizar(const QString &codigo, const QString &asignaciones,
                                    const QVariantList &valores, Aviso aviso)
 {
-    clsConnAdmin &db = ConexionBD();
-    Transaccion t(db);
-    const int n =
-        db.comando(QStringLiteral("UPDATE PRODUCTOS SET %1 WHERE CodigoAB = ?").arg(asignaciones),
-                   valores + QVariantList{codigo});
-    if (n < 0) {
-        t.rollback();
-        return -1;
+    if (aviso == Aviso::Anunciada) {
+        return CambioAnunciado::actualizar(
+            QStringLiteral("PRODUCTOS"), DAO_Comunicaciones::Productos, asignaciones, valores,
+            QStringLiteral("CodigoAB = ?"), {codigo}, QStringLiteral("CodigoAB"));
     }
-    if (n > 0 && aviso == Aviso::Anunciada) {
-        Recordset fila =
-            db.Query(QStringLiteral("SELECT * FROM PRODUCTOS WHERE CodigoAB = ?"), {codigo});
-        if (!fila.ok() || !anunciarFila(fila)) {
-            t.rollback();
-            return -1;
-        }
-    }
-    return t.commit() ? n : -1;
+    return ConexionBD().comando(
+        QStringLiteral("UPDATE PRODUCTOS SET %1 WHERE CodigoAB = ?").arg(asignaciones),
+        valores + QVariantList{codigo});
 }
 
 int EscrituraProductos::actualizarTodos(const QString &asignaciones)

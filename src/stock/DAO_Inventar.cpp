@@ -730,7 +730,7 @@ bool DAO_Inventar::setCostoEstimado(double newCostoEstimado, const QString &Codi
                                         {newCostoEstimado}, EscrituraInsumos::Aviso::Local) >= 0;
 }
 
-bool DAO_Inventar::setUltimoRegistro(const FichaInsumo &ficha)
+bool DAO_Inventar::setUltimoRegistro(const FichaInsumo &ficha, EscrituraInsumos::Aviso aviso)
 {
     clsConnAdmin &db = ConexionBD();
     // A missing supply is no failure to tell: the count it came from is gone with it.
@@ -743,7 +743,7 @@ bool DAO_Inventar::setUltimoRegistro(const FichaInsumo &ficha)
                ficha.Codigo, QStringLiteral("UInvC = ?, UInvF = ?"),
                {Utilidades::RedondearCantidad(ficha.UInvC),
                 ficha.UInvF.isValid() ? ficha.UInvF.toString(Qt::ISODate) : kFechaCero},
-               EscrituraInsumos::Aviso::Local) > 0;
+               aviso) > 0;
 }
 
 bool DAO_Inventar::EliminarPreparacion(const QString &codigo)

@@ -89,9 +89,10 @@ public:
 
     // Sets the estimated unit cost of the supply. False when the write failed.
     bool setCostoEstimado(double newCostoEstimado, const QString &Codigo);
-    // Stores the record's UInvC and UInvF (its latest count) under its Codigo. False, silently,
-    // when there is no such supply; false, told, when the write failed.
-    bool setUltimoRegistro(const FichaInsumo &ficha);
+    // Stores the record's UInvC and UInvF (its latest count) under its Codigo, written as aviso
+    // says. False, silently, when there is no such supply; false, told, when the write failed.
+    bool setUltimoRegistro(const FichaInsumo &ficha,
+                           EscrituraInsumos::Aviso aviso = EscrituraInsumos::Aviso::Anunciada);
     // The date ("yyyy-mm-dd") of the newest count in the ledger's history of a supply of that
     // inventory list (0 or less: of any list), counts of codes no supply has left out;
     // "2001-01-01" when there is none.

@@ -467,6 +467,11 @@ bool DAO_MovInv::setHistoricos()
 
 bool DAO_MovInv::eliminarRegistroInventario(const QString &codigo)
 {
+    return quitarConteoDelDia(codigo, EscrituraInsumos::Aviso::Anunciada);
+}
+
+bool DAO_MovInv::quitarConteoDelDia(const QString &codigo, EscrituraInsumos::Aviso aviso)
+{
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
     const QString dia = cfg().FechaTrabajo.addDays(-1).toString(Qt::ISODate);
@@ -487,9 +492,17 @@ bool DAO_MovInv::eliminarRegistroInventario(const QString &codigo)
             return false;
         }
     }
+    // A supply deleted since its count has no count to put back.
+    Recordset insumo =
+        db.Query(QStringLiteral("SELECT Codigo FROM INSUMOS WHERE Codigo = ?"), {codigo});
+    if (!insumo.ok()) {
+        return false;
+    }
     FichaInsumo anterior = getUltimoRegistro(codigo);
     anterior.Codigo = codigo;
-    DAO_Inventar().setUltimoRegistro(anterior);
+    if (!insumo.eof() && !DAO_Inventar().setUltimoRegistro(anterior, aviso)) {
+        return false;
+    }
     return t.commit();
 }
 
@@ -508,7 +521,8 @@ bool DAO_MovInv::registrarInventario(const QString &codigo, double cantidad, boo
     insumo.Codigo = guardado;
 
     Transaccion t(db);
-    if (!eliminarRegistroInventario(guardado)) {
+    // The supply is announced below as the new count leaves it.
+    if (!quitarConteoDelDia(guardado, EscrituraInsumos::Aviso::Local)) {
         return false;
     }
     const double saldo = getSaldoInsumoUltimoCierre(guardado);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EscrituraInsumos.h"
 #include "FichaMovimiento.h"
 
 #include "data/FichaInsumo.h"
@@ -121,7 +122,8 @@ public:
     };
     ConteoEnBloque registrarInventarios(const QList<Conteo> &conteos);
     // Removes the supply's count and newest difference dated the day before the working date
-    // ("E" rows queued) and puts its latest remaining count back on the supply.
+    // ("E" rows queued) and puts its latest remaining count back on the supply, queued ("A") as
+    // it then stands. One transaction; false when a write failed.
     bool eliminarRegistroInventario(const QString &codigo);
     // The supply's latest count: UInvF its date and UInvC its quantity; none: 0 on 1 January of
     // the clock's year.
@@ -272,4 +274,9 @@ public:
     static QString fechaDetalle();
     // Any date in that form.
     static QString fechaCorta(const QDate &fecha);
+
+private:
+    // eliminarRegistroInventario with the supply written as aviso says: Local for a new count,
+    // which announces the supply itself once it stands counted.
+    bool quitarConteoDelDia(const QString &codigo, EscrituraInsumos::Aviso aviso);
 };

@@ -1,5 +1,6 @@
 #include "EscrituraInsumos.h"
 
+#include "data/CambioAnunciado.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
@@ -49,16 +50,14 @@ bool EscrituraInsumos::insertar(const QString &codigo, const QString &columnas,
 int EscrituraInsumos::actualizar(const QString &codigo, const QString &asignaciones,
                                  const QVariantList &valores, Aviso aviso)
 {
-    clsConnAdmin &db = ConexionBD();
-    Transaccion t(db);
-    const int n =
-        db.comando(QStringLiteral("UPDATE INSUMOS SET %1 WHERE Codigo = ?").arg(asignaciones),
-                   valores + QVariantList{codigo});
-    if (n < 0 || (n > 0 && aviso == Aviso::Anunciada && !anunciarCodigo(codigo))) {
-        t.rollback();
-        return -1;
+    if (aviso == Aviso::Anunciada) {
+        return CambioAnunciado::actualizar(QStringLiteral("INSUMOS"), DAO_Comunicaciones::Insumos,
+                                           asignaciones, valores, QStringLiteral("Codigo = ?"),
+                                           {codigo}, QStringLiteral("Codigo"));
     }
-    return t.commit() ? n : -1;
+    return ConexionBD().comando(
+        QStringLiteral("UPDATE INSUMOS SET %1 WHERE Codigo = ?").arg(asignaciones),
+        valores + QVariantList{codigo});
 }
 
 int EscrituraInsumos::actualizarVarias(const QString &asignaciones, const QString &donde,

@@ -2,6 +2,8 @@
 
 #include "PruebaCierre.h"
 
+#include "support/ColaServidor.h"
+
 #include <gmock/gmock.h>
 
 using ::testing::ElementsAre;
@@ -76,7 +78,7 @@ TEST_F(EscrituraConGenTest, UnaFacturaQueNoEstaNoCambiaNiAvisaNada)
 
 TEST_F(EscrituraConGenTest, UnAvisoRechazadoDejaElHistorialComoEstaba)
 {
-    fallaLaTabla("COMUNICACIONES", "INSERT", "NEW.Tabla = 24");
+    rechazarAvisos(DAO_Comunicaciones::Congen);
     dialogos->expectMessage(MessagePresenter::Kind::Plain);
 
     EXPECT_EQ(EscrituraConGen::setClienteFactura(77, 40, "2024-03-04"), -1);

@@ -7,6 +7,7 @@
 #include "data/clsConnAdmin.h"
 #include "parties/DAO_Terceros.h"
 
+#include "support/ColaServidor.h"
 #include "support/PruebaConBase.h"
 #include "support/TextoLegible.h"
 
@@ -103,7 +104,7 @@ TEST_F(OperacionesServidorTest, AFailedUploadQueuesNothingAndSaysNoSuccess)
 {
     ConexionBD().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto) VALUES ('1001', "
                          "'TINTO')");
-    fallaLaTabla("COMUNICACIONES", "INSERT", "NEW.Tabla = 2");
+    rechazarAvisos(DAO_Comunicaciones::Productos);
     dialogos->expectMessage(Kind::Plain);
 
     EXPECT_FALSE(OperacionesServidor::SubirDatos());

@@ -6,6 +6,7 @@
 #include "data/clsConnAdmin.h"
 
 #include "support/FakePrinters.h"
+#include "support/ColaServidor.h"
 #include "support/PruebaConBase.h"
 
 #include <gmock/gmock.h>
@@ -78,19 +79,7 @@ protected:
 // values.
 QStringList colaXX0100()
 {
-    QStringList r;
-    Recordset rs = ConexionBD().Query("SELECT * FROM COMUNICACIONES ORDER BY Id");
-    for (; !rs.eof(); rs.MoveNext()) {
-        QString fila = rs.texto("Servicio") + " " + rs.texto("Tabla") + " " + rs.texto("Funcion") +
-                       " " + rs.texto("Destino");
-        if (rs.entero("Servicio") == 2) {
-            fila +=
-                " " +
-                QStringList{rs.texto("Campo1"), rs.texto("Campo2"), rs.texto("Campo3")}.join(u'|');
-        }
-        r << fila;
-    }
-    return r;
+    return colaServidor(FormatoCola::porEspacios(3));
 }
 
 TEST_F(DAO_XX0100Test, LaTablaEnteraViajaConLosValoresQueQuedaronGuardados)
@@ -114,7 +103,7 @@ TEST_F(DAO_XX0100Test, LaTablaEnteraViajaConLosValoresQueQuedaronGuardados)
 TEST_F(DAO_XX0100Test, UnAvisoRechazadoDejaLaTablaComoEstaba)
 {
     fila("Direccion", "CALLE 1");
-    fallaLaTabla("COMUNICACIONES", "INSERT", "NEW.Tabla = 26");
+    rechazarAvisos(DAO_Comunicaciones::XX0100);
     dialogos->expectMessage(Kind::Plain);
     {
         Transaccion t(ConexionBD());

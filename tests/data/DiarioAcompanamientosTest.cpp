@@ -4,6 +4,7 @@
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 
+#include "support/ColaServidor.h"
 #include "support/PruebaConBase.h"
 
 #include <gmock/gmock.h>
@@ -33,21 +34,7 @@ protected:
 
     // The outbox as "service/table/function/destination" and the row's eight values, in the
     // order queued.
-    static QStringList cola()
-    {
-        QStringList r;
-        Recordset rs = ConexionBD().Query("SELECT * FROM COMUNICACIONES ORDER BY Id");
-        for (; !rs.eof(); rs.MoveNext()) {
-            QStringList campos;
-            for (int i = 1; i <= 8; ++i) {
-                campos << rs.texto(QString("Campo%1").arg(i));
-            }
-            r << QString("%1/%2/%3/%4 %5")
-                     .arg(rs.texto("Servicio"), rs.texto("Tabla"), rs.texto("Funcion"),
-                          rs.texto("Destino"), campos.join(u'|'));
-        }
-        return r;
-    }
+    static QStringList cola() { return colaServidor(FormatoCola::conServicio(8)); }
 };
 
 TEST_F(DiarioAcompanamientosTest, UnAcompanamientoViajaComoQuedoGuardado)

@@ -5,6 +5,7 @@
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 
+#include "support/ColaServidor.h"
 #include "support/PruebaConBase.h"
 
 #include <gmock/gmock.h>
@@ -44,21 +45,7 @@ protected:
 
     // The outbox as "service/table/function/destination" and the row's first six values
     // (IdComanda, IdMesa, NombreProducto, Cantidad, Medida, Valor), in the order queued.
-    static QStringList cola()
-    {
-        QStringList r;
-        Recordset rs = ConexionBD().Query("SELECT * FROM COMUNICACIONES ORDER BY Id");
-        for (; !rs.eof(); rs.MoveNext()) {
-            QStringList campos;
-            for (int i = 1; i <= 6; ++i) {
-                campos << rs.texto(QString("Campo%1").arg(i));
-            }
-            r << QString("%1/%2/%3/%4 %5")
-                     .arg(rs.texto("Servicio"), rs.texto("Tabla"), rs.texto("Funcion"),
-                          rs.texto("Destino"), campos.join(u'|'));
-        }
-        return r;
-    }
+    static QStringList cola() { return colaServidor(FormatoCola::conServicio(6)); }
 
     // The journal as "IdComanda|NombreProducto|Valor", by key.
     static QStringList diario()
@@ -132,7 +119,7 @@ TEST_F(EscrituraComanCyGTest, SinSuAvisoNingunaEscrituraQueda)
     const qint32 arroz = compra("ARROZ", 12500);
     ASSERT_GE(ConexionBD().comando("DELETE FROM COMUNICACIONES"), 0);
     const QStringList antes = diario();
-    fallaLaTabla("COMUNICACIONES", "INSERT", "NEW.Tabla = 9");
+    rechazarAvisos(DAO_Comunicaciones::Comancyg);
     dialogos->expectMessage(Kind::Plain);
     dialogos->expectMessage(Kind::Plain);
 
@@ -152,7 +139,7 @@ TEST_F(EscrituraComanCyGTest, UnBorradoSinAvisoDeshaceLaTransaccionDeQuienLlama)
     const qint32 arroz = compra("ARROZ", 12500);
     ASSERT_GE(ConexionBD().comando("DELETE FROM COMUNICACIONES"), 0);
     const QStringList antes = diario();
-    fallaLaTabla("COMUNICACIONES", "INSERT", "NEW.Tabla = 9");
+    rechazarAvisos(DAO_Comunicaciones::Comancyg);
     dialogos->expectMessage(Kind::Plain);
 
     {

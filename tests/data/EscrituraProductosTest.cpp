@@ -5,6 +5,7 @@
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 
+#include "support/ColaServidor.h"
 #include "support/PruebaConBase.h"
 
 #include <gmock/gmock.h>
@@ -56,17 +57,7 @@ protected:
 
     // The outbox as "table/function/destination" and the first three values of the row (code,
     // name, category), in the order queued.
-    static QStringList cola()
-    {
-        QStringList r;
-        Recordset rs = ConexionBD().Query("SELECT * FROM COMUNICACIONES ORDER BY Id");
-        for (; !rs.eof(); rs.MoveNext()) {
-            r << QString("%1/%2/%3 %4|%5|%6")
-                     .arg(rs.texto("Tabla"), rs.texto("Funcion"), rs.texto("Destino"),
-                          rs.texto("Campo1"), rs.texto("Campo2"), rs.texto("Campo3"));
-        }
-        return r;
-    }
+    static QStringList cola() { return colaServidor(FormatoCola::sinServicio(3)); }
 };
 
 TEST_F(EscrituraProductosTest, UnAltaSeAnunciaEnSuTransaccionComoSeLeeDeVuelta)
@@ -135,7 +126,7 @@ TEST_P(AvisoProductoRechazadoTest, LaEscrituraNoQueda)
 {
     ASSERT_TRUE(altaProducto("1001", "TINTO"));
     const QStringList antes = productos();
-    fallaLaTabla("COMUNICACIONES", "INSERT", "NEW.Tabla = 2");
+    rechazarAvisos(DAO_Comunicaciones::Productos);
     dialogos->expectMessage(Kind::Plain);
 
     // A server may hold the notice back until the commit: the refusal shows there at the latest.

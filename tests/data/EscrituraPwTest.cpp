@@ -3,6 +3,7 @@
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 
+#include "support/ColaServidor.h"
 #include "support/PruebaConBase.h"
 
 #include <gmock/gmock.h>
@@ -28,21 +29,7 @@ protected:
 
     // The outbox as "service/table/function/destination" and the row's first five values
     // (IdTercero, IdEmpleado, Pw, Nombre, nick), in the order queued.
-    static QStringList cola()
-    {
-        QStringList r;
-        Recordset rs = ConexionBD().Query("SELECT * FROM COMUNICACIONES ORDER BY Id");
-        for (; !rs.eof(); rs.MoveNext()) {
-            QStringList campos;
-            for (int i = 1; i <= 5; ++i) {
-                campos << rs.texto(QString("Campo%1").arg(i));
-            }
-            r << QString("%1/%2/%3/%4 %5")
-                     .arg(rs.texto("Servicio"), rs.texto("Tabla"), rs.texto("Funcion"),
-                          rs.texto("Destino"), campos.join(u'|'));
-        }
-        return r;
-    }
+    static QStringList cola() { return colaServidor(FormatoCola::conServicio(5)); }
 
     // The people of the fixture as "IdTercero|IdEmpleado|Pw|Nombre|acceso", by key (the seed's
     // own stay out of sight).
@@ -109,7 +96,7 @@ TEST_F(EscrituraPwTest, BorrarUnCodigoAvisaCadaFilaConSusValoresAntesDeQueSalga)
 TEST_F(EscrituraPwTest, SinSuAvisoNingunaEscrituraQueda)
 {
     const QStringList antes = personas();
-    fallaLaTabla("COMUNICACIONES", "INSERT", "NEW.Tabla = 25");
+    rechazarAvisos(DAO_Comunicaciones::Pw);
     dialogos->expectMessage(Kind::Plain);
     dialogos->expectMessage(Kind::Plain);
     dialogos->expectMessage(Kind::Plain);

@@ -5,6 +5,7 @@
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 
+#include "support/ColaServidor.h"
 #include "support/PruebaConBase.h"
 
 #include <gmock/gmock.h>
@@ -33,21 +34,7 @@ protected:
 
     // The outbox as "table/function/destination" and the first eight values of the row, in the
     // order queued.
-    static QStringList cola()
-    {
-        QStringList r;
-        Recordset rs = ConexionBD().Query("SELECT * FROM COMUNICACIONES ORDER BY Id");
-        for (; !rs.eof(); rs.MoveNext()) {
-            QStringList campos;
-            for (int i = 1; i <= 8; ++i) {
-                campos << rs.texto(QString("Campo%1").arg(i));
-            }
-            r << QString("%1/%2/%3 %4")
-                     .arg(rs.texto("Tabla"), rs.texto("Funcion"), rs.texto("Destino"),
-                          campos.join(u'|'));
-        }
-        return r;
-    }
+    static QStringList cola() { return colaServidor(FormatoCola::sinServicio(8)); }
 
     static QString aviso(qint32 id, const QString &mesa, const QString &nombre,
                          const QString &valor)

@@ -6,6 +6,7 @@
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 
+#include "support/ColaServidor.h"
 #include "support/PruebaConBase.h"
 
 #include <gmock/gmock.h>
@@ -92,7 +93,7 @@ TEST_F(LibroKontaTest, LasLineasBorradasYEscritasSeVanConElAvisoRechazado)
     linea("2024-03-05", "110505", "CAJA", 200);
     linea("2024-03-05", "360501001", "UTILIDAD DEL EJERCICIO", 50);
     const QStringList antes = diario();
-    fallaLaTabla("COMUNICACIONES", "INSERT", "NEW.Tabla = 27");
+    rechazarAvisos(DAO_Comunicaciones::Konta);
     dialogos->expectMessage(Kind::Plain);
 
     bool anunciado = true;

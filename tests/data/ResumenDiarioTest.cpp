@@ -6,6 +6,7 @@
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 
+#include "support/ColaServidor.h"
 #include "support/PruebaConBase.h"
 
 #include <gmock/gmock.h>
@@ -44,15 +45,10 @@ protected:
     // the order queued.
     static QStringList cola()
     {
-        QStringList r;
-        Recordset rs = ConexionBD().Query("SELECT * FROM COMUNICACIONES ORDER BY Id");
-        for (; !rs.eof(); rs.MoveNext()) {
-            EXPECT_EQ(rs.texto("Servicio"), "2");
-            r << QString("%1/%2/%3:%4")
-                     .arg(rs.texto("Tabla"), rs.texto("Funcion"), rs.texto("Destino"),
-                          rs.texto("Campo1"));
-        }
-        return r;
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Servicio <> 2"), 0);
+        FormatoCola formato = FormatoCola::sinServicio(1);
+        formato.antesDeCampos = ":";
+        return colaServidor(formato);
     }
 
     static QString aviso(qint32 id, const QString &destino = kServidorCentralResumen)

@@ -3,6 +3,7 @@
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 
+#include "support/ColaServidor.h"
 #include "support/PruebaConBase.h"
 
 #include <gmock/gmock.h>
@@ -169,7 +170,7 @@ TEST_F(RegistroClientesTest, SinElAvisoDeLaPersonaNoQuedaNadaDelCliente)
     const int personas = contar("SELECT COUNT(*) FROM PW");
     const int terceros = contar("SELECT COUNT(*) FROM TERCEROS");
     const int clientes = contar("SELECT COUNT(*) FROM Clientes");
-    fallaLaTabla("COMUNICACIONES", "INSERT", "NEW.Tabla = 25");
+    rechazarAvisos(DAO_Comunicaciones::Pw);
     dialogos->expectMessage(MessagePresenter::Kind::Plain);
     ClienteDomicilio nuevo;
     nuevo.Nombre = QStringLiteral("PEDRO O'HARA");

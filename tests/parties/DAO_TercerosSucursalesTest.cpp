@@ -3,6 +3,7 @@
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 
+#include "support/ColaServidor.h"
 #include "support/PruebaConBase.h"
 #include "support/TextoLegible.h"
 
@@ -90,7 +91,7 @@ TEST_F(DAO_TercerosSucursalesTest, ARefusedNoticeLeavesTheBranchesAsTheyWere)
     ASSERT_TRUE(dao.registrarSucursal(duenio, sucursal("CENTRO", "MEDELLIN")));
     FichaSucursal cambio = dao.getSucursal("0500100001", "900100");
     cambio.Nombre = QStringLiteral("CENTRO 2");
-    fallaLaTabla("COMUNICACIONES", "INSERT", "NEW.Tabla = 13");
+    rechazarAvisos(DAO_Comunicaciones::SucYAgen);
     dialogos->expectMessage(MessagePresenter::Kind::Plain);
     dialogos->expectMessage(MessagePresenter::Kind::Plain);
 

@@ -5,6 +5,7 @@
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 
+#include "support/ColaServidor.h"
 #include "support/PruebaConBase.h"
 
 #include <gmock/gmock.h>
@@ -59,24 +60,7 @@ protected:
     }
 
     // The outbox as "service table function" and, for a data row, its first nine values.
-    static QStringList cola()
-    {
-        QStringList r;
-        Recordset rs = ConexionBD().Query("SELECT * FROM COMUNICACIONES ORDER BY Id");
-        for (; !rs.eof(); rs.MoveNext()) {
-            QString fila = rs.texto("Servicio") + " " + rs.texto("Tabla") + " " +
-                           rs.texto("Funcion") + " " + rs.texto("Destino");
-            if (rs.entero("Servicio") == 2) {
-                QStringList campos;
-                for (int i = 1; i <= 9; ++i) {
-                    campos << rs.texto(QString("Campo%1").arg(i));
-                }
-                fila += " " + campos.join(u'|');
-            }
-            r << fila;
-        }
-        return r;
-    }
+    static QStringList cola() { return colaServidor(FormatoCola::porEspacios(9)); }
 
     DAO_Rzs dao;
 };
@@ -107,7 +91,7 @@ class RechazoRzsTest : public DAO_RzsEscrituraTest,
 TEST_P(RechazoRzsTest, UnAvisoRechazadoDejaLasLineasComoEstaban)
 {
     const QStringList antes = lineas();
-    fallaLaTabla("COMUNICACIONES", "INSERT", "NEW.Tabla = 3");
+    rechazarAvisos(DAO_Comunicaciones::Rzs);
     dialogos->expectMessage(Kind::Plain);
 
     EXPECT_FALSE(GetParam().escribir(dao));

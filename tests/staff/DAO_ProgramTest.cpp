@@ -7,6 +7,7 @@
 
 #include "platform/Clock.h"
 
+#include "support/ColaServidor.h"
 #include "support/PruebaConBase.h"
 #include "support/TextoLegible.h"
 
@@ -199,7 +200,7 @@ TEST_F(AsistenciaTest, LaFilaDelIngresoYSuAvisoLleganJuntosConLosMismosValores)
 TEST_F(AsistenciaTest, UnAvisoRechazadoDejaLaAsistenciaComoEstaba)
 {
     fila("2024-03-15", "BETO", "08:00:00", "09:00:00");
-    fallaLaTabla("COMUNICACIONES", "INSERT", "NEW.Tabla = 15");
+    rechazarAvisos(DAO_Comunicaciones::Program);
     dialogos->expectMessage(Kind::Plain);
     dialogos->expectMessage(Kind::Plain);
 

@@ -5,6 +5,7 @@
 #include "stock/DAO_Inventar.h"
 
 #include "data/Configuracion.h"
+#include "data/DAO_Comunicaciones.h"
 #include "data/FichaTercero.h"
 #include "data/Transaccion.h"
 #include "data/DAO_Correcciones.h"
@@ -13,6 +14,7 @@
 #include "data/clsConnAdmin.h"
 #include "data/clsUsuario.h"
 
+#include "support/ColaServidor.h"
 #include "support/PruebaConBase.h"
 #include "support/TextoLegible.h"
 
@@ -143,6 +145,53 @@ TEST_F(ConteoTest, QuitarElUnicoConteoDejaCeroAlPrincipioDelAno)
     EXPECT_EQ(f.UInvC, 0);
     EXPECT_EQ(f.UInvF, QDate(2024, 1, 1));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM movinv"), 0);
+}
+
+// The central server's copy of the supply follows the count's removal: the count and its
+// difference go as deleted, then the supply with the count it had before (10 on the 10th).
+TEST_F(ConteoTest, QuitarElConteoAnunciaElInsumoComoQueda)
+{
+    ASSERT_TRUE(DAO_MovInv().registrarInventario("20010001", 5));
+    ASSERT_GE(ConexionBD().comando("DELETE FROM COMUNICACIONES"), 0);
+
+    ASSERT_TRUE(DAO_MovInv().eliminarRegistroInventario("20010001"));
+
+    FormatoCola formato = FormatoCola::sinServicio(0);
+    formato.columnas << "Campo1"
+                     << "Campo2"
+                     << "Campo3"
+                     << "Campo18"
+                     << "Campo19";
+    EXPECT_THAT(colaServidor(formato),
+                ::testing::ElementsAre("8/E/000000000000000/4/20010001/HARINA/0/",
+                                       "8/E/000000000000000/5/20010001/HARINA/0/",
+                                       "1/A/000000000000000/20010001/HARINA//2024-03-10/10"));
+    const FichaInsumo f = DAO_Inventar().cargarInsumo("20010001", false);
+    EXPECT_EQ(f.UInvC, 10);
+    EXPECT_EQ(f.UInvF, QDate(2024, 3, 10));
+}
+
+TEST_F(ConteoTest, UnAvisoRechazadoDejaElConteoComoEstaba)
+{
+    ASSERT_TRUE(DAO_MovInv().registrarInventario("20010001", 5));
+    const auto foto = [] {
+        QStringList r;
+        for (const char *sql :
+             {"SELECT COUNT(*) FROM movinv", "SELECT COUNT(*) FROM COMUNICACIONES",
+              "SELECT SUM(Cantidad) FROM movinv", "SELECT UInvC FROM INSUMOS",
+              "SELECT COUNT(*) FROM INSUMOS WHERE UInvF = '2024-03-14'"}) {
+            r << QString::number(contar(sql));
+        }
+        return r;
+    };
+    const QStringList antes = foto();
+    ASSERT_EQ(antes, QStringList({"5", "3", "14", "5", "1"}));
+    rechazarAvisos(DAO_Comunicaciones::Insumos);
+    dialogos->expectMessage(Kind::Plain);
+
+    EXPECT_FALSE(DAO_MovInv().eliminarRegistroInventario("20010001"));
+
+    EXPECT_EQ(foto(), antes);
 }
 
 struct CasoFallo {

@@ -5,6 +5,7 @@
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 
+#include "support/ColaServidor.h"
 #include "support/PruebaConBase.h"
 
 #include <gmock/gmock.h>
@@ -50,17 +51,7 @@ protected:
 
     // The outbox as "table/function/destination" and the first three values of the row (code,
     // name, type), in the order queued.
-    static QStringList cola()
-    {
-        QStringList r;
-        Recordset rs = ConexionBD().Query("SELECT * FROM COMUNICACIONES ORDER BY Id");
-        for (; !rs.eof(); rs.MoveNext()) {
-            r << QString("%1/%2/%3 %4|%5|%6")
-                     .arg(rs.texto("Tabla"), rs.texto("Funcion"), rs.texto("Destino"),
-                          rs.texto("Campo1"), rs.texto("Campo2"), rs.texto("Campo3"));
-        }
-        return r;
-    }
+    static QStringList cola() { return colaServidor(FormatoCola::sinServicio(3)); }
 };
 
 TEST_F(EscrituraInsumosTest, UnInsumoNuevoQuedaConSuAvisoComoQuedoGuardado)
@@ -128,7 +119,7 @@ TEST_P(AvisoRechazadoTest, LaEscrituraNoQueda)
     ASSERT_TRUE(altaInsumo("10010002", "ARROZ BULTO", "10010001"));
     ConexionBD().comando("DELETE FROM COMUNICACIONES");
     const QStringList antes = insumos();
-    fallaLaTabla("COMUNICACIONES", "INSERT", "NEW.Tabla = 1");
+    rechazarAvisos(DAO_Comunicaciones::Insumos);
     dialogos->expectMessage(Kind::Plain);
 
     // A server may hold the notice back until the commit: the refusal shows there at the latest.

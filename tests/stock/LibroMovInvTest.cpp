@@ -5,6 +5,7 @@
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 
+#include "support/ColaServidor.h"
 #include "support/PruebaConBase.h"
 
 #include <gmock/gmock.h>
@@ -101,7 +102,7 @@ TEST_F(LibroMovInvTest, UnBorradoSinSuAvisoDejaLaFilaComoEstaba)
 {
     Recordset fila = conteo("PAPA", 12.5);
     ASSERT_TRUE(fila.ok());
-    fallaLaTabla("COMUNICACIONES", "INSERT", "NEW.Tabla = 8");
+    rechazarAvisos(DAO_Comunicaciones::MovInv);
     dialogos->expectMessage(Kind::Plain);
 
     EXPECT_FALSE(LibroMovInv::borrarFila(Tabla::Historial, fila));
@@ -118,7 +119,7 @@ TEST_F(LibroMovInvTest, LaFilaDelDiaAbiertoSinSuAvisoNoQueda)
                                       {"20010002", "YUCA", "Venta", "2024-03-15", -2})
                     .ok());
     const QStringList antes = filas(Tabla::Hoy);
-    fallaLaTabla("COMUNICACIONES", "INSERT", "NEW.Tabla = 8");
+    rechazarAvisos(DAO_Comunicaciones::MovInv);
     dialogos->expectMessage(Kind::Plain);
 
     // A server may hold the notice back until the commit: the refusal shows there at the latest.

@@ -6,6 +6,7 @@
 
 #include "platform/Clock.h"
 
+#include "support/ColaServidor.h"
 #include "support/ValoresProceso.h"
 
 void PruebaConBase::SetUp()
@@ -39,9 +40,14 @@ int PruebaConBase::contar(const QString &sql, const Parametros &p)
 void PruebaConBase::fallaLaTabla(const QString &tabla, const QString &sentencia,
                                  const QString &condicion)
 {
+    plantarFalla(tabla, sentencia, condicion);
+}
+
+void plantarFalla(const QString &tabla, const QString &sentencia, const QString &condicion)
+{
     static int numero = 0;
     const QString nombre = QStringLiteral("falla_%1").arg(++numero);
-    if (base->esPostgres()) {
+    if (ConexionBD().isPostgres()) {
         ASSERT_TRUE(ConexionBD().execRaw(
             QStringLiteral("CREATE OR REPLACE FUNCTION falla() RETURNS trigger AS $$ BEGIN "
                            "RAISE EXCEPTION 'tabla caida'; END $$ LANGUAGE plpgsql")));
