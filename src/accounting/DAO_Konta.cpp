@@ -1,5 +1,6 @@
 #include "DAO_Konta.h"
 
+#include "data/CuentasContables.h"
 #include "data/FormatoReporte.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
@@ -9,24 +10,21 @@
 
 Recordset DAO_Konta::CuentasArbolPuc(const QString &cuenta)
 {
-    // The hidden accounts are found through the code's own account and sub-account, by key.
     return ConexionBD().Query(
-        QStringLiteral("SELECT p.Codigo AS codigo, p.Nombre AS nombre FROM PUC p "
-                       "WHERE p.Codigo LIKE ? AND NOT EXISTS (SELECT 1 FROM PUC a "
-                       "WHERE a.Codigo IN (SUBSTR(p.Codigo, 1, 4), SUBSTR(p.Codigo, 1, 6), "
-                       "p.Codigo) AND a.Nombre LIKE '%AJUSTES POR INFLACI%') "
-                       "ORDER BY p.Codigo"),
+        QStringLiteral("SELECT Codigo AS codigo, Nombre AS nombre FROM PUC WHERE Codigo LIKE ? "
+                       "AND NOT ") +
+            CuentasContables::esAjusteInflacionSql(QStringLiteral("Codigo")) +
+            QStringLiteral(" ORDER BY Codigo"),
         {cuenta + QLatin1Char('%')});
 }
 
 Recordset DAO_Konta::CuentasNivelPuc(int largo, const QString &padre)
 {
     return ConexionBD().Query(
-        QStringLiteral("SELECT p.Codigo AS Codigo, p.Nombre AS Nombre FROM PUC p "
-                       "WHERE LENGTH(p.Codigo) = ? AND p.Codigo LIKE ? AND NOT EXISTS (SELECT 1 "
-                       "FROM PUC a WHERE a.Codigo IN (SUBSTR(p.Codigo, 1, 4), "
-                       "SUBSTR(p.Codigo, 1, 6), p.Codigo) AND a.Nombre LIKE "
-                       "'%AJUSTES POR INFLACI%') ORDER BY p.Codigo"),
+        QStringLiteral("SELECT Codigo AS Codigo, Nombre AS Nombre FROM PUC WHERE LENGTH(Codigo) = "
+                       "? AND Codigo LIKE ? AND NOT ") +
+            CuentasContables::esAjusteInflacionSql(QStringLiteral("Codigo")) +
+            QStringLiteral(" ORDER BY Codigo"),
         {largo, padre + QLatin1Char('%')});
 }
 
