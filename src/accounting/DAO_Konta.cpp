@@ -2,6 +2,7 @@
 
 #include "data/CuentasContables.h"
 #include "data/FormatoReporte.h"
+#include "data/LibroKonta.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 #include "data/Utilidades.h"
@@ -106,14 +107,16 @@ Recordset DAO_Konta::MovimientosCuentaMes(const QString &codigo, int mes, int an
     const QDate inicio(anio, mes, 1);
     return ConexionBD().Query(
         QStringLiteral("SELECT * FROM Konta WHERE Codigo = ? AND Fecha >= ? AND Fecha < ? AND "
-                       "(Concepto IS NULL OR Concepto <> 'Saldo al cierre ***') ORDER BY Fecha"),
+                       "NOT ") +
+            LibroKonta::esClaseSql(LibroKonta::Clase::Saldo) + QStringLiteral(" ORDER BY Fecha"),
         {codigo, Utilidades::FechaIso(inicio), Utilidades::FechaIso(inicio.addMonths(1))});
 }
 
 Recordset DAO_Konta::SaldoCierreCuenta(const QString &codigo, const QDate &fecha)
 {
     return ConexionBD().Query(QStringLiteral("SELECT * FROM Konta WHERE Codigo = ? AND Fecha = ? "
-                                             "AND Concepto = 'Saldo al cierre ***'"),
+                                             "AND ") +
+                                  LibroKonta::esClaseSql(LibroKonta::Clase::Saldo),
                               {codigo, Utilidades::FechaIso(fecha)});
 }
 
