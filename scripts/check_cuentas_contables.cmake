@@ -2,8 +2,10 @@
 # no source outside src/data/CuentasContables.* (and the migrations, which load the chart) writes
 # an account's number, neither as a text ("143010001", '110505001', a sub-account "519505", the
 # prefix "24080100") nor as a number of nine digits (511095001); it takes it from
-# CuentasContables. Only the classes that books carry (1 to 7) are looked for. A line at a time;
-# comments are skipped.
+# CuentasContables. Only the classes that books carry (1 to 7) are looked for. Nor does any
+# source tell the historical inflation adjustments by their name ("AJUSTES POR INFLACIÓN", which a
+# user may give or take away): CuentasContables knows them by code. A line at a time; comments are
+# skipped.
 # Run by CTest (test "cuentas_contables"):  cmake -DSOURCE_DIR=<source> -P check_cuentas_contables.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -22,5 +24,13 @@ lineas_vetadas(faltas SOURCE_DIR "${SOURCE_DIR}" TEXTO "[1-7][0-9][0-9][0-9][0-9
 if(faltas)
   message(FATAL_ERROR "check_cuentas_contables: an account of the chart is written outside "
                       "CuentasContables; name it there and take it from there:${faltas}")
+endif()
+
+set(inflacion "(^|[^A-Za-z_])[Ii][Nn][Ff][Ll][Aa][Cc][Ii]")
+lineas_vetadas(faltasNombre SOURCE_DIR "${SOURCE_DIR}" TEXTO "${inflacion}" HOGAR "^$"
+               PATRONES "${inflacion}")
+if(faltasNombre)
+  message(FATAL_ERROR "check_cuentas_contables: the inflation adjustments are told by their "
+                      "name; ask CuentasContables::esAjusteInflacionSql (by code):${faltasNombre}")
 endif()
 message(STATUS "check_cuentas_contables: every account comes from CuentasContables")

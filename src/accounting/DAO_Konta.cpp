@@ -1,6 +1,8 @@
 #include "DAO_Konta.h"
 
+#include "data/CuentasContables.h"
 #include "data/FormatoReporte.h"
+#include "data/LibroKonta.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 #include "data/Utilidades.h"
@@ -9,24 +11,21 @@
 
 Recordset DAO_Konta::CuentasArbolPuc(const QString &cuenta)
 {
-    // The hidden accounts are found through the code's own account and sub-account, by key.
     return ConexionBD().Query(
-        QStringLiteral("SELECT p.Codigo AS codigo, p.Nombre AS nombre FROM PUC p "
-                       "WHERE p.Codigo LIKE ? AND NOT EXISTS (SELECT 1 FROM PUC a "
-                       "WHERE a.Codigo IN (SUBSTR(p.Codigo, 1, 4), SUBSTR(p.Codigo, 1, 6), "
-                       "p.Codigo) AND a.Nombre LIKE '%AJUSTES POR INFLACI%') "
-                       "ORDER BY p.Codigo"),
+        QStringLiteral("SELECT Codigo AS codigo, Nombre AS nombre FROM PUC WHERE Codigo LIKE ? "
+                       "AND NOT ") +
+            CuentasContables::esAjusteInflacionSql(QStringLiteral("Codigo")) +
+            QStringLiteral(" ORDER BY Codigo"),
         {cuenta + QLatin1Char('%')});
 }
 
 Recordset DAO_Konta::CuentasNivelPuc(int largo, const QString &padre)
 {
     return ConexionBD().Query(
-        QStringLiteral("SELECT p.Codigo AS Codigo, p.Nombre AS Nombre FROM PUC p "
-                       "WHERE LENGTH(p.Codigo) = ? AND p.Codigo LIKE ? AND NOT EXISTS (SELECT 1 "
-                       "FROM PUC a WHERE a.Codigo IN (SUBSTR(p.Codigo, 1, 4), "
-                       "SUBSTR(p.Codigo, 1, 6), p.Codigo) AND a.Nombre LIKE "
-                       "'%AJUSTES POR INFLACI%') ORDER BY p.Codigo"),
+        QStringLiteral("SELECT Codigo AS Codigo, Nombre AS Nombre FROM PUC WHERE LENGTH(Codigo) = "
+                       "? AND Codigo LIKE ? AND NOT ") +
+            CuentasContables::esAjusteInflacionSql(QStringLiteral("Codigo")) +
+            QStringLiteral(" ORDER BY Codigo"),
         {largo, padre + QLatin1Char('%')});
 }
 
@@ -108,14 +107,16 @@ Recordset DAO_Konta::MovimientosCuentaMes(const QString &codigo, int mes, int an
     const QDate inicio(anio, mes, 1);
     return ConexionBD().Query(
         QStringLiteral("SELECT * FROM Konta WHERE Codigo = ? AND Fecha >= ? AND Fecha < ? AND "
-                       "(Concepto IS NULL OR Concepto <> 'Saldo al cierre ***') ORDER BY Fecha"),
+                       "NOT ") +
+            LibroKonta::esClaseSql(LibroKonta::Clase::Saldo) + QStringLiteral(" ORDER BY Fecha"),
         {codigo, Utilidades::FechaIso(inicio), Utilidades::FechaIso(inicio.addMonths(1))});
 }
 
 Recordset DAO_Konta::SaldoCierreCuenta(const QString &codigo, const QDate &fecha)
 {
     return ConexionBD().Query(QStringLiteral("SELECT * FROM Konta WHERE Codigo = ? AND Fecha = ? "
-                                             "AND Concepto = 'Saldo al cierre ***'"),
+                                             "AND ") +
+                                  LibroKonta::esClaseSql(LibroKonta::Clase::Saldo),
                               {codigo, Utilidades::FechaIso(fecha)});
 }
 

@@ -5,6 +5,7 @@
 
 #include "data/Dinero.h"
 #include "data/FormatoReporte.h"
+#include "data/LibroKonta.h"
 #include "data/Recordset.h"
 #include "data/Utilidades.h"
 
@@ -15,7 +16,6 @@
 
 namespace {
 
-const QString kCierre = QStringLiteral("Saldo al cierre ***");
 const QString kNoEncuentro = QStringLiteral("No encuentro ese nombre");
 constexpr int kLimite = 50;
 
@@ -27,9 +27,11 @@ QString fecha(const Recordset &rs)
 {
     return rs.texto(QStringLiteral("Fecha")).left(10);
 }
+// A closing-balance row by its kind, whatever its concept says: the rows come from the journal
+// with every column.
 bool esCierre(const Recordset &rs)
 {
-    return rs.texto(QStringLiteral("Concepto")) == kCierre;
+    return rs.entero(QStringLiteral("Clase")) == qint32(LibroKonta::Clase::Saldo);
 }
 double debito(const Recordset &rs)
 {

@@ -77,8 +77,8 @@ bool CierreContable::reconstruir(int anio, int mes, Avance *avance)
     const QDate inicio(anio, 1, 1);
     const QDate siguiente(anio + 1, 1, 1);
     // The rows of the year, the 1 January row of the next year included (the December pass).
-    if (LibroKonta::borrar(QStringLiteral("Concepto = 'Saldo al cierre ***' AND Fecha >= ? AND "
-                                          "Fecha <= ?"),
+    if (LibroKonta::borrar(LibroKonta::esClaseSql(LibroKonta::Clase::Saldo) +
+                               QStringLiteral(" AND Fecha >= ? AND Fecha <= ?"),
                            {Utilidades::FechaIso(inicio), Utilidades::FechaIso(siguiente)}) < 0) {
         return false;
     }
@@ -87,9 +87,9 @@ bool CierreContable::reconstruir(int anio, int mes, Avance *avance)
     QMap<QString, double> arrastre;
     Recordset rs = conn.Query(QStringLiteral("SELECT Codigo, SUM(Debito - Credito) AS saldo "
                                              "FROM Konta WHERE Fecha < ? AND SUBSTR(Codigo, 1, 1) "
-                                             "IN ('1', '2', '3') AND (Concepto IS NULL OR "
-                                             "Concepto <> 'Saldo al cierre ***') "
-                                             "GROUP BY Codigo"),
+                                             "IN ('1', '2', '3') AND NOT ") +
+                                  LibroKonta::esClaseSql(LibroKonta::Clase::Saldo) +
+                                  QStringLiteral(" GROUP BY Codigo"),
                               {Utilidades::FechaIso(inicio)});
     if (!rs.ok()) {
         return false;
@@ -185,8 +185,8 @@ bool CierreContable::rehacerMes(int anio, int mes)
     // working date only and the working date only moves on, so no line of an earlier month comes
     // after them. Without them (the month before had no close) the year is rebuilt whole.
     Recordset rs = conn.Query(QStringLiteral("SELECT Codigo, \"centro de costo\" AS saldo FROM "
-                                             "Konta WHERE Concepto = 'Saldo al cierre ***' AND "
-                                             "Fecha = ?"),
+                                             "Konta WHERE Fecha = ? AND ") +
+                                  LibroKonta::esClaseSql(LibroKonta::Clase::Saldo),
                               {Utilidades::FechaIso(desde)});
     if (!rs.ok()) {
         return false;
@@ -210,8 +210,8 @@ bool CierreContable::rehacerMes(int anio, int mes)
     }
     // The month's rows, the 1 January row of the next year for December.
     if (LibroKonta::borrar(
-            QStringLiteral("Concepto = 'Saldo al cierre ***' AND Fecha >= ? AND "
-                           "Fecha <= ?"),
+            LibroKonta::esClaseSql(LibroKonta::Clase::Saldo) +
+                QStringLiteral(" AND Fecha >= ? AND Fecha <= ?"),
             {Utilidades::FechaIso(hasta), Utilidades::FechaIso(QDate(anio + 1, 1, 1))}) < 0) {
         return false;
     }
@@ -231,7 +231,8 @@ bool CierreContable::utilidadDelDia(const QDate &fecha)
     // dated on a month's first day are no lines of that day, and rows without an account never
     // enter the result.
     const QString dia = Utilidades::FechaIso(fecha);
-    return LibroKonta::borrar(QStringLiteral("Fecha = ? AND Concepto = 'UTILIDAD DEL EJERCICIO'"),
+    return LibroKonta::borrar(QStringLiteral("Fecha = ? AND ") +
+                                  LibroKonta::esClaseSql(LibroKonta::Clase::Resultado),
                               {dia}) >= 0 &&
            LibroKonta::insertarSeleccion(
                LibroKonta::Clase::Resultado,
@@ -243,7 +244,9 @@ bool CierreContable::utilidadDelDia(const QDate &fecha)
                        ", 'UTILIDAD DEL EJERCICIO', '0', 0, "
                        "SUM(COALESCE(Credito, 0) - COALESCE(Debito, 0)), 'UTILIDAD DEL EJERCICIO', "
                        "'1' FROM Konta WHERE Fecha = ? AND SUBSTR(Codigo, 1, 1) IN ('4', '5', '6') "
-                       "AND COALESCE(Concepto, '') <> 'Saldo al cierre ***' GROUP BY Fecha"),
+                       "AND NOT ") +
+                   LibroKonta::esClaseSql(LibroKonta::Clase::Saldo) +
+                   QStringLiteral(" GROUP BY Fecha"),
                {QStringLiteral("Aut") + dia, dia, dia}) >= 0;
 }
 

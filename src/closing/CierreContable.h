@@ -7,14 +7,15 @@
 
 class Avance;
 
-// The closing-balance rows of the accounting journal (Konta, concept "Saldo al cierre ***"): the
-// balance each account carries into the next month, which the monthly statements read as the
-// opening balance. The accounting screen's month closing rebuilds the year on demand, from every
-// line; the daily close rebuilds the month it closes, from the balances through the month before
-// as written and the month's lines (the whole year when those balances are not there): the
-// close posts its working date only, so the rows of earlier months stand as the last rebuild
-// left them, and a close reads one month of lines however long the history. Both write the same
-// rows.
+// The closing-balance rows of the accounting journal (Konta, kind LibroKonta::Clase::Saldo,
+// printed under the concept "Saldo al cierre ***"): the balance each account carries into the
+// next month, which the monthly statements read as the opening balance. Every rule finds them,
+// and the day's result line (kind Resultado), by their kind, never by their concept. The accounting
+// screen's month closing rebuilds the year on demand, from every line; the daily close rebuilds the
+// month it closes, from the balances through the month before as written and the month's lines (the
+// whole year when those balances are not there): the close posts its working date only, so the rows
+// of earlier months stand as the last rebuild left them, and a close reads one month of lines
+// however long the history. Both write the same rows.
 //
 // Rows of year y up to month m, all dated with ISO dates:
 // - 1 January y: classes 1 to 3, the balance of every line before that day (carried from the
@@ -42,8 +43,6 @@ public:
     bool RegistrarUtilidadEjercicio(const QDate &fechaTrabajo);
 
     [[nodiscard]] QString error() const { return m_error; }
-
-    static constexpr const char *kConceptoCierre = "Saldo al cierre ***";
 
 private:
     // Runs the writes in one transaction; false (nothing kept, the reason in m_error) when one

@@ -351,7 +351,8 @@ bool ContabilidadCierre::registrarAjusteInventario(double valorAnterior, double 
     const QString fecha = SentenciasCierre::fechaTrabajo();
     Recordset movido = db.Query(
         QStringLiteral("SELECT COALESCE(SUM(Debito - Credito), 0) FROM Konta WHERE Fecha = ? AND "
-                       "Codigo = ? AND COALESCE(Concepto, '') <> 'Saldo al cierre ***'"),
+                       "Codigo = ? AND NOT ") +
+            LibroKonta::esClaseSql(LibroKonta::Clase::Saldo),
         {fecha, QString::fromLatin1(CuentasContables::kInventario)});
     if (!movido.ok() || movido.eof()) {
         return false;

@@ -24,6 +24,13 @@ QString CuentasContables::sql(const char *cuenta)
     return QLatin1Char('\'') + QLatin1String(cuenta) + QLatin1Char('\'');
 }
 
+QString CuentasContables::esAjusteInflacionSql(const QString &columna)
+{
+    return QStringLiteral("(SUBSTR(%1, 5, 2) = '99' OR SUBSTR(%1, 1, 4) IN ('3405', '3415', "
+                          "'8399', '9399') OR %1 = '47')")
+        .arg(columna);
+}
+
 double CuentasContables::numero(const char *cuenta)
 {
     return QString::fromLatin1(cuenta).toDouble();

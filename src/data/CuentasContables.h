@@ -71,6 +71,16 @@ public:
     // ---- Equity -------------------------------------------------------------------------------
     static constexpr const char *kUtilidadEjercicio = "360501001";
 
+    // ---- Historical inflation adjustments -----------------------------------------------------
+    // The chart keeps the accounts of the inflation adjustments the books no longer carry, but
+    // offers them nowhere. They are known by their code, never by their name (a user may rename
+    // an account, or name one of their own so): the sub-account 99 of every account (120599,
+    // 143099, 410599…), the accounts 3405 and 3415 of the equity's revaluation and 8399 and 9399
+    // of the control accounts, each with what hangs from it, and the row of the group 47 itself
+    // (its account 4705, the monetary correction, stays offered). As an SQL condition over a
+    // code column.
+    static QString esAjusteInflacionSql(const QString &columna);
+
     // An account as an SQL text literal ('143010001'), for a statement that compares or selects
     // it where no value can be bound.
     static QString sql(const char *cuenta);

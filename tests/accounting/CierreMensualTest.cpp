@@ -180,6 +180,63 @@ TEST_F(CierreMensualTest, UnaFallaNoCambiaNada)
     EXPECT_THAT(saldos(), ElementsAre("2024-02-01 110505001 100"));
 }
 
+// The rebuild knows the closing-balance rows by their kind: the stale row stored under another
+// concept is replaced, and ordinary lines whose concept reads "Saldo al cierre ***" stay and
+// count, this year's and the carried ones.
+TEST_F(CierreMensualTest, LaReconstruccionReemplazaLosSaldosPorSuClaseYNoPorSuConcepto)
+{
+    linea("2023-12-10", "110505001", 40, 0, "Saldo al cierre ***");
+    linea("2024-01-10", "110505001", 100, 0, "Saldo al cierre ***");
+    saldo("2024-02-01", "110505001", 999, "Saldo trasladado");
+
+    CierreContable cierre;
+    ASSERT_TRUE(cierre.RegenerarSaldosIniciales(2024, 2)) << cierre.error().toStdString();
+
+    EXPECT_THAT(saldos(), ElementsAre("2024-01-01 110505001 40", "2024-02-01 110505001 140",
+                                      "2024-03-01 110505001 140"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM Konta WHERE Clase = 0"), 2);
+}
+
+// The daily close takes the balances the month opened with by their kind, whatever their
+// concept, and an ordinary line of the month that reads like one is a line.
+TEST_F(CierreMensualTest, ElCierreDelDiaTomaLosSaldosDelMesPorSuClase)
+{
+    saldo("2024-03-01", "110505001", 500000, "Saldo trasladado");
+    linea("2024-03-10", "110505001", 100, 0, "Saldo al cierre ***");
+
+    ASSERT_TRUE(CierreContable().RegistrarUtilidadEjercicio(QDate(2024, 3, 10)));
+
+    EXPECT_THAT(saldos(),
+                ElementsAre("2024-03-01 110505001 500000", "2024-04-01 110505001 500100"));
+}
+
+// The day's result line is known by its kind: a later close replaces the one stored under
+// another concept, and an income line whose concept reads "UTILIDAD DEL EJERCICIO" stays and
+// counts.
+TEST_F(CierreMensualTest, ElResultadoDelDiaSeReemplazaPorSuClaseYNoPorSuConcepto)
+{
+    ASSERT_EQ(ConexionBD().comando(
+                  "INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, Tercero, "
+                  "Debito, Credito, Concepto, \"or\", Clase) VALUES ('Aut2024-03-05', 'Diario', "
+                  "'2024-03-05', '360501001', 'RESULTADO', '0', 0, 777, 'Resultado anterior', "
+                  "'1', ?)",
+                  {qint32(LibroKonta::Clase::Resultado)}),
+              1);
+    linea("2024-03-05", "414015001", 0, 900, "UTILIDAD DEL EJERCICIO");
+
+    ASSERT_TRUE(CierreContable().RegistrarUtilidadEjercicio(QDate(2024, 3, 5)));
+
+    const Parametros resultado{qint32(LibroKonta::Clase::Resultado)};
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM Konta WHERE Fecha = '2024-03-05' AND Clase = ?", resultado),
+        1);
+    EXPECT_EQ(suma("SELECT SUM(Credito) FROM Konta WHERE Fecha = '2024-03-05' AND Codigo = "
+                   "'360501001' AND Concepto = 'UTILIDAD DEL EJERCICIO' AND Clase = ?",
+                   resultado),
+              900);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM Konta WHERE Codigo = '414015001' AND Clase = 0"), 1);
+}
+
 TEST_F(CierreMensualTest, ElResultadoDelDiaSumaLasClasesCuatroASeis)
 {
     linea("2024-03-05", "414015001", 0, 900);

@@ -2,6 +2,8 @@
 
 #include "PruebaKonta.h"
 
+#include "data/CuentasContables.h"
+
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -120,6 +122,96 @@ TEST_F(DAO_KontaTest, ElArbolVaEnOrdenDeTextoYEscondeLosAjustesPorInflacion)
     EXPECT_EQ(codigos(DAO_Konta().CuentasArbolPuc("")).size(), plan().size() - 185);
     EXPECT_THAT(codigos(DAO_Konta().CuentasArbolPuc("1' OR '1' = '1")), IsEmpty());
 }
+
+// On the chart a database is seeded with, the rule by code picks exactly the accounts the chart
+// names as inflation adjustments, with what hangs from their accounts and sub-accounts.
+TEST_F(DAO_KontaTest, ElCodigoEscogeEnElPlanSembradoLosAjustesQueSuNombreDice)
+{
+    const auto conjunto = [](const QString &donde) {
+        QSet<QString> r;
+        Recordset rs = ConexionBD().Query("SELECT p.Codigo FROM PUC p WHERE " + donde);
+        EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
+        for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
+            r.insert(rs.texto("Codigo"));
+        }
+        return r;
+    };
+    const auto lista = [](const QSet<QString> &codigos) {
+        QStringList l(codigos.cbegin(), codigos.cend());
+        l.sort();
+        return l.join(' ').toStdString();
+    };
+
+    const QSet<QString> porNombre =
+        conjunto("EXISTS (SELECT 1 FROM PUC a WHERE a.Codigo IN (SUBSTR(p.Codigo, 1, 4), "
+                 "SUBSTR(p.Codigo, 1, 6), p.Codigo) AND a.Nombre LIKE '%AJUSTES POR INFLACI%')");
+    const QSet<QString> porCodigo =
+        conjunto(CuentasContables::esAjusteInflacionSql(QStringLiteral("p.Codigo")));
+
+    EXPECT_EQ(porNombre.size(), 185);
+    EXPECT_EQ(lista(porCodigo - porNombre), "") << "picked by code only";
+    EXPECT_EQ(lista(porNombre - porCodigo), "") << "picked by name only";
+    for (const char *oculta : {"120599", "143099", "340505", "3415", "839905", "9399", "47"}) {
+        EXPECT_TRUE(porCodigo.contains(oculta)) << oculta;
+    }
+    for (const char *ofrecida : {"1299", "4705", "470505", "34", "3410", "120505"}) {
+        EXPECT_FALSE(porCodigo.contains(ofrecida)) << ofrecida;
+    }
+}
+
+// An account renamed, or one added under a name of the user's, is offered or hidden as its code
+// says, whatever its name.
+struct CasoAjuste {
+    const char *caso;
+    const char *codigo;
+    const char *nombre;
+    bool nueva; // added to the chart, not renamed
+    bool oculta;
+};
+
+void PrintTo(const CasoAjuste &c, std::ostream *os)
+{
+    *os << c.caso;
+}
+
+class AjusteInflacionTest : public DAO_KontaTest,
+                            public ::testing::WithParamInterface<CasoAjuste> {};
+
+TEST_P(AjusteInflacionTest, ElCodigoYNoElNombreDiceSiLaCuentaSeOfrece)
+{
+    const CasoAjuste c = GetParam();
+    const QString codigo = QString::fromLatin1(c.codigo);
+    const QString nombre = QString::fromUtf8(c.nombre);
+    if (c.nueva) {
+        QString error;
+        ASSERT_TRUE(DAO_Konta().RegistrarCuentaPuc(codigo, nombre, &error)) << error.toStdString();
+    } else {
+        ASSERT_EQ(
+            ConexionBD().comando("UPDATE PUC SET Nombre = ? WHERE Codigo = ?", {nombre, codigo}),
+            1);
+    }
+
+    const QStringList arbol = codigos(DAO_Konta().CuentasArbolPuc(codigo.left(1)));
+    const QStringList nivel = codigos(DAO_Konta().CuentasNivelPuc(codigo.size(), codigo.left(1)));
+
+    EXPECT_EQ(arbol.contains(codigo), !c.oculta);
+    EXPECT_EQ(nivel.contains(codigo), !c.oculta);
+    EXPECT_EQ(codigos(DAO_Konta().CuentasArbolPuc("")).size(),
+              plan().size() - 185 - (c.nueva && c.oculta ? 1 : 0))
+        << "no other account changes side";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, AjusteInflacionTest,
+    ::testing::Values(
+        CasoAjuste{"SubcuentaAjusteRenombrada", "120599", "VALORIZACION", false, true},
+        CasoAjuste{"CuentaAjusteRenombrada", "3405", "REVALORIZACION", false, true},
+        CasoAjuste{"SubcuentaLlamadaAjuste", "120505", "AJUSTES POR INFLACIÓN", false, false},
+        CasoAjuste{"CuentaLlamadaAjuste", "1205", "AJUSTES POR INFLACIÓN", false, false},
+        CasoAjuste{"AuxiliarDeUnAjuste", "120599001", "PROPIA", true, true},
+        CasoAjuste{"AuxiliarLlamadoAjuste", "120505001", "AJUSTES POR INFLACIÓN PROPIOS", true,
+                   false}),
+    [](const auto &info) { return std::string(info.param.caso); });
 
 TEST_F(DAO_KontaTest, ElComprobanteDelDiaSumaPorConceptoYCuenta)
 {

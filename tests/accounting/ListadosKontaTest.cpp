@@ -255,4 +255,59 @@ TEST(CalendarioKontaTest, MesesDiasYLaListaQueDaLaVuelta)
     EXPECT_EQ(CalendarioKonta::CambiarMes(indice, anio), QDate(2025, 7, 1));
 }
 
+// A closing-balance row is known by its kind, not by its concept: one stored under another
+// concept is still the balance the month opens and closes with, and an ordinary line whose
+// concept reads "Saldo al cierre ***" is still a line of its day.
+class CierrePorClaseTest : public ListadosKontaTest {
+protected:
+    void SetUp() override
+    {
+        PruebaKonta::SetUp();
+        saldo("2024-03-01", "110505001", 500000, "Saldo trasladado");
+        linea("2024-03-05", "110505001", 70000, 0, "Saldo al cierre ***");
+        linea("2024-03-05", "414015001", 0, 70000, "Saldo al cierre ***");
+        saldo("2024-04-01", "110505001", 570000, "Saldo trasladado");
+        linea("2024-04-03", "110505001", 0, 20000, "Saldo al cierre ***");
+    }
+};
+
+TEST_F(CierrePorClaseTest, ElAuxiliarAbreYCierraConLosSaldosYListaLasLineas)
+{
+    EXPECT_THAT(filas(L::AuxiliarCuentaMes("110505001", 3, 2024)),
+                ElementsAre("01/03/2024|Saldo Inicial... |||500.000|0",
+                            "05/03/2024|Saldo al cierre ***|70.000|||5",
+                            "31/03/2024|Saldo al Cierrre... |||570.000|50"));
+}
+
+TEST_F(CierrePorClaseTest, ElAuxiliarDelMesDejaFueraLosSaldos)
+{
+    Recordset mes = DAO_Konta().DiarioMes(3, 2024);
+
+    EXPECT_THAT(filas(L::AuxiliarContableMes(mes)),
+                ElementsAre("detalle|110505001|", "detalle|414015001|", "General|999999|900000"));
+}
+
+TEST_F(CierrePorClaseTest, ElMayorAbreConElSaldoDelDiaYListaLasLineas)
+{
+    Recordset cuenta = DAO_Konta().DiarioCuenta("110505001");
+
+    EXPECT_THAT(filas(L::MayorCuenta(cuenta, QDate(2024, 3, 1), QDate(2024, 3, 15))),
+                ElementsAre("01/03/2024|Saldo Inicial|||500.000",
+                            "03/04/2024|Saldo al cierre ***||20.000|",
+                            "15/03/2024| Totales ||20.000|480.000"));
+}
+
+TEST_F(CierrePorClaseTest, ElComprobanteDelDiaListaLasLineasYNoLosSaldos)
+{
+    Recordset conLineas = DAO_Konta().DiarioFecha(QDate(2024, 3, 5));
+    Recordset soloSaldo = DAO_Konta().DiarioFecha(QDate(2024, 4, 1));
+
+    EXPECT_THAT(filas(L::ComprobanteDiario(conLineas, QDate(2024, 3, 5))),
+                ElementsAre("|Comprobante dia 05/03/2024||||50",
+                            "110505001|detalle|70.000||Saldo al cierre ***|51",
+                            "414015001|detalle||70.000|Saldo al cierre ***|51", "|||||52",
+                            "|Totales   05/03/2024|70.000|70.000||53", "|||||54", "|||||"));
+    EXPECT_THAT(filas(L::ComprobanteDiario(soloSaldo, QDate(2024, 4, 1))), IsEmpty());
+}
+
 } // namespace

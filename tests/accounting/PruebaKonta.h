@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/LibroKonta.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 
@@ -23,12 +24,14 @@ protected:
                       {QStringLiteral("Aut") + fecha, fecha, codigo, debito, credito, concepto}),
                   1);
     }
-    static void saldo(const QString &fecha, const QString &codigo, double valor)
+    // A closing-balance row is of its kind whatever its concept says.
+    static void saldo(const QString &fecha, const QString &codigo, double valor,
+                      const QString &concepto = QStringLiteral("Saldo al cierre ***"))
     {
         ASSERT_EQ(ConexionBD().comando(
                       "INSERT INTO Konta (Id, Fecha, Codigo, Nombre, \"centro de costo\", "
-                      "Concepto) VALUES (99, ?, ?, 'Saldo Inicial', ?, 'Saldo al cierre ***')",
-                      {fecha, codigo, valor}),
+                      "Concepto, Clase) VALUES (99, ?, ?, 'Saldo Inicial', ?, ?, ?)",
+                      {fecha, codigo, valor, concepto, qint32(LibroKonta::Clase::Saldo)}),
                   1);
     }
     // The closing-balance rows as "fecha codigo saldo", by date and code.
@@ -37,7 +40,8 @@ protected:
         QStringList r;
         Recordset rs = ConexionBD().Query(
             "SELECT Fecha, Codigo, \"centro de costo\" AS s, Id, Nombre, Debito, Credito FROM "
-            "Konta WHERE Concepto = 'Saldo al cierre ***' ORDER BY Fecha, Codigo");
+            "Konta WHERE Clase = ? ORDER BY Fecha, Codigo",
+            {qint32(LibroKonta::Clase::Saldo)});
         EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
         for (; !rs.eof(); rs.MoveNext()) {
             EXPECT_EQ(rs.entero("Id"), 99);

@@ -409,6 +409,25 @@ TEST_F(ContabilidadCierreTest, CadaLineaLlevaLaClaseDeSuAsiento)
                            "4|613575001|Preparación de alimentos|Alimentos preparados"}));
 }
 
+// What the stock moved on the day counts every line of its account whatever the line's concept
+// says: a line whose concept reads "Saldo al cierre ***" is no closing-balance row.
+TEST_F(ContabilidadCierreTest, ElAjusteDeInventarioCuentaLasLineasDelDiaPorSuClase)
+{
+    fila("Konta", {{"NumeroComp", "Aut2024-03-15"},
+                   {"TipoComp", "Diario"},
+                   {"Fecha", "2024-03-15"},
+                   {"Codigo", "143010001"},
+                   {"Nombre", "ENTRADA"},
+                   {"Debito", 3000},
+                   {"Credito", 0},
+                   {"Concepto", "Saldo al cierre ***"}});
+
+    ASSERT_TRUE(ContabilidadCierre().registrarAjusteInventario(0, 5000, [](const QString &) {}));
+
+    EXPECT_EQ(movimiento(CuentasContables::kInventario), 5000);
+    EXPECT_EQ(movimiento(CuentasContables::kCostoVentas), -2000);
+}
+
 struct CasoNota {
     const char *caso;
     bool credito; // a payable of the party (the business owes), else a receivable

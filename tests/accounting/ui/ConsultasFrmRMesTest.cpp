@@ -41,7 +41,7 @@ protected:
         platform::Paths::setProgramFolder(base->carpeta());
         shell = std::make_shared<FakeShell>();
         platform::Shell::install(shell);
-        linea("2024-03-01", "110505001", 0, 0, "Saldo al cierre ***", 500000);
+        saldo("2024-03-01", "110505001", 500000, "detalle");
         linea("2024-03-10", "110505001", 200000, 0, "Ventas");
         linea("2024-03-10", "414015001", 0, 200000, "Ventas");
         abrir();

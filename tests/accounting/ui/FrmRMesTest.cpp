@@ -40,7 +40,7 @@ protected:
     void SetUp() override
     {
         PruebaFrmRMes::SetUp();
-        linea("2024-03-01", "110505001", 0, 0, 500000, "Saldo al cierre ***");
+        saldo("2024-03-01", "110505001", 500000, "x");
         linea("2024-03-10", "110505001", 200000, 0);
         linea("2024-03-10", "414015001", 0, 200000);
         abrir();
@@ -82,8 +82,8 @@ protected:
     {
         QStringList r;
         Recordset rs = ConexionBD().Query("SELECT Fecha, Codigo, \"centro de costo\" AS s FROM "
-                                          "Konta WHERE Concepto = 'Saldo al cierre ***' "
-                                          "ORDER BY Fecha, Codigo");
+                                          "Konta WHERE Clase = ? ORDER BY Fecha, Codigo",
+                                          {qint32(LibroKonta::Clase::Saldo)});
         for (; !rs.eof(); rs.MoveNext()) {
             r << rs.texto("Fecha") + " " + rs.texto("Codigo") + " " +
                      QString::number(rs.numero("s"), 'f', 0);

@@ -3,6 +3,8 @@
 #include "accounting/ui/FrmRMes.h"
 
 #include "data/Configuracion.h"
+#include "data/LibroKonta.h"
+#include "data/clsConnAdmin.h"
 
 #include "support/PruebaConBase.h"
 
@@ -33,6 +35,17 @@ protected:
         pantalla = std::make_unique<FrmRMes>();
         pantalla->resize(1024, 768);
         pantalla->show();
+    }
+    // A closing-balance row: of its kind, carrying the balance, under the name given.
+    static void saldo(const QString &fecha, const QString &codigo, double valor,
+                      const QString &nombre)
+    {
+        ASSERT_EQ(
+            ConexionBD().comando("INSERT INTO Konta (Fecha, Codigo, Nombre, Debito, Credito, "
+                                 "\"centro de costo\", Concepto, Clase) VALUES (?, ?, ?, 0, 0, ?, "
+                                 "'Saldo al cierre ***', ?)",
+                                 {fecha, codigo, nombre, valor, qint32(LibroKonta::Clase::Saldo)}),
+            1);
     }
 
     std::unique_ptr<FrmRMes> pantalla;
