@@ -1,6 +1,8 @@
 #include "spare/ui/clsFormDrag.h"
 #include "spare/ui/clsFrameDrag.h"
+#include "spare/ui/clsImageDrag.h"
 #include "spare/ui/clsLabelDrag.h"
+#include "spare/ui/clsPicDrag.h"
 #include "spare/ui/clsShape.h"
 
 #include "RatonPrueba.h"
@@ -132,6 +134,50 @@ TEST(clsLabelDragTest, ALabelMovesAsAFrameDoes)
     raton::soltar(etiqueta, {5, 5});
 
     EXPECT_EQ(etiqueta->pos(), QPoint(0, 20));
+}
+
+// The image and the picture box are labels here: each class moves the one it was bound to first.
+QLabel *ligada(const clsImageDrag &arrastre)
+{
+    return arrastre.mImage();
+}
+
+QLabel *ligada(const clsPicDrag &arrastre)
+{
+    return arrastre.mPicture();
+}
+
+template <typename Arrastre> class ArrastreImagenTest : public ::testing::Test {};
+
+using ArrastresDeImagen = ::testing::Types<clsImageDrag, clsPicDrag>;
+TYPED_TEST_SUITE(ArrastreImagenTest, ArrastresDeImagen);
+
+TYPED_TEST(ArrastreImagenTest, TheFirstBoundImageMovesAndIsPulledBackAtTheDrop)
+{
+    QWidget contenedor;
+    contenedor.resize(200, 200);
+    auto *imagen = new QLabel(&contenedor);
+    imagen->setGeometry(20, 20, 60, 30);
+    auto *otra = new QLabel(&contenedor);
+    otra->setGeometry(100, 100, 20, 20);
+    TypeParam arrastre;
+    arrastre.Class_Init(imagen);
+    arrastre.Class_Init(otra);
+    arrastre.setLimitarArea(true);
+
+    raton::presionar(otra, {5, 5});
+    raton::mover(otra, {25, 5});
+    raton::soltar(otra, {25, 5});
+    raton::presionar(imagen, {5, 5});
+    raton::mover(imagen, {-35, 15});
+    const QPoint arrastrada = imagen->pos();
+    raton::soltar(imagen, {5, 5});
+
+    EXPECT_EQ(ligada(arrastre), imagen);
+    EXPECT_TRUE(arrastre.LimitarArea());
+    EXPECT_EQ(otra->pos(), QPoint(100, 100));
+    EXPECT_EQ(arrastrada, QPoint(-20, 30));
+    EXPECT_EQ(imagen->pos(), QPoint(0, 30));
 }
 
 TEST(clsFormDragTest, AWindowMovesWithThePointer)
