@@ -7,6 +7,7 @@
 #include "controls/BtnGeneral.h"
 
 #include "support/FakePrinters.h"
+#include "support/ui/CapturaPantalla.h"
 #include "support/ui/TocarPantalla.h"
 
 #include <QDateEdit>
@@ -127,6 +128,7 @@ TEST_F(FrmCProveeTest, ConCentavosLosValoresYElTotalLlevanDosDecimales)
     EXPECT_THAT(filasGrilla(), ElementsAre("2024-05-02|Nota|1.250,50|ANA|09:00:00",
                                            "2024-05-03|Nota|-200,25|ANA|09:00:00"));
     EXPECT_EQ(total(), "Por Cobrar 1.050,25");
+    captura::pantalla(QStringLiteral("proveedor-centavos"));
 }
 
 struct CasoLiquidacion {

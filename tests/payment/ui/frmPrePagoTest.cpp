@@ -7,6 +7,7 @@
 #include "data/clsConnAdmin.h"
 
 #include "support/PruebaConBase.h"
+#include "support/ui/CapturaPantalla.h"
 
 #include <QApplication>
 #include <QAbstractButton>
@@ -88,6 +89,7 @@ TEST_P(CupoCreditoTest, ElSaldoDebeSuperarLoQueSePaga)
     EXPECT_EQ(etiqueta("lblSaldoValor"), c.saldo);
     EXPECT_EQ(etiqueta("lblValor"), c.valorTexto);
     EXPECT_EQ(etiqueta("lblDiferencia"), c.diferencia);
+    captura::pantalla(QStringLiteral("prepago-") + c.nombre);
     aceptar();
 
     EXPECT_EQ(dialogo.idCliente, c.idCliente);

@@ -10,6 +10,7 @@
 #include "data/clsUsuario.h"
 
 #include "support/PruebaConBase.h"
+#include "support/ui/CapturaPantalla.h"
 #include "support/ui/TecladoTactil.h"
 
 #include <QAbstractButton>
@@ -101,6 +102,7 @@ TEST_F(frmRPrePagoTest, ConCentavosElExtractoYElSaldoLlevanDosDecimales)
     EXPECT_EQ(g->TextMatrix(1, QStringLiteral("VAL")), "20.000,50");
     EXPECT_EQ(g->TextMatrix(2, QStringLiteral("VAL")), "1.250,25");
     EXPECT_EQ(control<QLabel>("lblTotal")->text(), "Saldo Total 21.250,75");
+    captura::pantalla(QStringLiteral("extracto-prepago-centavos"));
 }
 
 TEST_F(frmRPrePagoTest, SinTipoElegidoSeConsultaLaTarjeta)
