@@ -177,10 +177,10 @@ void DialogVentas::cargarProductos()
     msgProductos->setColumnWidth(1, 180);
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         agregar(msgProductos, {QString::number(lineas.at(i).cantidad), lineas.at(i).NombreProducto,
-                               FormatoReporte::moneda(lineas.at(i).valor)});
+                               Utilidades::FormatoMoneda(lineas.at(i).valor)});
     }
     agregar(msgProductos,
-            {QString(), QStringLiteral("Total Ventas"), FormatoReporte::moneda(total)});
+            {QString(), QStringLiteral("Total Ventas"), Utilidades::FormatoMoneda(total)});
 }
 
 void DialogVentas::FlexMediosdePago_Click(int fila)

@@ -9,7 +9,6 @@
 
 #include "data/Configuracion.h"
 #include "data/Dinero.h"
-#include "data/FormatoReporte.h"
 #include "data/MediosPago.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
@@ -213,7 +212,7 @@ void FrmCProvee::CargarEstadoCuenta(qint32 id, const QString &nombre)
         bool ok = false;
         const double valor = rs.Fields(QStringLiteral("valor")).toDouble(&ok);
         total += Dinero::desde(ok ? valor : 0.0);
-        auto *monto = new QTableWidgetItem(FormatoReporte::estandar(ok ? valor : 0.0));
+        auto *monto = new QTableWidgetItem(Utilidades::FormatoMoneda(ok ? valor : 0.0));
         monto->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         g->setItem(f, 4, monto);
         auto *imagen = new QTableWidgetItem(impresora, QString());
@@ -225,10 +224,10 @@ void FrmCProvee::CargarEstadoCuenta(qint32 id, const QString &nombre)
     QPalette p = g->palette();
     if (total > Dinero()) {
         p.setColor(QPalette::Base, kVerdeClaro);
-        lblTotal->setText(QStringLiteral("Por Cobrar ") + FormatoReporte::moneda(m_total));
+        lblTotal->setText(QStringLiteral("Por Cobrar ") + Utilidades::FormatoMoneda(m_total));
     } else if (total < Dinero()) {
         p.setColor(QPalette::Base, kRojo);
-        lblTotal->setText(QStringLiteral("Por Pagar ") + FormatoReporte::moneda(m_total));
+        lblTotal->setText(QStringLiteral("Por Pagar ") + Utilidades::FormatoMoneda(m_total));
     } else {
         // Nothing owed either way up to this date: no total of an earlier date stays in view.
         p.setColor(QPalette::Base, palette().color(QPalette::Base));

@@ -400,7 +400,7 @@ void FrmRCxP::CargarEstadoCuenta()
     }
     g->Cols(5);
     for (int f = 1; f < g->rows() && f - 1 < valores.size(); ++f) {
-        g->TextMatrix(f, 4, FormatoReporte::estandar(valores.at(f - 1)));
+        g->TextMatrix(f, 4, Utilidades::FormatoMoneda(valores.at(f - 1)));
     }
     m_saldo = saldo.aDouble();
     QString etiqueta;
@@ -410,7 +410,7 @@ void FrmRCxP::CargarEstadoCuenta()
         etiqueta = QStringLiteral("Valor a Cobrar  es ");
     }
     g->AddItem(QStringList{QString(), QString(), QStringLiteral("--"), etiqueta,
-                           FormatoReporte::moneda(m_saldo)}
+                           Utilidades::FormatoMoneda(m_saldo)}
                    .join(QLatin1Char('\t')));
     g->FormatoTabla();
     // The widths after the standard format, which sizes every column its own way.

@@ -13,7 +13,6 @@
 #include "data/DAO_Correcciones.h"
 #include "data/Dinero.h"
 #include "data/FormatoFijo.h"
-#include "data/FormatoReporte.h"
 #include "data/MediosPago.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
@@ -42,11 +41,6 @@ QDateEdit *fecha(const QString &nombre, QWidget *padre)
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     d->setMinimumSize(150, 48);
     return d;
-}
-
-QString valorDetalle(double valor)
-{
-    return Dinero::conCentavos() ? FormatoReporte::estandar(valor) : FormatoReporte::entero(valor);
 }
 
 // A stored date, whatever the engine hands back, as "yyyy-MM-dd"; empty when it is none.
@@ -176,16 +170,19 @@ QList<QStringList> frmCreditos::DetalleFactura(const CuentaFactura &cuenta)
     for (qsizetype i = 1; i < cuenta.lineas.size(); ++i) {
         const LineaComanda &l = cuenta.lineas.at(i);
         filas << QStringList{l.NombreProducto, FormatoFijo::numero(l.cantidad),
-                             valorDetalle(l.valor)};
+                             Utilidades::FormatoMoneda(l.valor)};
     }
     filas << QStringList{QString(), QString(), QString()};
     double total = cuenta.subtotal;
     if (cuenta.propina > 0) {
-        filas << QStringList{QStringLiteral("Sub Total"), QString(), valorDetalle(cuenta.subtotal)};
-        filas << QStringList{QStringLiteral("Propina"), QString(), valorDetalle(cuenta.propina)};
+        filas << QStringList{QStringLiteral("Sub Total"), QString(),
+                             Utilidades::FormatoMoneda(cuenta.subtotal)};
+        filas << QStringList{QStringLiteral("Propina"), QString(),
+                             Utilidades::FormatoMoneda(cuenta.propina)};
         total = cuenta.subtotal + cuenta.propina;
     }
-    filas << QStringList{QStringLiteral("Total Cuenta"), QString(), valorDetalle(total)};
+    filas << QStringList{QStringLiteral("Total Cuenta"), QString(),
+                         Utilidades::FormatoMoneda(total)};
     return filas;
 }
 

@@ -8,7 +8,7 @@
 #include "controls/FlexGridReport.h"
 
 #include "data/Configuracion.h"
-#include "data/FormatoReporte.h"
+#include "data/Utilidades.h"
 #include "data/Recordset.h"
 
 #include <QDateEdit>
@@ -131,7 +131,7 @@ void FrmHistorialEntregas::CargarHistorial(const QString &fecha)
         const QString concepto = rs.texto(QStringLiteral("Concepto"));
         const double valor = rs.numero(QStringLiteral("Valor"));
         const QStringList celdas{
-            concepto, FormatoReporte::moneda(valor), rs.texto(QStringLiteral("Hora")),
+            concepto, Utilidades::FormatoMoneda(valor), rs.texto(QStringLiteral("Hora")),
             rs.texto(QStringLiteral("Responsable")), rs.texto(QStringLiteral("Aprueba"))};
         for (int c = 0; c < celdas.size(); ++c) {
             listaEntregas->TextMatrix(fila, c, celdas.at(c));

@@ -9,7 +9,7 @@
 
 #include "data/Configuracion.h"
 #include "data/Dinero.h"
-#include "data/FormatoReporte.h"
+#include "data/Utilidades.h"
 #include "data/Recordset.h"
 #include "data/TextoNumerico.h"
 #include "data/UsuarioActual.h"
@@ -54,7 +54,7 @@ void dlgCuentaPersonal::CargarCuentaPersonal(qint32 idTercero)
             TextoNumerico::aNumero(fgrCuentaPersonal->TextMatrix(f, 4));
         total += Dinero::desde(valor.value_or(0));
         if (valor) {
-            fgrCuentaPersonal->TextMatrix(f, 4, FormatoReporte::estandar(*valor));
+            fgrCuentaPersonal->TextMatrix(f, 4, Utilidades::FormatoMoneda(*valor));
         }
     }
     if (total.esCero()) {
@@ -65,5 +65,5 @@ void dlgCuentaPersonal::CargarCuentaPersonal(qint32 idTercero)
     fgrCuentaPersonal->AddItem(QStringLiteral("\t\t\t%1\t%2")
                                    .arg(debe ? QStringLiteral("Saldo en contra del Proveedor")
                                              : QStringLiteral("Saldo a Favor del Proveedor"),
-                                        FormatoReporte::moneda(total.aDouble())));
+                                        Utilidades::FormatoMoneda(total.aDouble())));
 }

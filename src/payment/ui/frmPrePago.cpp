@@ -12,7 +12,7 @@
 
 #include "data/Configuracion.h"
 #include "data/Dinero.h"
-#include "data/FormatoReporte.h"
+#include "data/Utilidades.h"
 #include "data/ModuleMsg.h"
 
 #include <QDateEdit>
@@ -130,9 +130,9 @@ void frmPrePago::Buscar()
     const double pendiente = DAO_CxPg().getSaldoTercero(m_cliente.idTercero);
     m_saldo = AbonosPrePago::SaldoCliente(m_cliente, pendiente, cfg().cfgCupoCrediticioClientes);
     const double diferencia = m_saldo - ValorVenta;
-    lblSaldoValor->setText(FormatoReporte::moneda(m_saldo));
-    lblValor->setText(FormatoReporte::moneda(ValorVenta));
-    lblDiferencia->setText(FormatoReporte::moneda(diferencia));
+    lblSaldoValor->setText(Utilidades::FormatoMoneda(m_saldo));
+    lblValor->setText(Utilidades::FormatoMoneda(ValorVenta));
+    lblDiferencia->setText(Utilidades::FormatoMoneda(diferencia));
     lblDiferencia->setStyleSheet(diferencia > 0 ? QStringLiteral("color: black;")
                                                 : QStringLiteral("color: #ff0000;"));
 }

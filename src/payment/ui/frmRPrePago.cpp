@@ -13,7 +13,7 @@
 
 #include "data/Configuracion.h"
 #include "data/Dinero.h"
-#include "data/FormatoReporte.h"
+#include "data/Utilidades.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/TextoNumerico.h"
@@ -211,7 +211,7 @@ void frmRPrePago::ConsultarCuenta()
             TextoNumerico::aNumero(fgrFacturasConsulta->TextMatrix(f, QStringLiteral("VAL")))
                 .value_or(0);
         total += Dinero::desde(valor);
-        fgrFacturasConsulta->TextMatrix(f, QStringLiteral("VAL"), FormatoReporte::moneda(valor));
+        fgrFacturasConsulta->TextMatrix(f, QStringLiteral("VAL"), Utilidades::FormatoMoneda(valor));
     }
-    lblTotal->setText(QStringLiteral("Saldo Total ") + FormatoReporte::moneda(total.aDouble()));
+    lblTotal->setText(QStringLiteral("Saldo Total ") + Utilidades::FormatoMoneda(total.aDouble()));
 }

@@ -3,6 +3,7 @@
 #include "PruebaCaja.h"
 
 #include "controls/BtnGeneral.h"
+#include "data/Configuracion.h"
 #include "payment/ImpresionCaja.h"
 
 #include "support/TextoLegible.h"
@@ -106,6 +107,7 @@ TEST_F(DialogVentasTest, LasFacturasConTarjetaTienenSuLugar)
 
 TEST_F(DialogVentasTest, LosProductosConElTotalDeVentasEImprimir)
 {
+    cfg().cfgFacturacionDecimales = true;
     fila("PRODUCTOS",
          {{"CodigoAB", "1001"}, {"NombreProducto", "TINTO"}, {"Categoria", "BEBIDAS"}});
     linea("Cancelado", 3000);
@@ -113,7 +115,7 @@ TEST_F(DialogVentasTest, LosProductosConElTotalDeVentasEImprimir)
     abrir();
 
     EXPECT_EQ(vistas(grilla("msgProductos")),
-              (QStringList{"2|TINTO|$6.500,50", "|Total Ventas|$6.500,50"}));
+              (QStringList{"2|TINTO|6.500,50", "|Total Ventas|6.500,50"}));
     tocar::en(dialogo->findChild<BtnGeneral *>("ButtonImprimir")->findChild<QPushButton *>(),
               {5, 5});
     EXPECT_EQ(impresion->pedidos, QStringList{"VentaDiaria('', '')"});

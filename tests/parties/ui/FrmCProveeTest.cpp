@@ -7,6 +7,7 @@
 #include "controls/BtnGeneral.h"
 
 #include "support/FakePrinters.h"
+#include "support/ui/CapturaPantalla.h"
 #include "support/ui/TocarPantalla.h"
 
 #include <QDateEdit>
@@ -97,23 +98,37 @@ TEST_F(FrmCProveeTest, ElEstadoHastaLaFechaLimiteConSuTotalYColor)
     abrir();
 
     EXPECT_EQ(form->windowTitle(), "Poveedor --> EMPLEADO DOS");
-    EXPECT_THAT(filasGrilla(), ElementsAre("2024-05-02|Nota|-80.000,00|ANA|09:00:00",
-                                           "2024-05-04|Nota|30.000,00|ANA|09:00:00",
-                                           "2024-05-20|Nota|5.000,00|ANA|09:00:00"));
-    EXPECT_EQ(total(), "Por Pagar $-45.000,00");
+    EXPECT_THAT(filasGrilla(), ElementsAre("2024-05-02|Nota|-80.000|ANA|09:00:00",
+                                           "2024-05-04|Nota|30.000|ANA|09:00:00",
+                                           "2024-05-20|Nota|5.000|ANA|09:00:00"));
+    EXPECT_EQ(total(), "Por Pagar -45.000");
 
     fecha(QDate(2024, 5, 10));
     EXPECT_EQ(filasGrilla().size(), 2);
-    EXPECT_EQ(total(), "Por Pagar $-50.000,00");
+    EXPECT_EQ(total(), "Por Pagar -50.000");
     EXPECT_EQ(grilla()->palette().color(QPalette::Base), QColor(255, 0, 0));
 
     fecha(QDate(2024, 5, 3));
-    EXPECT_EQ(total(), "Por Pagar $-80.000,00");
+    EXPECT_EQ(total(), "Por Pagar -80.000");
 
     // Nothing pending up to that date: no total of the earlier date stays in view.
     fecha(QDate(2024, 5, 1));
     EXPECT_EQ(grilla()->rowCount(), 0);
     EXPECT_EQ(total(), "");
+}
+
+// With cents the amounts carry two decimals, and a balance owed to the business reads "Por Cobrar".
+TEST_F(FrmCProveeTest, ConCentavosLosValoresYElTotalLlevanDosDecimales)
+{
+    cfg().cfgFacturacionDecimales = true;
+    movimiento(8, 1250.5, "2024-05-02");
+    movimiento(8, -200.25, "2024-05-03");
+    abrir();
+
+    EXPECT_THAT(filasGrilla(), ElementsAre("2024-05-02|Nota|1.250,50|ANA|09:00:00",
+                                           "2024-05-03|Nota|-200,25|ANA|09:00:00"));
+    EXPECT_EQ(total(), "Por Cobrar 1.050,25");
+    captura::pantalla(QStringLiteral("proveedor-centavos"));
 }
 
 struct CasoLiquidacion {

@@ -289,7 +289,9 @@ struct CasoEstado {
     QList<double> pendientes;
     QString etiqueta;
     QString total;
-    QColor fondo; // invalid: the button face kept
+    QColor fondo;             // invalid: the button face kept
+    QStringList valores = {}; // the value column of the pending rows, in order
+    bool centavos = false;
 };
 
 class EstadoCuentaTest : public FrmRCxPTest, public ::testing::WithParamInterface<CasoEstado> {};
@@ -297,6 +299,7 @@ class EstadoCuentaTest : public FrmRCxPTest, public ::testing::WithParamInterfac
 TEST_P(EstadoCuentaTest, ElSaldoDaLaEtiquetaYElColor)
 {
     const CasoEstado &caso = GetParam();
+    cfg().cfgFacturacionDecimales = caso.centavos;
     for (double v : caso.pendientes) {
         movimiento(8, v, "2024-05-03");
     }
@@ -309,15 +312,26 @@ TEST_P(EstadoCuentaTest, ElSaldoDaLaEtiquetaYElColor)
     ASSERT_EQ(l.size(), caso.pendientes.size() + 2);
     EXPECT_EQ(l.first(), "idcomanda|idempleado|fecha|concepto|valor");
     EXPECT_EQ(l.last(), "||--|" + caso.etiqueta + "|" + caso.total);
+    for (qsizetype i = 0; i < caso.valores.size(); ++i) {
+        EXPECT_EQ(l.at(i + 1).section(u'|', 4), caso.valores.at(i)) << "row " << i + 1;
+    }
     EXPECT_EQ(fondo(estado()), caso.fondo.isValid() ? caso.fondo : cara);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, EstadoCuentaTest,
     ::testing::Values(
-        CasoEstado{"Debe", {-80000, 30000}, "Valor a Pagar es ", "$-50.000,00", kRojo},
-        CasoEstado{"LeDeben", {12500}, "Valor a Cobrar  es ", "$12.500,00", kVerde},
-        CasoEstado{"Nada", {}, "", "$0,00", QColor()}),
+        CasoEstado{
+            "Debe", {-80000, 30000}, "Valor a Pagar es ", "-50.000", kRojo, {"-80.000", "30.000"}},
+        CasoEstado{"LeDeben", {12500}, "Valor a Cobrar  es ", "12.500", kVerde, {"12.500"}},
+        CasoEstado{"Nada", {}, "", "0", QColor()},
+        CasoEstado{"ConCentavos",
+                   {-1500.5, 250.25},
+                   "Valor a Pagar es ",
+                   "-1.250,25",
+                   kRojo,
+                   {"-1.500,50", "250,25"},
+                   true}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(FrmRCxPTest, LosPagosSeAgrupanPorFechaDePagoConSuTotal)

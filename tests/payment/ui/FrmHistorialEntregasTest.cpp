@@ -2,6 +2,7 @@
 
 #include "controls/BtnGeneral.h"
 #include "controls/FlexGridReport.h"
+#include "data/Configuracion.h"
 
 #include "payment/PruebaPago.h"
 
@@ -58,6 +59,7 @@ protected:
 
 TEST_F(FrmHistorialEntregasTest, LaDiferenciaSePintaPorSuSigno)
 {
+    cfg().cfgFacturacionDecimales = true;
     fila("50.000", 100000);
     fila("Saldo actual", 90000);
     fila("Diferencia", -2500.5);
@@ -69,12 +71,12 @@ TEST_F(FrmHistorialEntregasTest, LaDiferenciaSePintaPorSuSigno)
     abrir();
 
     EXPECT_THAT(filas(),
-                ElementsAre("50.000|$100.000,00|14:05:09|ANA CAJERA|LUIS CAJERO|#ffffff",
-                            "Saldo actual|$90.000,00|14:05:09|ANA CAJERA|LUIS CAJERO|#ffffff",
-                            "Diferencia|$-2.500,50|14:05:09|ANA CAJERA|LUIS CAJERO|#ff0000",
-                            "Diferencia|$1.000,00|14:05:09|ANA CAJERA|LUIS CAJERO|#00ff00",
-                            "Diferencia|$0,00|14:05:09|ANA CAJERA|LUIS CAJERO|#ff00ff",
-                            "Observaciones|$0,00|14:05:09|ANA CAJERA|LUIS CAJERO|#ffffff"));
+                ElementsAre("50.000|100.000,00|14:05:09|ANA CAJERA|LUIS CAJERO|#ffffff",
+                            "Saldo actual|90.000,00|14:05:09|ANA CAJERA|LUIS CAJERO|#ffffff",
+                            "Diferencia|-2.500,50|14:05:09|ANA CAJERA|LUIS CAJERO|#ff0000",
+                            "Diferencia|1.000,00|14:05:09|ANA CAJERA|LUIS CAJERO|#00ff00",
+                            "Diferencia|0,00|14:05:09|ANA CAJERA|LUIS CAJERO|#ff00ff",
+                            "Observaciones|0,00|14:05:09|ANA CAJERA|LUIS CAJERO|#ffffff"));
 }
 
 TEST_F(FrmHistorialEntregasTest, OtraFechaSeListaAlConsultarYTitulaLaExportacion)
@@ -94,7 +96,7 @@ TEST_F(FrmHistorialEntregasTest, OtraFechaSeListaAlConsultarYTitulaLaExportacion
     emit form->findChild<BtnGeneral *>(QStringLiteral("CommandConsulta"))->Click();
 
     EXPECT_EQ(lista->rows(), 2);
-    EXPECT_EQ(lista->TextMatrix(1, 1), "$-7,00");
+    EXPECT_EQ(lista->TextMatrix(1, 1), "-7");
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "controls/FlexGridReport.h"
 
 #include "data/Configuracion.h"
-#include "data/FormatoReporte.h"
 #include "data/UsuarioActual.h"
 #include "data/clsConnAdmin.h"
 #include "data/clsUsuario.h"
@@ -48,6 +47,9 @@ struct CasoSaldo {
     double segundo;
     int filas; // data rows and the balance row
     const char *leyenda;
+    // The value column from the first row down, the balance row last when there is one.
+    QStringList valores;
+    bool centavos = false;
 };
 
 class SaldoPersonalTest : public dlgCuentaPersonalTest,
@@ -56,6 +58,7 @@ class SaldoPersonalTest : public dlgCuentaPersonalTest,
 TEST_P(SaldoPersonalTest, ElSaldoDiceQuienDebe)
 {
     const CasoSaldo c = GetParam();
+    cfg().cfgFacturacionDecimales = c.centavos;
     movimiento(c.primero, "Pendiente", "2024-03-01");
     movimiento(c.segundo, "Pendiente", "2024-03-05");
     movimiento(99999, "Pendiente", "2024-03-06");
@@ -69,16 +72,37 @@ TEST_P(SaldoPersonalTest, ElSaldoDiceQuienDebe)
     ASSERT_EQ(g->rows() - 1, c.filas);
     if (*c.leyenda) {
         EXPECT_EQ(g->TextMatrix(c.filas, 3), QString::fromUtf8(c.leyenda));
-        EXPECT_EQ(g->TextMatrix(c.filas, 4), FormatoReporte::moneda(c.primero + c.segundo));
     }
+    QStringList valores;
+    for (int f = 1; f < g->rows(); ++f) {
+        valores << g->TextMatrix(f, 4);
+    }
+    EXPECT_EQ(valores, c.valores);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, SaldoPersonalTest,
-    ::testing::Values(CasoSaldo{"ElEmpleadoDebe", 30000, -10000, 3,
-                                "Saldo en contra del Proveedor"},
-                      CasoSaldo{"ElNegocioDebe", -30000, 10000, 3, "Saldo a Favor del Proveedor"},
-                      CasoSaldo{"SaldoCeroSinFilaDeSaldo", 30000, -30000, 2, ""}),
+    ::testing::Values(CasoSaldo{"ElEmpleadoDebe",
+                                30000,
+                                -10000,
+                                3,
+                                "Saldo en contra del Proveedor",
+                                {"30.000", "-10.000", "20.000"}},
+                      CasoSaldo{"ElNegocioDebe",
+                                -30000,
+                                10000,
+                                3,
+                                "Saldo a Favor del Proveedor",
+                                {"-30.000", "10.000", "-20.000"}},
+                      CasoSaldo{
+                          "SaldoCeroSinFilaDeSaldo", 30000, -30000, 2, "", {"30.000", "-30.000"}},
+                      CasoSaldo{"ConCentavos",
+                                1500.5,
+                                -250.25,
+                                3,
+                                "Saldo en contra del Proveedor",
+                                {"1.500,50", "-250,25", "1.250,25"},
+                                true}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(dlgCuentaPersonalTest, SinMovimientosLaGrillaQuedaVacia)

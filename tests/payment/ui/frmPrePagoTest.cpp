@@ -4,10 +4,10 @@
 #include "controls/TextValidador.h"
 
 #include "data/Configuracion.h"
-#include "data/FormatoReporte.h"
 #include "data/clsConnAdmin.h"
 
 #include "support/PruebaConBase.h"
+#include "support/ui/CapturaPantalla.h"
 
 #include <QApplication>
 #include <QAbstractButton>
@@ -66,8 +66,12 @@ struct CasoCupo {
     bool conCupo;
     const char *documento;
     double valor;
-    double saldo;
     qint32 idCliente;
+    // The balance, the amount and the difference as the three labels show them.
+    const char *saldo;
+    const char *valorTexto;
+    const char *diferencia;
+    bool centavos = false;
 };
 
 class CupoCreditoTest : public frmPrePagoTest, public ::testing::WithParamInterface<CasoCupo> {};
@@ -76,25 +80,34 @@ TEST_P(CupoCreditoTest, ElSaldoDebeSuperarLoQueSePaga)
 {
     const CasoCupo c = GetParam();
     cfg().cfgCupoCrediticioClientes = c.conCupo;
+    cfg().cfgFacturacionDecimales = c.centavos;
     dialogo.ValorVenta = c.valor;
     dialogo.Cargar();
     dialogo.show();
 
     buscar(c.documento);
-    EXPECT_EQ(etiqueta("lblSaldoValor"), FormatoReporte::moneda(c.saldo));
+    EXPECT_EQ(etiqueta("lblSaldoValor"), c.saldo);
+    EXPECT_EQ(etiqueta("lblValor"), c.valorTexto);
+    EXPECT_EQ(etiqueta("lblDiferencia"), c.diferencia);
+    captura::pantalla(QStringLiteral("prepago-") + c.nombre);
     aceptar();
 
     EXPECT_EQ(dialogo.idCliente, c.idCliente);
     EXPECT_EQ(dialogo.fechaPago, c.idCliente > 0 ? "2024-03-05" : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, CupoCreditoTest,
-    ::testing::Values(CasoCupo{"CupoMenosDeudaAlcanza", true, "7001", 69999, 70000, 71},
-                      CasoCupo{"DiferenciaCeroSeRechaza", true, "7001", 70000, 70000, -1},
-                      CasoCupo{"AbonoPorAdelantadoAlcanza", false, "7002", 40000, 50000, 72},
-                      CasoCupo{"QuienDebeNuncaAlcanza", false, "7001", 1, -30000, -1}),
-    [](const auto &info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Casos, CupoCreditoTest,
+                         ::testing::Values(CasoCupo{"CupoMenosDeudaAlcanza", true, "7001", 69999,
+                                                    71, "70.000", "69.999", "1"},
+                                           CasoCupo{"DiferenciaCeroSeRechaza", true, "7001", 70000,
+                                                    -1, "70.000", "70.000", "0"},
+                                           CasoCupo{"AbonoPorAdelantadoAlcanza", false, "7002",
+                                                    40000, 72, "50.000", "40.000", "10.000"},
+                                           CasoCupo{"QuienDebeNuncaAlcanza", false, "7001", 1, -1,
+                                                    "-30.000", "1", "-30.001"},
+                                           CasoCupo{"ConCentavos", false, "7002", 40000.5, 72,
+                                                    "50.000,00", "40.000,50", "9.999,50", true}),
+                         [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(frmPrePagoTest, UnDocumentoDesconocidoNoDejaElClienteAnterior)
 {

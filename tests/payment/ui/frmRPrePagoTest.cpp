@@ -5,12 +5,12 @@
 #include "controls/TextValidador.h"
 
 #include "data/Configuracion.h"
-#include "data/FormatoReporte.h"
 #include "data/UsuarioActual.h"
 #include "data/clsConnAdmin.h"
 #include "data/clsUsuario.h"
 
 #include "support/PruebaConBase.h"
+#include "support/ui/CapturaPantalla.h"
 #include "support/ui/TecladoTactil.h"
 
 #include <QAbstractButton>
@@ -78,14 +78,31 @@ TEST_F(frmRPrePagoTest, DosAbonosDeUnaManillaSonSuExtractoYSuSaldo)
     ASSERT_EQ(g->rows(), 3);
     EXPECT_EQ(g->TextMatrix(1, QStringLiteral("DETALLE")), "ABONO Efectivo");
     EXPECT_EQ(g->TextMatrix(2, QStringLiteral("DETALLE")), "ABONO Tarjeta");
-    EXPECT_EQ(g->TextMatrix(2, QStringLiteral("VAL")), FormatoReporte::moneda(30000));
-    EXPECT_EQ(control<QLabel>("lblTotal")->text(),
-              QStringLiteral("Saldo Total ") + FormatoReporte::moneda(50000));
+    EXPECT_EQ(g->TextMatrix(1, QStringLiteral("VAL")), "20.000");
+    EXPECT_EQ(g->TextMatrix(2, QStringLiteral("VAL")), "30.000");
+    EXPECT_EQ(control<QLabel>("lblTotal")->text(), "Saldo Total 50.000");
 
     consultar(1, "77");
     EXPECT_EQ(g->rows(), 1) << "the loyalty card 77 is another account";
-    EXPECT_EQ(control<QLabel>("lblTotal")->text(),
-              QStringLiteral("Saldo Total ") + FormatoReporte::moneda(0));
+    EXPECT_EQ(control<QLabel>("lblTotal")->text(), "Saldo Total 0");
+}
+
+TEST_F(frmRPrePagoTest, ConCentavosElExtractoYElSaldoLlevanDosDecimales)
+{
+    cfg().cfgFacturacionDecimales = true;
+    dialogos->expectMessage(Kind::Information);
+    dialogos->expectMessage(Kind::Information);
+    abono("77", 0, 0, "20000,5");
+    abono("77", 0, 1, "1250,25");
+
+    consultar(0, "77");
+
+    auto *g = control<FlexGridReport>("fgrFacturasConsulta");
+    ASSERT_EQ(g->rows(), 3);
+    EXPECT_EQ(g->TextMatrix(1, QStringLiteral("VAL")), "20.000,50");
+    EXPECT_EQ(g->TextMatrix(2, QStringLiteral("VAL")), "1.250,25");
+    EXPECT_EQ(control<QLabel>("lblTotal")->text(), "Saldo Total 21.250,75");
+    captura::pantalla(QStringLiteral("extracto-prepago-centavos"));
 }
 
 TEST_F(frmRPrePagoTest, SinTipoElegidoSeConsultaLaTarjeta)
@@ -129,7 +146,7 @@ TEST_F(frmRPrePagoTest, ElAbonoYLaConsultaSeEscribenConElTecladoTactil)
     auto *g = control<FlexGridReport>("fgrFacturasConsulta");
     ASSERT_EQ(g->rows(), 2) << "the keyboard's ENTER loaded the statement";
     EXPECT_EQ(g->TextMatrix(1, QStringLiteral("DETALLE")), "ABONO Efectivo");
-    EXPECT_EQ(control<QLabel>("lblTotal")->text(), "Saldo Total $15.000,00");
+    EXPECT_EQ(control<QLabel>("lblTotal")->text(), "Saldo Total 15.000");
 }
 
 // The checks of a deposit on the screen: what is said and that nothing is written.
