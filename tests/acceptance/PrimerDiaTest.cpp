@@ -2,7 +2,8 @@
 // the settings entered on the configuration screen, orders on three tables, a pre-bill, a table
 // paid in cash with its tip, a table paid part in cash and part by card with its tip edited, a
 // counter sale reversed and paid again, the cash counted and handed over, a purchase, a partial
-// and a final close, and the next morning's reports. The station reports every window that
+// and a final close, and the next morning's reports. The stock count is read back at once on the
+// stock inquiry, the kardex and the balance sheet. The station reports every window that
 // reaches past the screen in any state it reaches; the driver keeps its own ledger from the
 // menu's prices and reads every listing of the day against it, to the peso.
 #include "DiaDosEstaciones.h"
@@ -173,10 +174,38 @@ protected:
         p << QStringLiteral("volcar FrmIInv/lblFechaConteo %1conteo.txt").arg(listados)
           << QStringLiteral("captura FrmIInv %1conteo.png").arg(capturas) << "responder no"
           << "clic FrmIInv/ButtonGrabar";
+        p << pasosLecturaConteo();
         p << pasosCaja()
           << PasosDia::entrega(kBilletesBase, capturas + "apertura.png", "responder si")
           << "clic frmCaja/cmdCerrar";
         return p;
+    }
+
+    // Right after the count, the counted supply as three screens show it: the stock inquiry of
+    // the owner's list, the supply's kardex and the month's balance sheet. The kardex's search
+    // box finds a supply by its code (its first column) and not by its name, so the code is typed.
+    QStringList pasosLecturaConteo() const
+    {
+        return {"boton Frmmesero/frmBotones Estadisticas",
+                "boton Frmmesero/frmSubMenu Estadistica de Inventarios",
+                "boton Frmmesero/frmSubMenu2 Consultar Saldo",
+                "elegir FrmVerInvt/ComboTipo BODEGA",
+                "clic FrmVerInvt/ButtonFiltro",
+                QStringLiteral("volcar FrmVerInvt/FlexGridReport %1saldos.txt").arg(listados),
+                "clic FrmVerInvt/btnCerrar",
+                "boton Frmmesero/frmSubMenu2 Kardex",
+                QStringLiteral("escribir DialogKardex/txtNombreInsumo/TextBuscar %1")
+                    .arg(insumo(kContado.first).codigo),
+                "enter DialogKardex/txtNombreInsumo/TextBuscar",
+                QStringLiteral("captura DialogKardex %1kardex.png").arg(capturas),
+                QStringLiteral("volcar DialogKardex/FlexGridKardex %1kardex.txt").arg(listados),
+                "clic DialogKardex/btnCerrar",
+                "boton Frmmesero/frmBotones Contabilidad",
+                "elegir FrmRMes/cboMes Marzo",
+                "clic FrmRMes/cmdBalanceGeneral",
+                QStringLiteral("volcar FrmRMes/msgPrincipal %1balance.txt").arg(listados),
+                QStringLiteral("captura FrmRMes %1balance.png").arg(capturas),
+                "clic FrmRMes/cmdSalir"};
     }
 
     // The delivery: a new customer registered with "+", its document typed, the order saved as
@@ -353,6 +382,7 @@ protected:
     void revisarComprobante() const;
     void revisarRollos() const;
     void revisarInventario();
+    void revisarLecturaConteo() const;
     void revisarCliente();
 
     // The day's accounts, in the order they are paid.
@@ -370,6 +400,8 @@ protected:
     static constexpr qint64 kBase = 200000;
     // The supplies counted before the first sale, against the seeded balances.
     const QList<std::pair<QString, double>> kConteo = {{"QUESO", 28}, {"LIMON", 84}};
+    // The counted supply read back on the screens after the count.
+    const std::pair<QString, double> kContado = kConteo.first();
     const QString kCliente = QStringLiteral("CARLOS PEREZ");
     const QString kDocumento = QStringLiteral("34567890");
     const QString kTelefono = QStringLiteral("3001234567");
@@ -527,6 +559,39 @@ void PrimerDia::revisarInventario()
     EXPECT_EQ(saldos, esperado);
 }
 
+// The supply counted before the first sale reads the same on the stock inquiry and on its
+// kardex: its count, dated the day before, at its cost. The month's balance sheet reads the
+// journal, which only a close posts: right after the count it has nothing but its empty total.
+void PrimerDia::revisarLecturaConteo() const
+{
+    const auto &[nombre, contado] = kContado;
+    const QString cantidad = QString::number(contado);
+    // The inquiry's two-line headings break its header over several lines: its rows are the
+    // lines that carry a date first.
+    QStringList saldo;
+    for (const QStringList &fila : tabla(listados + "saldos.txt")) {
+        if (fila.value(1) == nombre) {
+            saldo << fila.join('|');
+        }
+    }
+    // Its value at the seeded cost of 1,000 a unit.
+    EXPECT_EQ(saldo, QStringList{QStringLiteral("04/03/2024|%1|%2,00|0,0000|0,0000|0,0000|%2,00|"
+                                                "UNIDAD|UNIDAD|1|$%3,00")
+                                     .arg(nombre, cantidad, pesos(qint64(contado) * 1000))})
+        << leer(listados + "saldos.txt").toStdString();
+    const Listado kardex(listados + "kardex.txt");
+    QStringList movimientos;
+    for (const QStringList &fila : kardex.filas) {
+        movimientos << kardex.celda(fila, "FECHA") + "|" + kardex.celda(fila, "Detalle") + "|" +
+                           kardex.celda(fila, "Saldo Cantidad");
+    }
+    EXPECT_EQ(movimientos, QStringList{"04/03/2024|Registro Inventario|" + cantidad})
+        << leer(listados + "kardex.txt").toStdString();
+    EXPECT_EQ(tabla(listados + "balance.txt"),
+              (QList<QStringList>{{"Codigo", "Nombre", "periodo"}, {"9", "TOTAL", ""}}))
+        << leer(listados + "balance.txt").toStdString();
+}
+
 // The customer registered with "+" keeps the document typed for it once the delivery is saved,
 // and the table drawn on the map's screen is on the map.
 void PrimerDia::revisarCliente()
@@ -616,6 +681,7 @@ TEST_F(PrimerDia, ElPrimerDiaPorLasPantallasCabeEnLaPantallaYSusListadosCuadranC
     revisarComprobante();
     revisarRollos();
     revisarInventario();
+    revisarLecturaConteo();
     // No window of the day reached past the screen, in any state.
     EXPECT_EQ((fuera(*a) + fuera(manana)).join('\n'), QString());
     for (const EstacionEnMarcha *e : {a.get(), &manana}) {
