@@ -133,6 +133,27 @@ protected:
         // screen, not seeded.
         ajuste("Inventario1", "BODEGA");
         ejecutar("DELETE FROM MESAS WHERE idmesa = '15'");
+        // The products the owner registers on the product screen are not seeded.
+        for (const QString &nombre : kRegistrados) {
+            ejecutar("DELETE FROM PRODUCTOS WHERE NombreProducto = ?", {nombre});
+            ejecutar("DELETE FROM INSUMOS WHERE Nombre = ? AND EsProducto", {nombre});
+        }
+    }
+
+    // A product registered on the product screen, as the owner does: its class touched on the
+    // class picker, its name typed, "Lo vendo" ticked, its price, category and area typed, its
+    // tax chosen from the list by touch, and the save button pressed.
+    static QStringList pasosProducto(const Producto &p)
+    {
+        return {"clic dlgProductos/cmdNuevoProducto",
+                "boton DialogCategoriasInsumos/MatrizBotones GENERAL",
+                "escribir dlgProducto/txtNombre/TextPrincipal " + p.nombre,
+                "marcar dlgProducto/chkVendo",
+                QStringLiteral("llenar dlgProducto/txtPrecio/TextPrincipal %1").arg(p.precio),
+                "escribir dlgProducto/cboCategoria " + p.categoria,
+                "escribir dlgProducto/cboArea " + p.area,
+                "escoger dlgProducto/CboImpuestos IVA",
+                "clic dlgProducto/cmdGrabar"};
     }
 
     // The lines of the day's station output that report a window past the screen's edge.
@@ -151,7 +172,14 @@ protected:
     // the till's float counted in by the first hand-over.
     QStringList pasosApertura() const
     {
-        QStringList p = {"boton Frmmesero/frmBotones Configuracion",
+        QStringList p = {"boton Frmmesero/frmBotones Bodega",
+                         "boton Frmmesero/frmSubMenu Productos"};
+        for (const QString &nombre : kRegistrados) {
+            p << pasosProducto(producto(nombre));
+        }
+        p << QStringLiteral("volcar dlgProductos/fgrListaPrecios %1precios.txt").arg(listados)
+          << "clic dlgProductos/cmdCerrar";
+        p << QStringList{"boton Frmmesero/frmBotones Configuracion",
                          "boton Frmmesero/frmSubMenu Configuración Ventas",
                          "boton Frmmesero/frmSubMenu2 Mapa de Mesas",
                          // The new table comes at the top left corner, the first table's
@@ -162,8 +190,8 @@ protected:
                          "llenar DialogConfigMesas/TxtX 3500", "enter DialogConfigMesas/TxtX",
                          "llenar DialogConfigMesas/TxtY 500", "enter DialogConfigMesas/TxtY",
                          QStringLiteral("captura DialogConfigMesas %1mapa.png").arg(capturas),
-                         "clic DialogConfigMesas/CommandGrabar",
-                         "boton Frmmesero/frmBotones Bodega",
+                         "clic DialogConfigMesas/CommandGrabar"};
+        p << QStringList{"boton Frmmesero/frmBotones Bodega",
                          "boton Frmmesero/frmSubMenu Registrar Saldo",
                          "elegir FrmIInv/cmbCategorias BODEGA", "clic FrmIInv/ButtonFiltro"};
         for (const auto &[nombre, cantidad] : kConteo) {
@@ -383,6 +411,7 @@ protected:
     void revisarRollos() const;
     void revisarInventario();
     void revisarLecturaConteo() const;
+    void revisarRegistrados();
     void revisarCliente();
 
     // The day's accounts, in the order they are paid.
@@ -402,6 +431,10 @@ protected:
     const QList<std::pair<QString, double>> kConteo = {{"QUESO", 28}, {"LIMON", 84}};
     // The counted supply read back on the screens after the count.
     const std::pair<QString, double> kContado = kConteo.first();
+    // The products of the day without a recipe, registered on the product screen before the
+    // first sale.
+    const QStringList kRegistrados = {"CERVEZA", "GASEOSA", "JUGO NATURAL", "SOPA DEL DIA",
+                                      "ENSALADA"};
     const QString kCliente = QStringLiteral("CARLOS PEREZ");
     const QString kDocumento = QStringLiteral("34567890");
     const QString kTelefono = QStringLiteral("3001234567");
@@ -551,7 +584,8 @@ void PrimerDia::revisarInventario()
         esperado[nombre] += cantidad;
     }
     QMap<QString, double> saldos;
-    Recordset inv = conn->Query("SELECT Nombre, CantKal FROM INSUMOS WHERE LENGTH(Codigo) = 8");
+    Recordset inv = conn->Query(
+        "SELECT Nombre, CantKal FROM INSUMOS WHERE LENGTH(Codigo) = 8 AND NOT EsProducto");
     ASSERT_TRUE(inv.ok()) << inv.errorText().toStdString();
     for (; !inv.eof(); inv.MoveNext()) {
         saldos[inv.texto("Nombre")] = inv.Fields(1).toDouble();
@@ -592,6 +626,44 @@ void PrimerDia::revisarLecturaConteo() const
         << leer(listados + "balance.txt").toStdString();
 }
 
+// The products registered on the product screen are stored as the seeded menu is, each under a
+// new code of the class touched; the day's invoices, read to the peso against the menu's prices,
+// show the walk sold them at the price typed.
+void PrimerDia::revisarRegistrados()
+{
+    Recordset r = conn->Query(
+        "SELECT P.CodigoAB, P.NombreProducto, P.Categoria, P.Negocio, P.PrecioUnidad, P.ImpX, "
+        "P.ImpVr, P.Bloquear, I.Categoria, I.Medida, I.Inventario, I.EsProducto FROM PRODUCTOS AS "
+        "P INNER JOIN INSUMOS AS I ON I.Codigo = P.CodigoAB WHERE LENGTH(P.CodigoAB) = 8 ORDER BY "
+        "P.CodigoAB");
+    ASSERT_TRUE(r.ok()) << r.errorText().toStdString();
+    QStringList filas;
+    for (; !r.eof(); r.MoveNext()) {
+        filas << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10|%11|%12")
+                     .arg(r.Fields(0).toString(), r.Fields(1).toString(), r.Fields(2).toString(),
+                          r.Fields(3).toString())
+                     .arg(r.Fields(4).toDouble())
+                     .arg(r.Fields(5).toDouble())
+                     .arg(r.Fields(6).toDouble())
+                     .arg(int(r.Fields(7).toBool()))
+                     .arg(r.Fields(8).toString(), r.Fields(9).toString())
+                     .arg(r.Fields(10).toDouble())
+                     .arg(int(r.Fields(11).toBool()));
+    }
+    QStringList esperadas;
+    int n = 0;
+    for (const QString &nombre : kRegistrados) {
+        const Producto &p = producto(nombre);
+        // The tax is the one chosen (1, IVA); its amount is taken from the tax's rate on each
+        // sale, so the editor stores none (the seeded rows carry 19 there, which nothing reads).
+        esperadas << QStringLiteral("1001%1|%2|%3|%4|%5|1|0|0|Producto Terminado|Unidad|0|1")
+                         .arg(++n, 4, 10, QLatin1Char('0'))
+                         .arg(p.nombre, p.categoria, p.area)
+                         .arg(p.precio);
+    }
+    EXPECT_EQ(filas.join('\n').toStdString(), esperadas.join('\n').toStdString());
+}
+
 // The customer registered with "+" keeps the document typed for it once the delivery is saved,
 // and the table drawn on the map's screen is on the map.
 void PrimerDia::revisarCliente()
@@ -629,6 +701,7 @@ TEST_F(PrimerDia, ElPrimerDiaPorLasPantallasCabeEnLaPantallaYSusListadosCuadranC
     ASSERT_TRUE(a->esperarSalida()) << a->error().toStdString() << "\n"
                                     << a->lineas().join('\n').toStdString();
     ASSERT_NO_FATAL_FAILURE(revisarCliente());
+    ASSERT_NO_FATAL_FAILURE(revisarRegistrados());
 
     ASSERT_TRUE(a->arrancar(pasosHastaCierre())) << a->error().toStdString();
     ASSERT_TRUE(a->esperarMarca("reversada")) << a->error().toStdString() << "\n"
