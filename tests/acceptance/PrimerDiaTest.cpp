@@ -137,6 +137,7 @@ protected:
         for (const QString &nombre : kRegistrados) {
             ejecutar("DELETE FROM PRODUCTOS WHERE NombreProducto = ?", {nombre});
             ejecutar("DELETE FROM INSUMOS WHERE Nombre = ? AND EsProducto", {nombre});
+            ejecutar("DELETE FROM RZS WHERE Producto = ?", {nombre});
         }
     }
 
@@ -145,15 +146,30 @@ protected:
     // tax chosen from the list by touch, and the save button pressed.
     static QStringList pasosProducto(const Producto &p)
     {
-        return {"clic dlgProductos/cmdNuevoProducto",
-                "boton DialogCategoriasInsumos/MatrizBotones GENERAL",
-                "escribir dlgProducto/txtNombre/TextPrincipal " + p.nombre,
-                "marcar dlgProducto/chkVendo",
-                QStringLiteral("llenar dlgProducto/txtPrecio/TextPrincipal %1").arg(p.precio),
-                "escribir dlgProducto/cboCategoria " + p.categoria,
-                "escribir dlgProducto/cboArea " + p.area,
-                "escoger dlgProducto/CboImpuestos IVA",
-                "clic dlgProducto/cmdGrabar"};
+        QStringList pasos = {
+            "clic dlgProductos/cmdNuevoProducto",
+            "boton DialogCategoriasInsumos/MatrizBotones GENERAL",
+            "escribir dlgProducto/txtNombre/TextPrincipal " + p.nombre,
+            "marcar dlgProducto/chkVendo",
+            QStringLiteral("llenar dlgProducto/txtPrecio/TextPrincipal %1").arg(p.precio),
+            "escribir dlgProducto/cboCategoria " + p.categoria,
+            "escribir dlgProducto/cboArea " + p.area,
+            "escoger dlgProducto/CboImpuestos IVA"};
+        // A product made of supplies: "Lo preparo" ticked, each supply of its recipe looked up
+        // by name and its quantity typed.
+        if (kRecetas.contains(p.nombre)) {
+            pasos << "marcar dlgProducto/chkPreparo";
+            for (const auto &[nombre, cantidad] : kRecetas.value(p.nombre)) {
+                pasos << "clic dlgProducto/cmdAddRz"
+                      << "escribir dlgProducto/txtInusmoRz/TextBuscar " + nombre
+                      << "enter dlgProducto/txtInusmoRz/TextBuscar"
+                      << QStringLiteral("llenar dlgProducto/txtCantidadRz/TextPrincipal %1")
+                             .arg(cantidad)
+                      << "clic dlgProducto/cmdAceptarRz";
+            }
+        }
+        pasos << "clic dlgProducto/cmdGrabar";
+        return pasos;
     }
 
     // The lines of the day's station output that report a window past the screen's edge.
@@ -431,10 +447,10 @@ protected:
     const QList<std::pair<QString, double>> kConteo = {{"QUESO", 28}, {"LIMON", 84}};
     // The counted supply read back on the screens after the count.
     const std::pair<QString, double> kContado = kConteo.first();
-    // The products of the day without a recipe, registered on the product screen before the
-    // first sale.
-    const QStringList kRegistrados = {"CERVEZA", "GASEOSA", "JUGO NATURAL", "SOPA DEL DIA",
-                                      "ENSALADA"};
+    // The products of the day registered on the product screen before the first sale: the
+    // drinks and dishes sold as they are, and two made of supplies by their recipe.
+    const QStringList kRegistrados = {"CERVEZA",  "GASEOSA",  "JUGO NATURAL", "SOPA DEL DIA",
+                                      "ENSALADA", "LIMONADA", "BANDEJA PAISA"};
     const QString kCliente = QStringLiteral("CARLOS PEREZ");
     const QString kDocumento = QStringLiteral("34567890");
     const QString kTelefono = QStringLiteral("3001234567");
@@ -662,6 +678,30 @@ void PrimerDia::revisarRegistrados()
                          .arg(p.precio);
     }
     EXPECT_EQ(filas.join('\n').toStdString(), esperadas.join('\n').toStdString());
+    // Their recipes, each supply under its code and its quantity as typed, fixed per unit sold.
+    Recordset rz = conn->Query("SELECT Producto, IdInsumo, Insumo, Cantidad, Tipo FROM RZS WHERE "
+                               "LENGTH(IdProducto) = 8 ORDER BY IdProducto, IdInsumo");
+    ASSERT_TRUE(rz.ok()) << rz.errorText().toStdString();
+    QStringList recetas;
+    for (; !rz.eof(); rz.MoveNext()) {
+        recetas << QStringLiteral("%1|%2|%3|%4|%5")
+                       .arg(rz.Fields(0).toString(), rz.Fields(1).toString(),
+                            rz.Fields(2).toString())
+                       .arg(rz.Fields(3).toDouble())
+                       .arg(rz.Fields(4).toString());
+    }
+    QStringList esperadasRz;
+    for (const QString &producto : {QStringLiteral("LIMONADA"), QStringLiteral("BANDEJA PAISA")}) {
+        QStringList lineas;
+        for (const auto &[nombre, cantidad] : kRecetas.value(producto)) {
+            lineas << QStringLiteral("%1|%2|%3|%4|FIJO")
+                          .arg(producto, insumo(nombre).codigo, nombre)
+                          .arg(cantidad);
+        }
+        lineas.sort();
+        esperadasRz << lineas;
+    }
+    EXPECT_EQ(recetas.join('\n').toStdString(), esperadasRz.join('\n').toStdString());
 }
 
 // The customer registered with "+" keeps the document typed for it once the delivery is saved,
