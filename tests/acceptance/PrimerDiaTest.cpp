@@ -156,13 +156,13 @@ protected:
             "escribir dlgProducto/cboArea " + p.area,
             "escoger dlgProducto/CboImpuestos IVA"};
         // A product made of supplies: "Lo preparo" ticked, each supply of its recipe looked up
-        // by name and its quantity typed.
+        // by name and touched on the list ("PAPAS" lists the fries too), its quantity typed.
         if (kRecetas.contains(p.nombre)) {
             pasos << "marcar dlgProducto/chkPreparo";
             for (const auto &[nombre, cantidad] : kRecetas.value(p.nombre)) {
                 pasos << "clic dlgProducto/cmdAddRz"
                       << "escribir dlgProducto/txtInusmoRz/TextBuscar " + nombre
-                      << "enter dlgProducto/txtInusmoRz/TextBuscar"
+                      << "fila dlgProducto/Tabla1 " + nombre
                       << QStringLiteral("llenar dlgProducto/txtCantidadRz/TextPrincipal %1")
                              .arg(cantidad)
                       << "clic dlgProducto/cmdAceptarRz";
@@ -448,9 +448,9 @@ protected:
     // The counted supply read back on the screens after the count.
     const std::pair<QString, double> kContado = kConteo.first();
     // The products of the day registered on the product screen before the first sale: the
-    // drinks and dishes sold as they are, and two made of supplies by their recipe.
-    const QStringList kRegistrados = {"CERVEZA",  "GASEOSA",  "JUGO NATURAL", "SOPA DEL DIA",
-                                      "ENSALADA", "LIMONADA", "BANDEJA PAISA"};
+    // drinks and dishes sold as they are, and three made of supplies by their recipe.
+    const QStringList kRegistrados = {"CERVEZA",  "GASEOSA",  "JUGO NATURAL",  "SOPA DEL DIA",
+                                      "ENSALADA", "LIMONADA", "BANDEJA PAISA", "AJIACO"};
     const QString kCliente = QStringLiteral("CARLOS PEREZ");
     const QString kDocumento = QStringLiteral("34567890");
     const QString kTelefono = QStringLiteral("3001234567");
@@ -691,7 +691,8 @@ void PrimerDia::revisarRegistrados()
                        .arg(rz.Fields(4).toString());
     }
     QStringList esperadasRz;
-    for (const QString &producto : {QStringLiteral("LIMONADA"), QStringLiteral("BANDEJA PAISA")}) {
+    for (const QString &producto :
+         {QStringLiteral("LIMONADA"), QStringLiteral("BANDEJA PAISA"), QStringLiteral("AJIACO")}) {
         QStringList lineas;
         for (const auto &[nombre, cantidad] : kRecetas.value(producto)) {
             lineas << QStringLiteral("%1|%2|%3|%4|FIJO")
