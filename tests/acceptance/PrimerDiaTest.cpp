@@ -2,7 +2,8 @@
 // the settings entered on the configuration screen, orders on three tables, a pre-bill, a table
 // paid in cash with its tip, a table paid part in cash and part by card with its tip edited, a
 // counter sale reversed and paid again, the cash counted and handed over, a purchase, a partial
-// and a final close, and the next morning's reports. The station reports every window that
+// and a final close, and the next morning's reports. The stock count is read back at once on the
+// stock inquiry, the kardex and the balance sheet. The station reports every window that
 // reaches past the screen in any state it reaches; the driver keeps its own ledger from the
 // menu's prices and reads every listing of the day against it, to the peso.
 #include "DiaDosEstaciones.h"
@@ -132,6 +133,43 @@ protected:
         // screen, not seeded.
         ajuste("Inventario1", "BODEGA");
         ejecutar("DELETE FROM MESAS WHERE idmesa = '15'");
+        // The products the owner registers on the product screen are not seeded.
+        for (const QString &nombre : kRegistrados) {
+            ejecutar("DELETE FROM PRODUCTOS WHERE NombreProducto = ?", {nombre});
+            ejecutar("DELETE FROM INSUMOS WHERE Nombre = ? AND EsProducto", {nombre});
+            ejecutar("DELETE FROM RZS WHERE Producto = ?", {nombre});
+        }
+    }
+
+    // A product registered on the product screen, as the owner does: its class touched on the
+    // class picker, its name typed, "Lo vendo" ticked, its price, category and area typed, its
+    // tax chosen from the list by touch, and the save button pressed.
+    static QStringList pasosProducto(const Producto &p)
+    {
+        QStringList pasos = {
+            "clic dlgProductos/cmdNuevoProducto",
+            "boton DialogCategoriasInsumos/MatrizBotones GENERAL",
+            "escribir dlgProducto/txtNombre/TextPrincipal " + p.nombre,
+            "marcar dlgProducto/chkVendo",
+            QStringLiteral("llenar dlgProducto/txtPrecio/TextPrincipal %1").arg(p.precio),
+            "escribir dlgProducto/cboCategoria " + p.categoria,
+            "escribir dlgProducto/cboArea " + p.area,
+            "escoger dlgProducto/CboImpuestos IVA"};
+        // A product made of supplies: "Lo preparo" ticked, each supply of its recipe looked up
+        // by name and touched on the list ("PAPAS" lists the fries too), its quantity typed.
+        if (kRecetas.contains(p.nombre)) {
+            pasos << "marcar dlgProducto/chkPreparo";
+            for (const auto &[nombre, cantidad] : kRecetas.value(p.nombre)) {
+                pasos << "clic dlgProducto/cmdAddRz"
+                      << "escribir dlgProducto/txtInusmoRz/TextBuscar " + nombre
+                      << "fila dlgProducto/Tabla1 " + nombre
+                      << QStringLiteral("llenar dlgProducto/txtCantidadRz/TextPrincipal %1")
+                             .arg(cantidad)
+                      << "clic dlgProducto/cmdAceptarRz";
+            }
+        }
+        pasos << "clic dlgProducto/cmdGrabar";
+        return pasos;
     }
 
     // The lines of the day's station output that report a window past the screen's edge.
@@ -150,7 +188,14 @@ protected:
     // the till's float counted in by the first hand-over.
     QStringList pasosApertura() const
     {
-        QStringList p = {"boton Frmmesero/frmBotones Configuracion",
+        QStringList p = {"boton Frmmesero/frmBotones Bodega",
+                         "boton Frmmesero/frmSubMenu Productos"};
+        for (const QString &nombre : kRegistrados) {
+            p << pasosProducto(producto(nombre));
+        }
+        p << QStringLiteral("volcar dlgProductos/fgrListaPrecios %1precios.txt").arg(listados)
+          << "clic dlgProductos/cmdCerrar";
+        p << QStringList{"boton Frmmesero/frmBotones Configuracion",
                          "boton Frmmesero/frmSubMenu Configuración Ventas",
                          "boton Frmmesero/frmSubMenu2 Mapa de Mesas",
                          // The new table comes at the top left corner, the first table's
@@ -161,8 +206,8 @@ protected:
                          "llenar DialogConfigMesas/TxtX 3500", "enter DialogConfigMesas/TxtX",
                          "llenar DialogConfigMesas/TxtY 500", "enter DialogConfigMesas/TxtY",
                          QStringLiteral("captura DialogConfigMesas %1mapa.png").arg(capturas),
-                         "clic DialogConfigMesas/CommandGrabar",
-                         "boton Frmmesero/frmBotones Bodega",
+                         "clic DialogConfigMesas/CommandGrabar"};
+        p << QStringList{"boton Frmmesero/frmBotones Bodega",
                          "boton Frmmesero/frmSubMenu Registrar Saldo",
                          "elegir FrmIInv/cmbCategorias BODEGA", "clic FrmIInv/ButtonFiltro"};
         for (const auto &[nombre, cantidad] : kConteo) {
@@ -173,10 +218,38 @@ protected:
         p << QStringLiteral("volcar FrmIInv/lblFechaConteo %1conteo.txt").arg(listados)
           << QStringLiteral("captura FrmIInv %1conteo.png").arg(capturas) << "responder no"
           << "clic FrmIInv/ButtonGrabar";
+        p << pasosLecturaConteo();
         p << pasosCaja()
           << PasosDia::entrega(kBilletesBase, capturas + "apertura.png", "responder si")
           << "clic frmCaja/cmdCerrar";
         return p;
+    }
+
+    // Right after the count, the counted supply as three screens show it: the stock inquiry of
+    // the owner's list, the supply's kardex and the month's balance sheet. The kardex's search
+    // box finds a supply by its code (its first column) and not by its name, so the code is typed.
+    QStringList pasosLecturaConteo() const
+    {
+        return {"boton Frmmesero/frmBotones Estadisticas",
+                "boton Frmmesero/frmSubMenu Estadistica de Inventarios",
+                "boton Frmmesero/frmSubMenu2 Consultar Saldo",
+                "elegir FrmVerInvt/ComboTipo BODEGA",
+                "clic FrmVerInvt/ButtonFiltro",
+                QStringLiteral("volcar FrmVerInvt/FlexGridReport %1saldos.txt").arg(listados),
+                "clic FrmVerInvt/btnCerrar",
+                "boton Frmmesero/frmSubMenu2 Kardex",
+                QStringLiteral("escribir DialogKardex/txtNombreInsumo/TextBuscar %1")
+                    .arg(insumo(kContado.first).codigo),
+                "enter DialogKardex/txtNombreInsumo/TextBuscar",
+                QStringLiteral("captura DialogKardex %1kardex.png").arg(capturas),
+                QStringLiteral("volcar DialogKardex/FlexGridKardex %1kardex.txt").arg(listados),
+                "clic DialogKardex/btnCerrar",
+                "boton Frmmesero/frmBotones Contabilidad",
+                "elegir FrmRMes/cboMes Marzo",
+                "clic FrmRMes/cmdBalanceGeneral",
+                QStringLiteral("volcar FrmRMes/msgPrincipal %1balance.txt").arg(listados),
+                QStringLiteral("captura FrmRMes %1balance.png").arg(capturas),
+                "clic FrmRMes/cmdSalir"};
     }
 
     // The delivery: a new customer registered with "+", its document typed, the order saved as
@@ -353,6 +426,8 @@ protected:
     void revisarComprobante() const;
     void revisarRollos() const;
     void revisarInventario();
+    void revisarLecturaConteo() const;
+    void revisarRegistrados();
     void revisarCliente();
 
     // The day's accounts, in the order they are paid.
@@ -370,6 +445,12 @@ protected:
     static constexpr qint64 kBase = 200000;
     // The supplies counted before the first sale, against the seeded balances.
     const QList<std::pair<QString, double>> kConteo = {{"QUESO", 28}, {"LIMON", 84}};
+    // The counted supply read back on the screens after the count.
+    const std::pair<QString, double> kContado = kConteo.first();
+    // The products of the day registered on the product screen before the first sale: the
+    // drinks and dishes sold as they are, and three made of supplies by their recipe.
+    const QStringList kRegistrados = {"CERVEZA",  "GASEOSA",  "JUGO NATURAL",  "SOPA DEL DIA",
+                                      "ENSALADA", "LIMONADA", "BANDEJA PAISA", "AJIACO"};
     const QString kCliente = QStringLiteral("CARLOS PEREZ");
     const QString kDocumento = QStringLiteral("34567890");
     const QString kTelefono = QStringLiteral("3001234567");
@@ -519,12 +600,109 @@ void PrimerDia::revisarInventario()
         esperado[nombre] += cantidad;
     }
     QMap<QString, double> saldos;
-    Recordset inv = conn->Query("SELECT Nombre, CantKal FROM INSUMOS WHERE LENGTH(Codigo) = 8");
+    Recordset inv = conn->Query(
+        "SELECT Nombre, CantKal FROM INSUMOS WHERE LENGTH(Codigo) = 8 AND NOT EsProducto");
     ASSERT_TRUE(inv.ok()) << inv.errorText().toStdString();
     for (; !inv.eof(); inv.MoveNext()) {
         saldos[inv.texto("Nombre")] = inv.Fields(1).toDouble();
     }
     EXPECT_EQ(saldos, esperado);
+}
+
+// The supply counted before the first sale reads the same on the stock inquiry and on its
+// kardex: its count, dated the day before, at its cost. The month's balance sheet reads the
+// journal, which only a close posts: right after the count it has nothing but its empty total.
+void PrimerDia::revisarLecturaConteo() const
+{
+    const auto &[nombre, contado] = kContado;
+    const QString cantidad = QString::number(contado);
+    // The inquiry's two-line headings break its header over several lines: its rows are the
+    // lines that carry a date first.
+    QStringList saldo;
+    for (const QStringList &fila : tabla(listados + "saldos.txt")) {
+        if (fila.value(1) == nombre) {
+            saldo << fila.join('|');
+        }
+    }
+    // Its value at the seeded cost of 1,000 a unit.
+    EXPECT_EQ(saldo, QStringList{QStringLiteral("04/03/2024|%1|%2,00|0,0000|0,0000|0,0000|%2,00|"
+                                                "UNIDAD|UNIDAD|1|$%3,00")
+                                     .arg(nombre, cantidad, pesos(qint64(contado) * 1000))})
+        << leer(listados + "saldos.txt").toStdString();
+    const Listado kardex(listados + "kardex.txt");
+    QStringList movimientos;
+    for (const QStringList &fila : kardex.filas) {
+        movimientos << kardex.celda(fila, "FECHA") + "|" + kardex.celda(fila, "Detalle") + "|" +
+                           kardex.celda(fila, "Saldo Cantidad");
+    }
+    EXPECT_EQ(movimientos, QStringList{"04/03/2024|Registro Inventario|" + cantidad})
+        << leer(listados + "kardex.txt").toStdString();
+    EXPECT_EQ(tabla(listados + "balance.txt"),
+              (QList<QStringList>{{"Codigo", "Nombre", "periodo"}, {"9", "TOTAL", ""}}))
+        << leer(listados + "balance.txt").toStdString();
+}
+
+// The products registered on the product screen are stored as the seeded menu is, each under a
+// new code of the class touched; the day's invoices, read to the peso against the menu's prices,
+// show the walk sold them at the price typed.
+void PrimerDia::revisarRegistrados()
+{
+    Recordset r = conn->Query(
+        "SELECT P.CodigoAB, P.NombreProducto, P.Categoria, P.Negocio, P.PrecioUnidad, P.ImpX, "
+        "P.ImpVr, P.Bloquear, I.Categoria, I.Medida, I.Inventario, I.EsProducto FROM PRODUCTOS AS "
+        "P INNER JOIN INSUMOS AS I ON I.Codigo = P.CodigoAB WHERE LENGTH(P.CodigoAB) = 8 ORDER BY "
+        "P.CodigoAB");
+    ASSERT_TRUE(r.ok()) << r.errorText().toStdString();
+    QStringList filas;
+    for (; !r.eof(); r.MoveNext()) {
+        filas << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10|%11|%12")
+                     .arg(r.Fields(0).toString(), r.Fields(1).toString(), r.Fields(2).toString(),
+                          r.Fields(3).toString())
+                     .arg(r.Fields(4).toDouble())
+                     .arg(r.Fields(5).toDouble())
+                     .arg(r.Fields(6).toDouble())
+                     .arg(int(r.Fields(7).toBool()))
+                     .arg(r.Fields(8).toString(), r.Fields(9).toString())
+                     .arg(r.Fields(10).toDouble())
+                     .arg(int(r.Fields(11).toBool()));
+    }
+    QStringList esperadas;
+    int n = 0;
+    for (const QString &nombre : kRegistrados) {
+        const Producto &p = producto(nombre);
+        // The tax is the one chosen (1, IVA); its amount is taken from the tax's rate on each
+        // sale, so the editor stores none (the seeded rows carry 19 there, which nothing reads).
+        esperadas << QStringLiteral("1001%1|%2|%3|%4|%5|1|0|0|Producto Terminado|Unidad|0|1")
+                         .arg(++n, 4, 10, QLatin1Char('0'))
+                         .arg(p.nombre, p.categoria, p.area)
+                         .arg(p.precio);
+    }
+    EXPECT_EQ(filas.join('\n').toStdString(), esperadas.join('\n').toStdString());
+    // Their recipes, each supply under its code and its quantity as typed, fixed per unit sold.
+    Recordset rz = conn->Query("SELECT Producto, IdInsumo, Insumo, Cantidad, Tipo FROM RZS WHERE "
+                               "LENGTH(IdProducto) = 8 ORDER BY IdProducto, IdInsumo");
+    ASSERT_TRUE(rz.ok()) << rz.errorText().toStdString();
+    QStringList recetas;
+    for (; !rz.eof(); rz.MoveNext()) {
+        recetas << QStringLiteral("%1|%2|%3|%4|%5")
+                       .arg(rz.Fields(0).toString(), rz.Fields(1).toString(),
+                            rz.Fields(2).toString())
+                       .arg(rz.Fields(3).toDouble())
+                       .arg(rz.Fields(4).toString());
+    }
+    QStringList esperadasRz;
+    for (const QString &producto :
+         {QStringLiteral("LIMONADA"), QStringLiteral("BANDEJA PAISA"), QStringLiteral("AJIACO")}) {
+        QStringList lineas;
+        for (const auto &[nombre, cantidad] : kRecetas.value(producto)) {
+            lineas << QStringLiteral("%1|%2|%3|%4|FIJO")
+                          .arg(producto, insumo(nombre).codigo, nombre)
+                          .arg(cantidad);
+        }
+        lineas.sort();
+        esperadasRz << lineas;
+    }
+    EXPECT_EQ(recetas.join('\n').toStdString(), esperadasRz.join('\n').toStdString());
 }
 
 // The customer registered with "+" keeps the document typed for it once the delivery is saved,
@@ -564,6 +742,7 @@ TEST_F(PrimerDia, ElPrimerDiaPorLasPantallasCabeEnLaPantallaYSusListadosCuadranC
     ASSERT_TRUE(a->esperarSalida()) << a->error().toStdString() << "\n"
                                     << a->lineas().join('\n').toStdString();
     ASSERT_NO_FATAL_FAILURE(revisarCliente());
+    ASSERT_NO_FATAL_FAILURE(revisarRegistrados());
 
     ASSERT_TRUE(a->arrancar(pasosHastaCierre())) << a->error().toStdString();
     ASSERT_TRUE(a->esperarMarca("reversada")) << a->error().toStdString() << "\n"
@@ -616,6 +795,7 @@ TEST_F(PrimerDia, ElPrimerDiaPorLasPantallasCabeEnLaPantallaYSusListadosCuadranC
     revisarComprobante();
     revisarRollos();
     revisarInventario();
+    revisarLecturaConteo();
     // No window of the day reached past the screen, in any state.
     EXPECT_EQ((fuera(*a) + fuera(manana)).join('\n'), QString());
     for (const EstacionEnMarcha *e : {a.get(), &manana}) {
