@@ -251,15 +251,15 @@ Recordset Dao_ConGen::FacturasDia(QString &fechaInicial, QString &fechaFinal)
             "T.Nombre, T.IdDocumento, T.Direccion, T.Telefono1, G.Especie FROM "
             "(SELECT L.IdMesa, L.IdFactura, L.Fecha, L.Especie, L.Tercero, %1 AS Valor, "
             "%2 AS Descuento, %3 AS Impuesto, MAX(L.Hora) AS Hrs FROM CONGEN L WHERE "
-            "(L.Concepto = 'Ventas' OR "
-            "L.Especie = 'Cortesia') AND L.Valor <> 0 AND L.IdFactura <> '0' AND L.Fecha >= ? AND "
-            "L.Fecha <= ? AND L.BImp IS NOT NULL "
+            "(L.Concepto = 'Ventas' OR %4) AND L.Valor <> 0 AND L.IdFactura <> '0' AND "
+            "L.Fecha >= ? AND L.Fecha <= ? AND L.BImp IS NOT NULL "
             "GROUP BY L.IdFactura, L.IdMesa, L.Fecha, L.Especie, L.Tercero) G "
             "LEFT JOIN TERCEROS T ON CAST(T.idTercero AS TEXT) = G.Tercero "
             "ORDER BY G.IdMesa, G.Fecha")
             .arg(CifrasFactura::valor(QStringLiteral("L.")),
                  CifrasFactura::descuento(QStringLiteral("L."), QStringLiteral("CONGEN"), true),
-                 CifrasFactura::impuesto(QStringLiteral("L."))),
+                 CifrasFactura::impuesto(QStringLiteral("L.")),
+                 MediosPago::sqlEsCortesia(QStringLiteral("L"))),
         {r.desde, r.hasta});
     if (!rs.ok()) {
         return rs;
@@ -641,14 +641,15 @@ Recordset Dao_ConGen::RelacionFaturas(QString &fecha1, bool agrupa, QString &fec
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT L.IdFactura, L.IdMesa, L.Especie, L.Fecha, %1 AS VALOR, %2 AS "
                        "DESCUENTO, %3 AS IMPUESTO FROM CONGEN L WHERE %4 AND (L.Concepto = "
-                       "'Ventas' OR L.Especie = 'Cortesia') AND L.Fecha >= ? AND L.Fecha <= ? "
+                       "'Ventas' OR %5) AND L.Fecha >= ? AND L.Fecha <= ? "
                        "GROUP BY L.IdFactura, L.IdMesa, L.Especie, L.Fecha "
                        "ORDER BY L.IdMesa, L.Especie")
             .arg(CifrasFactura::valor(QStringLiteral("L.")),
                  CifrasFactura::descuento(QStringLiteral("L."), QStringLiteral("CONGEN"), true),
                  CifrasFactura::impuesto(QStringLiteral("L.")),
                  comun ? QStringLiteral("L.IdFactura <> '0' AND L.Valor <> 0")
-                       : QStringLiteral("L.Estado = 'Cancelado'")),
+                       : QStringLiteral("L.Estado = 'Cancelado'"),
+                 MediosPago::sqlEsCortesia(QStringLiteral("L"))),
         {r.desde, r.hasta});
     if (!rs.ok()) {
         return rs;

@@ -77,7 +77,7 @@ bool HistorialCierre::filasDelDia(const Progreso &progreso)
                                "'', C.Negocio, P.Categoria, NULL, 0, %2 ")
                     .arg(ClaseResumen::conceptoCortesiaSql(QStringLiteral("C.Concepto")),
                          ClaseResumen::sql(ClaseResumen::Clase::Cortesia)) +
-                grupoVenta.arg(QStringLiteral("C.Especie = 'Cortesia'")) +
+                grupoVenta.arg(MediosPago::sqlEsCortesia(QStringLiteral("C"))) +
                 QStringLiteral(", C.Concepto")),
         })) {
         return false;

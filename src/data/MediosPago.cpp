@@ -45,6 +45,18 @@ QString MediosPago::sqlEfectivo()
     return QLatin1Char('\'') + kEfectivo + QLatin1Char('\'');
 }
 
+bool MediosPago::esEspecieCortesia(const QString &especie)
+{
+    return especie == kEspecieCortesia;
+}
+
+QString MediosPago::sqlEsCortesia(const QString &alias)
+{
+    const QString columna =
+        alias.isEmpty() ? QStringLiteral("Especie") : alias + QStringLiteral(".Especie");
+    return QStringLiteral("(%1 = '%2')").arg(columna, kEspecieCortesia);
+}
+
 QString MediosPago::sqlTarjeta()
 {
     return QLatin1Char('\'') + kTarjeta + QLatin1Char('\'');

@@ -69,6 +69,18 @@ public:
     // or a mixed settlement did not).
     [[nodiscard]] static bool pasaPorCaja(const QString &especie);
 
+    // The kind the lines of an account given away are closed under in the day journal, kept by
+    // its history, in place of how it was paid: no money came in for them, so every report
+    // that counts sales tells them by it. A stored value, it never changes; whether a row
+    // holds it is asked here (esEspecieCortesia, sqlEsCortesia), never compared by a reader.
+    // The database compares the column without case; a row it handed back is told exactly as
+    // written, the text the courtesy writes.
+    static inline const QString kEspecieCortesia = QStringLiteral("Cortesia");
+    [[nodiscard]] static bool esEspecieCortesia(const QString &especie);
+    // The same as an SQL condition, in brackets, on the Especie of the row of alias (none for
+    // an unqualified column).
+    [[nodiscard]] static QString sqlEsCortesia(const QString &alias = {});
+
     // The kind of a means' row from what the row is: cash by its code 0; a courtesy by the road
     // the panel gives it; a charge to an account when it names account holders; the customer's
     // credit line and a reservation's deposit by the road the panel gives them; card otherwise. The

@@ -19,6 +19,7 @@
 #include "data/DiarioComandas.h"
 #include "data/DAO_Correcciones.h"
 #include "data/FechaControl.h"
+#include "data/MediosPago.h"
 #include "data/FormatoFijo.h"
 #include "data/LibroCorrecciones.h"
 #include "data/ModuleMsg.h"
@@ -165,8 +166,8 @@ qint32 CortesiasComandas::ConvertirCortesia(const QString &idmesa, const QString
             return 0;
         }
         if (DiarioComandas::actualizar(
-                QStringLiteral("Concepto = ?, Especie = 'Cortesia', Estado = 'Cancelado'"),
-                {Concepto}, QStringLiteral("IdComanda = ?"), {id},
+                QStringLiteral("Concepto = ?, Especie = ?, Estado = 'Cancelado'"),
+                {Concepto, MediosPago::kEspecieCortesia}, QStringLiteral("IdComanda = ?"), {id},
                 DiarioComandas::Aviso::Local) < 0) {
             t.rollback();
             return 0;

@@ -65,6 +65,18 @@ BaseImpuesto baseImpuestoDeNeto(double neto, double tasa)
     return {(n - iva).aDouble(), iva.aDouble()};
 }
 
+BaseImpuesto baseImpuestoDeValor(double valor, double iva)
+{
+    // A figure the money type does not hold is left as it came, for the writer's check of the
+    // line to refuse it: taken as money it would read 0 and pass.
+    if (!Dinero::cabe(valor) || !Dinero::cabe(iva)) {
+        return {valor - iva, iva};
+    }
+    const Dinero v = Dinero::desde(valor);
+    const Dinero i = Dinero::desde(iva);
+    return {(v - i).aDouble(), i.aDouble()};
+}
+
 BaseImpuesto baseImpuestoDeLinea(double neto, const std::optional<double> &tasa, double valor,
                                  double iva)
 {

@@ -32,6 +32,11 @@ struct BaseImpuesto {
 // the currency unit of the invoices, and the base is the rest. So base + tax is the net to the
 // ten-thousandth and tax = base x rate within a unit, however many steps came before.
 BaseImpuesto baseImpuestoDeNeto(double neto, double tasa);
+// A new line's base and tax from its value and the tax its product gives it: the tax kept to
+// the ten-thousandth as every amount is, and the base the rest, so base + tax is the value
+// exactly and the base is what an invoice reads back as the value less the tax. A figure the
+// money type does not hold (Dinero::cabe) is left as it came, for the line's check to refuse.
+BaseImpuesto baseImpuestoDeValor(double valor, double iva);
 // The same for a line that stored its value and tax: one that holds no tax (a tax not above 0)
 // keeps none and its base is the net; one whose tax's rate is no longer configured (tasa empty)
 // keeps the share of its value its tax held, rounded the same way.

@@ -5,6 +5,7 @@
 #include "printing/imprimir.h"
 
 #include "orders/EscrituraComandas.h"
+#include "orders/ReglasCuenta.h"
 
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/FichaProducto.h"
@@ -266,11 +267,12 @@ clsComandas ComandasRemotas::lineaPedida(const FilaTablet &fila, const FichaProd
     c.setNombreProducto(producto.NombreProducto);
     c.setCantidad(cantidad);
     const double valor = std::abs(producto.PrecioVenta * cantidad);
-    const double impuesto = std::abs(producto.ImpVr * cantidad);
+    const ReglasCuenta::BaseImpuesto b =
+        ReglasCuenta::baseImpuestoDeValor(valor, std::abs(producto.ImpVr * cantidad));
     c.setValor(valor);
     c.setImpX(producto.NombreImpuesto);
-    c.setImpVr(impuesto);
-    c.setBImp(valor - impuesto);
+    c.setImpVr(b.iva);
+    c.setBImp(b.base);
     c.setDetalle(notaPedida(fila.campo(6)));
     c.setMesero(mesero.Nombre);
     c.setNick(mesero.nick);

@@ -4,8 +4,9 @@
 
 #include "login/Dao_Pw.h"
 
+#include "orders/ReglasCuenta.h"
+
 #include "data/Configuracion.h"
-#include "data/Dinero.h"
 #include "data/NewVB.h"
 #include "data/UsuarioActual.h"
 #include "data/Utilidades.h"
@@ -44,8 +45,9 @@ QList<clsComandas> ConvertirPedido(const GrillaPedido &grilla, const QString &me
         c.setCantidad(-grilla.Numero(i, QStringLiteral("Cnt")).value_or(0));
         c.setValor(valor);
         c.setImpX(nombreImpuesto.isEmpty() ? QStringLiteral("0") : nombreImpuesto);
-        c.setImpVr(Dinero::redondear(impuesto));
-        c.setBImp(valor - impuesto);
+        const ReglasCuenta::BaseImpuesto b = ReglasCuenta::baseImpuestoDeValor(valor, impuesto);
+        c.setImpVr(b.iva);
+        c.setBImp(b.base);
         c.setIdmesa(mesaActual);
         c.setFecha(cfg().FechaTrabajo);
         c.setHora(hora);

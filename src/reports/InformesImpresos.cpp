@@ -13,6 +13,7 @@
 #include "data/Dinero.h"
 #include "data/FormatoReporte.h"
 #include "data/ImpuestoCuenta.h"
+#include "data/MediosPago.h"
 #include "data/LineaComanda.h"
 #include "data/Recordset.h"
 #include "data/UsuarioActual.h"
@@ -669,11 +670,11 @@ InformesImpresos::FilaRelacion InformesImpresos::cuerpoRelacion(const QList<Fila
             if (hayFila && (v >= siguiente || filas.at(i).numero <= v)) {
                 FilaRelacion factura = filas.at(i);
                 const qint64 numero = factura.numero;
-                bool cortesia = comun && factura.especie == QStringLiteral("Cortesia");
+                bool cortesia = comun && MediosPago::esEspecieCortesia(factura.especie);
                 // The rows of one number (kinds of payment, accounts) make one line.
                 for (++i; i < filas.size() && filas.at(i).numero == numero; ++i) {
                     const FilaRelacion &otra = filas.at(i);
-                    const bool otraCortesia = comun && otra.especie == QStringLiteral("Cortesia");
+                    const bool otraCortesia = comun && MediosPago::esEspecieCortesia(otra.especie);
                     if (otraCortesia) {
                         continue;
                     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/MediosPago.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -30,7 +32,7 @@ public:
         QString direccion;
         QString telefono;
         QString especie;
-        [[nodiscard]] bool cortesia() const { return especie == QStringLiteral("Cortesia"); }
+        [[nodiscard]] bool cortesia() const { return MediosPago::esEspecieCortesia(especie); }
         [[nodiscard]] QStringList celdas() const;
     };
     // An archived invoice: its number, its working date ("yyyy-MM-dd"; empty for any date) and

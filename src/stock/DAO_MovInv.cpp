@@ -9,6 +9,7 @@
 #include "data/ClaseResumen.h"
 #include "data/DAO_Comunicaciones.h"
 #include "data/Configuracion.h"
+#include "data/MediosPago.h"
 #include "data/DAO_Correcciones.h"
 #include "data/DAO_XX0100.h"
 #include "data/FichaTercero.h"
@@ -111,7 +112,8 @@ bool DAO_MovInv::esConceptoInterno(const QString &concepto)
 
 QString DAO_MovInv::lineaConAcompanamientosPorRegistrar(const QString &alias)
 {
-    return QStringLiteral("%1.Concepto = 'Ventas' AND %1.Especie <> 'Cortesia'").arg(alias);
+    return QStringLiteral("%1.Concepto = 'Ventas' AND NOT %2")
+        .arg(alias, MediosPago::sqlEsCortesia(alias));
 }
 
 QString DAO_MovInv::resumenQueConsume(const QString &alias)

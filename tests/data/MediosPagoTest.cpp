@@ -57,6 +57,7 @@ struct CasoEspecie {
     bool tarjeta;
     bool tarjetaSinMayusculas;
     bool pasaPorCaja;
+    bool cortesia = false; // the lines of an account given away
 };
 
 class MediosPagoEspecieTest : public ::testing::TestWithParam<CasoEspecie> {};
@@ -70,6 +71,7 @@ TEST_P(MediosPagoEspecieTest, QueEspecieEs)
     EXPECT_EQ(MediosPago::esEspecieTarjeta(c.especie), c.tarjeta);
     EXPECT_EQ(MediosPago::esEspecieTarjeta(c.especie, Qt::CaseInsensitive), c.tarjetaSinMayusculas);
     EXPECT_EQ(MediosPago::pasaPorCaja(c.especie), c.pasaPorCaja);
+    EXPECT_EQ(MediosPago::esEspecieCortesia(c.especie), c.cortesia);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,12 +82,25 @@ INSTANTIATE_TEST_SUITE_P(
         CasoEspecie{"EfectivoMinusculas", "efectivo", false, true, false, false, false},
         CasoEspecie{"TarjetaMayusculas", "TARJETA", false, false, false, true, false},
         CasoEspecie{"Mixto", "Mixto", false, false, false, false, false},
-        CasoEspecie{"Cortesia", "Cortesia", false, false, false, false, false},
+        CasoEspecie{"Cortesia", "Cortesia", false, false, false, false, false, true},
+        // A means captioned otherwise is no courtesy kind: only the stored text is.
+        CasoEspecie{"Obsequio", "Obsequio", false, false, false, false, false},
+        CasoEspecie{"CortesiaConBlanco", "Cortesia ", false, false, false, false, false},
         CasoEspecie{"Credito", "Crédito", false, false, false, false, false},
         CasoEspecie{"Consignacion", "Consignacion", false, false, false, false, false},
         CasoEspecie{"ConBlanco", "Efectivo ", false, false, false, false, false},
         CasoEspecie{"Vacia", "", false, false, false, false, false}),
     [](const auto &info) { return std::string(info.param.nombre); });
+
+// The condition every query that tells a courtesy's journal rows shares, on a qualified column
+// and on a bare one.
+TEST(MediosPagoCortesiaTest, LaCondicionSqlDeUnaFilaRegalada)
+{
+    EXPECT_EQ(MediosPago::sqlEsCortesia(QStringLiteral("L")),
+              QStringLiteral("(L.Especie = 'Cortesia')"));
+    EXPECT_EQ(MediosPago::sqlEsCortesia(), QStringLiteral("(Especie = 'Cortesia')"));
+    EXPECT_EQ(MediosPago::kEspecieCortesia, QStringLiteral("Cortesia"));
+}
 
 // The code of a payment row from its ok and its means' name: the code when it keeps one.
 struct CasoPago {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <utility>
@@ -273,6 +274,27 @@ TEST(BaseImpuestoDeNetoTest, ElImpuestoEsLaTasaSobreElNetoRedondeadoALaMoneda)
     EXPECT_EQ(de(47300, 19), std::pair(39747.90, 7552.10));
     EXPECT_EQ(de(10.5, 5), std::pair(10.0, 0.5));
     cfg().cfgFacturacionDecimales = false;
+}
+
+// A new line's base and tax from its value and its product's tax: the tax to the
+// ten-thousandth, halves away from zero, and the base the rest of the value exactly.
+TEST(BaseImpuestoDeValorTest, ElImpuestoALaDiezmilesimaYLaBaseElResto)
+{
+    const auto de = [](double valor, double iva) {
+        const ReglasCuenta::BaseImpuesto b = ReglasCuenta::baseImpuestoDeValor(valor, iva);
+        return std::pair{b.base, b.iva};
+    };
+    EXPECT_EQ(de(10000, 10000 - 10000 / 1.19), std::pair(8403.3613, 1596.6387));
+    EXPECT_EQ(de(-10000, -(10000 - 10000 / 1.19)), std::pair(-8403.3613, -1596.6387));
+    // 1.5 x 558.8235 is 838.23525, computed a hair below the half: still 838.2353.
+    EXPECT_EQ(de(5250, 1.5 * 558.8235), std::pair(4411.7647, 838.2353));
+    EXPECT_EQ(de(9000, 1440), std::pair(7560.0, 1440.0));
+    EXPECT_EQ(de(9000, 0), std::pair(9000.0, 0.0));
+    // A tax the money type does not hold stays as it came: as money it would read 0 and the
+    // line would be stored as if it had none.
+    const double infinito = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(de(1000, infinito), std::pair(-infinito, infinito));
+    EXPECT_EQ(de(1000, 1e15), std::pair(1000 - 1e15, 1e15));
 }
 
 // The taxes of a settled invoice read back from its rows, the one rule of the open day and of

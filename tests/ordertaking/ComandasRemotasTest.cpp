@@ -207,6 +207,28 @@ INSTANTIATE_TEST_SUITE_P(
                   QString(249, QLatin1Char('a')) + QStringLiteral("%"), 0}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
+// A product of 10000 with 19 % inside carries 10000 - 10000 / 1.19 = 1596.638655... of tax: the
+// line keeps it to the ten-thousandth and its base is the rest of the value, as an order taken
+// at the station does.
+TEST(LineaDeTabletImpuesto, LaBaseEsElValorMenosElImpuestoGuardado)
+{
+    ComandasRemotas::FilaTablet f;
+    f.Funcion = "A";
+    f.campos = {"5", "10010001", "1", "7", QVariant(), QVariant(), ""};
+    FichaProducto vino;
+    vino.CodigoAB = "10010001";
+    vino.NombreProducto = "VINO";
+    vino.PrecioVenta = 10000;
+    vino.ImpVr = 10000 - 10000 / 1.19;
+    vino.NombreImpuesto = "IVA";
+
+    const clsComandas l = ComandasRemotas::lineaPedida(f, vino, FichaUsuario(), 750);
+
+    EXPECT_EQ(l.valor(), 10000);
+    EXPECT_EQ(l.ImpVr(), 1596.6387);
+    EXPECT_EQ(l.BImp(), 8403.3613);
+}
+
 TEST_F(ComandasRemotasTest, LasPersonasQuedanEnLaLineaYUnMeseroDesconocidoNoTieneNombre)
 {
     pedido("5", kSopa, "1", {}, "4");

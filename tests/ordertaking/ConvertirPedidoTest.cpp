@@ -2,6 +2,7 @@
 
 #include "PruebaPedido.h"
 
+#include "data/Dinero.h"
 #include "data/UsuarioActual.h"
 #include "data/clsUsuario.h"
 
@@ -69,6 +70,48 @@ TEST_F(ConvertirPedidoTest, ElImpuestoDeLaLineaSeGuardaALaDiezmilesimaComoElDine
     EXPECT_EQ(pedido.first().valor(), 5250);
     EXPECT_DOUBLE_EQ(pedido.first().ImpVr(), 838.2353);
 }
+
+// A line's base and tax come from the one tax kept to the ten-thousandth: base + tax is the
+// line's value exactly, as the invoice reads it back (value less tax).
+struct CasoBase {
+    const char *nombre;
+    double precio;
+    double impuesto; // the unit's tax as the catalogue gives it
+    double cantidad;
+    double valor;
+    double iva;
+    double base;
+};
+
+class ConvertirPedidoBase : public ConvertirPedidoTest,
+                            public ::testing::WithParamInterface<CasoBase> {};
+
+TEST_P(ConvertirPedidoBase, LaBaseEsElValorMenosElImpuestoGuardado)
+{
+    const CasoBase &k = GetParam();
+    const int f =
+        linea(grilla, QStringLiteral("SOPA"), k.precio, k.impuesto, QStringLiteral("IVA"));
+    grilla.CambiarCantidadProducto(k.cantidad, f);
+
+    const clsComandas c = ConvertirPedido(grilla, QStringLiteral("12"), 0).first();
+
+    EXPECT_EQ(c.valor(), k.valor);
+    EXPECT_EQ(c.ImpVr(), k.iva);
+    EXPECT_EQ(c.BImp(), k.base);
+    EXPECT_EQ(Dinero::desde(c.BImp()) + Dinero::desde(c.ImpVr()), Dinero::desde(c.valor()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ConvertirPedidoBase,
+    ::testing::Values(
+        // 10000 with 19 % inside: 10000 - 10000 / 1.19 = 1596.638655..., kept as 1596.6387.
+        CasoBase{"ImpuestoConMasDeCuatroDecimales", 10000, 10000 - 10000 / 1.19, 1, 10000,
+                 1596.6387, 8403.3613},
+        // One and a half portions: 838.23525, held a hair below the half, is 838.2353.
+        CasoBase{"MediaPorcionAlBordeDeLaMitad", 3500, 558.8235, 1.5, 5250, 838.2353, 4411.7647},
+        CasoBase{"ImpuestoExacto", 4500, 720, 2, 9000, 1440, 7560},
+        CasoBase{"SinImpuesto", 3000, 0, 3, 9000, 0, 9000}),
+    [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(ConvertirPedidoTest, SinImpuestoSinDescuentoYConUnaNotaLarga)
 {
