@@ -19,7 +19,7 @@
 #include "ImpresorasDeCarpeta.h"
 #include "ParDeTiempos.h"
 
-#include "config/ui/DialogConfiguracion.h"
+#include "screens/config/DialogConfiguracion.h"
 
 #include "printing/imprimir.h"
 

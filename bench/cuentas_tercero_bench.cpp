@@ -3,7 +3,7 @@
 // grouped by payment date, both into their grids. Beside it, pass by pass, a floor: the same two
 // statements through a bare Qt Sql connection, every row read. Runs on SQLite, or on PostgreSQL
 // with ZAFIRO_TEST_ENGINE=postgresql and ZAFIRO_TEST_PG set.
-#include "parties/ui/FrmRCxP.h"
+#include "screens/parties/FrmRCxP.h"
 
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"

@@ -4,7 +4,7 @@
 // the same statements through a bare Qt Sql connection, their rows written as texts into a plain
 // table view (the list) or into four plain table widgets (the panel). Runs on SQLite, or on
 // PostgreSQL with ZAFIRO_TEST_ENGINE=postgresql and ZAFIRO_TEST_PG set.
-#include "statistics/ui/DialogHistoricoFacturas.h"
+#include "screens/statistics/DialogHistoricoFacturas.h"
 
 #include "controls/FlexGridReport.h"
 

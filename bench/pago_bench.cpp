@@ -6,7 +6,7 @@
 // in one transaction the 20 lines inserted, read back, marked paid and the two payment rows
 // written, then the invoice's text written to a file. Runs on SQLite, or on PostgreSQL with
 // ZAFIRO_TEST_ENGINE=postgresql and ZAFIRO_TEST_PG set.
-#include "payment/ui/ctlPosPago.h"
+#include "screens/payment/ctlPosPago.h"
 
 #include "orders/clsComandas.h"
 

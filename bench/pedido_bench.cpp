@@ -12,7 +12,7 @@
 #include "LecturaCuenta.h"
 #include "PisoTiquete.h"
 
-#include "ordertaking/ui/FrmPedido.h"
+#include "screens/ordertaking/FrmPedido.h"
 
 #include "printing/EnlacesImpresion.h"
 #include "printing/imprimir.h"

@@ -6,7 +6,7 @@
 // Qt driver. Runs on SQLite, or on PostgreSQL with ZAFIRO_TEST_ENGINE=postgresql and
 // ZAFIRO_TEST_PG set.
 #include "staff/DAO_Reservas.h"
-#include "staff/ui/Almanaque.h"
+#include "screens/staff/Almanaque.h"
 
 #include "data/Configuracion.h"
 #include "data/FichaTercero.h"

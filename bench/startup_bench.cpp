@@ -4,8 +4,8 @@
 // of 1,000 products on sale for the pulse to load.
 #include "catalogue/ProductosVenta.h"
 #include "login/InicioAplicacion.h"
-#include "login/ui/Frmmesero.h"
-#include "login/ui/frmPreLoad.h"
+#include "screens/login/Frmmesero.h"
+#include "screens/login/frmPreLoad.h"
 
 #include "data/Configuracion.h"
 #include "data/DAO_XX0100.h"

@@ -13,8 +13,8 @@
 #include "ImpresorasDeCarpeta.h"
 #include "ProxyDemora.h"
 
-#include "ordertaking/ui/FrmPedido.h"
-#include "payment/ui/ctlPosPago.h"
+#include "screens/ordertaking/FrmPedido.h"
+#include "screens/payment/ctlPosPago.h"
 
 #include "orders/LectorCuenta.h"
 #include "orders/clsComandas.h"

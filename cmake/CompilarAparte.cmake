@@ -13,35 +13,35 @@ set(ZAFIRO_COMPILAR_APARTE
   src/controls/clasBackGround.cpp         # tamanoLogico
   src/orders/CuentasAbiertas.cpp          # numero, minutoDelDia
   # Screens
-  src/catalogue/ui/dlgListaPrecio.cpp     # kAlto
-  src/closing/ui/PanelAsistencia.cpp      # kAltoFila
-  src/config/ui/PaginaMediosPago.cpp      # kNinguno
-  src/login/ui/MDIForm1.cpp               # kTituloPrograma
-  src/login/ui/dlgAcceso.cpp              # etiqueta
-  src/login/ui/frmConfigAccesos.cpp       # ensanchar, etiqueta, fuente
-  src/orderoptions/ui/DialogOpcionesComanda.cpp # kSeparacionTwips, textoBoton
-  src/orderoptions/ui/FrmCorrecciones.cpp # kInstrucciones
-  src/orderoptions/ui/dlgPreferencias.cpp # kAltoFila
-  src/orderoptions/ui/frmBloquearAdicionales.cpp # kAltoFila
-  src/orderoptions/ui/frmBloquearProductos.cpp # kAltoFila
-  src/ordertaking/ui/VistaCodigos.cpp     # caja
-  src/ordertaking/ui/frmPendientesComanda.cpp # Columna
-  src/parties/ui/FrmCProvee.cpp           # kAzulClaro
-  src/parties/ui/FrmRCxP.cpp              # kRojo, leerValor
-  src/parties/ui/dlgClienteCredito.cpp    # kAlto
-  src/parties/ui/frmCCxPg.cpp             # kRojo, kVerde
-  src/parties/ui/frmCreditos.cpp          # fecha
-  src/payment/ui/dlgDevoluciones.cpp      # caja, etiqueta
-  src/payment/ui/dlgPagoCuenta.cpp        # dinero
-  src/payment/ui/frmPrePago.cpp           # titulo
-  src/payment/ui/frmRPrePago.cpp          # caja, titulo
-  src/purchases/ui/frmComprasProveedor.cpp # etiqueta
-  src/purchases/ui/frmRemision.cpp        # kCreacion, kModificacion, texto
-  src/recipes/ui/FrmVerInvt.cpp           # kSeleccione, titulo
-  src/recipes/ui/frmRz.cpp                # kAltoFila
-  src/staff/ui/DialogAsistIndividual.cpp  # kVerdeOscuro
-  src/staff/ui/FrmAsigMetas.cpp           # kAltoFila
-  src/staff/ui/FrmReservas.cpp            # grilla, kDedo, kVerdeClaro
+  src/screens/catalogue/dlgListaPrecio.cpp     # kAlto
+  src/screens/closing/PanelAsistencia.cpp      # kAltoFila
+  src/screens/config/PaginaMediosPago.cpp      # kNinguno
+  src/screens/login/MDIForm1.cpp               # kTituloPrograma
+  src/screens/login/dlgAcceso.cpp              # etiqueta
+  src/screens/login/frmConfigAccesos.cpp       # ensanchar, etiqueta, fuente
+  src/screens/orderoptions/DialogOpcionesComanda.cpp # kSeparacionTwips, textoBoton
+  src/screens/orderoptions/FrmCorrecciones.cpp # kInstrucciones
+  src/screens/orderoptions/dlgPreferencias.cpp # kAltoFila
+  src/screens/orderoptions/frmBloquearAdicionales.cpp # kAltoFila
+  src/screens/orderoptions/frmBloquearProductos.cpp # kAltoFila
+  src/screens/ordertaking/VistaCodigos.cpp     # caja
+  src/screens/ordertaking/frmPendientesComanda.cpp # Columna
+  src/screens/parties/FrmCProvee.cpp           # kAzulClaro
+  src/screens/parties/FrmRCxP.cpp              # kRojo, leerValor
+  src/screens/parties/dlgClienteCredito.cpp    # kAlto
+  src/screens/parties/frmCCxPg.cpp             # kRojo, kVerde
+  src/screens/parties/frmCreditos.cpp          # fecha
+  src/screens/payment/dlgDevoluciones.cpp      # caja, etiqueta
+  src/screens/payment/dlgPagoCuenta.cpp        # dinero
+  src/screens/payment/frmPrePago.cpp           # titulo
+  src/screens/payment/frmRPrePago.cpp          # caja, titulo
+  src/screens/purchases/frmComprasProveedor.cpp # etiqueta
+  src/screens/purchases/frmRemision.cpp        # kCreacion, kModificacion, texto
+  src/screens/recipes/FrmVerInvt.cpp           # kSeleccione, titulo
+  src/screens/recipes/frmRz.cpp                # kAltoFila
+  src/screens/staff/DialogAsistIndividual.cpp  # kVerdeOscuro
+  src/screens/staff/FrmAsigMetas.cpp           # kAltoFila
+  src/screens/staff/FrmReservas.cpp            # grilla, kDedo, kVerdeClaro
   # Tests
   tests/dias/maquina/GeneradorCaja.cpp    # numero
   tests/dias/maquina/GeneradorCompras.cpp # mismoDinero, montoImpreso, numero

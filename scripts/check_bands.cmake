@@ -233,6 +233,33 @@ foreach(raiz IN LISTS unidades_impresion)
   endwhile()
 endforeach()
 
+# The folders are the bands: src/screens (each subsystem's windows), src/controls, src/app and
+# the print service's printers (src/platform/print) are the screens; every other folder of src is
+# logic, and src/data with src/platform is the data layer under it. A logic file never includes a
+# file of the screens, and the data layer includes nothing of the logic folders above it: an
+# include that a link would not show yet (a header of inline code) is caught here.
+set(carpetas_pantalla "^(screens|controls|app|platform/print)/")
+file(GLOB_RECURSE fuentes_src RELATIVE "${SOURCE_DIR}/src" "${SOURCE_DIR}/src/*.h"
+     "${SOURCE_DIR}/src/*.cpp")
+foreach(archivo IN LISTS fuentes_src)
+  if(archivo MATCHES "${carpetas_pantalla}")
+    continue()
+  endif()
+  set(datos FALSE)
+  if(archivo MATCHES "^(data|platform)/")
+    set(datos TRUE)
+  endif()
+  file(STRINGS "${SOURCE_DIR}/src/${archivo}" incluidos REGEX "^#include \"[^\"]+\"")
+  foreach(linea IN LISTS incluidos)
+    string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" incluido "${linea}")
+    if(incluido MATCHES "${carpetas_pantalla}")
+      list(APPEND fallas "layers: the logic file src/${archivo} includes the screen file ${incluido}")
+    elseif(datos AND incluido MATCHES "^[a-z]+/" AND NOT incluido MATCHES "^(data|platform)/")
+      list(APPEND fallas "layers: the data file src/${archivo} includes the logic file ${incluido}")
+    endif()
+  endforeach()
+endforeach()
+
 list(LENGTH logicas cuantas)
 list(LENGTH proyecto cuantos)
 if(fallas)
@@ -242,4 +269,5 @@ endif()
 message(STATUS "check_bands: ${cuantos} targets without a cycle; "
                "${cuantas} logic targets without Qt6::Widgets; "
                "printing's engine below its documents, no include cycle among its files, "
-               "no journal write in printing")
+               "no journal write in printing; no logic file includes a screen, "
+               "the data layer no logic")

@@ -7,7 +7,7 @@
 # descripcion) compared with the names the payment panel gives a road of its own ("Cortesia",
 # "Cupo Credito", "Reservas"): a card captioned "Cortesia" is a card. The means' row says its kind
 # (MediosPago::Clase, by code) and a stored kind of money is read with
-# MediosPago::claseDeEspecie. Screens (src/*/ui) may show the words as captions, but they too keep
+# MediosPago::claseDeEspecie. Screens (src/screens) may show the words as captions, but they too keep
 # no constant of their own. A line at a time; comments are skipped.
 # Likewise a day journal row given away is told by its stored kind through MediosPago
 # (esEspecieCortesia, sqlEsCortesia, kEspecieCortesia): no other source compares or writes an

@@ -2,7 +2,7 @@
 # src/data/MediosPago.* compares the texts "Efectivo" or "Tarjeta" itself in C++ (==, !=,
 # compare, contains, startsWith, endsWith, the case-blind helpers) nor in SQL ('Efectivo'), nor
 # keeps its own copy of them; it asks MediosPago, by code, by stored kind or for the kind's SQL
-# literal, or binds the kind as a value. Screens (src/*/ui) may show the texts as
+# literal, or binds the kind as a value. Screens (src/screens) may show the texts as
 # captions. A line at a time: a comparison split over lines is not seen.
 # Run by CTest (test "medios_pago"):  cmake -DSOURCE_DIR=<source> -P check_medios_pago.cmake
 cmake_minimum_required(VERSION 3.25)

@@ -12,7 +12,7 @@
 #
 # <faltas> receives one "\n  <file>: <line>" per line that matches a pattern. TEXTO picks the
 # lines worth a look, HOGAR the files of the rule's home (left out), PATRONES apply to every
-# source, PATRONES_LOGICA only outside the screens (src/*/ui), which may show texts as captions.
+# source, PATRONES_LOGICA only outside the screens (src/screens), which may show texts as captions.
 # FUENTES (paths below <dir>) reads those files instead of the C++ sources, COMENTARIO being
 # what begins a comment in them ("--" in SQL).
 function(lineas_vetadas resultado)
@@ -33,7 +33,7 @@ function(lineas_vetadas resultado)
       continue()
     endif()
     set(patrones ${A_PATRONES})
-    if(NOT fuente MATCHES "^src/[^/]+/ui/")
+    if(NOT fuente MATCHES "^src/screens/")
       list(APPEND patrones ${A_PATRONES_LOGICA})
     endif()
     file(STRINGS "${A_SOURCE_DIR}/${fuente}" lineas REGEX "${A_TEXTO}" ENCODING UTF-8)

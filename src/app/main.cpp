@@ -3,7 +3,7 @@
 // starts the station.
 #include "EnlacesPrograma.h"
 
-#include "login/ui/MDIForm1.h"
+#include "screens/login/MDIForm1.h"
 #include "platform/print/SystemPrinters.h"
 
 int main(int argc, char **argv)

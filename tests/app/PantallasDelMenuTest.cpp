@@ -5,8 +5,8 @@
 #include "app/EnlacesPrograma.h"
 
 #include "login/Dao_Pw.h"
-#include "login/ui/MDIForm1.h"
-#include "login/ui/MenuOpciones.h"
+#include "screens/login/MDIForm1.h"
+#include "screens/login/MenuOpciones.h"
 
 #include "data/ModuleMsg.h"
 #include "data/UsuarioActual.h"

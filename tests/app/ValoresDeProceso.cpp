@@ -2,7 +2,7 @@
 // other process-wide values (ValoresProceso).
 #include "controls/VentanasEnPantalla.h"
 
-#include "login/ui/MenuOpciones.h"
+#include "screens/login/MenuOpciones.h"
 
 #include "support/ValoresProceso.h"
 

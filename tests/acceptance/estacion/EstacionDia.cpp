@@ -13,7 +13,7 @@
 
 #include "EnlacesPrograma.h"
 
-#include "login/ui/MDIForm1.h"
+#include "screens/login/MDIForm1.h"
 
 #include "data/ModuleMsg.h"
 

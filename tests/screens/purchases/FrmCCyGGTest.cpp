@@ -1,0 +1,182 @@
+#include "screens/purchases/FrmCCyGG.h"
+
+#include "PruebaCompras.h"
+
+#include "controls/FlexGridReport.h"
+
+#include "support/FakePrinters.h"
+#include "support/TextoLegible.h"
+#include "support/ui/TocarPantalla.h"
+
+#include <QTableView>
+
+#include <gmock/gmock.h>
+
+using Kind = MessagePresenter::Kind;
+using ::testing::ElementsAre;
+
+namespace {
+
+class FrmCCyGGTest : public PruebaCompras {
+protected:
+    void SetUp() override
+    {
+        PruebaCompras::SetUp();
+        impresoras = std::make_shared<FakePrinters>(base->carpeta() + "/impresoras",
+                                                    QStringList{"Caja", "Bar"}, "Bar");
+        platform::Printers::install(impresoras);
+        cfg().cfgImprimirFacturaEn = "Caja";
+    }
+    void TearDown() override
+    {
+        form.reset();
+        PruebaCompras::TearDown();
+    }
+
+    static int diario(const QString &concepto, const QString &producto, double valor,
+                      const QString &detalle, const QString &factura, const QString &especie)
+    {
+        return ConexionBD().Insert(
+            "INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, "
+            "Especie, Estado, IdFactura, Concepto, Detalle) VALUES ('87', ?, 1, ?, '2024-03-05', "
+            "'10:00:00', 'ANA', ?, 'Cancelado', ?, ?, ?)",
+            {producto, valor, especie, factura, concepto, detalle});
+    }
+    void abrir()
+    {
+        form = std::make_unique<FrmCCyGG>();
+        form->resize(1024, 740);
+        form->show();
+    }
+    FlexGridReport *grilla() { return control<FlexGridReport>(form.get(), "fgrComprasGastos"); }
+    QTableView *vista() { return grilla()->findChild<QTableView *>("TablaConsulta"); }
+    // The row of the grid whose product reads that text.
+    int fila(const QString &producto)
+    {
+        for (int r = 1; r < grilla()->rows(); ++r) {
+            if (grilla()->TextMatrix(r, "Producto") == producto) {
+                return r;
+            }
+        }
+        return -1;
+    }
+    void tocar(int r, const QString &titulo)
+    {
+        int c = 0;
+        while (grilla()->TextMatrix(0, c) != titulo) {
+            ++c;
+        }
+        tocar::celda(vista(), r - 1, c + 1);
+    }
+    void dobleToque(int r) { tocar::dobleCelda(vista(), r - 1, 2); }
+
+    std::shared_ptr<FakePrinters> impresoras;
+    std::unique_ptr<FrmCCyGG> form;
+};
+
+TEST_F(FrmCCyGGTest, UnaFacturaSeAbreYSeCierraConSuEncabezado)
+{
+    diario("Compras y Gastos", "TOMATE", 1071, "ACME", "F-1", "Crédito");
+    diario("Compras y Gastos", "HUEVO", 500, "ACME", "F-1", "Crédito");
+    abrir();
+    const int encabezado = fila("ACME");
+    const int tomate = fila("TOMATE");
+    ASSERT_GT(encabezado, 0);
+    EXPECT_EQ(grilla()->RowHeight(tomate), 0);
+
+    tocar(encabezado, "Producto");
+    EXPECT_EQ(grilla()->RowHeight(tomate), grilla()->RowHeight(encabezado));
+    tocar(encabezado, "Producto");
+    EXPECT_EQ(grilla()->RowHeight(tomate), 0);
+}
+
+TEST_F(FrmCCyGGTest, UnaLineaACreditoNoSeEliminaYSinDerechosNadaSeDice)
+{
+    diario("Compras y Gastos", "TOMATE", 1071, "ACME", "F-1", "Crédito");
+    abrir();
+    tocar(fila("ACME"), "Producto");
+
+    dobleToque(fila("TOMATE"));
+    EXPECT_TRUE(dialogos->texts().isEmpty()) << "without the function the action is closed";
+
+    conDerechos({"Eliminar Compras y Gastos"});
+    dialogos->expectMessage(Kind::Error);
+    dobleToque(fila("TOMATE"));
+
+    EXPECT_THAT(dialogos->texts(), ElementsAre("No es posible eliminar este registro"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANCYG"), 1);
+}
+
+TEST_F(FrmCCyGGTest, UnTrasladoDelDiaSeEliminaConSuCopiaDeAuditoria)
+{
+    conDerechos({"Eliminar Egresos"});
+    diario("Traslado Efectivo", "ENTREGAR EFECTIVO", -20000, "Banco", "0", "Efectivo");
+    abrir();
+    dialogos->answerQuestion(true);
+    dialogos->expectMessage(Kind::Plain);
+
+    dobleToque(fila("ENTREGAR EFECTIVO"));
+
+    EXPECT_THAT(dialogos->texts(), ElementsAre("Esta seguro que desea eliminar este registro",
+                                               "Borrado Transaccion de Caja"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANCYG"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CORRECCIONES"), 1);
+    EXPECT_EQ(fila("ENTREGAR EFECTIVO"), -1) << "the day is shown again";
+}
+
+TEST_F(FrmCCyGGTest, LaListaImpresaTerminaLosValoresEnLaColumna42)
+{
+    diario("Traslado Efectivo", "ENTREGAR EFECTIVO", -123456789, "Banco", "0", "Efectivo");
+    abrir();
+
+    pulsar(form.get(), "CommandImprimir");
+
+    ASSERT_EQ(impresoras->documents("Caja").size(), 1);
+    const QStringList lineas = impresoras->documents("Caja").first().split('\n');
+    EXPECT_EQ(lineas.at(0), "Relacion de Egresos");
+    const auto traslado = std::find_if(lineas.begin(), lineas.end(), [](const QString &l) {
+        return l.startsWith("1    ENTREGAR EFECTIVO");
+    });
+    ASSERT_NE(traslado, lineas.end());
+    EXPECT_EQ(traslado->indexOf("-123.456.789") + 1, 31) << "12 characters start at column 31";
+    EXPECT_EQ(traslado->size(), 42);
+    EXPECT_EQ(lineas.filter(QString(35, '=')).size(), 2);
+}
+
+TEST_F(FrmCCyGGTest, UnMesSinDiasCerradosTieneCuatroTotales)
+{
+    abrir();
+
+    pulsar(form.get(), "cmdMes");
+
+    EXPECT_EQ(form->VistaActual(), 0);
+    ASSERT_EQ(grilla()->rows(), 9);
+    QStringList totales;
+    for (int r = 1; r < grilla()->rows(); r += 2) {
+        totales << grilla()->TextMatrix(r, 0) + "|" + grilla()->TextMatrix(r, 1) + "|" +
+                       grilla()->TextMatrix(r, 2);
+    }
+    EXPECT_THAT(totales,
+                ElementsAre("0|Total Compras y Gastos|", "0|Valor Neto Descuentos|",
+                            "0|Valor Neto Traslados Efectivo|", "0|Valor Neto Pago Proveedores |"));
+    EXPECT_EQ(grilla()->NombreArchivo, "Consolidado de Egresos mes 3");
+}
+
+TEST_F(FrmCCyGGTest, ElMesAnteriorDeEneroEsDiciembreDelAnoAnterior)
+{
+    cfg().FechaTrabajo = QDate(2024, 1, 15);
+    cfg().FechaTrabajoTexto = "2024-01-15";
+    ConexionBD().comando("INSERT INTO CONGEN (NombreProducto, cantidad, Valor, fecha, concepto) "
+                         "VALUES ('TOMATE', 1, 800, '2023-12-10', 'Compras y Gastos'), "
+                         "('HUEVO', 1, 300, '2024-12-10', 'Compras y Gastos')");
+    abrir();
+
+    pulsar(form.get(), "cmdMesAnterior");
+
+    EXPECT_EQ(grilla()->NombreArchivo, "Consolidado de Egresos mes 12");
+    EXPECT_EQ(grilla()->TextMatrix(1, "Producto"), "TOMATE");
+    EXPECT_EQ(grilla()->TextMatrix(1, "Fecha"), "10/12/2023");
+    EXPECT_EQ(grilla()->TextMatrix(2, "Producto"), "Total Compras y Gastos");
+}
+
+} // namespace

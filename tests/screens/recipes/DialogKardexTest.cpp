@@ -1,0 +1,103 @@
+#include "screens/recipes/DialogKardex.h"
+
+#include "PruebaBodega.h"
+
+#include "controls/FlexGridReport.h"
+#include "controls/TextSearch.h"
+
+#include "data/clsConnAdmin.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+
+#include <gmock/gmock.h>
+
+using Kind = MessagePresenter::Kind;
+using ::testing::ElementsAre;
+
+namespace {
+
+// QUESO (Kilo, minimum 2, maximum 20) never counted: an entry of 10 at unit cost 15 and an exit
+// of 4 at unit cost 15 in the history of the month.
+class DialogKardexTest : public PruebaBodega {
+protected:
+    void SetUp() override
+    {
+        PruebaBodega::SetUp();
+        cfg().cfgFacturacionDecimales = false;
+        ConexionBD().comando("INSERT INTO INSUMOS (Codigo, Nombre, Medida, Stock, StockMx) VALUES "
+                             "('20010001', 'QUESO', 'Kilo', 2, 20)");
+        ConexionBD().comando(
+            "INSERT INTO movinv (Codigo, Nombre, Concepto, Fecha, Cantidad, Costo, Detalle) VALUES "
+            "('20010001', 'QUESO', 'Compra', '2024-03-01', 10, 15, 'Compra'), "
+            "('20010001', 'QUESO', 'Producto Vendido', '2024-03-02', -4, 15, 'Venta')");
+        form.show();
+        grilla = control<FlexGridReport>(&form, "FlexGridKardex");
+    }
+    QString etiqueta(const QString &n) const { return control<QLabel>(&form, n)->text(); }
+    void elegir()
+    {
+        QStringList fila{"20010001", "QUESO"};
+        emit control<TextSearch>(&form, "txtNombreInsumo")->SelectOption(fila);
+    }
+
+    DialogKardex form;
+    FlexGridReport *grilla = nullptr;
+};
+
+TEST_F(DialogKardexTest, SinInsumoElegidoSeAvisaYNoSeCargaNada)
+{
+    dialogos->expectMessage(Kind::Error);
+
+    pulsar(&form, "ButtonKardex");
+
+    EXPECT_THAT(dialogos->texts(), ElementsAre("Debe seleccionar un producto"));
+    EXPECT_EQ(grilla->rows(), 1);
+    EXPECT_EQ(control<QDateEdit>(&form, "DTPickerFechaInicial")->date(), QDate(2024, 3, 15));
+}
+
+TEST_F(DialogKardexTest, ElegirUnInsumoMuestraSusDatosYSuKardexSinValores)
+{
+    elegir();
+
+    EXPECT_EQ(control<TextSearch>(&form, "txtNombreInsumo")->Text(), "QUESO");
+    EXPECT_EQ(etiqueta("lblMedida"), "Medida: Kilo");
+    EXPECT_EQ(etiqueta("lblMinimo"), "Minimo: 2");
+    EXPECT_EQ(etiqueta("lblMaximo"), "Maximo: 20");
+    ASSERT_EQ(grilla->rows(), 3) << "no count: the two movements from 12 months back";
+    EXPECT_EQ(grilla->TextMatrix(1, "Entrada Valor"), "150");
+    EXPECT_EQ(grilla->TextMatrix(1, "Saldo Cantidad"), "10");
+    EXPECT_EQ(grilla->TextMatrix(1, "Saldo Valor"), "150");
+    EXPECT_EQ(grilla->TextMatrix(2, "Salida Valor"), "60");
+    EXPECT_EQ(grilla->TextMatrix(2, "Saldo Cantidad"), "6");
+    EXPECT_EQ(grilla->TextMatrix(2, "Saldo Valor"), "90");
+    EXPECT_EQ(grilla->ColWidth(QStringLiteral("Entrada Valor")), 0) << "\"Ver Costos\" clear";
+    EXPECT_GT(grilla->ColWidth(QStringLiteral("Saldo Valor")), 0);
+}
+
+TEST_F(DialogKardexTest, VerCostosMuestraLosValoresAlVolverAPedirElKardex)
+{
+    elegir();
+    control<QCheckBox>(&form, "chkMostrarValores")->setChecked(true);
+    EXPECT_EQ(grilla->ColWidth(QStringLiteral("Entrada Valor")), 0)
+        << "the tick alone redraws nothing";
+
+    pulsar(&form, "ButtonKardex");
+
+    EXPECT_GT(grilla->ColWidth(QStringLiteral("Entrada Valor")), 0);
+    EXPECT_GT(grilla->ColWidth(QStringLiteral("Salida Valor")), 0);
+    EXPECT_EQ(grilla->rows(), 3) << "the grid was emptied before the new load";
+}
+
+TEST_F(DialogKardexTest, LaExportacionSeTitulaConElInsumo)
+{
+    elegir();
+    QString titulo;
+
+    emit grilla->BeforeExport(titulo);
+
+    EXPECT_EQ(titulo, "Kardex QUESO");
+}
+
+} // namespace

@@ -1,0 +1,147 @@
+#include "screens/recipes/FrmVerInvt.h"
+
+#include "PruebaBodega.h"
+
+#include "controls/FlexGridReport.h"
+
+#include "data/clsConnAdmin.h"
+
+#include "platform/Printers.h"
+
+#include "support/FakePrinters.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+
+#include <gmock/gmock.h>
+
+using Kind = MessagePresenter::Kind;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+
+// Lists 1 COCINA and 3 BAR (2 was emptied some day): ARROZ of list 1 closed at 10, RON of list
+// 3 closed at 4 and counted 6 on 2024-03-01 in the history; the receipt printer "Caja".
+class FrmVerInvtTest : public PruebaBodega {
+protected:
+    void SetUp() override
+    {
+        PruebaBodega::SetUp();
+        ConexionBD().comando("DELETE FROM XX0100 WHERE NOMBRE LIKE 'Inventario%'");
+        ConexionBD().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES ('Inventario1', "
+                             "'COCINA'), ('Inventario3', 'BAR')");
+        ConexionBD().comando(
+            "INSERT INTO INSUMOS (Codigo, Nombre, Inventario, Medida, Cantidad, Padre, Costo, "
+            "UInvF, UInvC, CantKal, Stock, StockMx) VALUES "
+            "('20010001', 'ARROZ', 1, 'Kilo', 1, '20010001', 1000, '2001-01-01', 0, 10, 0, 1), "
+            "('20010002', 'RON', 3, 'Botella', 1, '20010002', 30000, '2024-03-01', 6, 4, 5, 12)");
+        ConexionBD().comando("INSERT INTO movinv (Codigo, Nombre, Concepto, Fecha, Cantidad, "
+                             "Costo) VALUES ('20010002', 'RON', 'Registro Inventario', "
+                             "'2024-03-01', 6, 0), ('20010002', 'RON', 'Producto Vendido', "
+                             "'2024-03-02', -1, 0)");
+        cfg().cfgImprimirFacturaEn = QStringLiteral("Caja");
+        impresoras = std::make_shared<FakePrinters>(base->carpeta() + "/impresoras",
+                                                    QStringList{"Caja"}, "Caja");
+        platform::Printers::install(impresoras);
+        form = std::make_unique<FrmVerInvt>();
+        form->show();
+        combo = control<QComboBox>(form.get(), "ComboTipo");
+        grilla = control<FlexGridReport>(form.get(), "FlexGridReport");
+    }
+    void TearDown() override
+    {
+        form.reset();
+        PruebaBodega::TearDown();
+    }
+    void elegir(const QString &lista) { combo->setCurrentIndex(combo->findText(lista)); }
+
+    std::shared_ptr<FakePrinters> impresoras;
+    std::unique_ptr<FrmVerInvt> form;
+    QComboBox *combo = nullptr;
+    FlexGridReport *grilla = nullptr;
+};
+
+TEST_F(FrmVerInvtTest, CadaListaSeEligePorSuNumeroNoPorSuPosicion)
+{
+    ASSERT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->currentText(), "Seleccione Uno");
+    elegir("BAR");
+
+    pulsar(form.get(), "ButtonFiltro");
+
+    ASSERT_EQ(grilla->rows(), 2);
+    EXPECT_EQ(grilla->TextMatrix(1, "Nombre"), "RON") << "list 3, not the second list";
+    EXPECT_EQ(grilla->TextMatrix(1, "Saldo"), "4,00");
+    EXPECT_EQ(grilla->NombreArchivo, "Saldos de BAR");
+}
+
+TEST_F(FrmVerInvtTest, SinListaElegidaSeAvisaYNoSeCarga)
+{
+    dialogos->expectMessage(Kind::Plain);
+    dialogos->expectMessage(Kind::Plain);
+
+    pulsar(form.get(), "ButtonFiltro");
+    pulsar(form.get(), "ButtonAgotados");
+
+    EXPECT_THAT(dialogos->texts(), ElementsAre("Seleccione un Tipo de Inventario",
+                                               "Seleccione un Tipo de Inventario"));
+    EXPECT_EQ(grilla->rows(), 1);
+}
+
+TEST_F(FrmVerInvtTest, LosSaldosDelDiaSeImprimenConSuListaYSuFecha)
+{
+    elegir("BAR");
+    pulsar(form.get(), "ButtonFiltro");
+    // Moving the date after the load prints the list loaded, not another.
+    control<QDateEdit>(form.get(), "dtpFecha")->setDate(QDate(2024, 3, 2));
+
+    emit grilla->PrintClick();
+
+    ASSERT_EQ(impresoras->documents("Caja").size(), 1);
+    const QString hoja = impresoras->documents("Caja").first();
+    EXPECT_THAT(hoja.toStdString(), HasSubstr("\n     SALDO DE BAR DIA 15/03/2024\n"));
+    EXPECT_THAT(hoja.toStdString(), HasSubstr("\n4        RON\n"));
+}
+
+TEST_F(FrmVerInvtTest, UnaFechaPasadaCargaElSaldoAlCierreYSeImprimeDeEsaColumna)
+{
+    elegir("BAR");
+    control<QDateEdit>(form.get(), "dtpFecha")->setDate(QDate(2024, 3, 2));
+
+    pulsar(form.get(), "ButtonFiltro");
+    emit grilla->PrintClick();
+
+    ASSERT_EQ(grilla->rows(), 2);
+    EXPECT_EQ(grilla->TextMatrix(1, "Saldo al cierre 02/03/2024"), "5,00");
+    ASSERT_EQ(impresoras->documents("Caja").size(), 1);
+    const std::string hoja = impresoras->documents("Caja").first().toStdString();
+    EXPECT_THAT(hoja, HasSubstr("\n     SALDO DE BAR DIA 02/03/2024\n"));
+    EXPECT_THAT(hoja, HasSubstr("\n5        RON\n")) << "6 counted, 1 sold";
+}
+
+TEST_F(FrmVerInvtTest, LaListaDeMercadoOUnaGrillaVaciaNoSeImprimen)
+{
+    emit grilla->PrintClick();
+    elegir("BAR");
+    pulsar(form.get(), "ButtonMercado");
+    ASSERT_EQ(grilla->rows(), 2) << "RON at 4, below its minimum 5";
+    EXPECT_EQ(grilla->TextMatrix(1, "Compra sugerida"), "8,00");
+
+    emit grilla->PrintClick();
+
+    EXPECT_TRUE(impresoras->documents("Caja").isEmpty());
+}
+
+TEST_F(FrmVerInvtTest, SinListasConfiguradasElComboLoDice)
+{
+    ConexionBD().comando("DELETE FROM XX0100 WHERE NOMBRE LIKE 'Inventario%'");
+    FrmVerInvt otra;
+    otra.show();
+
+    auto *c = control<QComboBox>(&otra, "ComboTipo");
+    EXPECT_EQ(c->count(), 0);
+    EXPECT_EQ(c->currentText(), "no hay tipo");
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+#include "screens/staff/DialogRendimientoMeseros.h"
+
+#include "staff/RendimientoMeseros.h"
+
+#include "controls/BtnGeneral.h"
+#include "controls/FlexGridReport.h"
+#include "controls/TextValidador.h"
+
+#include "data/Configuracion.h"
+#include "data/clsConnAdmin.h"
+
+#include "support/PruebaConBase.h"
+#include "support/TextoLegible.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <memory>
+
+using Kind = MessagePresenter::Kind;
+
+namespace {
+
+// The history of March 2024 holds ANA's sales of the 1st; the working date is 2024-03-15.
+class DialogRendimientoMeserosTest : public PruebaConBase {
+protected:
+    void SetUp() override
+    {
+        PruebaConBase::SetUp();
+        cfg().FechaTrabajo = QDate(2024, 3, 15);
+        cfg().FechaTrabajoTexto = "2024-03-15";
+        ASSERT_EQ(ConexionBD().comando(
+                      "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, "
+                      "mesero, Concepto, IdFactura) VALUES ('1', 'CAFE', -1, 1500, '2024-03-01', "
+                      "'ANA', 'Ventas', 7), ('2', 'PAN', -2, 4000, '2024-03-02', 'LUIS', "
+                      "'Ventas', 8)"),
+                  2);
+        dialogo = std::make_unique<DialogRendimientoMeseros>();
+        dialogo->show();
+    }
+    void pulsar(const char *nombre)
+    {
+        dialogo->findChild<BtnGeneral *>(QString::fromLatin1(nombre))
+            ->findChild<QPushButton *>()
+            ->click();
+    }
+    FlexGridReport *grilla() const
+    {
+        return dialogo->findChild<FlexGridReport *>("TablaResultado");
+    }
+    QString titulo() const { return dialogo->findChild<QLabel *>("LabelTitulo")->text(); }
+
+    std::unique_ptr<DialogRendimientoMeseros> dialogo;
+};
+
+TEST_F(DialogRendimientoMeserosTest, AbreConLasVentasDelMesDeTrabajoPorMesero)
+{
+    EXPECT_EQ(dialogo->windowTitle(), "Rendimiento Meseros");
+    EXPECT_EQ(titulo(), "Ventas Empleado por dia 3 de 2024");
+    ASSERT_EQ(grilla()->rows(), 3);
+    EXPECT_EQ(grilla()->TextMatrix(1, QStringLiteral("MESERO")), "ANA");
+    EXPECT_EQ(grilla()->TextMatrix(1, QStringLiteral("01")), "$1.500");
+    EXPECT_EQ(grilla()->FixedCols(), 2);
+}
+
+TEST_F(DialogRendimientoMeserosTest, UnAnoFueraDeRangoSeRechazaSinConsultar)
+{
+    dialogo->findChild<QComboBox *>("ComboMes")->setCurrentIndex(3);
+    for (const char *ano : {"1898", "2102", ""}) {
+        dialogo->findChild<TextValidador *>("TextAno")->Text(QString::fromLatin1(ano));
+        dialogos->expectMessage(Kind::Error);
+        const quint64 antes = ConexionBD().sentenciasEjecutadas();
+
+        pulsar("ButtonConsultarVentas");
+
+        EXPECT_EQ(ConexionBD().sentenciasEjecutadas(), antes) << ano;
+        EXPECT_EQ(dialogos->texts().last(), RendimientoMeseros::kAnoInvalido);
+    }
+    EXPECT_EQ(titulo(), "Ventas Empleado por dia 3 de 2024") << "the last consultation stays";
+}
+
+TEST_F(DialogRendimientoMeserosTest, UnRangoConElDiaAbiertoYOtrosDiasAdvierteQueNoLoIncluye)
+{
+    dialogo->findChild<QDateEdit *>("dtpFechaInicial")->setDate(QDate(2024, 3, 1));
+    dialogos->expectMessage(Kind::Information);
+
+    pulsar("btnConsultaVentaEmpleados");
+
+    ASSERT_EQ(dialogos->texts().size(), 1);
+    EXPECT_THAT(dialogos->texts().first().toStdString(),
+                ::testing::HasSubstr("(15/03/2024) aún no está en el histórico"));
+    EXPECT_EQ(titulo(), "Ventas Producto/Empleado 01/03/2024");
+    EXPECT_EQ(grilla()->TextMatrix(1, QStringLiteral("NOMBREPRODUCTO")), "CAFE");
+    EXPECT_EQ(grilla()->TextMatrix(1, QStringLiteral("ANA")), "-1");
+}
+
+TEST_F(DialogRendimientoMeserosTest, CajeroYAreaLeenElDiaAbiertoSoloEnLaFechaDeTrabajo)
+{
+    QStringList leidas;
+    ConexionBD().observarSentencias(
+        [&](const QString &sql, const Parametros &) { leidas << sql.toUpper(); });
+    const auto leyo = [&](const char *tabla) {
+        const bool hay = std::any_of(leidas.cbegin(), leidas.cend(), [&](const QString &s) {
+            return s.contains(QString::fromLatin1(tabla));
+        });
+        leidas.clear();
+        return hay;
+    };
+    struct Caso {
+        const char *boton;
+        const char *fecha;
+        QDate dia;
+        const char *tabla;
+        const char *exportacion;
+    };
+    const Caso casos[] = {
+        {"cmdVentaCajero", "dtpFechaVentaCajero", QDate(2024, 3, 15), "FROM COMANDAS",
+         "Venta por cajero día 15/03/2024"},
+        {"cmdVentaCajero", "dtpFechaVentaCajero", QDate(2024, 3, 14), "FROM CONGEN",
+         "Venta por cajero día 14/03/2024"},
+        {"cmdVentaArea", "dtpFechaVentaArea", QDate(2024, 3, 15), "FROM COMANDAS",
+         "Venta por area día 15/03/2024"},
+        {"cmdVentaArea", "dtpFechaVentaArea", QDate(2024, 3, 1), "FROM CONGEN",
+         "Venta por area día 01/03/2024"},
+    };
+    for (const Caso &c : casos) {
+        dialogo->findChild<QDateEdit *>(QString::fromLatin1(c.fecha))->setDate(c.dia);
+        leidas.clear();
+
+        pulsar(c.boton);
+
+        EXPECT_TRUE(leyo(c.tabla)) << c.boton << " " << c.exportacion;
+        EXPECT_EQ(grilla()->NombreArchivo, QString::fromUtf8(c.exportacion));
+    }
+    ConexionBD().observarSentencias({});
+}
+
+} // namespace
