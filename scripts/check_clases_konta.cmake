@@ -28,16 +28,7 @@ lineas_vetadas(faltasTexto SOURCE_DIR "${SOURCE_DIR}" TEXTO "${concepto}"
   HOGAR "^src/closing/CierreContable\\." PATRONES "${concepto}")
 string(APPEND faltas "${faltasTexto}")
 
-set(ultimaSinClase 128)
-file(GLOB migraciones RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/src/data/schema/*.sql")
-set(posteriores "")
-foreach(migracion IN LISTS migraciones)
-  get_filename_component(nombre "${migracion}" NAME)
-  string(REGEX MATCH "^[0-9]+" numero "${nombre}")
-  if(numero AND numero GREATER ultimaSinClase)
-    list(APPEND posteriores "${migracion}")
-  endif()
-endforeach()
+migraciones_posteriores(posteriores SOURCE_DIR "${SOURCE_DIR}" DESPUES 128)
 if(posteriores)
   lineas_vetadas(faltasMigracion SOURCE_DIR "${SOURCE_DIR}" TEXTO "${concepto}" HOGAR "^$"
     PATRONES ${comparaciones} FUENTES ${posteriores} COMENTARIO "--")

@@ -35,16 +35,7 @@ lineas_vetadas(faltasCuenta SOURCE_DIR "${SOURCE_DIR}"
 string(APPEND faltas "${faltasCuenta}")
 
 # The migrations after the last one written before the kind.
-set(ultimaSinClase 122)
-file(GLOB migraciones RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/src/data/schema/*.sql")
-set(posteriores "")
-foreach(migracion IN LISTS migraciones)
-  get_filename_component(nombre "${migracion}" NAME)
-  string(REGEX MATCH "^[0-9]+" numero "${nombre}")
-  if(numero AND numero GREATER ultimaSinClase)
-    list(APPEND posteriores "${migracion}")
-  endif()
-endforeach()
+migraciones_posteriores(posteriores SOURCE_DIR "${SOURCE_DIR}" DESPUES 122)
 if(posteriores)
   lineas_vetadas(faltasMigracion SOURCE_DIR "${SOURCE_DIR}"
     TEXTO "${palabra}" HOGAR "^$" PATRONES ${patrones}

@@ -4,7 +4,11 @@
 # prefix "24080100") nor as a number of nine digits (511095001); it takes it from
 # CuentasContables. Only the classes that books carry (1 to 7) are looked for. Nor does any
 # source tell the historical inflation adjustments by their name ("AJUSTES POR INFLACIÓN", which a
-# user may give or take away): CuentasContables knows them by code. A line at a time; comments are
+# user may give or take away): CuentasContables knows them by code. Nor does the ledger know a
+# withholding by its name ("Retencion Fuente", which a user may rename): no source pairs such a
+# name with an account, and no source of the books (src/closing, src/accounting, their screens
+# and CuentasContables) compares a text with one (=, <>, !=, ==, IN, LIKE); CuentasContables
+# knows a withholding by the account its row was stored on. A line at a time; comments are
 # skipped.
 # Run by CTest (test "cuentas_contables"):  cmake -DSOURCE_DIR=<source> -P check_cuentas_contables.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -32,5 +36,27 @@ lineas_vetadas(faltasNombre SOURCE_DIR "${SOURCE_DIR}" TEXTO "${inflacion}" HOGA
 if(faltasNombre)
   message(FATAL_ERROR "check_cuentas_contables: the inflation adjustments are told by their "
                       "name; ask CuentasContables::esAjusteInflacionSql (by code):${faltasNombre}")
+endif()
+set(retencion "[Rr][Ee][Tt][Ee][Nn][Cc][Ii]([Oo]|ó|Ó)[Nn]")
+lineas_vetadas(faltasPareja SOURCE_DIR "${SOURCE_DIR}" TEXTO "${retencion}" HOGAR "^$"
+  PATRONES "\"${retencion}[^\"]*\"[^;]*(CuentasContables::k|[\"'][1-7][0-9][0-9][0-9])")
+file(GLOB_RECURSE libros RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/src/closing/*.h"
+     "${SOURCE_DIR}/src/closing/*.cpp" "${SOURCE_DIR}/src/accounting/*.h"
+     "${SOURCE_DIR}/src/accounting/*.cpp" "${SOURCE_DIR}/src/screens/closing/*.h"
+     "${SOURCE_DIR}/src/screens/closing/*.cpp" "${SOURCE_DIR}/src/screens/accounting/*.h"
+     "${SOURCE_DIR}/src/screens/accounting/*.cpp" "${SOURCE_DIR}/src/data/CuentasContables.*")
+lineas_vetadas(faltasLibros SOURCE_DIR "${SOURCE_DIR}" TEXTO "${retencion}" HOGAR "^$"
+  FUENTES ${libros} PATRONES
+  "(=|<>|!=) *'${retencion}"
+  "[Ii][Nn] *\\([^)]*'${retencion}"
+  "[Ll][Ii][Kk][Ee] +'[^']*${retencion}"
+  "(==|!=) *[A-Za-z0-9_:]*\\(?\"${retencion}"
+  "\"${retencion}[^\"]*\"\\)? *(==|!=)"
+  "compare\\([^;]*\"${retencion}")
+string(APPEND faltasPareja "${faltasLibros}")
+if(faltasPareja)
+  message(FATAL_ERROR "check_cuentas_contables: a withholding is told by its name; ask "
+                      "CuentasContables::retencionSufrida (by the account its row was stored "
+                      "on):${faltasPareja}")
 endif()
 message(STATUS "check_cuentas_contables: every account comes from CuentasContables")

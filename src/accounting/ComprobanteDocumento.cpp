@@ -4,6 +4,7 @@
 
 #include "data/CuentasContables.h"
 #include "closing/Dao_ConGen.h"
+#include "orders/ReglasCuenta.h"
 #include "data/CuentaFactura.h"
 #include "data/FichaTercero.h"
 #include "data/FormatoReporte.h"
@@ -133,7 +134,7 @@ ComprobanteDocumento::Resultado ComprobanteDocumento::venta(const QString &numer
     for (qsizetype i = 1; i < c.lineas.size(); ++i) {
         const LineaComanda &l = c.lineas.at(i);
         r.lineas << credito(QString::fromLatin1(CuentasContables::kVentas), l.NombreProducto,
-                            l.valor - l.ImpVr, c.fecha);
+                            ReglasCuenta::baseImpuestoDeValor(l.valor, l.ImpVr).base, c.fecha);
     }
     if (c.propina > 0) {
         r.lineas << credito(QString::fromLatin1(CuentasContables::kPropinas),

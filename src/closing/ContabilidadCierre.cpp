@@ -64,10 +64,11 @@ QString lados(const QString &importe)
 }
 
 // A withholding line of a supplier invoice: it carries no tax of its own (its stored ImpVr is
-// the distance between its two signs, not a tax).
+// the distance between its two signs, not a tax). Known by the account it was stored on, as a
+// customer's withholding is, whatever the line is named.
 QString retencionCompra()
 {
-    return QStringLiteral("X.NombreProducto IN ('RETENCION FUENTE', 'RETENCION ICA')");
+    return CuentasContables::esRetencionSql(QStringLiteral("X.CodigoC"));
 }
 
 // The tax of a purchase line that the business takes back: none outside the regime "Comun".
@@ -117,16 +118,16 @@ bool asientosDeVentas(const ContabilidadCierre::Progreso &progreso, bool comun)
         return false;
     }
     // What a customer withholds was not paid in money: it is an advance on the business's own
-    // taxes, so the day's payments and withholdings together meet its sales.
+    // taxes, so the day's payments and withholdings together meet its sales. The withholding is
+    // known by the account its row was stored on, whatever it is named.
     if (!ventas({asiento(conTercero(
             QStringLiteral("SELECT X.Fecha AS Fecha, %1 AS Codigo, X.NombreProducto AS Nombre, "
                            "{TERCERO} AS Tercero, %2, X.NombreProducto AS Concepto, "
                            "X.IdFactura AS Orden FROM COMANCYG X WHERE X.Concepto = "
                            "'Descuentos en Ventas' AND %3 AND X.Fecha = ?")
-                .arg(CuentasContables::retencionSufridaSql(QStringLiteral("X.NombreProducto")),
+                .arg(CuentasContables::retencionSufridaSql(QStringLiteral("X.CodigoC")),
                      lados(QStringLiteral("X.Valor")),
-                     CuentasContables::esRetencionSufridaSql(
-                         QStringLiteral("X.NombreProducto")))))})) {
+                     CuentasContables::esRetencionSql(QStringLiteral("X.CodigoC")))))})) {
         return false;
     }
 

@@ -17,6 +17,7 @@
 #include "data/clsConnAdmin.h"
 #include "orders/CuadrosCaja.h"
 #include "orders/RepartoPropinas.h"
+#include "orders/ReglasCuenta.h"
 
 #include <QDate>
 #include <QHash>
@@ -96,7 +97,7 @@ DocumentoCompra Dao_ConGen::ConsultarCompraHistorico(const QString &idfactura, q
             l.Cantidad = lineas.numero(QStringLiteral("cantidad"));
             l.Valor = lineas.numero(QStringLiteral("Valor"));
             l.ImpVr = lineas.numero(QStringLiteral("ImpVr"));
-            l.Base = l.Valor - l.ImpVr;
+            l.Base = ReglasCuenta::baseImpuestoDeValor(l.Valor, l.ImpVr).base;
             d.lineas.append(l);
         }
     }

@@ -6,15 +6,17 @@
 
 namespace {
 
+// A withholding a customer made on a sale is known by the account its row was stored on
+// (CodigoC): the group of the chart that the tax withheld belongs to, whatever the row is named.
 struct Retencion {
-    const char *nombre;
-    const char *cuenta;
+    const char *grupo;  // the first four digits of the stored account
+    const char *cuenta; // the advance of the business's own tax it posts to
 };
 
 constexpr Retencion kRetenciones[] = {
-    {"Retencion Fuente", CuentasContables::kRetencionFuente},
-    {"Retencion IVA", CuentasContables::kIvaRetenido},
-    {"Retencion ICA", CuentasContables::kIcaRetenido},
+    {"2365", CuentasContables::kRetencionFuente}, // retencion en la fuente
+    {"2367", CuentasContables::kIvaRetenido},     // IVA retenido
+    {"2368", CuentasContables::kIcaRetenido},     // ICA retenido
 };
 
 } // namespace
@@ -36,10 +38,14 @@ double CuentasContables::numero(const char *cuenta)
     return QString::fromLatin1(cuenta).toDouble();
 }
 
-QString CuentasContables::retencionSufrida(const QString &nombre)
+QString CuentasContables::retencionSufrida(const QString &cuentaFila)
 {
+    const QString cuenta = cuentaFila.trimmed();
+    if (cuenta.size() != 9) {
+        return {};
+    }
     for (const Retencion &r : kRetenciones) {
-        if (nombre.trimmed().compare(QLatin1String(r.nombre), Qt::CaseInsensitive) == 0) {
+        if (cuenta.startsWith(QLatin1String(r.grupo))) {
             return QString::fromLatin1(r.cuenta);
         }
     }
@@ -48,22 +54,22 @@ QString CuentasContables::retencionSufrida(const QString &nombre)
 
 QString CuentasContables::retencionSufridaSql(const QString &columna)
 {
-    // Text compares without case in this database, as the names are written by several hands.
-    QString sql = QStringLiteral("CASE");
+    QString sql = QStringLiteral("CASE SUBSTR(TRIM(%1), 1, 4)").arg(columna);
     for (const Retencion &r : kRetenciones) {
-        sql += QStringLiteral(" WHEN %1 = '%2' THEN '%3'")
-                   .arg(columna, QLatin1String(r.nombre), QLatin1String(r.cuenta));
+        sql += QStringLiteral(" WHEN '%1' THEN '%2'")
+                   .arg(QLatin1String(r.grupo), QLatin1String(r.cuenta));
     }
     return sql + QStringLiteral(" END");
 }
 
-QString CuentasContables::esRetencionSufridaSql(const QString &columna)
+QString CuentasContables::esRetencionSql(const QString &columna)
 {
-    QStringList nombres;
+    QStringList grupos;
     for (const Retencion &r : kRetenciones) {
-        nombres << QLatin1Char('\'') + QLatin1String(r.nombre) + QLatin1Char('\'');
+        grupos << QLatin1Char('\'') + QLatin1String(r.grupo) + QLatin1Char('\'');
     }
-    return QStringLiteral("%1 IN (%2)").arg(columna, nombres.join(QStringLiteral(", ")));
+    return QStringLiteral("(LENGTH(TRIM(%1)) = 9 AND SUBSTR(TRIM(%1), 1, 4) IN (%2))")
+        .arg(columna, grupos.join(QStringLiteral(", ")));
 }
 
 QString CuentasContables::cuentaDe(MediosPago::Clase clase)

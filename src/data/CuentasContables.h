@@ -87,13 +87,17 @@ public:
     // An account as the number a ledger row keeps it in Codigo.
     static double numero(const char *cuenta);
 
-    // The account of a withholding a customer made on a sale, by the row's name ("Retencion
-    // Fuente", "Retencion IVA", "Retencion ICA", letter case aside); empty for any other name.
-    static QString retencionSufrida(const QString &nombre);
-    // The same as an SQL expression over a text column, and the condition that the column names
-    // one of those withholdings.
+    // The account of a withholding a customer made on a sale, by the account its row was stored
+    // on (CodigoC), never by the row's name, which a user may change: a payable of the source
+    // withholding (2365…) posts to kRetencionFuente, of the IVA withheld (2367…) to
+    // kIvaRetenido, of the ICA withheld (2368…) to kIcaRetenido; empty for any other account.
+    static QString retencionSufrida(const QString &cuentaFila);
+    // The same as an SQL expression over a text column of stored accounts.
     static QString retencionSufridaSql(const QString &columna);
-    static QString esRetencionSufridaSql(const QString &columna);
+    // The condition that a text column of stored accounts holds a withholding's payable (one of
+    // the groups above): a customer's withholding on a sale, or the business's own on a supplier
+    // invoice, whatever the row is named.
+    static QString esRetencionSql(const QString &columna);
 
     // Where the money of a means of that kind goes: the till for cash, the customers for a charge
     // to an account (a courtesy is paid only so, when charged to its holder), the suppliers for a

@@ -1,5 +1,7 @@
 #include "DAO_ComanCyG.h"
 
+#include "ReglasCuenta.h"
+
 #include "parties/DAO_CxPg.h"
 #include "parties/DAO_Terceros.h"
 
@@ -115,7 +117,7 @@ Importes importesDe(const Recordset &rs, bool regimenComun)
     const double imp = rs.numero(QStringLiteral("Imp"));
     const double impVr = rs.numero(QStringLiteral("ImpVr"));
     i.total = std::abs(imp);
-    i.base = std::abs(imp - impVr);
+    i.base = std::abs(ReglasCuenta::baseImpuestoDeValor(imp, impVr).base);
     i.costo = std::abs(CostoCompra::unitario(rs.numero(QStringLiteral("Valor")), impVr,
                                              rs.numero(QStringLiteral("Cantidad")),
                                              cfg().esRegimenComun())

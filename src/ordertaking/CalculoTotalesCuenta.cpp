@@ -48,8 +48,12 @@ QList<ReglasCuenta::LineaCifras> LineasCuenta(const GrillaPedido &grilla)
         ReglasCuenta::LineaCifras l;
         l.impuesto = nombreImpuesto(grilla.Texto(i, QStringLiteral("Impuesto Nombre")));
         l.valor = grilla.Numero(i, QStringLiteral("Valor")).value_or(0);
-        l.iva = grilla.Numero(i, QStringLiteral("Impuesto Valor")).value_or(0);
-        l.base = l.valor - l.iva;
+        // The line is shown as it will be stored: its tax kept to the ten-thousandth and its
+        // base the rest, or the screen's base would part from the invoice's.
+        const ReglasCuenta::BaseImpuesto b = ReglasCuenta::baseImpuestoDeValor(
+            l.valor, grilla.Numero(i, QStringLiteral("Impuesto Valor")).value_or(0));
+        l.iva = b.iva;
+        l.base = b.base;
         l.descuento = grilla.Numero(i, QStringLiteral("Descuento")).value_or(0);
         lineas.append(l);
     }

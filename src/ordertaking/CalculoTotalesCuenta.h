@@ -25,8 +25,9 @@ struct TotalesCuenta {
     double descuentoProductos = 0; // the sum of the line discounts
 };
 
-// The grid's lines as the account rules read them: value, tax, base (value minus tax), tax name
-// ("0" and blank as none) and own discount (any text that is no number as none).
+// The grid's lines as the account rules read them: value, tax and base as the stored line takes
+// them (ReglasCuenta::baseImpuestoDeValor: the tax kept to the ten-thousandth, the base the
+// rest), tax name ("0" and blank as none) and own discount (any text that is no number as none).
 QList<ReglasCuenta::LineaCifras> LineasCuenta(const GrillaPedido &grilla);
 
 // The totals of the lines of the order grid, figured by the account rules (ReglasCuenta::cifras)

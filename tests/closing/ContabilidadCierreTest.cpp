@@ -168,7 +168,8 @@ protected:
 struct CasoRetencion {
     const char *caso;
     const char *nombre;
-    const char *cuenta;
+    const char *cuentaFila; // the payable the settlement stored the row on
+    const char *cuenta;     // the advance it posts to
 };
 
 void PrintTo(const CasoRetencion &c, std::ostream *os)
@@ -194,7 +195,7 @@ TEST_P(RetencionSufridaTest, LaRetencionEsUnAnticipoDeImpuestosYElDiaCuadra)
                       {"Estado", "Cancelado"},
                       {"IdFactura", "101"},
                       {"idproducto", "12"},
-                      {"CodigoC", "236540001"}});
+                      {"CodigoC", c.cuentaFila}});
 
     ASSERT_TRUE(contabilizar());
 
@@ -207,13 +208,17 @@ TEST_P(RetencionSufridaTest, LaRetencionEsUnAnticipoDeImpuestosYElDiaCuadra)
     EXPECT_EQ(descuadre(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Retenciones, RetencionSufridaTest,
-                         ::testing::Values(CasoRetencion{"Fuente", "Retencion Fuente", "135515001"},
-                                           CasoRetencion{"Iva", "Retencion IVA", "135517001"},
-                                           CasoRetencion{"Ica", "Retencion ICA", "135518001"}),
-                         [](const ::testing::TestParamInfo<CasoRetencion> &i) {
-                             return std::string(i.param.caso);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Retenciones, RetencionSufridaTest,
+    ::testing::Values(CasoRetencion{"Fuente", "Retencion Fuente", "236540001", "135515001"},
+                      CasoRetencion{"Fuente15", "Retencion Fuente", "236540002", "135515001"},
+                      CasoRetencion{"Iva", "Retencion IVA", "236701001", "135517001"},
+                      CasoRetencion{"Ica", "Retencion ICA", "236801001", "135518001"},
+                      // Renamed by the user: the account it was stored on still says
+                      // what it is.
+                      CasoRetencion{"Renombrada", "Rte. Fte. 3,5%", "236540001", "135515001"},
+                      CasoRetencion{"IcaRenombrada", "RETEICA BOGOTA", "236801001", "135518001"}),
+    [](const ::testing::TestParamInfo<CasoRetencion> &i) { return std::string(i.param.caso); });
 
 // ---- Customer credit ---------------------------------------------------------------------------
 
@@ -552,17 +557,32 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Purchases ---------------------------------------------------------------------------------
 
-TEST_F(ContabilidadCierreTest, LaRetencionDeUnaCompraEsUnPasivoYLaCompraCuadra)
+struct CasoRetencionCompra {
+    const char *caso;
+    const char *nombre;   // as the supplier invoice dialog names the line
+    const char *guardado; // as the journal keeps it
+};
+
+void PrintTo(const CasoRetencionCompra &c, std::ostream *os)
 {
+    *os << c.caso;
+}
+
+class RetencionCompraTest : public ContabilidadCierreTest,
+                            public ::testing::WithParamInterface<CasoRetencionCompra> {};
+
+TEST_P(RetencionCompraTest, LaRetencionDeUnaCompraEsUnPasivoYLaCompraCuadra)
+{
+    const CasoRetencionCompra &c = GetParam();
     DAO_ComanCyG journal;
     ASSERT_EQ(journal.RegistrarCompraGasto(proveedor(), "10010001", "QUESO", 100000, 119000, 10,
                                            "Crédito", "LACTEOS", "F-1", "IVA 19%", "Unidad",
                                            "143010001", "19%"),
               0);
     // As the supplier invoice dialog writes a withholding: subtotal w and total -w.
-    ASSERT_EQ(journal.RegistrarCompraGasto(proveedor(), "0", "Retencion Fuente", 2500, -2500, 1,
-                                           "Crédito", "LACTEOS", "F-1", "0", QString(), "236540003",
-                                           "0"),
+    ASSERT_EQ(journal.RegistrarCompraGasto(proveedor(), "0", QString::fromUtf8(c.nombre), 2500,
+                                           -2500, 1, "Crédito", "LACTEOS", "F-1", "0", QString(),
+                                           "236540003", "0"),
               0);
 
     ASSERT_TRUE(contabilizar());
@@ -570,11 +590,22 @@ TEST_F(ContabilidadCierreTest, LaRetencionDeUnaCompraEsUnPasivoYLaCompraCuadra)
     EXPECT_EQ(lineas(), (QStringList{
                             "143010001|QUESO|800200|100000|0|Compras y Gastos|F-1",
                             "220101001|Compras y Gastos|800200|0|116500|Proveedores Nacionales|F-1",
-                            "236540003|RETENCION FUENTE|800200|0|2500|Compras y Gastos|F-1",
+                            QStringLiteral("236540003|%1|800200|0|2500|Compras y Gastos|F-1")
+                                .arg(QString::fromUtf8(c.guardado)),
                             "240811001|IVA 19%|0|19000|0|Impuesto Compras y Gastos|F-1",
                         }));
     EXPECT_EQ(descuadre(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Retenciones, RetencionCompraTest,
+    ::testing::Values(CasoRetencionCompra{"Fuente", "Retencion Fuente", "RETENCION FUENTE"},
+                      // Named otherwise: the account it was stored on says it is a withholding.
+                      CasoRetencionCompra{"Renombrada", "Retefuente servicios",
+                                          "RETEFUENTE SERVICIOS"}),
+    [](const ::testing::TestParamInfo<CasoRetencionCompra> &i) {
+        return std::string(i.param.caso);
+    });
 
 struct CasoRegimen {
     const char *regimen;
@@ -671,14 +702,42 @@ TEST_F(ContabilidadCierreTest, ElImpuestoDeVentasEsElRecibidoYLosIngresosSonElRe
     EXPECT_LT(std::abs(descuadre()), 0.005);
 }
 
-// ---- The accounts of a withholding by its name -------------------------------------------------
+// ---- The accounts of a withholding by the account its row was stored on --------------------
 
-TEST(CuentasContablesTest, CadaRetencionTieneSuCuentaDeAnticipo)
+struct CasoCuentaRetencion {
+    const char *caso;
+    const char *cuentaFila;
+    const char *cuenta;
+};
+
+void PrintTo(const CasoCuentaRetencion &c, std::ostream *os)
 {
-    EXPECT_EQ(CuentasContables::retencionSufrida("Retencion Fuente"), "135515001");
-    EXPECT_EQ(CuentasContables::retencionSufrida("RETENCION IVA"), "135517001");
-    EXPECT_EQ(CuentasContables::retencionSufrida(" Retencion ICA "), "135518001");
-    EXPECT_EQ(CuentasContables::retencionSufrida("Descuentos en Ventas"), "");
+    *os << c.caso;
 }
+
+class CuentaRetencionTest : public ::testing::TestWithParam<CasoCuentaRetencion> {};
+
+TEST_P(CuentaRetencionTest, CadaRetencionTieneSuCuentaDeAnticipo)
+{
+    const CasoCuentaRetencion &c = GetParam();
+
+    EXPECT_EQ(CuentasContables::retencionSufrida(QString::fromLatin1(c.cuentaFila)),
+              QString::fromLatin1(c.cuenta));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuentas, CuentaRetencionTest,
+    ::testing::Values(CasoCuentaRetencion{"Fuente35", "236540001", "135515001"},
+                      CasoCuentaRetencion{"Fuente15", "236540002", "135515001"},
+                      CasoCuentaRetencion{"FuenteOtra", "236540003", "135515001"},
+                      CasoCuentaRetencion{"Iva", "236701001", "135517001"},
+                      CasoCuentaRetencion{"IcaConBlancos", " 236801001 ", "135518001"},
+                      CasoCuentaRetencion{"DescuentoEnVentas", "417501001", ""},
+                      CasoCuentaRetencion{"SoloElGrupo", "2365", ""},
+                      CasoCuentaRetencion{"ElNombreNoBasta", "Retencion Fuente", ""},
+                      CasoCuentaRetencion{"Vacia", "", ""}),
+    [](const ::testing::TestParamInfo<CasoCuentaRetencion> &i) {
+        return std::string(i.param.caso);
+    });
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "PruebaPedido.h"
 
+#include "data/Utilidades.h"
+
 #include <gmock/gmock.h>
 
 #include <vector>
@@ -352,6 +354,22 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Total Cuenta", 1700}},
                     1700,
                     0},
+        // 19 % inside 10000: the tax kept to the ten-thousandth is 1596.6387, and the base is
+        // what the stored line and the invoice read, 8403.3613 (not 8403.361344...).
+        CasoTotales{"LaBaseEsLaDelImpuestoGuardado",
+                    {{"SOPA", 10000, 10000 * 19.0 / 119, "IVA"}},
+                    "7",
+                    0,
+                    false,
+                    -1,
+                    false,
+                    "",
+                    0,
+                    0,
+                    0,
+                    {{"Base IVA", 8403.3613}, {"IVA", 1596.6387}, {"Total Cuenta", 10000}},
+                    10000,
+                    0},
         CasoTotales{"UnaLineaSinImpuestoOcultaLasBases",
                     {{"SOPA", 1160, 160, "IVA"}, {"AGUA", 2000, 0, "0"}},
                     "7",
@@ -412,6 +430,24 @@ INSTANTIATE_TEST_SUITE_P(
                     10000,
                     1000}),
     [](const auto &info) { return std::string(info.param.nombre); });
+
+TEST_F(PruebaPedido, ConCentavosLaBaseMostradaEsLaDeLaLineaGuardada)
+{
+    // 19 % inside 10000.04: the tax kept is 1596.645, so the stored base is 8403.395 and shows
+    // as 8.403,40; the tax unrounded (1596.64504...) would leave 8403.39495... on screen.
+    cfg().cfgFacturacionDecimales = true;
+    GrillaPedido grilla;
+    linea(grilla, QStringLiteral("SOPA"), 10000.04, 10000.04 * 19 / 119, QStringLiteral("IVA"));
+
+    const TotalesCuenta t = CalculoTotalesCuenta(grilla, {}, -1);
+
+    ASSERT_EQ(t.filas.size(), 3);
+    EXPECT_EQ(t.filas.at(0).concepto, QStringLiteral("Base IVA"));
+    EXPECT_EQ(Utilidades::FormatoMoneda(t.filas.at(0).valor), QStringLiteral("8.403,40"));
+    EXPECT_EQ(t.filas.at(0).valor, 8403.395);
+    EXPECT_EQ(t.filas.at(1).valor, 1596.645);
+    EXPECT_EQ(t.valorCuenta, 10000.04);
+}
 
 TEST_F(PruebaPedido, UnaGrillaSinLineasNoTieneTotales)
 {
