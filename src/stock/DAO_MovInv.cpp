@@ -494,15 +494,10 @@ bool DAO_MovInv::quitarConteoDelDia(const QString &codigo, EscrituraInsumos::Avi
             return false;
         }
     }
-    // A supply deleted since its count has no count to put back.
-    Recordset insumo =
-        db.Query(QStringLiteral("SELECT Codigo FROM INSUMOS WHERE Codigo = ?"), {codigo});
-    if (!insumo.ok()) {
-        return false;
-    }
+    // A supply deleted since its count has no count to put back: the write changes no row.
     FichaInsumo anterior = getUltimoRegistro(codigo);
     anterior.Codigo = codigo;
-    if (!insumo.eof() && !DAO_Inventar().setUltimoRegistro(anterior, aviso)) {
+    if (DAO_Inventar().guardarUltimoRegistro(anterior, aviso) < 0) {
         return false;
     }
     return t.commit();
