@@ -2,6 +2,7 @@
 
 #include "stock/DAO_Inventar.h"
 #include "stock/SaldoVivo.h"
+#include "stock/ValorExistencias.h"
 
 #include "data/FormatoReporte.h"
 #include "data/Recordset.h"
@@ -110,7 +111,7 @@ ConsultaSaldos::Tabla ConsultaSaldos::Saldos(qint16 inventario, Lista lista,
                                i.Medida,
                                i.Medida,
                                QStringLiteral("1"),
-                               FormatoReporte::moneda(l.saldo * i.Costo)};
+                               FormatoReporte::moneda(ValorExistencias::valor(l.saldo, i.Costo))};
     }
     return t;
 }

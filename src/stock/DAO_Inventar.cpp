@@ -732,18 +732,17 @@ bool DAO_Inventar::setCostoEstimado(double newCostoEstimado, const QString &Codi
 
 bool DAO_Inventar::setUltimoRegistro(const FichaInsumo &ficha, EscrituraInsumos::Aviso aviso)
 {
-    clsConnAdmin &db = ConexionBD();
-    // A missing supply is no failure to tell: the count it came from is gone with it.
-    Recordset existe =
-        db.Query(QStringLiteral("SELECT Codigo FROM INSUMOS WHERE Codigo = ?"), {ficha.Codigo});
-    if (!existe.ok() || existe.eof()) {
-        return false;
-    }
+    return guardarUltimoRegistro(ficha, aviso) > 0;
+}
+
+int DAO_Inventar::guardarUltimoRegistro(const FichaInsumo &ficha, EscrituraInsumos::Aviso aviso)
+{
+    // The update itself says whether the supply is there: a missing one changes no row.
     return EscrituraInsumos::actualizar(
-               ficha.Codigo, QStringLiteral("UInvC = ?, UInvF = ?"),
-               {Utilidades::RedondearCantidad(ficha.UInvC),
-                ficha.UInvF.isValid() ? ficha.UInvF.toString(Qt::ISODate) : kFechaCero},
-               aviso) > 0;
+        ficha.Codigo, QStringLiteral("UInvC = ?, UInvF = ?"),
+        {Utilidades::RedondearCantidad(ficha.UInvC),
+         ficha.UInvF.isValid() ? ficha.UInvF.toString(Qt::ISODate) : kFechaCero},
+        aviso);
 }
 
 bool DAO_Inventar::EliminarPreparacion(const QString &codigo)

@@ -93,6 +93,9 @@ public:
     // says. False, silently, when there is no such supply; false, told, when the write failed.
     bool setUltimoRegistro(const FichaInsumo &ficha,
                            EscrituraInsumos::Aviso aviso = EscrituraInsumos::Aviso::Anunciada);
+    // The same write, telling a missing supply from a failure: the rows it changed (0 when there
+    // is no such supply), or -1 when it failed.
+    int guardarUltimoRegistro(const FichaInsumo &ficha, EscrituraInsumos::Aviso aviso);
     // The date ("yyyy-mm-dd") of the newest count in the ledger's history of a supply of that
     // inventory list (0 or less: of any list), counts of codes no supply has left out;
     // "2001-01-01" when there is none.

@@ -5,6 +5,7 @@
 #include "DAO_Inventar.h"
 
 #include "DAO_MovInv.h"
+#include "ValorExistencias.h"
 
 #include "data/Configuracion.h"
 #include "data/GrillaReporte.h"
@@ -175,8 +176,10 @@ void DAO_Inventar::cargarKardex(const FichaInsumo &insumo, GrillaReporte &grilla
             "ORDER BY 2, 1, 6"),
         p + p + p + p);
 
-    // The walk: B the running balance, U the unit value of the last movement. A count resets B
-    // and is valued at U; a shortage or surplus changes neither and shows its own quantity.
+    // The walk: B the running balance, U the unit value it is worth at. A count resets B and
+    // carries the unit cost the supply had when it was counted, which U takes (a count row
+    // written with none keeps the U before it); a shortage or surplus changes neither and shows
+    // its own quantity. The balance is valued as the inquiry and the close value it.
     const auto dinero = [](double v) { return Utilidades::FormatoMoneda(v); };
     const auto cantidad = [](double v) {
         return QString::number(Utilidades::RedondearCantidad(v));
@@ -202,15 +205,18 @@ void DAO_Inventar::cargarKardex(const FichaInsumo &insumo, GrillaReporte &grilla
             B = Utilidades::RedondearCantidad(B + q);
             U = q != 0 ? std::abs((entrada + salida) / q) : 0;
             fila << cantidad(q > 0 ? q : 0) << dinero(entrada) << cantidad(q < 0 ? q : 0)
-                 << dinero(salida) << cantidad(B) << dinero(U * B);
+                 << dinero(salida) << cantidad(B) << dinero(ValorExistencias::valor(B, U));
         } else if (tipo == 4) {
             fila << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0")
                  << QStringLiteral("0") << cantidad(q) << QStringLiteral("0");
             color = QColor(255, 128, 128);
         } else {
             B = q;
+            if (costo != 0) {
+                U = costo;
+            }
             fila << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0")
-                 << QStringLiteral("0") << cantidad(B) << dinero(U * B);
+                 << QStringLiteral("0") << cantidad(B) << dinero(ValorExistencias::valor(B, U));
             color = QColor(255, 255, 255);
         }
         fila << rs.Fields(QStringLiteral("ID")) << (tipo == 4 ? 0.0 : q);

@@ -494,15 +494,10 @@ bool DAO_MovInv::quitarConteoDelDia(const QString &codigo, EscrituraInsumos::Avi
             return false;
         }
     }
-    // A supply deleted since its count has no count to put back.
-    Recordset insumo =
-        db.Query(QStringLiteral("SELECT Codigo FROM INSUMOS WHERE Codigo = ?"), {codigo});
-    if (!insumo.ok()) {
-        return false;
-    }
+    // A supply deleted since its count has no count to put back: the write changes no row.
     FichaInsumo anterior = getUltimoRegistro(codigo);
     anterior.Codigo = codigo;
-    if (!insumo.eof() && !DAO_Inventar().setUltimoRegistro(anterior, aviso)) {
+    if (DAO_Inventar().guardarUltimoRegistro(anterior, aviso) < 0) {
         return false;
     }
     return t.commit();
@@ -533,19 +528,23 @@ bool DAO_MovInv::registrarInventario(const QString &codigo, double cantidad, boo
     const QDate dia = cfg().FechaTrabajo.addDays(-1);
     const QString hora = Utilidades::Ahora();
     const QString usuario = DAO_Correcciones::nombreUsuarioActual();
-    const auto fila = [&](const QString &concepto, double q, const QString &detalle) {
+    // The count carries the supply's unit cost as it stands, what the counted stock is worth
+    // (the kardex values it so); a difference is a quantity alone.
+    const auto fila = [&](const QString &concepto, double q, const QString &detalle,
+                          const QVariant &costo = {}) {
         const Recordset escrita = LibroMovInv::insertar(
             LibroMovInv::Tabla::Historial,
             QStringLiteral("Codigo, Nombre, Concepto, Fecha, Cantidad, Detalle, Usuario, Hora, "
-                           "Control, Unidad"),
-            QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                           "Control, Unidad, Costo"),
+            QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {guardado, insumo.Nombre, concepto, dia.toString(Qt::ISODate), q, detalle, usuario,
-             hora, QString::number(insumo.Inventario), insumo.Medida});
+             hora, QString::number(insumo.Inventario), insumo.Medida, costo});
         return escrita.ok() && !escrita.eof() && LibroMovInv::anunciarFila(escrita);
     };
     if (!fila(ConceptoMovimiento::RegistroInventario, contado,
               QStringLiteral("Realizado ") + fechaCorta(cfg().FechaTrabajo) +
-                  QStringLiteral(" a las  ") + hora)) {
+                  QStringLiteral(" a las  ") + hora,
+              insumo.Costo)) {
         return false;
     }
 

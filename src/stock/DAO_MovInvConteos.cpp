@@ -362,15 +362,17 @@ void ConteoDeLista::registrarEnMemoria()
 
         const double q = contado.value(c.codigo);
         const QString hora = Utilidades::Ahora();
-        const auto fila = [&](const QString &concepto, double cantidad, const QString &detalle) {
+        // As one by one: the count carries the supply's unit cost, a difference none.
+        const auto fila = [&](const QString &concepto, double cantidad, const QString &detalle,
+                              const QVariant &costo = {}) {
             cola << EnCola{EnCola::Nueva, int(nuevas.size()), QStringLiteral("A")};
-            nuevas << Parametros{c.codigo,     insumo.Nombre, concepto,
-                                 diaIso,       cantidad,      detalle,
-                                 usuario,      hora,          QString::number(insumo.Inventario),
-                                 insumo.Medida};
+            nuevas << Parametros{c.codigo,      insumo.Nombre, concepto,
+                                 diaIso,        cantidad,      detalle,
+                                 usuario,       hora,          QString::number(insumo.Inventario),
+                                 insumo.Medida, costo};
         };
         e.conteos << Pieza{false, int(nuevas.size())};
-        fila(ConceptoMovimiento::RegistroInventario, q, detalleConteo + hora);
+        fila(ConceptoMovimiento::RegistroInventario, q, detalleConteo + hora, insumo.Costo);
         cola << EnCola{EnCola::Insumo, posicion.value(c.codigo), QStringLiteral("A")};
         auditoria << DAO_Correcciones::Registro{c.codigo + QStringLiteral(" - ") + insumo.Nombre,
                                                 QStringLiteral("Modificacion Inusmo"),
@@ -423,8 +425,9 @@ bool ConteoDeLista::escribirMovimientos()
         Recordset rs = LibroMovInv::insertar(
             LibroMovInv::Tabla::Historial,
             QStringLiteral("Codigo, Nombre, Concepto, Fecha, Cantidad, Detalle, Usuario, Hora, "
-                           "Control, Unidad"),
-            QStringList(n, QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")).join(QLatin1Char(',')),
+                           "Control, Unidad, Costo"),
+            QStringList(n, QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+                .join(QLatin1Char(',')),
             valores);
         if (!rs.ok() || rs.RecordCount() != n) {
             return false;

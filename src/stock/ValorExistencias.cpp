@@ -1,8 +1,14 @@
 #include "ValorExistencias.h"
 
+#include "data/Dinero.h"
 #include "data/clsConnAdmin.h"
 
 namespace ValorExistencias {
+
+double valor(double saldo, double costoUnitario)
+{
+    return Dinero::redondear(saldo * costoUnitario);
+}
 
 std::optional<Cambio> guardarAlCierre(const QString &fecha)
 {
@@ -26,15 +32,15 @@ std::optional<Cambio> guardarAlCierre(const QString &fecha)
     for (; !saldos.eof(); saldos.MoveNext()) {
         const double saldo = saldos.Fields(1).toDouble();
         const double costo = saldos.Fields(2).toDouble();
-        const double valor = saldos.Fields(3).toInt() > 0 ? saldo * costo : 0.0;
-        c.actual += valor;
+        const double valorInsumo = saldos.Fields(3).toInt() > 0 ? valor(saldo, costo) : 0.0;
+        c.actual += valorInsumo;
         // The count the balance started from goes with it: the next close starts from this
         // balance only while the supply's count is still that one.
         filas << Parametros{saldos.Fields(0).toString(),
                             fecha,
                             saldo,
                             costo,
-                            valor,
+                            valorInsumo,
                             saldos.Fields(4),
                             saldos.Fields(5)};
     }

@@ -9,6 +9,11 @@
 // Each final close stores it supply by supply (EXISTENCIASCIERRE) for the next to start from.
 namespace ValorExistencias {
 
+// What saldo units of a supply are worth at its unit cost, to the ten-thousandth money is kept
+// in. The one rule by which the stock inquiry, the kardex and the close value a supply's stock,
+// so the inventory account the close moves reads what the screens show.
+[[nodiscard]] double valor(double saldo, double costoUnitario);
+
 struct Cambio {
     double anterior = 0; // what the previous final close stored
     double actual = 0;   // what this one stores

@@ -1,6 +1,8 @@
 #include "PruebaCierreDiario.h"
 
+#include "accounting/EstadosMensuales.h"
 #include "orders/DAO_ComanCyG.h"
+#include "recipes/ConsultaSaldos.h"
 #include "stock/DAO_Inventar.h"
 #include "stock/DAO_MovInv.h"
 #include "stock/ValorExistencias.h"
@@ -187,6 +189,60 @@ TEST_F(CuentaInventarioTest, UnInsumoContadoParteDelUltimoCierreMientrasSuConteo
     EXPECT_EQ(filas(saldo), QStringList{"15"}) << "and what came after it";
     ASSERT_EQ(ConexionBD().comando("UPDATE INSUMOS SET UInvC = 12 WHERE Codigo = '20060001'"), 1);
     EXPECT_EQ(filas(saldo), QStringList{"12.4"}) << "another count starts from itself";
+}
+
+// A count alone posts nothing: QUESO, worth 1,000 a unit and never moved, is counted 28 for the
+// 14th, and the final close of the 15th, the first to value the stock, brings the inventory
+// account to what it is worth. The month's balance sheet then reads on the inventory account
+// the figure the stock inquiry shows for the supply.
+class ConteoEnElBalanceTest : public CierreDiarioTest {
+protected:
+    void SetUp() override
+    {
+        CierreDiarioTest::SetUp();
+        insumo({.codigo = "20060001", .nombre = "QUESO", .costo = 1000});
+    }
+    static QStringList inventarioEnElBalance()
+    {
+        QStringList r;
+        Recordset rs =
+            EstadosMensuales().Consultar(EstadosMensuales::Estado::BalanceGeneral, 3, 2024);
+        EXPECT_TRUE(rs.ok()) << rs.errorText().toStdString();
+        for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
+            if (rs.Fields(0).toString().startsWith(QLatin1String("1430"))) {
+                r << rs.Fields(0).toString() + "|" +
+                         EstadosMensuales::Monto(rs.Fields(2).toDouble());
+            }
+        }
+        return r;
+    }
+    static QStringList valorEnLaConsulta()
+    {
+        const ExplosionReceta propia = [](const QString &codigo, bool) {
+            FichaInsumo f;
+            f.Codigo = codigo;
+            f.Cantidad = 1;
+            return QList<FichaInsumo>{f};
+        };
+        QStringList r;
+        for (const QStringList &fila :
+             ConsultaSaldos::Saldos(1, ConsultaSaldos::Lista::Saldos, "BODEGA", propia).filas) {
+            r << fila.value(1) + "|" + fila.value(6) + "|" + fila.value(10);
+        }
+        return r;
+    }
+};
+
+TEST_F(ConteoEnElBalanceTest, TrasElCierreLaCuentaDeInventarioValeLoQueLaConsulta)
+{
+    ASSERT_TRUE(DAO_MovInv().registrarInventario("20060001", 28));
+    EXPECT_THAT(inventarioEnElBalance(), ::testing::IsEmpty()) << "the count posts nothing";
+
+    const auto r = cerrar(false);
+
+    ASSERT_TRUE(r.cerrado) << r.textoError.toStdString();
+    EXPECT_THAT(valorEnLaConsulta(), ::testing::ElementsAre("QUESO|28,00|$28.000,00"));
+    EXPECT_THAT(inventarioEnElBalance(), ::testing::ElementsAre("1430|28.000", "143010|28.000"));
 }
 
 } // namespace

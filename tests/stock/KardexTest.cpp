@@ -1,4 +1,5 @@
 #include "stock/DAO_Inventar.h"
+#include "stock/DAO_MovInv.h"
 
 #include "data/Configuracion.h"
 #include "data/GrillaReporte.h"
@@ -115,9 +116,10 @@ TEST_F(KardexTest, ElSaldoYSuValorSiguenAlConteoQueAnclaYAlCostoDeLaUltimaEntrad
     EXPECT_THAT(g.columnas, ElementsAre("identificador", "FECHA", "Detalle", "Entrada Cantidad",
                                         "Entrada Valor", "Salida Cantidad", "Salida Valor",
                                         "Saldo Cantidad", "Saldo Valor", "id", "PI"));
-    EXPECT_THAT(g.resumen(), ElementsAre("Registro Inventario|0|0|5|0",
+    EXPECT_THAT(g.resumen(), ElementsAre("Registro Inventario|0|0|5|4.995",
                                          "Compra Insumos 02/03/2024|15.000|0|15|22.500",
-                                         "Registro Inventario|0|0|12|18.000"));
+                                         "Registro Inventario|0|0|12|18.000"))
+        << "a count is worth the unit cost it carries; one that carries none, the last one";
     EXPECT_EQ(g.filas.at(1).value("FECHA"), "02/03/2024");
     EXPECT_EQ(g.filas.at(1).value("Entrada Cantidad"), "10");
     EXPECT_EQ(g.fondo, QColor(192, 255, 192));
@@ -130,6 +132,23 @@ TEST_F(KardexTest, ElSaldoYSuValorSiguenAlConteoQueAnclaYAlCostoDeLaUltimaEntrad
     EXPECT_EQ(g.anchos.value("PI", -1), 0);
     EXPECT_EQ(g.anchos.value("Detalle"), 9000 / 4);
     EXPECT_FALSE(g.anchos.contains("Entrada Valor"));
+}
+
+// QUESO, worth 1,000 a unit, is counted 28 for the 14th: its kardex shows the count worth what
+// the stock inquiry shows, 28,000, and the sale after it goes on from there.
+TEST_F(KardexTest, UnConteoRegistradoValeSuCantidadAlCostoDelInsumo)
+{
+    ASSERT_EQ(ConexionBD().comando("UPDATE INSUMOS SET Costo = 1000, Inventario = 1, Padre = "
+                                   "Codigo WHERE Codigo = '20010001'"),
+              1);
+    ASSERT_TRUE(DAO_MovInv().registrarInventario("20010001", 28));
+    fila("2024-03-15", "Producto Vendido", -3, 1000);
+
+    const GrillaKardex g = kardex("15/03/2024");
+
+    EXPECT_THAT(g.resumen(), ElementsAre("Registro Inventario|0|0|28|28.000",
+                                         "Producto Vendido|0|3.000|25|25.000"));
+    EXPECT_EQ(g.filas.at(0).value("FECHA"), "14/03/2024");
 }
 
 TEST_F(KardexTest, UnaSalidaValeSuCostoPorLaCantidadYUnaDiferenciaNoMueveElSaldo)
