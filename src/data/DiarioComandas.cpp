@@ -47,11 +47,11 @@ qint32 DiarioComandas::insertar(const QString &columnas, const QString &valores,
     return t.commit() ? id : 0;
 }
 
-Recordset DiarioComandas::insertarVarias(const QString &columnas, const QString &tupla,
-                                         const QList<Parametros> &filas)
+EnCola DiarioComandas::insertarVarias(const QString &columnas, const QString &tupla,
+                                      const QList<Parametros> &filas)
 {
-    return ConexionBD().insertarDevolviendo(insercion(columnas, QString()), tupla, filas,
-                                            QStringLiteral(" RETURNING *"));
+    return ConexionBD().insertarDevolviendoEnCola(insercion(columnas, QString()), tupla, filas,
+                                                  QStringLiteral(" RETURNING *"));
 }
 
 EnCola DiarioComandas::insertarEnCola(const QString &columnas, const QString &valores,

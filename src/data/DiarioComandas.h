@@ -28,11 +28,11 @@ public:
     static qint32 insertar(const QString &columnas, const QString &valores,
                            const QVariantList &parametros, Aviso aviso);
     // Rows of one shape (tupla: "(?, ?, ...)", one element of filas each), handed back as stored
-    // (clsConnAdmin::insertarDevolviendo: one statement on a server, one prepared row at a time
-    // on SQLite); a failed recordset when they were not. Their notices are left to the caller
-    // (aviso), which queues them in the order it owes.
-    static Recordset insertarVarias(const QString &columnas, const QString &tupla,
-                                    const QList<Parametros> &filas);
+    // (clsConnAdmin::insertarDevolviendoEnCola: one statement in the queue of a transaction on a
+    // server, one prepared row at a time on SQLite); a failed answer when they were not. Their
+    // notices are left to the caller (aviso), which queues them in the order it owes.
+    static EnCola insertarVarias(const QString &columnas, const QString &tupla,
+                                 const QList<Parametros> &filas);
     // One row sent with the transaction's queue, handed back as stored.
     static EnCola insertarEnCola(const QString &columnas, const QString &valores,
                                  const QVariantList &parametros);

@@ -722,6 +722,26 @@ EnCola clsConnAdmin::enCola(const QString &sql, const Parametros &parametros, bo
     return respuesta;
 }
 
+EnCola clsConnAdmin::insertarDevolviendoEnCola(const QString &cabeza, const QString &fila,
+                                               const QList<Parametros> &filas,
+                                               const QString &devolver)
+{
+    if (m_depth > 0 && isPostgres() && !m_failed && !filas.isEmpty()) {
+        Parametros valores;
+        for (const Parametros &f : filas) {
+            valores += f;
+        }
+        return enCola(cabeza + QStringList(filas.size(), fila).join(QStringLiteral(", ")) +
+                          devolver,
+                      valores, true);
+    }
+    auto respuesta = std::make_shared<RespuestaEnCola>();
+    respuesta->m_filas = insertarDevolviendo(cabeza, fila, filas, devolver);
+    respuesta->m_ok = respuesta->m_filas.ok();
+    respuesta->m_afectadas = respuesta->m_ok ? respuesta->m_filas.RecordCount() : -1;
+    return respuesta;
+}
+
 bool clsConnAdmin::insertarFilasEnCola(const QString &cabeza, const QString &fila,
                                        const QList<Parametros> &filas)
 {

@@ -117,6 +117,12 @@ public:
     // trip), on SQLite one statement a row, prepared once.
     Recordset insertarDevolviendo(const QString &cabeza, const QString &fila,
                                   const QList<Parametros> &filas, const QString &devolver);
+    // The rows of insertarDevolviendo sent as enCola sends a statement: inside a transaction on
+    // PostgreSQL their one statement waits in the queue, so that what the caller sends next (the
+    // read of what they make) goes with it in one round trip; elsewhere they go now, as
+    // insertarDevolviendo sends them, and the answer is there at once.
+    EnCola insertarDevolviendoEnCola(const QString &cabeza, const QString &fila,
+                                     const QList<Parametros> &filas, const QString &devolver);
     // Inserts many rows into tabla, each element of filas holding a value for each of columnas.
     // The values travel as data, never as statement text: on PostgreSQL in one COPY, which spares
     // the server the parsing of one literal a value (but for the few rows that wait in the

@@ -105,10 +105,11 @@ bool DAO_Comandas::InicializarTabla()
 bool DAO_Comandas::setCuentaMesa(const QList<clsComandas> &pedido, const QString &Mesa,
                                  QList<clsAcompanamientos> &Acompanamientos, qint32 idTercero,
                                  qint16 nPersonas, qint32 idRecomendado, bool remoto,
-                                 QList<qint32> *idsGuardados)
+                                 QList<qint32> *idsGuardados,
+                                 const std::function<void()> &conLasLineas)
 {
     return EscrituraComandas().setCuentaMesa(pedido, Mesa, Acompanamientos, idTercero, nPersonas,
-                                             idRecomendado, remoto, idsGuardados);
+                                             idRecomendado, remoto, idsGuardados, conLasLineas);
 }
 
 bool DAO_Comandas::setDetalleComanda(qint32 idcomanda, const QString &detalle)

@@ -23,6 +23,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 class FilasCuenta;
 class QTime;
@@ -63,7 +64,8 @@ public:
     bool setCuentaMesa(const QList<clsComandas> &pedido, const QString &Mesa,
                        QList<clsAcompanamientos> &Acompanamientos, qint32 idTercero,
                        qint16 nPersonas, qint32 idRecomendado, bool remoto,
-                       QList<qint32> *idsGuardados = nullptr);
+                       QList<qint32> *idsGuardados = nullptr,
+                       const std::function<void()> &conLasLineas = {});
     bool setDetalleComanda(qint32 idcomanda, const QString &detalle);
     bool setDescuentoComanda(qint32 idcomanda, double descuento);
     bool setDetalleDomicilio(const QString &domicilio, const QString &detalle,

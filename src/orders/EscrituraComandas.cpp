@@ -97,10 +97,16 @@ struct FilaGuardada {
     Parametros aviso;
 };
 
-// Inserts the order lines (each element the values of one, in the columns below) in statements
-// of some 800 values, each handing back its rows as stored, and answers them in the order given;
-// empty when a statement failed.
-std::optional<QList<FilaGuardada>> insertarLineas(const QList<Parametros> &filas)
+// The order lines on their way: a statement of some 800 values for each part of them, in order.
+struct LineasEnviadas {
+    QList<EnCola> respuestas;
+    QList<qsizetype> filas; // the rows each statement carries
+};
+
+// Sends the order lines (each element the values of one, in the columns below) in statements of
+// some 800 values, each to hand back its rows as stored; on a server inside a transaction they
+// wait in its queue.
+LineasEnviadas enviarLineas(const QList<Parametros> &filas)
 {
     static const QString kColumnas = QStringLiteral(
         "CodigoAB, idmesa, NombreProducto, Cantidad, Fecha, Mesero, Nick, Estado, Concepto, ok, "
@@ -113,11 +119,23 @@ std::optional<QList<FilaGuardada>> insertarLineas(const QList<Parametros> &filas
                        "?, ?, ?, ?, ' ', 'X', ?, ?, ?, COALESCE((") +
         ControlComandas::sqlNumeroDeCuenta() + QStringLiteral("), 0), ?, ?, ?)");
     constexpr qsizetype kPorSentencia = 40;
-    QList<FilaGuardada> guardadas;
+    LineasEnviadas enviadas;
     for (qsizetype desde = 0; desde < filas.size(); desde += kPorSentencia) {
         const qsizetype n = std::min(kPorSentencia, filas.size() - desde);
-        Recordset rs = DiarioComandas::insertarVarias(kColumnas, kFila, filas.mid(desde, n));
-        if (!rs.ok() || rs.RecordCount() != n) {
+        enviadas.respuestas << DiarioComandas::insertarVarias(kColumnas, kFila,
+                                                              filas.mid(desde, n));
+        enviadas.filas << n;
+    }
+    return enviadas;
+}
+
+// The lines sent, as stored, in the order given; empty when a statement failed.
+std::optional<QList<FilaGuardada>> lineasGuardadas(const LineasEnviadas &enviadas)
+{
+    QList<FilaGuardada> guardadas;
+    for (qsizetype k = 0; k < enviadas.respuestas.size(); ++k) {
+        Recordset rs = enviadas.respuestas.at(k)->filas();
+        if (!rs.ok() || rs.RecordCount() != enviadas.filas.at(k)) {
             return std::nullopt;
         }
         // The keys are numbered in the order of the rows; the engine may hand them in another.
@@ -162,7 +180,8 @@ QString EscrituraComandas::textoDescuento(double descuento)
 bool EscrituraComandas::setCuentaMesa(const QList<clsComandas> &pedido, const QString &Mesa,
                                       QList<clsAcompanamientos> &Acompanamientos, qint32 idTercero,
                                       qint16 nPersonas, qint32 idRecomendado, bool remoto,
-                                      QList<qint32> *idsGuardados)
+                                      QList<qint32> *idsGuardados,
+                                      const std::function<void()> &conLasLineas)
 {
     Q_UNUSED(idRecomendado); // the recommender is written by setRecomendadorFactura
     if (pedido.isEmpty()) {
@@ -228,7 +247,11 @@ bool EscrituraComandas::setCuentaMesa(const QList<clsComandas> &pedido, const QS
     }
     // The lines go in as few statements as the values allow, each handing back its rows as
     // stored: they are what the central server is sent, with no read of each line after it.
-    const std::optional<QList<FilaGuardada>> guardadas = insertarLineas(filas);
+    const LineasEnviadas enviadas = enviarLineas(filas);
+    if (conLasLineas) {
+        conLasLineas();
+    }
+    const std::optional<QList<FilaGuardada>> guardadas = lineasGuardadas(enviadas);
     if (!guardadas || guardadas->size() != pedido.size()) {
         t.rollback();
         return false;

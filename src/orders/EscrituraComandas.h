@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // Writes order lines into the day journal and edits the few columns of an open account that the
 // order screen changes afterwards: the note and the discount of a line, the delivery data, the
 // customer, the recommender and the prices. It holds no state.
@@ -22,10 +24,14 @@ public:
     // taken get fila -1 once it is committed. Then, unless remoto, the order tickets are printed
     // as the kind of account asks. False, with the operator told why, when nothing was stored.
     // idsGuardados, when given, receives the ids of the lines stored, in the order given.
+    // conLasLineas, when given, runs once the lines are on their way and before their answer is
+    // awaited (only when there are lines to store): what it reads of the account goes with them
+    // (on a server, in one round trip) and already sees them.
     bool setCuentaMesa(const QList<clsComandas> &pedido, const QString &Mesa,
                        QList<clsAcompanamientos> &Acompanamientos, qint32 idTercero,
                        qint16 nPersonas, qint32 idRecomendado, bool remoto,
-                       QList<qint32> *idsGuardados = nullptr);
+                       QList<qint32> *idsGuardados = nullptr,
+                       const std::function<void()> &conLasLineas = {});
 
     // The note of a line (its first 100 characters), while the line is on an open account
     // (lineaAbierta).

@@ -20,15 +20,19 @@
 #include "data/clsUsuario.h"
 
 #include <functional>
+#include <optional>
 
 namespace {
 
 // Inside the caller's transaction: the key the account is stored and settled under (a counter
 // sale takes its number), its new lines stored under it, and, with a locator, the lines already
 // stored under the key handed over moved to the locator. Empty when something failed.
+// conLasLineas: as EscrituraComandas::setCuentaMesa runs it, once a counter sale's new lines are
+// on their way.
 QString guardarCuenta(const QString &mesa, const QString &clave, const QList<clsComandas> &pedido,
                       QList<clsAcompanamientos> &adicionales, qint32 idTercero,
-                      qint32 idRecomendado, qint16 personas)
+                      qint32 idRecomendado, qint16 personas,
+                      const std::function<void()> &conLasLineas = {})
 {
     DAO_Comandas comandas;
     // A counter sale's lines are on the screen only; any other account's lines the screen holds
@@ -40,7 +44,7 @@ QString guardarCuenta(const QString &mesa, const QString &clave, const QList<cls
         c.setIdmesa(clave);
     }
     if (!comandas.setCuentaMesa(nuevas, clave, adicionales, idTercero, personas, idRecomendado,
-                                false)) {
+                                false, nullptr, conLasLineas)) {
         return {};
     }
     // The stored lines of the account at the prices of the list chosen.
@@ -81,19 +85,25 @@ qint32 GrabacionPago::Grabar(Pago &pago)
         }
     }
     QList<clsAcompanamientos> adicionales = pago.adicionales;
+    // Read once, under the transaction's lock, for the screen's figures and for the settlement
+    // alike; with the discount taken at payment, so the total to pay already carries it. A
+    // counter sale's new lines and this read travel together; any other account is read once
+    // what is stored of it stands.
+    std::optional<LiquidacionCuenta::Lectura> lectura;
+    const auto leer = [&lectura, &clave] { lectura = LiquidacionCuenta::leer(clave); };
     if (guardarCuenta(pago.mesa, clave, pago.pedido, adicionales, pago.idTercero,
-                      pago.idRecomendado, 1)
+                      pago.idRecomendado, 1, leer)
             .isEmpty()) {
         return 0;
+    }
+    if (!lectura) {
+        leer();
     }
 
     qint32 ninguna = 0;
     QString leida = clave;
-    // Read once, under the transaction's lock, for the screen's figures and for the settlement
-    // alike; with the discount taken at payment, so the total to pay already carries it.
-    const LiquidacionCuenta::Lectura lectura = LiquidacionCuenta::leer(clave);
     CuentaFactura cuenta =
-        comandas.cuentaAbierta(lectura.abierta, ninguna, leida, pago.valorDescuento);
+        comandas.cuentaAbierta(lectura->abierta, ninguna, leida, pago.valorDescuento);
     cuenta.mesa = clave;
     cuenta.pagos = pago.pagos;
     if (pago.conEfectivo) {
@@ -108,7 +118,7 @@ qint32 GrabacionPago::Grabar(Pago &pago)
     }
 
     const qint32 factura =
-        comandas.CancelarCuenta(cuenta, pago.responsable, &pago.pagadaEnOtraEstacion, &lectura);
+        comandas.CancelarCuenta(cuenta, pago.responsable, &pago.pagadaEnOtraEstacion, &*lectura);
     if (factura <= 0) {
         return 0;
     }

@@ -7,6 +7,11 @@
 #include "catalogue/ProductosVenta.h"
 
 #include "data/DAO_XX0100.h"
+#include "data/clsConnAdmin.h"
+
+#include "support/ProxyCongelable.h"
+
+#include <QUrl>
 
 #include <gmock/gmock.h>
 
@@ -69,6 +74,87 @@ TEST_F(GrabacionPagoTest, UnaVentaDeMostradorTomaSuNumeroGuardaSusLineasYQuedaFa
     EXPECT_THAT(filasDeCaja(), ElementsAre("Valor recibido ventas|-25000|Efectivo|Efectivo|5000|"
                                            "25000|0|1200|1002"));
     EXPECT_EQ(pago.adicionales.first().fila, -1) << "the side dish went with its line";
+}
+
+// On a server a counter sale costs the cashier four waits, counted by a relay in front of it:
+// its counter number; its lines stored together with the read of the account they make (the
+// lines, its invoice number and the next one); the settlement's writes with the invoice read
+// back; the COMMIT with the notices. What is stored is the same as over a direct link.
+TEST_F(GrabacionPagoTest, UnaVentaDeMostradorEnElServidorGuardaSusLineasYLeeLaCuentaEnUnaIda)
+{
+    if (!base->esPostgres()) {
+        GTEST_SKIP() << "only a server connection has round trips to count";
+    }
+    QUrl url(base->destino());
+    auto relevo = std::make_unique<ProxyCongelable>(url.port(5432));
+    ASSERT_NE(relevo->puerto(), 0);
+    url.setHost(QStringLiteral("127.0.0.1"));
+    url.setPort(relevo->puerto());
+    setConexionBD(std::make_unique<clsConnAdmin>(url.toString()));
+    ASSERT_TRUE(ConexionBD().isOpen()) << ConexionBD().openError().toStdString();
+    EstadoPago cobro;
+    cobro.cargar(25000, 0);
+    cobro.sumar("Efectivo", 0, Dinero::desde(30000));
+    GrabacionPago::Pago pago = pagoDe("MOSTRADOR", cobro);
+    pago.pedido = {nueva("1002", -1, 20000, 1), nueva("1001", -1, 5000, 2)};
+
+    const std::uint64_t antes = relevo->idas();
+    const qint32 factura = GrabacionPago::Grabar(pago);
+    const std::uint64_t idas = relevo->idas() - antes;
+
+    EXPECT_EQ(factura, 1200);
+    EXPECT_EQ(idas, 4u);
+    EXPECT_EQ(pago.mesa, "1002");
+    EXPECT_EQ(pago.liquidada.totalPagar, 25000);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Ventas' AND idmesa = '1002' "
+                     "AND Estado = 'Cancelado' AND IdFactura = 1200"),
+              2);
+    EXPECT_THAT(filasDeCaja(), ElementsAre("Valor recibido ventas|-25000|Efectivo|Efectivo|5000|"
+                                           "25000|0|1200|1002"));
+    EXPECT_FALSE(ConexionBD().inTransaction());
+    // The station's own connection back before the relay goes.
+    setConexionBD(base->abrirConexion());
+}
+
+// The server refuses a counter sale's lines while the read of the account waits behind them:
+// nothing of the sale is stored (no line, no invoice number, no money row), the cashier is told
+// why, and once the fault is gone the same sale is invoiced.
+TEST_F(GrabacionPagoTest, LasLineasDeMostradorRechazadasNoDejanNadaYLaCajeraSabePorQue)
+{
+    EstadoPago cobro;
+    cobro.cargar(25000, 0);
+    cobro.pagarSaldo("Tarjeta", 1);
+    GrabacionPago::Pago pago = pagoDe("MOSTRADOR", cobro);
+    pago.pedido = {nueva("1002", -1, 20000, 1), nueva("1001", -1, 5000, 2)};
+    const QStringList antes = estado();
+    if (base->esPostgres()) {
+        ASSERT_TRUE(ConexionBD().execRaw(
+            "CREATE OR REPLACE FUNCTION falla_ventas() RETURNS trigger AS $$ BEGIN RAISE "
+            "EXCEPTION 'disco lleno'; END $$ LANGUAGE plpgsql"));
+        ASSERT_TRUE(ConexionBD().execRaw(
+            "CREATE TRIGGER falla_ventas BEFORE INSERT ON COMANDAS FOR EACH ROW WHEN "
+            "(NEW.Concepto = 'Ventas') EXECUTE FUNCTION falla_ventas()"));
+    } else {
+        ASSERT_TRUE(ConexionBD().execRaw(
+            "CREATE TRIGGER falla_ventas BEFORE INSERT ON COMANDAS WHEN NEW.Concepto = 'Ventas' "
+            "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+    }
+    dialogos->expectMessage(Kind::Plain);
+
+    EXPECT_EQ(GrabacionPago::Grabar(pago), 0);
+    EXPECT_EQ(estado(), antes);
+    EXPECT_FALSE(ConexionBD().inTransaction());
+    ASSERT_EQ(dialogos->texts().size(), 1);
+    EXPECT_THAT(dialogos->texts().first().toStdString(),
+                ::testing::AllOf(::testing::HasSubstr("disco lleno"),
+                                 ::testing::EndsWith("Error en el comando ejecutado")));
+
+    ASSERT_TRUE(ConexionBD().execRaw(base->esPostgres() ? "DROP TRIGGER falla_ventas ON COMANDAS"
+                                                        : "DROP TRIGGER falla_ventas"));
+    EXPECT_EQ(GrabacionPago::Grabar(pago), 1200);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Ventas' AND idmesa = '1002' "
+                     "AND Estado = 'Cancelado' AND IdFactura = 1200"),
+              2);
 }
 
 // The working date goes bad while the station runs: after the login screen's refresh a counter
