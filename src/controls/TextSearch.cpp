@@ -468,6 +468,33 @@ void TextSearch::elegir(int filaVisible)
     emit SelectOption(textos);
 }
 
+int TextSearch::filaExacta(const QString &texto) const
+{
+    // "PAPAS" also lists "PAPAS FRANCESAS": the name typed whole is the one meant. Two rows that
+    // both carry it are for the operator to tell apart.
+    const QString buscado = texto.trimmed();
+    if (buscado.isEmpty()) {
+        return -1;
+    }
+    int hallada = -1;
+    for (int r = 0; r < m_tabla1->rowCount(); ++r) {
+        bool igual = false;
+        for (const int columna : std::as_const(m_columnasFiltro)) {
+            const int c = (columna == -1 || columna >= m_columnas) ? 1 : columna;
+            const QTableWidgetItem *item = m_tabla1->item(r, c);
+            igual = igual ||
+                    (item && item->text().trimmed().compare(buscado, Qt::CaseInsensitive) == 0);
+        }
+        if (igual) {
+            if (hallada >= 0) {
+                return -1;
+            }
+            hallada = r;
+        }
+    }
+    return hallada;
+}
+
 // ---------------------------------------------------------------- typing
 
 void TextSearch::TextBuscar_KeyPress(int &KeyAscii)
@@ -516,6 +543,8 @@ bool TextSearch::eventFilter(QObject *watched, QEvent *event)
             BuscarCoincidencias(m_linea->text());
             if (m_tabla1->rowCount() == 1) {
                 elegir(0);
+            } else if (const int exacta = filaExacta(m_linea->text()); exacta >= 0) {
+                elegir(exacta);
             }
             int tecla = 13;
             TextBuscar_KeyPress(tecla);

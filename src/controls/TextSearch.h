@@ -19,7 +19,8 @@ class cSqlSentence;
 
 // A search line with a drop-down result list: keys are upper-cased, 400 ms after typing (or at
 // once on Enter) the box searches and lists at most NumeroResultados rows, and choosing a row (a
-// touch, or Enter) raises SelectOption with its texts.
+// touch, or Enter) raises SelectOption with its texts. Enter in the line chooses the only row
+// listed, or among several the one whose searched field is the typed text whole.
 //
 // It searches in one of three ways, chosen at each search from what the screen bound:
 //   query mode    a SELECT with one text parameter @Item (CargarConsulta), run with the typed
@@ -102,6 +103,8 @@ private:
     void mostrarLista();
     void ocultarLista();
     void elegir(int filaVisible);
+    // The one listed row whose searched field equals the text (case aside), or -1.
+    [[nodiscard]] int filaExacta(const QString &texto) const;
     void alCambiarTexto(const QString &texto);
     void alVencerTemporizador();
     [[nodiscard]] int columnas() const { return m_columnas; }

@@ -125,6 +125,50 @@ TEST_F(BusquedaConBase, EnterConUnaSolaFilaLaEligeSinTocarla)
     EXPECT_FALSE(lista(b)->isVisible());
 }
 
+// Enter among several rows takes the one whose searched field is exactly the typed text, in
+// the query mode and in the list mode; without such a row, or with two, it takes none.
+TEST_F(BusquedaConBase, EnterEntreVariasFilasEligeLaDeTextoExacto)
+{
+    struct Caso {
+        const char *tecleado;
+        int listadas;
+        const char *elegido; // code; empty: none chosen
+    };
+    const Caso casos[] = {{"pan 1", 2, "101"}, {"pan", 10, ""}, {"pan 10", 1, "110"}};
+    for (const bool enLista : {false, true}) {
+        for (const Caso &c : casos) {
+            SCOPED_TRACE(std::string(c.tecleado) + (enLista ? " en lista" : " en consulta"));
+            TextSearch b;
+            b.show();
+            if (enLista) {
+                Recordset rs = ConexionBD().Query(
+                    QStringLiteral(R"(SELECT Codigo AS "Codigo", Nombre AS "Nombre" FROM )"
+                                   "PRUEBA_BUSQUEDA WHERE Nombre LIKE 'PAN %' ORDER BY Codigo"));
+                b.CargarRecordSet(rs);
+                b.ColumnaFiltro(1);
+            } else {
+                b.CargarConsulta(kConsulta);
+                b.ColumnaFiltro(1);
+            }
+            QLineEdit *linea = b.findChild<QLineEdit *>(QStringLiteral("TextBuscar"));
+            QStringList elegida;
+            QObject::connect(&b, &TextSearch::SelectOption, &b,
+                             [&elegida](QStringList &textos) { elegida = textos; });
+
+            eventos::teclear(linea, QString::fromUtf8(c.tecleado));
+            eventos::enter(linea);
+
+            EXPECT_EQ(elegida.value(0), QString::fromUtf8(c.elegido));
+            if (*c.elegido == '\0') {
+                EXPECT_EQ(b.NumeroResultados(), c.listadas);
+                EXPECT_TRUE(lista(b)->isVisible());
+            } else {
+                EXPECT_FALSE(lista(b)->isVisible());
+            }
+        }
+    }
+}
+
 TEST_F(BusquedaConBase, UnApostrofeSeBuscaComoUnaLetraMasEnCadaModo)
 {
     TextSearch consulta;

@@ -18,6 +18,10 @@
 #include <QLabel>
 #include <QTableWidget>
 
+namespace {
+const QString kTituloInsumoRz = QStringLiteral("Datos de Registro");
+} // namespace
+
 MarcoReceta::MarcoReceta(QWidget *padre) : QGroupBox(QStringLiteral("Receta"), padre)
 {
     setObjectName(QStringLiteral("frmRz"));
@@ -125,8 +129,24 @@ void MarcoReceta::agregarFilaReceta(const FichaItem::LineaReceta &l)
     msgReceta->setCurrentCell(r, 0);
 }
 
+QString MarcoReceta::lineaPendiente() const
+{
+    return cpxRz->isHidden() ? QString() : txtInusmoRz->Text().trimmed();
+}
+
 void MarcoReceta::aceptarRz()
 {
+    // A name typed and never chosen from the list (several matched, or none) names no supply:
+    // the line is refused with its name rather than let go.
+    const QString tecleado = txtInusmoRz->Text().trimmed();
+    if (!tecleado.isEmpty() && tecleado != InsumoReceta.Nombre.trimmed()) {
+        ModuleMsg::MensajeSimple(
+            QStringLiteral("No hay un insumo elegido para \"%1\": escójalo de la lista")
+                .arg(tecleado),
+            kTituloInsumoRz);
+        txtInusmoRz->setFocus();
+        return;
+    }
     bool ok = false;
     const double cantidad = RegistroItem::numero(txtCantidadRz->Text(), &ok);
     if ((InsumoReceta.Codigo.isEmpty() && InsumoReceta.Nombre.isEmpty()) || !ok) {

@@ -26,6 +26,8 @@ public:
     void agregarFilaReceta(const FichaItem::LineaReceta &linea);
     void actualizarCosto();
     [[nodiscard]] QList<FichaItem::LineaReceta> lineas() const;
+    // The supply typed in the open entry panel and not yet added as a line; empty when none.
+    [[nodiscard]] QString lineaPendiente() const;
 
 signals:
     // The frame grew or shrank (its entry panel opened or closed).

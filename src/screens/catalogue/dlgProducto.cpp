@@ -535,6 +535,16 @@ void dlgProducto::grabar()
                                                "(Lo compro, Lo vendo , Lo cuento o Lo preparo)"));
         return;
     }
+    // Saving now would store the recipe without the line still in its panel.
+    if (const QString pendiente = frmRz->lineaPendiente();
+        chkPreparo->isChecked() && !pendiente.isEmpty()) {
+        ModuleMsg::MensajeError(
+            QStringLiteral("La línea de receta \"%1\" no se ha agregado: "
+                           "escoja su insumo y pulse Aceptar, o cierre el panel")
+                .arg(pendiente),
+            kTituloRegistro);
+        return;
+    }
     if (RegistroItem::esNuevo(Codigo)) {
         QString nombre = txtNombre->Text();
         if (!DAO_Inventar().cargarInsumoPorNombre(nombre, false).Nombre.isEmpty()) {

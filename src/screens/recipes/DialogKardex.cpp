@@ -113,6 +113,8 @@ void DialogKardex::showEvent(QShowEvent *event)
     // Every supply, raw material or not; typed text matches the name or the code.
     Recordset nombres = DAO_Inventar().listaNombres(false, true);
     txtNombreInsumo->CargarRecordSet(nombres);
+    txtNombreInsumo->ColumnaFiltro(0);
+    txtNombreInsumo->ColumnaFiltro(1);
 }
 
 void DialogKardex::txtNombreInsumo_SelectOption(const QStringList &fila)

@@ -1,6 +1,7 @@
 #include "screens/catalogue/dlgProducto.h"
 
 #include "catalogue/PruebaCatalogo.h"
+#include "controls/EventosGrilla.h"
 #include "support/ui/CapturaPantalla.h"
 #include "support/ui/TocarPantalla.h"
 #include "catalogue/RegistroItem.h"
@@ -102,6 +103,24 @@ protected:
         control<QComboBox>("cmbGrupo")->setCurrentText(grupo);
         pulsar("cmdGuardarAdicional");
     }
+    // Types into a supply search box as the keyboard does and presses Enter.
+    void buscar(const QString &buscador, const QString &texto)
+    {
+        auto *linea = control<TextSearch>(buscador)->findChild<QLineEdit *>("TextBuscar");
+        linea->clear();
+        eventos::teclear(linea, texto);
+        eventos::enter(linea);
+    }
+    // The result list shown now (it lies over the window while shown).
+    QTableWidget *listaVisible()
+    {
+        for (auto *t : dlg->findChildren<QTableWidget *>("Tabla1")) {
+            if (t->isVisible()) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
     QStringList columnaGrilla(const QString &grilla, int col)
     {
         QStringList r;
@@ -169,6 +188,102 @@ TEST_F(dlgProductoTest, UnItemNuevoConRecetaGuardaSuCostoCalculadoYSuProducto)
                         "CAST(PrecioUnidad AS INT) AS p FROM PRODUCTOS WHERE CodigoAB = ?",
                         "p", {codigo}),
                 ElementsAre("ARROZ CON POLLO|PLATOS|COCINA|18000"));
+}
+
+// "PAPA" lists PAPA FRANCESA, PAPAS and PAPAS FRANCESAS: the exact name is taken by Enter, the
+// others by touch or by the arrows and Enter on the list.
+TEST_F(dlgProductoTest, UnInsumoTecleadoSeEligePorSuNombreExactoPorToqueOPorTeclado)
+{
+    item("10010108", "PAPAS", 250);
+    item("10010109", "PAPAS FRANCESAS", 400);
+    abrir();
+    escribir("txtNombre", "Picada");
+    marcar("chkPreparo");
+
+    pulsar("cmdAddRz");
+    buscar("txtInusmoRz", "PAPAS");
+    EXPECT_EQ(control<QLabel>("lblMedidaRz")->text(), QStringLiteral("Gramos"));
+    EXPECT_EQ(listaVisible(), nullptr);
+    escribir("txtCantidadRz", "2");
+    pulsar("cmdAceptarRz");
+
+    pulsar("cmdAddRz");
+    buscar("txtInusmoRz", "PAPA");
+    QTableWidget *lista = listaVisible();
+    ASSERT_NE(lista, nullptr);
+    captura::pantalla(QStringLiteral("receta lista PAPA"));
+    ASSERT_EQ(lista->rowCount(), 3);
+    EXPECT_EQ(lista->item(2, 2)->text(), QStringLiteral("PAPAS FRANCESAS"));
+    emit lista->cellClicked(2, 2);
+    escribir("txtCantidadRz", "1");
+    pulsar("cmdAceptarRz");
+
+    pulsar("cmdAddRz");
+    buscar("txtInusmoRz", "PAPA");
+    lista = listaVisible();
+    ASSERT_NE(lista, nullptr);
+    auto *linea = control<TextSearch>("txtInusmoRz")->findChild<QLineEdit *>("TextBuscar");
+    eventos::tecla(linea, Qt::Key_Down);
+    eventos::tecla(lista, Qt::Key_Down);
+    eventos::enter(lista);
+    escribir("txtCantidadRz", "3");
+    pulsar("cmdAceptarRz");
+
+    EXPECT_THAT(columnaGrilla("msgReceta", 0), ElementsAre("10010108", "10010109", "10010108"));
+    EXPECT_THAT(columnaGrilla("msgReceta", 1), ElementsAre("PAPAS", "PAPAS FRANCESAS", "PAPAS"));
+    EXPECT_EQ(control<QLabel>("lblTotalReceta")->text(), QStringLiteral("1.650,00"));
+    EXPECT_TRUE(dialogos->shown().isEmpty());
+}
+
+// A supply typed but never chosen is not lost: the panel refuses it by name, the save refuses
+// while it waits, and nothing reaches the database until the operator settles it.
+TEST_F(dlgProductoTest, UnaLineaDeRecetaSinInsumoElegidoNoSePierdeEnSilencio)
+{
+    item("10010108", "PAPAS", 250);
+    item("10010109", "PAPAS FRANCESAS", 400);
+    abrir();
+    escribir("txtNombre", "Picada");
+    marcar("chkPreparo");
+    pulsar("cmdAddRz");
+    buscar("txtInusmoRz", "PAPA");
+    escribir("txtCantidadRz", "2");
+    dialogos->expectMessage(Kind::Plain);
+
+    pulsar("cmdAceptarRz");
+
+    EXPECT_THAT(dialogos->texts(),
+                ElementsAre(QStringLiteral(
+                    "No hay un insumo elegido para \"PAPA\": escójalo de la lista")));
+    EXPECT_TRUE(control<QWidget>("cpxRz")->isVisible());
+    EXPECT_EQ(control<QTableWidget>("msgReceta")->rowCount(), 0);
+
+    dialogos->expectMessage(Kind::Error);
+    pulsar("cmdGrabar");
+
+    EXPECT_EQ(dialogos->shown().last().text,
+              QStringLiteral("La línea de receta \"PAPA\" no se ha agregado: escoja su insumo y "
+                             "pulse Aceptar, o cierre el panel"));
+    EXPECT_NE(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(contar("SELECT COUNT(*) AS n FROM INSUMOS WHERE Nombre = 'PICADA'"), 0);
+
+    // A name that names no supply is refused the same way.
+    buscar("txtInusmoRz", "PAPAS CRIOLLAS");
+    dialogos->expectMessage(Kind::Plain);
+    pulsar("cmdAceptarRz");
+    EXPECT_EQ(dialogos->shown().last().text,
+              QStringLiteral("No hay un insumo elegido para \"PAPAS CRIOLLAS\": escójalo de la "
+                             "lista"));
+
+    buscar("txtInusmoRz", "PAPAS");
+    pulsar("cmdAceptarRz");
+    dialogos->expectMessage(Kind::Information);
+    pulsar("cmdGrabar");
+
+    EXPECT_EQ(dialogos->shown().last().text, QStringLiteral("Registro Correcto"));
+    EXPECT_THAT(columna("SELECT IdInsumo || ':' || CAST(Cantidad AS INT) AS l FROM RZS WHERE "
+                        "IdProducto = (SELECT Codigo FROM INSUMOS WHERE Nombre = 'PICADA')",
+                        "l"),
+                ElementsAre("10010108:2"));
 }
 
 TEST_F(dlgProductoTest, GruposABAGuardanBComoPrimerGrupoYAComoSegundo)

@@ -2,6 +2,9 @@
 
 #include "PruebaBodega.h"
 
+#include "controls/EventosGrilla.h"
+#include "support/ui/CapturaPantalla.h"
+
 #include "controls/FlexGridReport.h"
 #include "controls/TextSearch.h"
 
@@ -10,6 +13,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
 
 #include <gmock/gmock.h>
 
@@ -19,7 +23,7 @@ using ::testing::ElementsAre;
 namespace {
 
 // QUESO (Kilo, minimum 2, maximum 20) never counted: an entry of 10 at unit cost 15 and an exit
-// of 4 at unit cost 15 in the history of the month.
+// of 4 at unit cost 15 in the history of the month. QUESO CAMPESINO (Libra) has no movement.
 class DialogKardexTest : public PruebaBodega {
 protected:
     void SetUp() override
@@ -27,7 +31,8 @@ protected:
         PruebaBodega::SetUp();
         cfg().cfgFacturacionDecimales = false;
         ConexionBD().comando("INSERT INTO INSUMOS (Codigo, Nombre, Medida, Stock, StockMx) VALUES "
-                             "('20010001', 'QUESO', 'Kilo', 2, 20)");
+                             "('20010001', 'QUESO', 'Kilo', 2, 20), "
+                             "('20010002', 'QUESO CAMPESINO', 'Libra', 0, 0)");
         ConexionBD().comando(
             "INSERT INTO movinv (Codigo, Nombre, Concepto, Fecha, Cantidad, Costo, Detalle) VALUES "
             "('20010001', 'QUESO', 'Compra', '2024-03-01', 10, 15, 'Compra'), "
@@ -74,6 +79,39 @@ TEST_F(DialogKardexTest, ElegirUnInsumoMuestraSusDatosYSuKardexSinValores)
     EXPECT_EQ(grilla->TextMatrix(2, "Saldo Valor"), "90");
     EXPECT_EQ(grilla->ColWidth(QStringLiteral("Entrada Valor")), 0) << "\"Ver Costos\" clear";
     EXPECT_GT(grilla->ColWidth(QStringLiteral("Saldo Valor")), 0);
+}
+
+// The box finds a supply by its name or by its code, typed and confirmed with Enter; among
+// several listed, the one whose name or code is exactly the text.
+TEST_F(DialogKardexTest, UnInsumoTecleadoSeEncuentraPorSuNombreOPorSuCodigo)
+{
+    struct Caso {
+        const char *tecleado;
+        const char *nombre;
+        const char *medida;
+        int filas;
+    };
+    const Caso casos[] = {{"QUESO", "QUESO", "Kilo", 3},
+                          {"CAMPES", "QUESO CAMPESINO", "Libra", 1},
+                          {"queso campesino", "QUESO CAMPESINO", "Libra", 1},
+                          {"20010001", "QUESO", "Kilo", 3},
+                          {"20010002", "QUESO CAMPESINO", "Libra", 1}};
+    auto *linea =
+        control<TextSearch>(&form, "txtNombreInsumo")->findChild<QLineEdit *>("TextBuscar");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        linea->clear();
+        eventos::teclear(linea, QString::fromUtf8(c.tecleado));
+        eventos::enter(linea);
+
+        EXPECT_EQ(form.insumo().Nombre, QString::fromUtf8(c.nombre));
+        EXPECT_EQ(control<TextSearch>(&form, "txtNombreInsumo")->Text(),
+                  QString::fromUtf8(c.nombre));
+        EXPECT_EQ(etiqueta("lblMedida"), QStringLiteral("Medida: ") + QString::fromUtf8(c.medida));
+        EXPECT_EQ(grilla->rows(), c.filas);
+        captura::pantalla(QStringLiteral("kardex ") + QString::fromUtf8(c.tecleado));
+    }
+    EXPECT_TRUE(dialogos->shown().isEmpty());
 }
 
 TEST_F(DialogKardexTest, VerCostosMuestraLosValoresAlVolverAPedirElKardex)
