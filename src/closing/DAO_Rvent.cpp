@@ -6,6 +6,7 @@
 #include "data/ClaseResumen.h"
 #include "data/Configuracion.h"
 #include "data/CuentasContables.h"
+#include "data/Dinero.h"
 #include "data/FormatoFijo.h"
 #include "data/FormatoReporte.h"
 #include "data/ModuleMsg.h"
@@ -448,9 +449,12 @@ Recordset DAO_Rvent::ResumenVentas(qint16 Mes, qint16 ano)
         const double total = rs.numero(QStringLiteral("T"));
         const double iva =
             impuesto.value(rs.texto(QStringLiteral("NombreProducto")).toCaseFolded(), 0.0);
+        // Amounts leave as numbers, the sale less its tax in the money type: the screen writes
+        // them as money and adds them up.
         filas.append({rs.Fields(QStringLiteral("NombreProducto")), rs.numero(QStringLiteral("CN")),
-                      FormatoReporte::moneda(rs.numero(QStringLiteral("V"))),
-                      FormatoReporte::moneda(iva), FormatoReporte::moneda(total - iva)});
+                      Dinero::desde(rs.numero(QStringLiteral("V"))).aDouble(),
+                      Dinero::desde(iva).aDouble(),
+                      (Dinero::desde(total) - Dinero::desde(iva)).aDouble()});
     }
     return Recordset::fromRows({QStringLiteral("NOMBREPRODUCTO"), QStringLiteral("CN"),
                                 QStringLiteral("VAL"), QStringLiteral("IMPUESTO"),

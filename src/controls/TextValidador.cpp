@@ -138,8 +138,13 @@ bool TextValidador::EsParNumerico() const
 
 int TextValidador::FiltrarNumero(int tecla) const
 {
-    if (tecla == '.') {
+    // In an amount box the point is the thousands' mark, as the house writes money, and the box
+    // groups the thousands itself; in a plain number it is the decimal comma.
+    if (tecla == '.' && !agrupaMiles()) {
         tecla = ',';
+    }
+    if (tecla == '.') {
+        return tecla;
     }
     if (tecla == 13 || tecla == 8 || tecla == '%' || tecla == ',' || esDigito(tecla)) {
         return tecla;
@@ -255,6 +260,31 @@ QString TextValidador::motivoRechazo(const QString &texto) const
     return {};
 }
 
+QString TextValidador::motivoAgrupacion(const QString &texto) const
+{
+    if (!agrupaMiles()) {
+        return {};
+    }
+    const QLocale &loc = TextoNumerico::regional();
+    QString entero = texto.trimmed();
+    entero.remove(loc.currencySymbol()).remove(u' ');
+    entero =
+        entero.left(entero.indexOf(loc.decimalPoint()) < 0 ? entero.size()
+                                                           : entero.indexOf(loc.decimalPoint()));
+    const QStringList grupos = entero.split(loc.groupSeparator());
+    bool bien = true;
+    for (qsizetype i = 1; i < grupos.size(); ++i) {
+        bien = bien && grupos.at(i).size() == 3;
+    }
+    bien = bien && (grupos.size() == 1 || (!grupos.at(0).isEmpty() && grupos.at(0).size() <= 3));
+    if (bien) {
+        return {};
+    }
+    return QStringLiteral("El campo \"%1\" agrupa los miles de a tres cifras y lleva los centavos "
+                          "tras la coma: \"%2\" no es un valor")
+        .arg(NombreCampo(), texto.trimmed());
+}
+
 QString TextValidador::soloNumeros() const
 {
     return QStringLiteral("El campo \"%1\" solo admite números").arg(NombreCampo());
@@ -272,7 +302,10 @@ std::optional<double> TextValidador::Leer()
     if (!numero) {
         motivo = soloNumeros() + QStringLiteral(": \"%1\" no es un número").arg(texto);
     } else if (esNumerico()) {
-        motivo = motivoRechazo(texto);
+        motivo = motivoAgrupacion(texto);
+        if (motivo.isEmpty()) {
+            motivo = motivoRechazo(texto);
+        }
     }
     if (motivo.isEmpty()) {
         motivo = RevisionMonto::motivo(NombreCampo(), *numero);
@@ -325,7 +358,10 @@ void TextValidador::pegarFiltrado(const QString &texto)
     // A pasted negative number loses nothing silently either.
     const QString conSigno = limpio.startsWith(u'-') ? u'-' + filtrado : filtrado;
     if (esNumerico()) {
-        const QString motivo = motivoRechazo(conInsercion(conSigno));
+        QString motivo = motivoAgrupacion(filtrado);
+        if (motivo.isEmpty()) {
+            motivo = motivoRechazo(conInsercion(conSigno));
+        }
         if (!motivo.isEmpty()) {
             return rechazar(motivo);
         }
@@ -408,8 +444,7 @@ void TextValidador::alCambiar(const QString &texto)
             // A number beyond whole 64-bit amounts is left as it stands, never wrapped around.
             if (numero && std::abs(*numero) < 1e15) {
                 const QLocale &loc = TextoNumerico::regional();
-                const QString nuevo = m_tipo == 4 ? loc.toCurrencyString(*numero)
-                                      : Decimales() > 0
+                const QString nuevo = Decimales() > 0
                                           ? montoAgrupado(texto)
                                           : loc.toString(TextoNumerico::redondearPar(*numero));
                 if (nuevo != texto) {

@@ -12,7 +12,8 @@ class QLineEdit;
 // A one-line text box with a placeholder caption and a kind (`tipo`) that decides which keys it
 // accepts and how a number is shown while it is typed:
 //   0 free text; 1 whole amount with digit grouping; 2 digits and one dash (checked when the box
-//   is left); 3 number as typed; 4 currency amount; 5 masked ("X") when read from saved
+//   is left); 3 number as typed; 4 currency amount, grouped as kind 1 and with two decimals
+//   ("1.000,50"; a typed point is the thousands' mark); 5 masked ("X") when read from saved
 //   properties. Kinds 1 to 4 filter every key, and pasted or dropped text goes through the same
 //   filter, so a numeric box never holds letters.
 // A numeric box never changes a typed number behind the operator's back: a key or a paste that
@@ -79,6 +80,12 @@ protected:
 private:
     [[nodiscard]] bool filtraTeclas() const;
     [[nodiscard]] bool esNumerico() const { return m_tipo == 1 || m_tipo == 3 || m_tipo == 4; }
+    // A currency box takes a typed point as the thousands' mark; a whole amount (kind 1) keeps
+    // refusing it as a decimal.
+    [[nodiscard]] bool agrupaMiles() const { return m_tipo == 4; }
+    // Why a text set or pasted into an amount box has its thousands' marks out of place ("10.50",
+    // "1.000.50"), empty when they stand every three digits of the whole part.
+    [[nodiscard]] QString motivoAgrupacion(const QString &texto) const;
     // The box's text with the selection replaced by what is typed or pasted.
     [[nodiscard]] QString conInsercion(const QString &insertado) const;
     void rechazar(const QString &motivo);

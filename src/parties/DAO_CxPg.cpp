@@ -197,25 +197,23 @@ Recordset DAO_CxPg::ListaDeudas(bool EsCliente, bool EsProveedor, bool EsEmplead
     if (!rs.ok()) {
         return rs;
     }
-    // The grand total is the sum of the parties' sums, added in the money type so that it is
-    // the figure their rows show.
+    // The balances leave as numbers, each as the money type holds it; the grand total is the
+    // sum of the parties' sums, added in the money type so that it is the figure their rows show.
     Dinero total;
     QList<QVariantList> filas;
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
-        const double saldo = rs.Fields(3).toDouble();
-        total += Dinero::desde(saldo);
+        const Dinero saldo = Dinero::desde(rs.Fields(3).toDouble());
+        total += saldo;
         const QVariant vence = rs.Fields(4);
-        filas.append({rs.Fields(0), rs.Fields(1), rs.Fields(2), moneda(saldo),
-                      vence.isNull() ? QVariant(QString()) : vence, 0, saldo});
+        filas.append({rs.Fields(0), rs.Fields(1), rs.Fields(2), saldo.aDouble(),
+                      vence.isNull() ? QVariant(QString()) : vence, 0});
     }
     const bool hayDeudas = !filas.isEmpty();
     filas.append({0, QStringLiteral("TOTAL"), QStringLiteral("0"),
-                  hayDeudas ? moneda(total.aDouble()) : QString(), QStringLiteral(" "), 1,
-                  hayDeudas ? QVariant(total.aDouble()) : QVariant()});
+                  hayDeudas ? QVariant(total.aDouble()) : QVariant(), QStringLiteral(" "), 1});
     return Recordset::fromRows({QStringLiteral("IDEMPLEADO"), QStringLiteral("NOMBRE"),
                                 QStringLiteral("Documento"), QStringLiteral("TOTAL"),
-                                QStringLiteral("Fecha Pago"), QStringLiteral("i"),
-                                QStringLiteral("Saldo")},
+                                QStringLiteral("Fecha Pago"), QStringLiteral("i")},
                                filas);
 }
 
@@ -635,7 +633,7 @@ QList<FichaCxPg> DAO_CxPg::getDeudasConFechaPago()
             continue;
         }
         const QString vence = rs.texto(QStringLiteral("Fecha Pago"));
-        const Dinero saldo = Dinero::desde(rs.numero(QStringLiteral("Saldo")));
+        const Dinero saldo = Dinero::desde(rs.numero(QStringLiteral("TOTAL")));
         if (!diaIso(vence) || saldo <= Dinero()) {
             continue;
         }

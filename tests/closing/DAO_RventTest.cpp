@@ -868,9 +868,9 @@ TEST_F(ConsultasResumenTest, ElResumenYLasCortesiasDelMes)
                   0);
     }
 
-    EXPECT_THAT(
-        filas(dao.ResumenVentas(3, 2024)),
-        ElementsAre("CAFE|3.75|$7.500,00|$500,00|$7.000,00", "PAN|3|$1.234,50|$0,00|$1.234,50"));
+    EXPECT_THAT(filas(dao.ResumenVentas(3, 2024)),
+                ElementsAre("CAFE|3.75|7500|500|7000", "PAN|3|1234.5|0|1234.5"))
+        << "the amounts leave as numbers: the screen writes them as money";
     const Recordset cortesias = dao.Cortesias("3", "2024");
     EXPECT_THAT(columnas(cortesias), ElementsAre("nombre", "Consumo Empleados",
                                                  "Cortesia - Gerencia", "Inventario Cortesia"));

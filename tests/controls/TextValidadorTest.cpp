@@ -278,7 +278,13 @@ INSTANTIATE_TEST_SUITE_P(
                                "El campo \"Valor Recibido\" admite a lo sumo 2 decimales"},
                       CasoLeer{"Enorme", 3, "1e300", std::nullopt,
                                "El campo \"Valor Recibido\" no admite números mayores que "
-                               "999.999.999.999"}),
+                               "999.999.999.999"},
+                      CasoLeer{"MilConCincuentaCentavos", 4, "1.000,50", 1000.5, ""},
+                      CasoLeer{"MilSinAgruparConUnDecimal", 4, "1000,5", 1000.5, ""},
+                      CasoLeer{"ConSignoPeso", 4, "$ 1.000,50", 1000.5, ""},
+                      CasoLeer{"SoloLetras", 4, "mil", std::nullopt,
+                               "El campo \"Valor Recibido\" solo admite números: \"mil\" no es "
+                               "un número"}),
     [](const auto &i) { return std::string(i.param.nombre); });
 
 TEST(TextValidador, UnMontoEnteroConCentavosAgrupaLosMilesYDejaLosCentavosComoSeTeclean)
@@ -293,6 +299,58 @@ TEST(TextValidador, UnMontoEnteroConCentavosAgrupaLosMilesYDejaLosCentavosComoSe
     v.caja.Text(QString());
     v.teclear(QStringLiteral("15000"));
     EXPECT_EQ(v.caja.Text(), QStringLiteral("15.000"));
+}
+
+// The currency box rewrote every key as a peso amount with two decimals ("$ 1,00" after the
+// first key), and a point typed as the thousands' mark turned into the decimal comma, so
+// "1.000,50" stopped at its third zero.
+TEST(TextValidador, UnMontoEnMonedaSeLeeComoSeTeclea)
+{
+    struct Caso {
+        const char *tecleado;
+        const char *queda;
+        double numero;
+    };
+    const Caso casos[] = {
+        {"1.000,50", "1.000,50", 1000.5},
+        {"1000,5", "1.000,5", 1000.5},
+        {"125000", "125.000", 125000},
+    };
+    for (const Caso &c : casos) {
+        auto dialogos = std::make_shared<ScriptedPresenter>();
+        ModuleMsg::setPresenter(dialogos);
+        Validador v(4);
+
+        v.teclear(QString::fromLatin1(c.tecleado));
+
+        EXPECT_EQ(v.caja.Text(), QString::fromLatin1(c.queda)) << c.tecleado;
+        EXPECT_EQ(v.caja.Leer(), c.numero) << c.tecleado;
+        EXPECT_THAT(dialogos->texts(), ::testing::IsEmpty()) << c.tecleado;
+    }
+}
+
+// A point is the thousands' mark, the comma the decimals': a pasted "10.50" was taken for 1050
+// and "1.000.50" for 100050.
+TEST(TextValidador, UnMontoPegadoConLosMilesMalAgrupadosSeRechaza)
+{
+    for (const char *pegado : {"10.50", "1.000.50", "1.00,5"}) {
+        auto dialogos = std::make_shared<ScriptedPresenter>();
+        ModuleMsg::setPresenter(dialogos);
+        Validador v(4);
+        v.caja.NombreCampo(QStringLiteral("Valor Recibido"));
+        dialogos->expectMessage(MessagePresenter::Kind::Error);
+        QApplication::clipboard()->setText(QString::fromLatin1(pegado));
+
+        QKeyEvent pegar(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        QApplication::sendEvent(v.linea(), &pegar);
+
+        EXPECT_EQ(v.caja.Text(), QString()) << pegado;
+        EXPECT_THAT(dialogos->texts(),
+                    ElementsAre(QStringLiteral("El campo \"Valor Recibido\" agrupa los miles de a "
+                                               "tres cifras y lleva los centavos tras la coma: "
+                                               "\"%1\" no es un valor")
+                                    .arg(QString::fromLatin1(pegado))));
+    }
 }
 
 TEST(TextValidador, ElTextoSeDevuelveSinBlancosYVacioMuestraElTitulo)

@@ -4,7 +4,6 @@
 
 #include "data/Configuracion.h"
 #include "data/FichaTercero.h"
-#include "data/FormatoReporte.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
 #include "data/UsuarioActual.h"
@@ -532,35 +531,30 @@ TEST_F(LibroCxPgTest, LaListaDeDeudasDaElSaldoDeCadaParteYElTotalAlFinal)
     ConexionBD().comando("UPDATE CXPG SET Estado = 'Cancelado' WHERE Valor = -55555");
     movimiento(15, 30000, "2024-05-03", "Consumo Factura N° 5", "5", "ND", "2024-06-01");
     movimiento(15, 0, "2024-05-04", "Consumo Factura N° 6", "6", "ND", "2024-06-20");
+    movimiento(15, 0.25, "2024-05-03", "Consumo Factura N° 7", "7", "ND", "2024-06-01");
 
     const auto lista = [](Recordset rs) {
         QStringList l;
         for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
-            l << QStringLiteral("%1|%2|%3|%4|%5|%6")
+            l << QStringLiteral("%1|%2|%3|%4|%5")
                      .arg(rs.texto("IDEMPLEADO"), rs.texto("NOMBRE"), rs.texto("Documento"),
-                          rs.texto("TOTAL"), rs.texto("Fecha Pago"),
-                          rs.Fields("Saldo").isNull()
-                              ? QString()
-                              : QString::number(rs.numero("Saldo"), 'f', 0));
+                          rs.Fields("TOTAL").isNull() ? QString()
+                                                      : QString::number(rs.numero("TOTAL"), 'f', 2),
+                          rs.texto("Fecha Pago"));
         }
         return l;
     };
-    const QString menos70 = FormatoReporte::moneda(-70000);
-    ASSERT_EQ(menos70, QStringLiteral("$-70.000,00"));
 
+    // The balances leave as numbers, each party's sum and their total in the money type.
     EXPECT_EQ(lista(DAO_CxPg().ListaDeudas(false, false, false, false)),
-              (QStringList{"15|CLIENTE UNO|800555|$30.000,00|2024-06-20|30000",
-                           "7|PROVEEDOR UNO|900123|$-100.000,00||-100000",
-                           "0|TOTAL|0|" + menos70 + "| |-70000"}));
+              (QStringList{"15|CLIENTE UNO|800555|30000.25|2024-06-20",
+                           "7|PROVEEDOR UNO|900123|-100000.00|", "0|TOTAL|0|-69999.75| "}));
     EXPECT_EQ(lista(DAO_CxPg().ListaDeudas(true, true, false, false)),
-              (QStringList{"15|CLIENTE UNO|800555|$30.000,00|2024-06-20|30000",
-                           "0|TOTAL|0|$30.000,00| |30000"}))
+              (QStringList{"15|CLIENTE UNO|800555|30000.25|2024-06-20", "0|TOTAL|0|30000.25| "}))
         << "the first flag that is true decides";
     EXPECT_EQ(lista(DAO_CxPg().ListaDeudas(false, true, false, false)),
-              (QStringList{"7|PROVEEDOR UNO|900123|$-100.000,00||-100000",
-                           "0|TOTAL|0|$-100.000,00| |-100000"}));
-    EXPECT_EQ(lista(DAO_CxPg().ListaDeudas(false, false, true, false)),
-              QStringList{"0|TOTAL|0|| |"})
+              (QStringList{"7|PROVEEDOR UNO|900123|-100000.00|", "0|TOTAL|0|-100000.00| "}));
+    EXPECT_EQ(lista(DAO_CxPg().ListaDeudas(false, false, true, false)), QStringList{"0|TOTAL|0|| "})
         << "nobody owes: the total row alone, with an empty sum";
 }
 

@@ -12,6 +12,7 @@
 #include "data/Configuracion.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
+#include "data/Utilidades.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -107,10 +108,10 @@ void frmCCxPg::CargarLista(bool edades)
     Recordset rs =
         DAO_CxPg().ListaDeudas(Opt3[Clientes]->isChecked(), Opt3[Proveedores]->isChecked(),
                                Opt3[Empleados]->isChecked(), Opt3[Otros]->isChecked());
-    // The balance as a number travels after the columns shown: it decides the colour.
+    // The balances come as numbers: they decide the colour, and the grid writes them as money.
     QList<std::optional<double>> saldos;
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
-        const QVariant saldo = rs.Fields(QStringLiteral("Saldo"));
+        const QVariant saldo = rs.Fields(QStringLiteral("TOTAL"));
         saldos << (saldo.isNull() ? std::nullopt : std::optional<double>(saldo.toDouble()));
     }
     rs.MoveFirst();
@@ -125,6 +126,7 @@ void frmCCxPg::CargarLista(bool edades)
     }
     for (int f = 1; f < g->rows() && f - 1 < saldos.size(); ++f) {
         if (const auto saldo = saldos.at(f - 1)) {
+            g->TextMatrix(f, 3, Utilidades::FormatoMoneda(*saldo));
             g->PintarFila(f, *saldo >= 0 ? kVerde : kRojo);
         }
     }

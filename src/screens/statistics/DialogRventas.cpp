@@ -15,10 +15,9 @@
 #include "excel/modExcel.h"
 
 #include "data/Configuracion.h"
-#include "data/FormatoReporte.h"
+#include "data/Dinero.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
-#include "data/TextoNumerico.h"
 #include "data/Utilidades.h"
 
 #include <QComboBox>
@@ -133,10 +132,30 @@ void DialogRventas::CargarResumenMes()
                                 rs.errorText());
         return;
     }
+    // The amounts come as numbers: the grid writes them as money, the totals add the numbers.
+    const QList<int> columnasMoneda = {2, 3, 4};
+    QList<QList<double>> montos;
+    QList<Dinero> sumas(columnasMoneda.size());
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        QList<double> fila;
+        for (int i = 0; i < columnasMoneda.size(); ++i) {
+            const double valor = rs.numero(rs.FieldName(columnasMoneda.at(i)));
+            fila << valor;
+            sumas[i] += Dinero::desde(valor);
+        }
+        montos << fila;
+    }
+    rs.MoveFirst();
     TablaVentas->clear();
     TablaVentas->setRowCount(0);
     TablaVentas->setColumnCount(rs.FieldCount());
     modTabla::LlenarGrilla(rs, TablaVentas);
+    for (int f = 0; f < montos.size() && f < TablaVentas->rowCount(); ++f) {
+        for (int i = 0; i < columnasMoneda.size(); ++i) {
+            modTabla::PonerTexto(TablaVentas, f + 1, columnasMoneda.at(i),
+                                 Utilidades::FormatoMoneda(montos.at(f).at(i)));
+        }
+    }
     const QStringList titulos = {QStringLiteral("Nombre Producto"), QStringLiteral("Cantidad"),
                                  QStringLiteral("Valor"), QStringLiteral("Impuesto"), kSinIva};
     TablaVentas->setHorizontalHeaderLabels(titulos);
@@ -148,16 +167,12 @@ void DialogRventas::CargarResumenMes()
         TablaTotales->setColumnWidth(c, modTabla::aPixeles(kAnchos.at(c)));
     }
     TablaTotales->setItem(0, 0, new QTableWidgetItem(QStringLiteral("TOTALES")));
-    for (QString titulo : {QStringLiteral("Valor"), QStringLiteral("Impuesto"), kSinIva}) {
-        const int c = modTabla::ColumnaPorNombre(titulo, TablaVentas);
-        if (c < 0) {
-            continue;
+    for (int i = 0; i < columnasMoneda.size(); ++i) {
+        if (columnasMoneda.at(i) < TablaTotales->columnCount()) {
+            TablaTotales->setItem(
+                0, columnasMoneda.at(i),
+                new QTableWidgetItem(Utilidades::FormatoMoneda(sumas.at(i).aDouble())));
         }
-        double suma = 0;
-        for (int f = 1; f < modTabla::Filas(TablaVentas); ++f) {
-            suma += TextoNumerico::aNumero(modTabla::Texto(TablaVentas, f, c)).value_or(0.0);
-        }
-        TablaTotales->setItem(0, c, new QTableWidgetItem(FormatoReporte::moneda(suma)));
     }
 }
 

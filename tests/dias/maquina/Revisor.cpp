@@ -811,9 +811,9 @@ void Revisor::saldosTerceros()
     }
     for (; lista.ok() && !lista.eof(); lista.MoveNext()) {
         const qint64 id = lista.entero(QStringLiteral("IDEMPLEADO"));
-        const double saldo = lista.numero(QStringLiteral("Saldo"));
+        const double saldo = lista.numero(QStringLiteral("TOTAL"));
         const double esperado = id == 0 ? total : porFilas.value(id, 0);
-        if (!(id == 0 && lista.Fields(QStringLiteral("Saldo")).isNull() && esperado == 0) &&
+        if (!(id == 0 && lista.Fields(QStringLiteral("TOTAL")).isNull() && esperado == 0) &&
             !mismoDinero(saldo, esperado)) {
             faltas << QStringLiteral("la lista de deudas muestra %1 para %2, las filas suman %3")
                           .arg(n2(saldo),

@@ -6,6 +6,7 @@
 #include "data/Configuracion.h"
 #include "payment/ImpresionCaja.h"
 
+#include "support/ui/CapturaPantalla.h"
 #include "support/TextoLegible.h"
 #include "support/ui/TocarPantalla.h"
 
@@ -116,6 +117,7 @@ TEST_F(DialogVentasTest, LosProductosConElTotalDeVentasEImprimir)
 
     EXPECT_EQ(vistas(grilla("msgProductos")),
               (QStringList{"2|TINTO|6.500,50", "|Total Ventas|6.500,50"}));
+    captura::pantalla(QStringLiteral("ventas-dia-centavos"));
     tocar::en(dialogo->findChild<BtnGeneral *>("ButtonImprimir")->findChild<QPushButton *>(),
               {5, 5});
     EXPECT_EQ(impresion->pedidos, QStringList{"VentaDiaria('', '')"});

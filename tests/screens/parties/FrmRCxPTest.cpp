@@ -6,6 +6,7 @@
 #include "controls/TextSearch.h"
 #include "controls/TextValidador.h"
 
+#include "support/ui/CapturaPantalla.h"
 #include "support/ui/TocarPantalla.h"
 
 #include <QLineEdit>
@@ -316,6 +317,7 @@ TEST_P(EstadoCuentaTest, ElSaldoDaLaEtiquetaYElColor)
         EXPECT_EQ(l.at(i + 1).section(u'|', 4), caso.valores.at(i)) << "row " << i + 1;
     }
     EXPECT_EQ(fondo(estado()), caso.fondo.isValid() ? caso.fondo : cara);
+    captura::pantalla(QStringLiteral("registro-cuenta-") + QString::fromUtf8(caso.nombre));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,6 +9,7 @@
 #include "data/Configuracion.h"
 #include "data/clsConnAdmin.h"
 
+#include "support/ui/CapturaPantalla.h"
 #include "support/PruebaConBase.h"
 #include "support/ui/TocarPantalla.h"
 
@@ -101,14 +102,29 @@ TEST_F(frmCCxPgTest, AlAbrirListaCadaSaldoConSuColorYElTotalAlFinal)
 
     FlexGridReport *g = control<FlexGridReport>(pantalla, "mfgListaTerceros");
     EXPECT_THAT(filas(g),
-                ElementsAre("IDEMPLEADO|NOMBRE|Documento|TOTAL", "15|CLIENTE UNO|800555|$30.000,00",
-                            "7|PROVEEDOR UNO|900123|$-100.000,00", "0|TOTAL|0|$-70.000,00"));
+                ElementsAre("IDEMPLEADO|NOMBRE|Documento|TOTAL", "15|CLIENTE UNO|800555|30.000",
+                            "7|PROVEEDOR UNO|900123|-100.000", "0|TOTAL|0|-70.000"));
     EXPECT_EQ(color(g, 1), kVerdePuro) << "the customer owes the business";
     EXPECT_EQ(color(g, 2), kRojoPuro) << "the business owes the supplier";
     EXPECT_EQ(color(g, 3), kRojoPuro);
     EXPECT_TRUE(control<QRadioButton>(pantalla, "Opt3_4")->isChecked()) << "Todos";
     EXPECT_FALSE(control<QCheckBox>(pantalla, "chkEdades")->isVisible())
         << "no due dates without \"Fecha Pago Credito Ventas\"";
+}
+
+// The balances came as currency text, "$30.000,00", whatever the setting of cents.
+TEST_F(frmCCxPgTest, ConCentavosLosSaldosLlevanDosDecimales)
+{
+    cfg().cfgFacturacionDecimales = true;
+    movimiento(15, 0.5, "2024-05-05");
+
+    frmCCxPg pantalla;
+    pantalla.show();
+
+    EXPECT_THAT(filas(control<FlexGridReport>(pantalla, "mfgListaTerceros")),
+                ElementsAre("IDEMPLEADO|NOMBRE|Documento|TOTAL", "15|CLIENTE UNO|800555|30.000,50",
+                            "7|PROVEEDOR UNO|900123|-100.000,00", "0|TOTAL|0|-69.999,50"));
+    captura::pantalla(QStringLiteral("lista-cuentas-centavos"));
 }
 
 TEST_F(frmCCxPgTest, UnaClaseElegidaSeLeeSoloAlRecargarLaLista)
@@ -136,8 +152,8 @@ TEST_F(frmCCxPgTest, UnaClaseElegidaSeLeeSoloAlRecargarLaLista)
     EXPECT_EQ(registros, 1);
     EXPECT_EQ(pantalla.findChild<FrmCProvee *>()->windowTitle(), "Poveedores");
     EXPECT_THAT(filas(g),
-                ElementsAre("IDEMPLEADO|NOMBRE|Documento|TOTAL", "16|CLIENTE DOS|800666|$12.500,00",
-                            "15|CLIENTE UNO|800555|$30.000,00", "0|TOTAL|0|$42.500,00"));
+                ElementsAre("IDEMPLEADO|NOMBRE|Documento|TOTAL", "16|CLIENTE DOS|800666|12.500",
+                            "15|CLIENTE UNO|800555|30.000", "0|TOTAL|0|42.500"));
     EXPECT_EQ(color(g, 3), kVerdePuro);
 }
 

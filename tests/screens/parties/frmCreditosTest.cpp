@@ -234,6 +234,7 @@ TEST_F(frmCreditosTest, OtroDiaDelHistoricoYLaCortesiaDeSusFilas)
     EXPECT_THAT(detalle(), ElementsAre("Mesa:|8|", "Hora:||", "||", "Nombre|Cantidad|Valor",
                                        "Postre|1|9.000,00", "Vino|1|40.000,00", "||",
                                        "Total Cuenta||49.000,00"));
+    captura::pantalla(QStringLiteral("creditos-centavos"));
 }
 
 TEST_F(frmCreditosTest, EnEfectivoConRecibosSeLegalizaYSeImprime)

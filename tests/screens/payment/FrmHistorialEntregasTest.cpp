@@ -6,6 +6,8 @@
 
 #include "payment/PruebaPago.h"
 
+#include "support/ui/CapturaPantalla.h"
+
 #include <QDateEdit>
 #include <QTableView>
 
@@ -77,6 +79,7 @@ TEST_F(FrmHistorialEntregasTest, LaDiferenciaSePintaPorSuSigno)
                             "Diferencia|1.000,00|14:05:09|ANA CAJERA|LUIS CAJERO|#00ff00",
                             "Diferencia|0,00|14:05:09|ANA CAJERA|LUIS CAJERO|#ff00ff",
                             "Observaciones|0,00|14:05:09|ANA CAJERA|LUIS CAJERO|#ffffff"));
+    captura::pantalla(QStringLiteral("historial-entregas-centavos"));
 }
 
 TEST_F(FrmHistorialEntregasTest, OtraFechaSeListaAlConsultarYTitulaLaExportacion)

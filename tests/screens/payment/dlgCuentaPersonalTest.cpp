@@ -7,6 +7,7 @@
 #include "data/clsConnAdmin.h"
 #include "data/clsUsuario.h"
 
+#include "support/ui/CapturaPantalla.h"
 #include "support/PruebaConBase.h"
 
 #include <QTableView>
@@ -78,6 +79,8 @@ TEST_P(SaldoPersonalTest, ElSaldoDiceQuienDebe)
         valores << g->TextMatrix(f, 4);
     }
     EXPECT_EQ(valores, c.valores);
+    dialogo.show();
+    captura::pantalla(QStringLiteral("cuenta-personal-") + QString::fromUtf8(c.nombre));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,6 +5,7 @@
 #include "controls/BtnGeneral.h"
 #include "controls/modTabla.h"
 
+#include "support/ui/CapturaPantalla.h"
 #include "support/LectorXlsx.h"
 
 #include <QComboBox>
@@ -71,9 +72,29 @@ TEST_F(DialogRventasTest, ElImpuestoSaleDeLasLineasYElValorSinIvaLoDescuenta)
     EXPECT_EQ(control<QComboBox>("ComboMes")->currentText(), "Marzo");
     EXPECT_THAT(filas(control<QTableWidget>("TablaVentas")),
                 ElementsAre("Nombre Producto|Cantidad|Valor|Impuesto|Valor sin\n   Iva",
-                            "CAFE|3|$7.500,00|$0,00|$7.500,00",
-                            "PAN|2|$1.190,00|$190,00|$1.000,00"));
-    EXPECT_THAT(totales(), ElementsAre("TOTALES", "", "$8.690,00", "$190,00", "$8.500,00"));
+                            "CAFE|3|7.500|0|7.500", "PAN|2|1.190|190|1.000"));
+    EXPECT_THAT(totales(), ElementsAre("TOTALES", "", "8.690", "190", "8.500"));
+}
+
+// The amounts came as currency text, "$7.500,00", whatever the setting of cents.
+TEST_F(DialogRventasTest, ConCentavosLosValoresYLosTotalesLlevanDosDecimales)
+{
+    cfg().cfgFacturacionDecimales = true;
+    resumen({.concepto = "Ventas",
+             .nombre = "TE",
+             .cantidad = 1,
+             .valor = 1250.5,
+             .subtotal = 1250.5,
+             .fecha = "2024-03-09"});
+
+    abrir();
+
+    EXPECT_THAT(filas(control<QTableWidget>("TablaVentas")),
+                ElementsAre("Nombre Producto|Cantidad|Valor|Impuesto|Valor sin\n   Iva",
+                            "CAFE|3|7.500,00|0,00|7.500,00", "PAN|2|1.190,00|190,00|1.000,00",
+                            "TE|1|1.250,50|0,00|1.250,50"));
+    EXPECT_THAT(totales(), ElementsAre("TOTALES", "", "9.940,50", "190,00", "9.750,50"));
+    captura::pantalla(QStringLiteral("resumen-ventas-centavos"));
 }
 
 TEST_F(DialogRventasTest, UnMesSinVentasDejaElEncabezadoYTotalesEnCero)
@@ -84,7 +105,7 @@ TEST_F(DialogRventasTest, UnMesSinVentasDejaElEncabezadoYTotalesEnCero)
     emit control<BtnGeneral>("CommandButton1")->Click();
 
     EXPECT_EQ(modTabla::Filas(control<QTableWidget>("TablaVentas")), 1);
-    EXPECT_THAT(totales(), ElementsAre("TOTALES", "", "$0,00", "$0,00", "$0,00"));
+    EXPECT_THAT(totales(), ElementsAre("TOTALES", "", "0", "0", "0"));
 }
 
 TEST_F(DialogRventasTest, ExportarEscribeElLibroDelMesYLoAbre)
