@@ -3,6 +3,7 @@
 #include "Configuracion.h"
 #include "ContadorDocumento.h"
 #include "DAO_Comunicaciones.h"
+#include "DAO_XX0100.h"
 #include "DiarioAcompanamientos.h"
 #include "DiarioComandas.h"
 #include "FormatoFijo.h"
@@ -89,9 +90,7 @@ bool DAO_Correcciones::FacturaReversada(qint32 IdFactura)
 bool DAO_Correcciones::registrar_conversion(const QString &Unidad, double Cantidad,
                                             const QString &Medida)
 {
-    return ConexionBD().comando(QStringLiteral("INSERT INTO conversion (Codigo, Unidad, Cantidad, "
-                                               "Medida) VALUES (0, ?, ?, ?)"),
-                                {Unidad, Cantidad, Medida}) >= 0;
+    return DAO_XX0100().registrar_conversion(Unidad, Cantidad, Medida);
 }
 
 Recordset DAO_Correcciones::ListaCorrecionesDia(const QDate &fechaInicial, const QDate &fechaFinal,
