@@ -9,7 +9,7 @@
 #include "screens/staff/Almanaque.h"
 
 #include "data/Configuracion.h"
-#include "data/FichaTercero.h"
+#include "domain/FichaTercero.h"
 #include "data/UsuarioActual.h"
 #include "data/clsConnAdmin.h"
 #include "data/clsUsuario.h"

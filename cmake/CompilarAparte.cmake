@@ -11,6 +11,9 @@ set(ZAFIRO_COMPILAR_APARTE
   src/config/OpcionesAdicionales.cpp      # soloDigitos
   src/controls/ModuleComponentes.cpp      # techo
   src/controls/clasBackGround.cpp         # tamanoLogico
+  src/domain/EscrituraComanCyG.cpp        # kTabla
+  src/domain/LibroCxPg.cpp                # kTabla
+  src/domain/ResumenDiario.cpp            # kTabla, kClave
   src/orders/CuentasAbiertas.cpp          # numero, minutoDelDia
   # Screens
   src/screens/catalogue/dlgListaPrecio.cpp     # kAlto

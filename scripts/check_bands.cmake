@@ -157,7 +157,9 @@ endforeach()
 # reach a document nor write a row; and no file of printing takes part in a cycle of includes
 # (a file and its own header count as one).
 set(motor_impresion RolloImpresion DocumentoRollo)
-set(prohibidos_motor "^(orders|closing|stock|parties|orderoptions|payment)/|^data/(Transaccion|DAO_)")
+# The domain folder holds the journals' writers, so the engine reaches none of it.
+set(prohibidos_motor "^(domain|orders|closing|stock|parties|orderoptions|payment)/")
+string(APPEND prohibidos_motor "|^data/(Transaccion|DAO_)")
 set(carpeta_impresion "${SOURCE_DIR}/src/printing")
 file(GLOB archivos_impresion RELATIVE "${carpeta_impresion}" "${carpeta_impresion}/*.h"
      "${carpeta_impresion}/*.cpp")

@@ -1,5 +1,5 @@
 # Checks that the closing-balance rows and the day's result line of the accounting journal (Konta)
-# are known by their kind (Konta.Clase, named in src/data/LibroKonta.h), never by their concept:
+# are known by their kind (Konta.Clase, named in src/domain/LibroKonta.h), never by their concept:
 # a concept is text the journal prints, and an ordinary line may read the same. No source
 # compares a concept with "Saldo al cierre ***" or "UTILIDAD DEL EJERCICIO" (=, <>, !=, ==, LIKE,
 # IN), and no source but their one writer, src/closing/CierreContable.*, writes those texts at

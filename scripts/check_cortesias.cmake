@@ -1,5 +1,5 @@
 # Checks that a courtesy's sales summary row is known by its kind (RVENT.Clase), asked through
-# src/data/ClaseResumen.h, and never by its concept: the concept carries the name the owner gave
+# src/domain/ClaseResumen.h, and never by its concept: the concept carries the name the owner gave
 # the courtesy ("Cortesia - " and that name) for the reports to print. No source outside that
 # home writes the summary prefix "Cortesia - ", matches a concept with LIKE 'Cortesia%' (in any
 # letter case; a settings name "Cortesia%1" is no match), or looks for "Cortesia" at the start of
@@ -24,7 +24,7 @@ set(patrones
 include("${CMAKE_CURRENT_LIST_DIR}/lineas_vetadas.cmake")
 lineas_vetadas(faltas SOURCE_DIR "${SOURCE_DIR}"
   TEXTO "${palabra}"
-  HOGAR "^src/data/ClaseResumen\\." PATRONES ${patrones})
+  HOGAR "^src/domain/ClaseResumen\\." PATRONES ${patrones})
 
 # A courtesy charged to its holder is a ledger row whose concept begins "Cortesia Factura", with
 # a sale on credit the rows the lists of sales on credit read: DAO_CxPg says which, no other

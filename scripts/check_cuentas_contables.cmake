@@ -1,5 +1,5 @@
 # Checks that every account of the chart the program posts to or stores is named in one place:
-# no source outside src/data/CuentasContables.* (and the migrations, which load the chart) writes
+# no source outside src/domain/CuentasContables.* (and the migrations, which load the chart) writes
 # an account's number, neither as a text ("143010001", '110505001', a sub-account "519505", the
 # prefix "24080100") nor as a number of nine digits (511095001); it takes it from
 # CuentasContables. Only the classes that books carry (1 to 7) are looked for. Nor does any
@@ -23,7 +23,7 @@ set(patrones
 
 include("${CMAKE_CURRENT_LIST_DIR}/lineas_vetadas.cmake")
 lineas_vetadas(faltas SOURCE_DIR "${SOURCE_DIR}" TEXTO "[1-7][0-9][0-9][0-9][0-9][0-9]"
-               HOGAR "^src/data/CuentasContables\\." PATRONES ${patrones})
+               HOGAR "^src/domain/CuentasContables\\." PATRONES ${patrones})
 
 if(faltas)
   message(FATAL_ERROR "check_cuentas_contables: an account of the chart is written outside "

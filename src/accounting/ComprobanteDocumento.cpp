@@ -2,11 +2,11 @@
 
 #include "EstadosMensuales.h"
 
-#include "data/CuentasContables.h"
+#include "domain/CuentasContables.h"
 #include "closing/Dao_ConGen.h"
 #include "orders/ReglasCuenta.h"
-#include "data/CuentaFactura.h"
-#include "data/FichaTercero.h"
+#include "domain/CuentaFactura.h"
+#include "domain/FichaTercero.h"
 #include "data/FormatoReporte.h"
 #include "data/MediosPago.h"
 #include "data/TextoNumerico.h"

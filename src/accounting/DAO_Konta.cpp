@@ -1,8 +1,8 @@
 #include "DAO_Konta.h"
 
-#include "data/CuentasContables.h"
+#include "domain/CuentasContables.h"
 #include "data/FormatoReporte.h"
-#include "data/LibroKonta.h"
+#include "domain/LibroKonta.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 #include "data/Utilidades.h"

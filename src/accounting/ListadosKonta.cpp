@@ -5,7 +5,7 @@
 
 #include "data/Dinero.h"
 #include "data/FormatoReporte.h"
-#include "data/LibroKonta.h"
+#include "domain/LibroKonta.h"
 #include "data/Recordset.h"
 #include "data/Utilidades.h"
 

@@ -1,6 +1,6 @@
 #include "DAO_Conversion.h"
 
-#include "data/DAO_Correcciones.h"
+#include "domain/DAO_Correcciones.h"
 #include "data/DAO_XX0100.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"

@@ -10,7 +10,7 @@
 
 #include "data/Configuracion.h"
 #include "data/EscrituraProductos.h"
-#include "data/DAO_Correcciones.h"
+#include "domain/DAO_Correcciones.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/RstADO.h"

@@ -3,7 +3,7 @@
 #include "FichaProducto.h"
 
 // The recipe explosion answers in stock item records, as the supply catalogue's readers do.
-#include "data/FichaInsumo.h"
+#include "domain/FichaInsumo.h"
 
 #include <QList>
 #include <QPair>

@@ -2,7 +2,7 @@
 
 #include "FichaItem.h"
 
-#include "data/LineaReceta.h"
+#include "domain/LineaReceta.h"
 
 #include <QList>
 #include <QString>

@@ -7,9 +7,9 @@
 
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
-#include "data/DiarioComandas.h"
+#include "domain/DiarioComandas.h"
 #include "data/Recordset.h"
-#include "data/ResumenDiario.h"
+#include "domain/ResumenDiario.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 

@@ -1,8 +1,8 @@
 #include "CierreContable.h"
 
 #include "data/Avance.h"
-#include "data/CuentasContables.h"
-#include "data/LibroKonta.h"
+#include "domain/CuentasContables.h"
+#include "domain/LibroKonta.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"

@@ -21,10 +21,10 @@
 #include "stock/ValorExistencias.h"
 
 #include "data/Configuracion.h"
-#include "data/DiarioComandas.h"
+#include "domain/DiarioComandas.h"
 #include "data/Estacion.h"
 #include "data/FechaControl.h"
-#include "data/FichaInsumo.h"
+#include "domain/FichaInsumo.h"
 #include "data/PuntosPausa.h"
 #include "data/Transaccion.h"
 #include "data/UsuarioActual.h"

@@ -7,7 +7,7 @@
 #include "staff/DAO_Program.h"
 
 #include "data/Configuracion.h"
-#include "data/CuentasContables.h"
+#include "domain/CuentasContables.h"
 #include "data/MediosPago.h"
 #include "data/Recordset.h"
 #include "data/UsuarioActual.h"

@@ -5,8 +5,8 @@
 #include "parties/DAO_CxPg.h"
 
 #include "data/Configuracion.h"
-#include "data/CuentasContables.h"
-#include "data/LibroKonta.h"
+#include "domain/CuentasContables.h"
+#include "domain/LibroKonta.h"
 #include "data/MediosPago.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"

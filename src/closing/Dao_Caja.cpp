@@ -6,10 +6,10 @@
 #include "stock/DAO_MovInv.h"
 #include "stock/LibroMovInv.h"
 
-#include "data/ClaseResumen.h"
+#include "domain/ClaseResumen.h"
 #include "data/Configuracion.h"
-#include "data/DAO_Correcciones.h"
-#include "data/FichaInsumo.h"
+#include "domain/DAO_Correcciones.h"
+#include "domain/FichaInsumo.h"
 #include "data/MediosPago.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"

@@ -7,8 +7,8 @@
 
 #include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
-#include "data/CostoCompra.h"
-#include "data/DAO_Correcciones.h"
+#include "domain/CostoCompra.h"
+#include "domain/DAO_Correcciones.h"
 #include "data/FiltroHoraJornada.h"
 #include "data/FormatoFijo.h"
 #include "data/FormatoReporte.h"

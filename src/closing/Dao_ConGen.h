@@ -2,10 +2,10 @@
 
 #include "DocumentoCompra.h"
 
-#include "data/CuentaFactura.h"
-#include "data/FichaTercero.h"
-#include "data/ImpuestoCuenta.h"
-#include "data/LineaComanda.h"
+#include "domain/CuentaFactura.h"
+#include "domain/FichaTercero.h"
+#include "domain/ImpuestoCuenta.h"
+#include "domain/LineaComanda.h"
 #include "data/PagoCuenta.h"
 #include "orders/TotalesEspecie.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/FichaTercero.h"
-#include "data/ImpuestoCuenta.h"
+#include "domain/FichaTercero.h"
+#include "domain/ImpuestoCuenta.h"
 #include "data/PagoCuenta.h"
 #include "orders/LineaCompraGasto.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/ImpuestoCuenta.h"
-#include "data/LineaComanda.h"
+#include "domain/ImpuestoCuenta.h"
+#include "domain/LineaComanda.h"
 #include "data/PagoCuenta.h"
 
 #include <QList>

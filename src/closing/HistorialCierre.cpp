@@ -4,11 +4,11 @@
 #include "EscrituraConGen.h"
 #include "SentenciasCierre.h"
 
-#include "data/ClaseResumen.h"
+#include "domain/ClaseResumen.h"
 #include "data/Configuracion.h"
 #include "data/MediosPago.h"
 #include "data/Recordset.h"
-#include "data/ResumenDiario.h"
+#include "domain/ResumenDiario.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/RegistroResumen.h"
+#include "domain/RegistroResumen.h"
 
 #include <QDate>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "InformeCierre.h"
 
-#include "data/ClaseResumen.h"
+#include "domain/ClaseResumen.h"
 #include "data/Configuracion.h"
 #include "data/MediosPago.h"
 

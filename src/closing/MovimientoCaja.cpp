@@ -5,8 +5,8 @@
 #include "orders/DAO_Comandas.h"
 
 #include "data/Configuracion.h"
-#include "data/CuentasContables.h"
-#include "data/DAO_Correcciones.h"
+#include "domain/CuentasContables.h"
+#include "domain/DAO_Correcciones.h"
 #include "data/Dinero.h"
 #include "data/MediosPago.h"
 #include "data/Recordset.h"

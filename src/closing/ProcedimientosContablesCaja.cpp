@@ -2,12 +2,12 @@
 
 #include "SentenciasCierre.h"
 
-#include "data/CuentasContables.h"
-#include "data/DAO_Correcciones.h"
+#include "domain/CuentasContables.h"
+#include "domain/DAO_Correcciones.h"
 #include "data/Dinero.h"
-#include "data/LibroCorrecciones.h"
-#include "data/LibroCxPg.h"
-#include "data/LibroKonta.h"
+#include "domain/LibroCorrecciones.h"
+#include "domain/LibroCxPg.h"
+#include "domain/LibroKonta.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
 #include "data/Utilidades.h"

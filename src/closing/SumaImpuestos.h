@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ImpuestoCuenta.h"
+#include "domain/ImpuestoCuenta.h"
 
 #include <QList>
 #include <QMap>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/LineaComanda.h"
+#include "domain/LineaComanda.h"
 
 #include <QList>
 #include <QString>

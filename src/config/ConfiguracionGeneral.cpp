@@ -7,7 +7,7 @@
 
 #include "data/Configuracion.h"
 #include "data/DAO_XX0100.h"
-#include "data/FichaTercero.h"
+#include "domain/FichaTercero.h"
 #include "data/RegimenTributario.h"
 #include "data/TablaXX0100.h"
 #include "data/Transaccion.h"

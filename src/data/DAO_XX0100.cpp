@@ -2,7 +2,6 @@
 
 #include "Configuracion.h"
 #include "DAO_Comunicaciones.h"
-#include "DAO_Correcciones.h"
 #include "EscrituraProductos.h"
 #include "FechaControl.h"
 #include "FormatoFijo.h"
@@ -318,8 +317,15 @@ bool DAO_XX0100::registrar_unidad(const QString &Nombre, double cantidad, const 
     Transaccion t(db);
     db.comando(QStringLiteral("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR) VALUES (?, ?, 'MiR')"),
                {QStringLiteral("Medida Insumos Recetas"), Nombre.toUpper()});
-    DAO_Correcciones().registrar_conversion(Nombre.toUpper(), cantidad, unidad.toUpper());
+    registrar_conversion(Nombre.toUpper(), cantidad, unidad.toUpper());
     return t.commit();
+}
+
+bool DAO_XX0100::registrar_conversion(const QString &Unidad, double Cantidad, const QString &Medida)
+{
+    return ConexionBD().comando(QStringLiteral("INSERT INTO conversion (Codigo, Unidad, Cantidad, "
+                                               "Medida) VALUES (0, ?, ?, ?)"),
+                                {Unidad, Cantidad, Medida}) >= 0;
 }
 
 QStringList DAO_XX0100::ListaMedidaInsumosReceta(const QString &filtroMedida)

@@ -76,6 +76,9 @@ public:
     QStringList lista_unidades();
     // Adds the unit and its conversion row together.
     bool registrar_unidad(const QString &Nombre, double cantidad, const QString &unidad);
+    // Adds a unit conversion row (Codigo 0): the conversions go with the units of this table, so
+    // the one statement that writes them lives here.
+    bool registrar_conversion(const QString &Unidad, double Cantidad, const QString &Medida);
     QStringList ListaMedidaInsumosReceta(const QString &filtroMedida);
     Recordset TablaMedidas(const QString &tipo, const QString &unidad);
     QString obtener_clave();

@@ -6,8 +6,8 @@
 #include "stock/DAO_MovInv.h"
 
 #include "data/Configuracion.h"
-#include "data/DAO_Correcciones.h"
-#include "data/DiarioAcompanamientos.h"
+#include "domain/DAO_Correcciones.h"
+#include "domain/DiarioAcompanamientos.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
 #include "data/Utilidades.h"

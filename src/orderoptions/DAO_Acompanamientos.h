@@ -3,7 +3,7 @@
 #include "LineaAcompanamiento.h"
 #include "clsAcompanamientos.h"
 
-#include "data/LineaComanda.h"
+#include "domain/LineaComanda.h"
 #include "data/clsConnAdmin.h"
 
 #include <QList>

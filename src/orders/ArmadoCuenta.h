@@ -2,8 +2,8 @@
 
 #include "FilasCuenta.h"
 
-#include "data/CuentaFactura.h"
-#include "data/FichaTercero.h"
+#include "domain/CuentaFactura.h"
+#include "domain/FichaTercero.h"
 
 #include <QList>
 #include <QString>

@@ -4,7 +4,7 @@
 
 #include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
-#include "data/DiarioComandas.h"
+#include "domain/DiarioComandas.h"
 #include "data/FormatoFijo.h"
 #include "data/NewVB.h"
 #include "data/Recordset.h"

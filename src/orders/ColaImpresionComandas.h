@@ -2,7 +2,7 @@
 
 #include "clsComandas.h"
 
-#include "data/LineaComanda.h"
+#include "domain/LineaComanda.h"
 #include "data/clsConnAdmin.h"
 
 #include <QList>

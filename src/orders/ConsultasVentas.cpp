@@ -8,7 +8,7 @@
 
 #include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
-#include "data/DAO_Correcciones.h"
+#include "domain/DAO_Correcciones.h"
 #include "data/FormatoFijo.h"
 #include "data/MediosPago.h"
 #include "data/ModuleMsg.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/CuentaFactura.h"
-#include "data/FichaTercero.h"
-#include "data/ImpuestoCuenta.h"
-#include "data/LineaComanda.h"
-#include "data/RegistroResumen.h"
+#include "domain/CuentaFactura.h"
+#include "domain/FichaTercero.h"
+#include "domain/ImpuestoCuenta.h"
+#include "domain/LineaComanda.h"
+#include "domain/RegistroResumen.h"
 
 #include <QList>
 #include <QString>

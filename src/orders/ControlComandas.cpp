@@ -2,8 +2,8 @@
 
 #include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
-#include "data/DiarioComandas.h"
-#include "data/DAO_Correcciones.h"
+#include "domain/DiarioComandas.h"
+#include "domain/DAO_Correcciones.h"
 #include "data/FechaControl.h"
 #include "data/FormatoFijo.h"
 #include "data/ModuleMsg.h"

@@ -6,7 +6,7 @@
 #include "login/Dao_Pw.h"
 
 #include "data/Configuracion.h"
-#include "data/DAO_Correcciones.h"
+#include "domain/DAO_Correcciones.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"

@@ -3,7 +3,7 @@
 #include "clsComandas.h"
 #include "clsMesa.h"
 
-#include "data/LineaComanda.h"
+#include "domain/LineaComanda.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 

@@ -3,7 +3,7 @@
 #include "LineaCompraGasto.h"
 #include "TotalesEspecie.h"
 
-#include "data/RegistroComanCyG.h"
+#include "domain/RegistroComanCyG.h"
 
 #include <QList>
 #include <QString>

@@ -11,12 +11,12 @@
 #include "clsComandas.h"
 #include "clsMesa.h"
 
-#include "data/CuentaFactura.h"
-#include "data/FichaTercero.h"
-#include "data/ImpuestoCuenta.h"
-#include "data/LineaComanda.h"
+#include "domain/CuentaFactura.h"
+#include "domain/FichaTercero.h"
+#include "domain/ImpuestoCuenta.h"
+#include "domain/LineaComanda.h"
 #include "data/Recordset.h"
-#include "data/RegistroResumen.h"
+#include "domain/RegistroResumen.h"
 
 #include <QList>
 #include <QString>

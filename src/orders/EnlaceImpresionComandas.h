@@ -2,7 +2,7 @@
 
 #include "PapelComandas.h"
 
-#include "data/CuentaFactura.h"
+#include "domain/CuentaFactura.h"
 
 #include <QString>
 

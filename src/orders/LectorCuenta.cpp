@@ -7,8 +7,8 @@
 #include "parties/DAO_Terceros.h"
 
 #include "data/Configuracion.h"
-#include "data/DiarioComandas.h"
-#include "data/DAO_Correcciones.h"
+#include "domain/DiarioComandas.h"
+#include "domain/DAO_Correcciones.h"
 #include "data/FormatoFijo.h"
 #include "data/Transaccion.h"
 #include "data/Utilidades.h"

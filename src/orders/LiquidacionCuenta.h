@@ -2,7 +2,7 @@
 
 #include "FilasCuenta.h"
 
-#include "data/CuentaFactura.h"
+#include "domain/CuentaFactura.h"
 
 #include <QString>
 

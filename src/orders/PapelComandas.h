@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/ImpresoraCategoria.h"
-#include "data/LineaComanda.h"
+#include "domain/LineaComanda.h"
 
 #include <QList>
 #include <QString>

@@ -2,9 +2,9 @@
 
 #include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
-#include "data/CuentaFactura.h"
+#include "domain/CuentaFactura.h"
 #include "data/Dinero.h"
-#include "data/FichaTercero.h"
+#include "domain/FichaTercero.h"
 #include "data/FormatoFijo.h"
 #include "data/MediosPago.h"
 #include "data/Utilidades.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ImpuestoCuenta.h"
+#include "domain/ImpuestoCuenta.h"
 #include "data/PagoCuenta.h"
 
 #include <QList>

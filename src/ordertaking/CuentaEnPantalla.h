@@ -2,7 +2,7 @@
 
 #include "orderoptions/clsAcompanamientos.h"
 
-#include "data/FichaTercero.h"
+#include "domain/FichaTercero.h"
 
 #include <QList>
 #include <QString>

@@ -4,7 +4,7 @@
 
 #include "data/EncabezadoGrilla.h"
 #include "data/FormatoFijo.h"
-#include "data/LineaComanda.h"
+#include "domain/LineaComanda.h"
 #include "data/TextoNumerico.h"
 #include "data/Utilidades.h"
 

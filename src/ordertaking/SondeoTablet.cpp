@@ -8,7 +8,7 @@
 #include "orders/RondaComandas.h"
 
 #include "data/ClaseCuenta.h"
-#include "data/DAO_Correcciones.h"
+#include "domain/DAO_Correcciones.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"

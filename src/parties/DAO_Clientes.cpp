@@ -3,7 +3,7 @@
 #include "DAO_Terceros.h"
 
 #include "data/EscrituraPw.h"
-#include "data/FichaTercero.h"
+#include "domain/FichaTercero.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/TextoLike.h"

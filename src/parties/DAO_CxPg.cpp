@@ -4,10 +4,10 @@
 #include "EnlaceImpresionCxPg.h"
 
 #include "data/Configuracion.h"
-#include "data/LibroCxPg.h"
+#include "domain/LibroCxPg.h"
 #include "data/Dinero.h"
-#include "data/EscrituraComanCyG.h"
-#include "data/FichaTercero.h"
+#include "domain/EscrituraComanCyG.h"
+#include "domain/FichaTercero.h"
 #include "data/FormatoReporte.h"
 #include "data/MediosPago.h"
 #include "data/ModuleMsg.h"

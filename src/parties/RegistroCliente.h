@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/FichaSucursal.h"
-#include "data/FichaTercero.h"
+#include "domain/FichaSucursal.h"
+#include "domain/FichaTercero.h"
 
 // What the counterparty chooser of documents stores: a counterparty accepted there (registered
 // when new, corrected when chosen, and marked a customer) and a new branch of it. Each is one

@@ -10,7 +10,7 @@
 
 #include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
-#include "data/DiarioComandas.h"
+#include "domain/DiarioComandas.h"
 #include "data/FormatoFijo.h"
 #include "data/ModuleMsg.h"
 #include "data/Transaccion.h"

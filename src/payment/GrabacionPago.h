@@ -4,7 +4,7 @@
 
 #include "orderoptions/clsAcompanamientos.h"
 
-#include "data/CuentaFactura.h"
+#include "domain/CuentaFactura.h"
 #include "data/PagoCuenta.h"
 
 #include <QList>

@@ -3,7 +3,7 @@
 #include "stock/DAO_MovInv.h"
 #include "stock/FichaMovimiento.h"
 
-#include "data/DAO_Correcciones.h"
+#include "domain/DAO_Correcciones.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 

@@ -5,7 +5,7 @@
 
 #include "data/Configuracion.h"
 #include "data/FormatoReporte.h"
-#include "data/FichaTercero.h"
+#include "domain/FichaTercero.h"
 #include "data/Recordset.h"
 #include "data/UsuarioActual.h"
 #include "data/clsUsuario.h"

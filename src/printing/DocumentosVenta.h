@@ -2,7 +2,7 @@
 
 #include "RolloImpresion.h"
 
-#include "data/CuentaFactura.h"
+#include "domain/CuentaFactura.h"
 
 #include <QString>
 

@@ -9,7 +9,7 @@
 #include "orders/DAO_Comandas.h"
 
 #include "data/Configuracion.h"
-#include "data/DAO_Correcciones.h"
+#include "domain/DAO_Correcciones.h"
 
 #include <xlsxwriter.h>
 

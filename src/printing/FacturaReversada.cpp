@@ -1,6 +1,6 @@
 #include "FacturaReversada.h"
 
-#include "data/DAO_Correcciones.h"
+#include "domain/DAO_Correcciones.h"
 
 CuentaFactura FacturaReversada::cuenta(qint32 idfactura, const CuentaFactura &delDia)
 {

@@ -4,7 +4,7 @@
 
 #include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
-#include "data/DAO_Correcciones.h"
+#include "domain/DAO_Correcciones.h"
 #include "data/FormatoFijo.h"
 #include "data/FormatoReporte.h"
 #include "data/ModuleMsg.h"

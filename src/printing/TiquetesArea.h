@@ -3,7 +3,7 @@
 #include "orders/PapelComandas.h"
 
 #include "data/ImpresoraCategoria.h"
-#include "data/LineaComanda.h"
+#include "domain/LineaComanda.h"
 
 #include "platform/PrintLine.h"
 

@@ -12,7 +12,7 @@
 #include "orders/DAO_Comandas.h"
 
 #include "data/Configuracion.h"
-#include "data/DAO_Correcciones.h"
+#include "domain/DAO_Correcciones.h"
 #include "data/Utilidades.h"
 
 #include <cmath>

@@ -6,8 +6,8 @@
 
 #include "orders/PapelComandas.h"
 
-#include "data/CuentaFactura.h"
-#include "data/LineaComanda.h"
+#include "domain/CuentaFactura.h"
+#include "domain/LineaComanda.h"
 
 #include <QList>
 #include <QString>

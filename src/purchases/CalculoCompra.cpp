@@ -1,6 +1,6 @@
 #include "CalculoCompra.h"
 
-#include "data/CostoCompra.h"
+#include "domain/CostoCompra.h"
 #include "data/TextoNumerico.h"
 
 #include <cmath>

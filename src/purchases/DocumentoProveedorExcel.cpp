@@ -6,7 +6,7 @@
 #include "parties/DAO_Terceros.h"
 
 #include "data/Configuracion.h"
-#include "data/FichaTercero.h"
+#include "domain/FichaTercero.h"
 
 #include <xlsxwriter.h>
 

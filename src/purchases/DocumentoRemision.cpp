@@ -8,7 +8,7 @@
 #include "stock/RemisionExcel.h"
 
 #include "data/Configuracion.h"
-#include "data/CuentasContables.h"
+#include "domain/CuentasContables.h"
 #include "data/MediosPago.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"

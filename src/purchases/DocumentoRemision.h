@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/FichaSucursal.h"
-#include "data/FichaTercero.h"
+#include "domain/FichaSucursal.h"
+#include "domain/FichaTercero.h"
 #include "stock/FichaMovimiento.h"
 
 #include <QList>

@@ -3,7 +3,7 @@
 #include "printing/imprimir.h"
 
 #include "data/Configuracion.h"
-#include "data/FichaTercero.h"
+#include "domain/FichaTercero.h"
 #include "data/ModuleMsg.h"
 
 namespace ImpresionCompras {

@@ -5,7 +5,7 @@
 #include "parties/DAO_Terceros.h"
 #include "stock/DAO_Inventar.h"
 
-#include "data/CuentasContables.h"
+#include "domain/CuentasContables.h"
 #include "data/DAO_XX0100.h"
 #include "data/FormatoFijo.h"
 #include "data/MediosPago.h"

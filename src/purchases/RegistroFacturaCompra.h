@@ -3,7 +3,7 @@
 #include "CalculoCompra.h"
 #include "LineaCompra.h"
 
-#include "data/FichaTercero.h"
+#include "domain/FichaTercero.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "orders/DAO_ComanCyG.h"
 #include "stock/FichaItemInventar.h"
 
-#include "data/FichaTercero.h"
+#include "domain/FichaTercero.h"
 #include "data/ModuleMsg.h"
 #include "data/TextoNumerico.h"
 

@@ -4,7 +4,7 @@
 
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
-#include "data/DAO_Correcciones.h"
+#include "domain/DAO_Correcciones.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/TextoNumerico.h"

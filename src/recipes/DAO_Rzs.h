@@ -2,8 +2,8 @@
 
 #include "stock/ExplosionReceta.h"
 
-#include "data/LineaReceta.h"
-#include "data/ProductoVariable.h"
+#include "domain/LineaReceta.h"
+#include "domain/ProductoVariable.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/clsInsumos.h"
+#include "domain/clsInsumos.h"
 
 #include <QColor>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/FichaInsumo.h"
-#include "data/LineaReceta.h"
+#include "domain/FichaInsumo.h"
+#include "domain/LineaReceta.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "stock/DAO_Inventar.h"
 
-#include "data/FichaInsumo.h"
+#include "domain/FichaInsumo.h"
 #include "data/TextoNumerico.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"

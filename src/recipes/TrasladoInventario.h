@@ -3,7 +3,7 @@
 #include "stock/ExplosionReceta.h"
 #include "stock/FichaMovimiento.h"
 
-#include "data/FichaInsumo.h"
+#include "domain/FichaInsumo.h"
 
 #include <QList>
 #include <QString>

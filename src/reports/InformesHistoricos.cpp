@@ -5,7 +5,7 @@
 
 #include "data/Configuracion.h"
 #include "data/FormatoReporte.h"
-#include "data/LineaComanda.h"
+#include "domain/LineaComanda.h"
 #include "data/MediosPago.h"
 #include "data/Recordset.h"
 #include "data/UsuarioActual.h"

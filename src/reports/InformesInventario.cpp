@@ -2,7 +2,7 @@
 
 #include "catalogue/DAO_Productos.h"
 
-#include "data/DAO_Correcciones.h"
+#include "domain/DAO_Correcciones.h"
 #include "data/FormatoReporte.h"
 #include "data/Recordset.h"
 #include "data/Utilidades.h"

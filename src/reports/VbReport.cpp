@@ -4,7 +4,7 @@
 
 #include "ordertaking/DAO_Zonas.h"
 
-#include "data/ClaseResumen.h"
+#include "domain/ClaseResumen.h"
 #include "data/FormatoReporte.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"

@@ -6,8 +6,8 @@
 #include "orders/DAO_Comandas.h"
 
 #include "data/Configuracion.h"
-#include "data/CuentaFactura.h"
-#include "data/DAO_Correcciones.h"
+#include "domain/CuentaFactura.h"
+#include "domain/DAO_Correcciones.h"
 #include "data/Dinero.h"
 #include "data/Recordset.h"
 #include "data/TextoNumerico.h"

@@ -7,8 +7,8 @@
 
 #include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
-#include "data/CuentaFactura.h"
-#include "data/DAO_Correcciones.h"
+#include "domain/CuentaFactura.h"
+#include "domain/DAO_Correcciones.h"
 #include "data/FormatoFijo.h"
 #include "data/Recordset.h"
 #include "data/TextoNumerico.h"

@@ -10,10 +10,10 @@
 
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
-#include "data/DiarioComandas.h"
-#include "data/DAO_Correcciones.h"
+#include "domain/DiarioComandas.h"
+#include "domain/DAO_Correcciones.h"
 #include "data/FormatoFijo.h"
-#include "data/LibroCorrecciones.h"
+#include "domain/LibroCorrecciones.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"

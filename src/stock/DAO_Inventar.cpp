@@ -5,8 +5,8 @@
 #include "NumeroCampo.h"
 
 #include "data/Configuracion.h"
-#include "data/CuentasContables.h"
-#include "data/DAO_Correcciones.h"
+#include "domain/CuentasContables.h"
+#include "domain/DAO_Correcciones.h"
 #include "data/DAO_XX0100.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"

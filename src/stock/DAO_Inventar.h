@@ -6,8 +6,8 @@
 #include "LineaConsumoItem.h"
 #include "SaldoItemInventar.h"
 
-#include "data/FichaInsumo.h"
-#include "data/clsInsumos.h"
+#include "domain/FichaInsumo.h"
+#include "domain/clsInsumos.h"
 
 #include <QList>
 #include <QString>

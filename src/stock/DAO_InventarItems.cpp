@@ -10,7 +10,7 @@
 #include "data/GrillaReporte.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
-#include "data/ResumenDiario.h"
+#include "domain/ResumenDiario.h"
 #include "data/TextoLike.h"
 #include "data/Transaccion.h"
 #include "data/Utilidades.h"

@@ -8,7 +8,7 @@
 #include "NumeroCampo.h"
 
 #include "data/Configuracion.h"
-#include "data/DAO_Correcciones.h"
+#include "domain/DAO_Correcciones.h"
 #include "data/Recordset.h"
 #include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"

@@ -3,7 +3,7 @@
 #include "EscrituraInsumos.h"
 #include "FichaMovimiento.h"
 
-#include "data/FichaInsumo.h"
+#include "domain/FichaInsumo.h"
 
 #include <QHash>
 #include <QList>

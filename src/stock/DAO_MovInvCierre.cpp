@@ -10,7 +10,7 @@
 
 #include "data/Configuracion.h"
 #include "data/Recordset.h"
-#include "data/ResumenDiario.h"
+#include "domain/ResumenDiario.h"
 #include "data/Transaccion.h"
 #include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"

@@ -10,9 +10,9 @@
 
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
-#include "data/DAO_Correcciones.h"
+#include "domain/DAO_Correcciones.h"
 #include "data/Dinero.h"
-#include "data/FichaTercero.h"
+#include "domain/FichaTercero.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/FichaInsumo.h"
+#include "domain/FichaInsumo.h"
 
 #include <QList>
 #include <QString>

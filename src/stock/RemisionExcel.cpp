@@ -5,7 +5,7 @@
 
 #include "excel/LibroExcel.h"
 
-#include "data/FichaTercero.h"
+#include "domain/FichaTercero.h"
 #include "data/TextoNumerico.h"
 #include "data/Utilidades.h"
 

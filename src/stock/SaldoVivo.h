@@ -2,7 +2,7 @@
 
 #include "ExplosionReceta.h"
 
-#include "data/FichaInsumo.h"
+#include "domain/FichaInsumo.h"
 
 #include <QHash>
 #include <QList>

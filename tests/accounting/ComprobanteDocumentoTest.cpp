@@ -1,6 +1,6 @@
 #include "accounting/ComprobanteDocumento.h"
 
-#include "data/FichaTercero.h"
+#include "domain/FichaTercero.h"
 #include "data/clsConnAdmin.h"
 
 #include "support/PruebaConBase.h"

@@ -2,7 +2,7 @@
 
 #include "PruebaKonta.h"
 
-#include "data/CuentasContables.h"
+#include "domain/CuentasContables.h"
 
 #include <QFile>
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "accounting/ComprobanteDocumento.h"
 
 #include "data/Configuracion.h"
-#include "data/FichaTercero.h"
+#include "domain/FichaTercero.h"
 #include "data/MedioPago.h"
 #include "data/clsConnAdmin.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/LibroKonta.h"
+#include "domain/LibroKonta.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 

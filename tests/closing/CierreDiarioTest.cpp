@@ -4,7 +4,7 @@
 #include "PruebaCierreDiario.h"
 
 #include "data/Estacion.h"
-#include "data/FichaTercero.h"
+#include "domain/FichaTercero.h"
 #include "data/clsAccesoUsuario.h"
 
 #include "orders/DAO_ComanCyG.h"

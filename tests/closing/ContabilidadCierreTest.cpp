@@ -1,5 +1,5 @@
 #include "closing/ContabilidadCierre.h"
-#include "data/CuentasContables.h"
+#include "domain/CuentasContables.h"
 
 #include "PruebaCierre.h"
 
@@ -8,7 +8,7 @@
 #include "staff/DAO_Reservas.h"
 
 #include "data/DAO_XX0100.h"
-#include "data/FichaTercero.h"
+#include "domain/FichaTercero.h"
 #include "data/MedioPago.h"
 
 #include <gmock/gmock.h>

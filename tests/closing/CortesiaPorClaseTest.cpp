@@ -4,7 +4,7 @@
 #include "closing/Dao_Caja.h"
 #include "stock/DAO_Inventar.h"
 
-#include "data/ClaseResumen.h"
+#include "domain/ClaseResumen.h"
 #include "data/SchemaMigrator.h"
 
 #include "support/ExplosionDePrueba.h"

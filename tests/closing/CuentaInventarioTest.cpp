@@ -7,7 +7,7 @@
 #include "stock/DAO_MovInv.h"
 #include "stock/ValorExistencias.h"
 
-#include "data/FichaTercero.h"
+#include "domain/FichaTercero.h"
 
 #include <gmock/gmock.h>
 

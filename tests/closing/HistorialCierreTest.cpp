@@ -2,7 +2,7 @@
 
 #include "PruebaCierre.h"
 
-#include "data/DAO_Correcciones.h"
+#include "domain/DAO_Correcciones.h"
 
 namespace {
 

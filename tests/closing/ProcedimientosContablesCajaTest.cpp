@@ -3,7 +3,7 @@
 #include "PruebaCierre.h"
 
 #include "closing/ContabilidadCierre.h"
-#include "data/LibroKonta.h"
+#include "domain/LibroKonta.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ClaseResumen.h"
+#include "domain/ClaseResumen.h"
 #include "data/Configuracion.h"
 #include "data/DAO_XX0100.h"
 #include "data/MedioPago.h"

@@ -1,7 +1,7 @@
 #include "data/RegimenTributario.h"
 
 #include "data/Configuracion.h"
-#include "data/FichaTercero.h"
+#include "domain/FichaTercero.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "orderoptions/DAO_Acompanamientos.h"
 
 #include "data/Configuracion.h"
-#include "data/DAO_Correcciones.h"
+#include "domain/DAO_Correcciones.h"
 #include "data/Recordset.h"
 #include "data/UsuarioActual.h"
 #include "data/clsConnAdmin.h"

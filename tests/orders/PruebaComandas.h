@@ -4,7 +4,7 @@
 #include "orders/clsComandas.h"
 
 #include "data/Configuracion.h"
-#include "data/DAO_Correcciones.h"
+#include "domain/DAO_Correcciones.h"
 #include "data/FormatoFijo.h"
 #include "data/Recordset.h"
 #include "data/UsuarioActual.h"

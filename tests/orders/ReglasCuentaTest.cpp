@@ -1,9 +1,9 @@
 #include "orders/ReglasCuenta.h"
 
 #include "data/Configuracion.h"
-#include "data/CuentaFactura.h"
+#include "domain/CuentaFactura.h"
 #include "data/Dinero.h"
-#include "data/FichaTercero.h"
+#include "domain/FichaTercero.h"
 
 #include <gtest/gtest.h>
 

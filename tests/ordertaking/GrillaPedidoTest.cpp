@@ -2,7 +2,7 @@
 
 #include "PruebaPedido.h"
 
-#include "data/LineaComanda.h"
+#include "domain/LineaComanda.h"
 
 #include <gmock/gmock.h>
 

@@ -3,7 +3,7 @@
 #include "parties/EnlaceImpresionCxPg.h"
 
 #include "data/Configuracion.h"
-#include "data/FichaTercero.h"
+#include "domain/FichaTercero.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
 #include "data/UsuarioActual.h"

@@ -4,7 +4,7 @@
 #include "printing/DocumentosInventario.h"
 
 #include "data/DAO_XX0100.h"
-#include "data/FichaTercero.h"
+#include "domain/FichaTercero.h"
 
 #include "platform/LocalPrinters.h"
 

@@ -6,7 +6,7 @@
 #include "parties/DAO_Terceros.h"
 
 #include "data/Configuracion.h"
-#include "data/CostoCompra.h"
+#include "domain/CostoCompra.h"
 #include "data/FormatoReporte.h"
 #include "data/Recordset.h"
 #include "data/RegimenTributario.h"

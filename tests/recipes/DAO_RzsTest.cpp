@@ -1,7 +1,7 @@
 #include "recipes/DAO_Rzs.h"
 
 #include "data/DAO_Comunicaciones.h"
-#include "data/LineaReceta.h"
+#include "domain/LineaReceta.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 

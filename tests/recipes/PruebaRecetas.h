@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/Configuracion.h"
-#include "data/FichaInsumo.h"
+#include "domain/FichaInsumo.h"
 #include "data/Recordset.h"
 #include "data/UsuarioActual.h"
 #include "data/clsConnAdmin.h"

@@ -6,7 +6,7 @@
 
 #include "support/TextoLegible.h"
 
-#include "data/ClaseResumen.h"
+#include "domain/ClaseResumen.h"
 #include "data/Configuracion.h"
 #include "data/clsConnAdmin.h"
 

@@ -3,7 +3,7 @@
 #include "staff/DAO_Reservas.h"
 
 #include "data/Configuracion.h"
-#include "data/FichaTercero.h"
+#include "domain/FichaTercero.h"
 #include "data/Recordset.h"
 #include "data/UsuarioActual.h"
 #include "data/clsConnAdmin.h"

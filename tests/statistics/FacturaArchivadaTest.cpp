@@ -8,7 +8,7 @@
 #include "statistics/ConsultaHistoricoFacturas.h"
 
 #include "data/Dinero.h"
-#include "data/FichaTercero.h"
+#include "domain/FichaTercero.h"
 
 #include "platform/Clock.h"
 

@@ -6,9 +6,9 @@
 
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"
-#include "data/FichaTercero.h"
+#include "domain/FichaTercero.h"
 #include "data/Transaccion.h"
-#include "data/DAO_Correcciones.h"
+#include "domain/DAO_Correcciones.h"
 #include "data/Recordset.h"
 #include "data/UsuarioActual.h"
 #include "data/clsConnAdmin.h"

@@ -3,7 +3,7 @@
 #include "stock/DAO_MovInv.h"
 
 #include "data/Configuracion.h"
-#include "data/FichaTercero.h"
+#include "domain/FichaTercero.h"
 #include "data/clsConnAdmin.h"
 
 #include "platform/Paths.h"

@@ -2,7 +2,7 @@
 
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
-#include "data/clsInsumos.h"
+#include "domain/clsInsumos.h"
 
 #include "support/PruebaConBase.h"
 #include "support/TextoLegible.h"

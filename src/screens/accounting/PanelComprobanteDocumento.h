@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/ControlPanelXP.h"
-#include "data/FichaTercero.h"
+#include "domain/FichaTercero.h"
 
 class FlexGridReport;
 class QLineEdit;

@@ -2,7 +2,7 @@
 
 #include "catalogue/FichaItem.h"
 
-#include "data/FichaInsumo.h"
+#include "domain/FichaInsumo.h"
 
 #include <QGroupBox>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/LineaReceta.h"
+#include "domain/LineaReceta.h"
 
 #include <QDialog>
 #include <QList>

@@ -10,7 +10,7 @@
 #include "orders/RondaComandas.h"
 
 #include "data/Configuracion.h"
-#include "data/DAO_Correcciones.h"
+#include "domain/DAO_Correcciones.h"
 #include "data/ModuleMsg.h"
 #include "data/TextoNumerico.h"
 #include "data/UsuarioActual.h"

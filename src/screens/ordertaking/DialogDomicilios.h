@@ -3,7 +3,7 @@
 #include "parties/DAO_Clientes.h"
 #include "parties/DAO_Terceros.h"
 
-#include "data/FichaTercero.h"
+#include "domain/FichaTercero.h"
 
 #include <QDialog>
 #include <QString>

@@ -12,8 +12,8 @@
 
 #include "catalogue/FichaProducto.h"
 
-#include "data/FichaTercero.h"
-#include "data/LineaComanda.h"
+#include "domain/FichaTercero.h"
+#include "domain/LineaComanda.h"
 
 #include <QList>
 #include <QPointer>

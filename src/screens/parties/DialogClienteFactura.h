@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/FichaTercero.h"
+#include "domain/FichaTercero.h"
 
 #include <QDialog>
 #include <QString>

@@ -12,7 +12,7 @@
 #include "controls/TextValidador.h"
 
 #include "data/Configuracion.h"
-#include "data/CuentasContables.h"
+#include "domain/CuentasContables.h"
 #include "data/Dinero.h"
 #include "data/FormatoReporte.h"
 #include "data/MediosPago.h"

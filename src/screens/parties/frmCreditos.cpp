@@ -10,7 +10,7 @@
 #include "controls/FlexGridReport.h"
 
 #include "data/Configuracion.h"
-#include "data/DAO_Correcciones.h"
+#include "domain/DAO_Correcciones.h"
 #include "data/Dinero.h"
 #include "data/FormatoFijo.h"
 #include "data/MediosPago.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/CuentaFactura.h"
+#include "domain/CuentaFactura.h"
 
 #include <QStringList>
 #include <QWidget>

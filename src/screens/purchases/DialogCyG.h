@@ -3,7 +3,7 @@
 #include "purchases/CalculoCompra.h"
 #include "purchases/LineaCompra.h"
 
-#include "data/FichaTercero.h"
+#include "domain/FichaTercero.h"
 
 #include <QWidget>
 

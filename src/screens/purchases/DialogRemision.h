@@ -2,8 +2,8 @@
 
 #include "purchases/DocumentoRemision.h"
 
-#include "data/FichaSucursal.h"
-#include "data/FichaTercero.h"
+#include "domain/FichaSucursal.h"
+#include "domain/FichaTercero.h"
 
 #include <QDialog>
 #include <QSet>

@@ -2,7 +2,7 @@
 
 #include "stock/FichaItemInventar.h"
 
-#include "data/FichaTercero.h"
+#include "domain/FichaTercero.h"
 
 #include <QList>
 #include <QWidget>

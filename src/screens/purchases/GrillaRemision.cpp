@@ -3,8 +3,8 @@
 #include "controls/TextValidador.h"
 #include "controls/modTabla.h"
 
-#include "data/FichaSucursal.h"
-#include "data/FichaTercero.h"
+#include "domain/FichaSucursal.h"
+#include "domain/FichaTercero.h"
 #include "data/TextoNumerico.h"
 #include "stock/FichaMovimiento.h"
 

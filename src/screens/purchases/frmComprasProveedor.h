@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/FichaInsumo.h"
-#include "data/FichaTercero.h"
+#include "domain/FichaInsumo.h"
+#include "domain/FichaTercero.h"
 
 #include <QWidget>
 

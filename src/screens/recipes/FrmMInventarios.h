@@ -2,7 +2,7 @@
 
 #include "recipes/TrasladoInventario.h"
 
-#include "data/FichaInsumo.h"
+#include "domain/FichaInsumo.h"
 
 #include <QWidget>
 

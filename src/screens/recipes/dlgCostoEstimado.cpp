@@ -8,7 +8,7 @@
 
 #include "data/TextoNumerico.h"
 #include "data/Utilidades.h"
-#include "data/clsInsumos.h"
+#include "domain/clsInsumos.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/Dinero.h"
-#include "data/FichaTercero.h"
+#include "domain/FichaTercero.h"
 
 #include <QDate>
 #include <QWidget>

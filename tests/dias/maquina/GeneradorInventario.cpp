@@ -24,7 +24,7 @@
 #include "printing/imprimir.h"
 
 #include "data/Configuracion.h"
-#include "data/FichaInsumo.h"
+#include "domain/FichaInsumo.h"
 #include "data/Recordset.h"
 #include "data/TextoNumerico.h"
 #include "data/UsuarioActual.h"

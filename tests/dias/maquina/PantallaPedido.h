@@ -7,7 +7,7 @@
 
 #include "orderoptions/clsAcompanamientos.h"
 
-#include "data/CuentaFactura.h"
+#include "domain/CuentaFactura.h"
 
 #include <QList>
 #include <QString>

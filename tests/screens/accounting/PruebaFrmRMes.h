@@ -3,7 +3,7 @@
 #include "screens/accounting/FrmRMes.h"
 
 #include "data/Configuracion.h"
-#include "data/LibroKonta.h"
+#include "domain/LibroKonta.h"
 #include "data/clsConnAdmin.h"
 
 #include "support/PruebaConBase.h"

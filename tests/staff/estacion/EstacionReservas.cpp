@@ -15,7 +15,7 @@
 #include "reports/TiqueteReserva.h"
 
 #include "data/Configuracion.h"
-#include "data/FichaTercero.h"
+#include "domain/FichaTercero.h"
 #include "data/UsuarioActual.h"
 #include "data/clsUsuario.h"
 

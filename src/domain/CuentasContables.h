@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MediosPago.h"
+#include "data/MediosPago.h"
 
 #include <QString>
 

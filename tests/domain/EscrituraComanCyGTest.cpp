@@ -1,4 +1,4 @@
-#include "data/EscrituraComanCyG.h"
+#include "domain/EscrituraComanCyG.h"
 
 #include "data/Configuracion.h"
 #include "data/Recordset.h"

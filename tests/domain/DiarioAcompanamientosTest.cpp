@@ -1,4 +1,4 @@
-#include "data/DiarioAcompanamientos.h"
+#include "domain/DiarioAcompanamientos.h"
 
 #include "data/Configuracion.h"
 #include "data/Recordset.h"

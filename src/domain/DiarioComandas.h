@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DAO_Comunicaciones.h"
-#include "Recordset.h"
-#include "clsConnAdmin.h"
+#include "data/DAO_Comunicaciones.h"
+#include "data/Recordset.h"
+#include "data/clsConnAdmin.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "LibroCorrecciones.h"
 
-#include "CambioAnunciado.h"
-#include "DAO_Comunicaciones.h"
-#include "Recordset.h"
-#include "Transaccion.h"
+#include "data/CambioAnunciado.h"
+#include "data/DAO_Comunicaciones.h"
+#include "data/Recordset.h"
+#include "data/Transaccion.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ClaseCuenta.h"
+#include "data/ClaseCuenta.h"
 #include "FichaTercero.h"
 #include "ImpuestoCuenta.h"
 #include "LineaComanda.h"
-#include "PagoCuenta.h"
+#include "data/PagoCuenta.h"
 
 #include <QList>
 #include <QString>

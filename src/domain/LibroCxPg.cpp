@@ -1,10 +1,10 @@
 #include "LibroCxPg.h"
 
-#include "BorradoAnunciado.h"
-#include "CambioAnunciado.h"
-#include "DAO_Comunicaciones.h"
-#include "Transaccion.h"
-#include "clsConnAdmin.h"
+#include "data/BorradoAnunciado.h"
+#include "data/CambioAnunciado.h"
+#include "data/DAO_Comunicaciones.h"
+#include "data/Transaccion.h"
+#include "data/clsConnAdmin.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "DiarioComandas.h"
 
-#include "BorradoAnunciado.h"
-#include "CambioAnunciado.h"
-#include "Transaccion.h"
+#include "data/BorradoAnunciado.h"
+#include "data/CambioAnunciado.h"
+#include "data/Transaccion.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // The indexes that keep a read of one day or one document from walking the whole history, on
 // both engines: without one, such a read costs more every day the business runs.
-#include "data/DAO_Correcciones.h"
+#include "domain/DAO_Correcciones.h"
 #include "data/clsConnAdmin.h"
 
 #include "support/PruebaConBase.h"

@@ -1,4 +1,4 @@
-#include "data/ResumenDiario.h"
+#include "domain/ResumenDiario.h"
 
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"

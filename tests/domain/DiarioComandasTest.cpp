@@ -1,4 +1,4 @@
-#include "data/DiarioComandas.h"
+#include "domain/DiarioComandas.h"
 
 #include "data/Configuracion.h"
 #include "data/FormatoFijo.h"

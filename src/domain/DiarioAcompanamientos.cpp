@@ -1,10 +1,10 @@
 #include "DiarioAcompanamientos.h"
 
-#include "CambioAnunciado.h"
-#include "DAO_Comunicaciones.h"
-#include "Recordset.h"
-#include "Transaccion.h"
-#include "clsConnAdmin.h"
+#include "data/CambioAnunciado.h"
+#include "data/DAO_Comunicaciones.h"
+#include "data/Recordset.h"
+#include "data/Transaccion.h"
+#include "data/clsConnAdmin.h"
 
 qint32 DiarioAcompanamientos::insertar(const QString &columnas, const QString &valores,
                                        const QVariantList &parametros)

@@ -1,15 +1,15 @@
 #include "EscrituraComanCyG.h"
 
-#include "BorradoAnunciado.h"
-#include "Configuracion.h"
-#include "DAO_Comunicaciones.h"
-#include "Dinero.h"
-#include "Recordset.h"
-#include "Transaccion.h"
-#include "UsuarioActual.h"
-#include "Utilidades.h"
-#include "clsConnAdmin.h"
-#include "clsUsuario.h"
+#include "data/BorradoAnunciado.h"
+#include "data/Configuracion.h"
+#include "data/DAO_Comunicaciones.h"
+#include "data/Dinero.h"
+#include "data/Recordset.h"
+#include "data/Transaccion.h"
+#include "data/UsuarioActual.h"
+#include "data/Utilidades.h"
+#include "data/clsConnAdmin.h"
+#include "data/clsUsuario.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "data/LibroKonta.h"
+#include "domain/LibroKonta.h"
 
 #include "data/Configuracion.h"
 #include "data/SchemaMigrator.h"

@@ -1,19 +1,20 @@
 #include "DAO_Correcciones.h"
 
-#include "Configuracion.h"
-#include "ContadorDocumento.h"
-#include "DAO_Comunicaciones.h"
+#include "data/Configuracion.h"
+#include "data/ContadorDocumento.h"
+#include "data/DAO_Comunicaciones.h"
+#include "data/DAO_XX0100.h"
 #include "DiarioAcompanamientos.h"
 #include "DiarioComandas.h"
-#include "FormatoFijo.h"
+#include "data/FormatoFijo.h"
 #include "LibroCorrecciones.h"
-#include "Recordset.h"
-#include "TextoLike.h"
-#include "Transaccion.h"
-#include "UsuarioActual.h"
-#include "Utilidades.h"
-#include "clsConnAdmin.h"
-#include "clsUsuario.h"
+#include "data/Recordset.h"
+#include "data/TextoLike.h"
+#include "data/Transaccion.h"
+#include "data/UsuarioActual.h"
+#include "data/Utilidades.h"
+#include "data/clsConnAdmin.h"
+#include "data/clsUsuario.h"
 
 #include <cmath>
 
@@ -89,9 +90,7 @@ bool DAO_Correcciones::FacturaReversada(qint32 IdFactura)
 bool DAO_Correcciones::registrar_conversion(const QString &Unidad, double Cantidad,
                                             const QString &Medida)
 {
-    return ConexionBD().comando(QStringLiteral("INSERT INTO conversion (Codigo, Unidad, Cantidad, "
-                                               "Medida) VALUES (0, ?, ?, ?)"),
-                                {Unidad, Cantidad, Medida}) >= 0;
+    return DAO_XX0100().registrar_conversion(Unidad, Cantidad, Medida);
 }
 
 Recordset DAO_Correcciones::ListaCorrecionesDia(const QDate &fechaInicial, const QDate &fechaFinal,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clsConnAdmin.h"
+#include "data/clsConnAdmin.h"
 
 #include <QList>
 #include <QString>

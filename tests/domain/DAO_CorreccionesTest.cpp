@@ -1,4 +1,4 @@
-#include "data/DAO_Correcciones.h"
+#include "domain/DAO_Correcciones.h"
 
 #include "data/Configuracion.h"
 #include "data/DAO_Comunicaciones.h"

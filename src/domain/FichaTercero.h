@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FichaSucursal.h"
-#include "RegimenTributario.h"
+#include "data/RegimenTributario.h"
 
 #include <QDate>
 #include <QList>

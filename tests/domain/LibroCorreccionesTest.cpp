@@ -1,4 +1,4 @@
-#include "data/LibroCorrecciones.h"
+#include "domain/LibroCorrecciones.h"
 
 #include "data/Configuracion.h"
 #include "data/Recordset.h"

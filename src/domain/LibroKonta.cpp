@@ -1,9 +1,9 @@
 #include "LibroKonta.h"
 
-#include "DAO_Comunicaciones.h"
-#include "Recordset.h"
-#include "Transaccion.h"
-#include "Utilidades.h"
+#include "data/DAO_Comunicaciones.h"
+#include "data/Recordset.h"
+#include "data/Transaccion.h"
+#include "data/Utilidades.h"
 
 namespace {
 

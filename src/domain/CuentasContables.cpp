@@ -1,6 +1,6 @@
 #include "CuentasContables.h"
 
-#include "PagoCuenta.h"
+#include "data/PagoCuenta.h"
 
 #include <QStringList>
 

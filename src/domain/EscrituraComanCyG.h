@@ -1,7 +1,7 @@
 #pragma once
 
 #include "RegistroComanCyG.h"
-#include "clsConnAdmin.h"
+#include "data/clsConnAdmin.h"
 
 #include <QString>
 #include <QVariantList>
