@@ -155,14 +155,14 @@ protected:
             "escribir dlgProducto/cboCategoria " + p.categoria,
             "escribir dlgProducto/cboArea " + p.area,
             "escoger dlgProducto/CboImpuestos IVA"};
-        // A product made of supplies: "Lo preparo" ticked, each supply of its recipe looked up
-        // by name and touched on the list ("PAPAS" lists the fries too), its quantity typed.
+        // A product made of supplies: "Lo preparo" ticked, each supply of its recipe typed by
+        // its whole name and taken with Enter ("PAPAS" lists the fries too), its quantity typed.
         if (kRecetas.contains(p.nombre)) {
             pasos << "marcar dlgProducto/chkPreparo";
             for (const auto &[nombre, cantidad] : kRecetas.value(p.nombre)) {
                 pasos << "clic dlgProducto/cmdAddRz"
                       << "escribir dlgProducto/txtInusmoRz/TextBuscar " + nombre
-                      << "fila dlgProducto/Tabla1 " + nombre
+                      << "enter dlgProducto/txtInusmoRz/TextBuscar"
                       << QStringLiteral("llenar dlgProducto/txtCantidadRz/TextPrincipal %1")
                              .arg(cantidad)
                       << "clic dlgProducto/cmdAceptarRz";
@@ -226,8 +226,8 @@ protected:
     }
 
     // Right after the count, the counted supply as three screens show it: the stock inquiry of
-    // the owner's list, the supply's kardex and the month's balance sheet. The kardex's search
-    // box finds a supply by its code (its first column) and not by its name, so the code is typed.
+    // the owner's list, the supply's kardex (the supply typed by its name) and the month's
+    // balance sheet.
     QStringList pasosLecturaConteo() const
     {
         return {"boton Frmmesero/frmBotones Estadisticas",
@@ -238,8 +238,7 @@ protected:
                 QStringLiteral("volcar FrmVerInvt/FlexGridReport %1saldos.txt").arg(listados),
                 "clic FrmVerInvt/btnCerrar",
                 "boton Frmmesero/frmSubMenu2 Kardex",
-                QStringLiteral("escribir DialogKardex/txtNombreInsumo/TextBuscar %1")
-                    .arg(insumo(kContado.first).codigo),
+                "escribir DialogKardex/txtNombreInsumo/TextBuscar " + kContado.first,
                 "enter DialogKardex/txtNombreInsumo/TextBuscar",
                 QStringLiteral("captura DialogKardex %1kardex.png").arg(capturas),
                 QStringLiteral("volcar DialogKardex/FlexGridKardex %1kardex.txt").arg(listados),
