@@ -7,9 +7,13 @@
 # user may give or take away): CuentasContables knows them by code. Nor does the ledger know a
 # withholding by its name ("Retencion Fuente", which a user may rename): no source pairs such a
 # name with an account, and no source of the books (src/closing, src/accounting, their screens
-# and CuentasContables) compares a text with one (=, <>, !=, ==, IN, LIKE); CuentasContables
-# knows a withholding by the account its row was stored on. A line at a time; comments are
-# skipped.
+# and CuentasContables) nor of the sale (src/orders, src/payment, src/printing) compares a text
+# with one (=, <>, !=, ==, IN, LIKE, compare, startsWith, or a helper called with it in a
+# condition); CuentasContables knows a withholding by the account its row was stored on, and a
+# sale's withholding carries its kind (ReglasCuenta::TipoRetencion). DAO_ComanCyG is left out:
+# the supplier invoice's withholdings it reads back are stored under one account for both kinds,
+# so the names the purchase dialog writes are what tells them apart. A line at a time; comments
+# are skipped.
 # Run by CTest (test "cuentas_contables"):  cmake -DSOURCE_DIR=<source> -P check_cuentas_contables.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -44,7 +48,11 @@ file(GLOB_RECURSE libros RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/src/closing/*.h
      "${SOURCE_DIR}/src/closing/*.cpp" "${SOURCE_DIR}/src/accounting/*.h"
      "${SOURCE_DIR}/src/accounting/*.cpp" "${SOURCE_DIR}/src/screens/closing/*.h"
      "${SOURCE_DIR}/src/screens/closing/*.cpp" "${SOURCE_DIR}/src/screens/accounting/*.h"
-     "${SOURCE_DIR}/src/screens/accounting/*.cpp" "${SOURCE_DIR}/src/data/CuentasContables.*")
+     "${SOURCE_DIR}/src/screens/accounting/*.cpp" "${SOURCE_DIR}/src/domain/CuentasContables.*"
+     "${SOURCE_DIR}/src/orders/*.h" "${SOURCE_DIR}/src/orders/*.cpp"
+     "${SOURCE_DIR}/src/payment/*.h" "${SOURCE_DIR}/src/payment/*.cpp"
+     "${SOURCE_DIR}/src/printing/*.h" "${SOURCE_DIR}/src/printing/*.cpp")
+list(FILTER libros EXCLUDE REGEX "^src/orders/DAO_ComanCyG\\.")
 lineas_vetadas(faltasLibros SOURCE_DIR "${SOURCE_DIR}" TEXTO "${retencion}" HOGAR "^$"
   FUENTES ${libros} PATRONES
   "(=|<>|!=) *'${retencion}"
@@ -52,7 +60,8 @@ lineas_vetadas(faltasLibros SOURCE_DIR "${SOURCE_DIR}" TEXTO "${retencion}" HOGA
   "[Ll][Ii][Kk][Ee] +'[^']*${retencion}"
   "(==|!=) *[A-Za-z0-9_:]*\\(?\"${retencion}"
   "\"${retencion}[^\"]*\"\\)? *(==|!=)"
-  "compare\\([^;]*\"${retencion}")
+  "(compare|[Ww]ith|contains|indexOf)\\([^;]*\"${retencion}"
+  "(if *\\(|&&|\\|\\||!) *[A-Za-z_][A-Za-z0-9_:.]*\\((QStringLiteral\\(|QLatin1String\\()?\"${retencion}")
 string(APPEND faltasPareja "${faltasLibros}")
 if(faltasPareja)
   message(FATAL_ERROR "check_cuentas_contables: a withholding is told by its name; ask "

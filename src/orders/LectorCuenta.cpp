@@ -3,10 +3,12 @@
 #include "ArmadoCuenta.h"
 #include "ControlComandas.h"
 #include "FilasCuenta.h"
+#include "ReglasCuenta.h"
 
 #include "parties/DAO_Terceros.h"
 
 #include "data/Configuracion.h"
+#include "domain/CuentasContables.h"
 #include "domain/DiarioComandas.h"
 #include "domain/DAO_Correcciones.h"
 #include "data/FormatoFijo.h"
@@ -27,18 +29,22 @@ QList<LineaComanda> lineasDe(const FilasCuenta &filas)
 // What an invoice's rows point to outside the day journal, in one statement: its discount and
 // withholding rows of the purchases journal, the first of each kind, and every receivable its
 // settlement wrote, with their dates (leerExternosFactura keeps the one of the invoice's date).
-// Asked for before the invoice's rows are read, it goes with them in one round trip inside a
-// transaction.
+// A withholding row is the sale's (its concept the sales discounts', as the settlement writes it:
+// a supplier's invoice of the same number keeps its own withholdings under its purchases) and is
+// known by the account it was stored on, whatever it is named. Asked for before the invoice's
+// rows are read, it goes with them in one round trip inside a transaction.
 EnCola pedirExternosFactura(qint32 idFactura)
 {
     const QString numero = QString::number(idFactura);
     return ConexionBD().enCola(
         QStringLiteral(
-            "SELECT NombreProducto AS Nombre, ABS(Valor) AS Importe, NULL AS FechaPago, "
-            "NULL AS Fecha, IdComanda, 0 AS Orden FROM COMANCYG WHERE IdFactura = ? AND "
-            "NombreProducto IN ('Descuentos en Ventas', 'Retencion Fuente', 'Retencion ICA') "
-            "UNION ALL SELECT 'Fecha Limite', 0, FechaPago, Fecha, IdComanda, 1 FROM CXPG "
-            "WHERE IdFactura = ? AND Concepto LIKE ? ORDER BY Orden, IdComanda"),
+            "SELECT NombreProducto AS Nombre, CodigoC AS Cuenta, ABS(Valor) AS Importe, "
+            "NULL AS FechaPago, NULL AS Fecha, IdComanda, 0 AS Orden FROM COMANCYG "
+            "WHERE IdFactura = ? AND (NombreProducto = 'Descuentos en Ventas' OR "
+            "(Concepto = 'Descuentos en Ventas' AND %1)) "
+            "UNION ALL SELECT 'Fecha Limite', NULL, 0, FechaPago, Fecha, IdComanda, 1 FROM CXPG "
+            "WHERE IdFactura = ? AND Concepto LIKE ? ORDER BY Orden, IdComanda")
+            .arg(CuentasContables::esRetencionSql(QStringLiteral("CodigoC"))),
         {numero, numero, QStringLiteral("Consumo Factura N°%")}, true);
 }
 
@@ -56,21 +62,29 @@ void leerExternosFactura(const EnCola &pedido, const QString &fecha,
     bool fecha1 = false;
     const auto primero = [](bool &visto) { return !std::exchange(visto, true); };
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
-        const QString nombre = rs.texto(QStringLiteral("Nombre"));
         const double importe = rs.numero(QStringLiteral("Importe"));
-        const auto es = [&nombre](const char *n) {
-            return nombre.compare(QLatin1String(n), Qt::CaseInsensitive) == 0;
-        };
         if (rs.entero(QStringLiteral("Orden")) == 1) {
             if (dia && rs.texto(QStringLiteral("Fecha")) == diaIso && primero(fecha1)) {
                 externos.fechaLimitePago = rs.texto(QStringLiteral("FechaPago"));
             }
-        } else if (es("Descuentos en Ventas") && primero(descuento)) {
-            externos.descuentoFactura = importe;
-        } else if (es("Retencion Fuente") && primero(fuente)) {
-            externos.retencionFuente = importe;
-        } else if (es("Retencion ICA") && primero(ica)) {
-            externos.retencionIca = importe;
+            continue;
+        }
+        switch (ReglasCuenta::tipoRetencion(rs.texto(QStringLiteral("Cuenta")))) {
+        case ReglasCuenta::TipoRetencion::Fuente:
+            if (primero(fuente)) {
+                externos.retencionFuente = importe;
+            }
+            break;
+        case ReglasCuenta::TipoRetencion::Ica:
+            if (primero(ica)) {
+                externos.retencionIca = importe;
+            }
+            break;
+        case ReglasCuenta::TipoRetencion::Ninguna:
+            if (primero(descuento)) {
+                externos.descuentoFactura = importe;
+            }
+            break;
         }
     }
 }

@@ -49,22 +49,6 @@ QString especieFactura(const QList<PagoCuenta> &pagos)
     return pagos.size() > 1 ? QStringLiteral("Mixto") : MediosPago::kEfectivo;
 }
 
-// The ledger account a withholding posts to.
-QString cuentaRetencion(const ReglasCuenta::Retencion &r, double tasaFuente)
-{
-    if (r.concepto != QStringLiteral("Retencion Fuente")) {
-        return QString::fromLatin1(CuentasContables::kRetencionIca);
-    }
-    const auto es = [tasaFuente](double tasa) { return std::abs(tasaFuente - tasa) < 1e-12; };
-    if (es(0.035)) {
-        return QString::fromLatin1(CuentasContables::kRetencionFuente35);
-    }
-    if (es(0.015)) {
-        return QString::fromLatin1(CuentasContables::kRetencionFuente15);
-    }
-    return QString::fromLatin1(CuentasContables::kRetencionFuenteOtra);
-}
-
 // Why the account's figures cannot be invoiced: one the money type does not hold (a line of
 // 1e15, or an infinite one, would otherwise be read as 0 and balance against nothing), or a
 // payment below 0 when the payments are the cashier's. Empty when they can.
@@ -277,11 +261,11 @@ QList<EnCola> asientosDeDescuento(const CuentaFactura &cuenta, qint32 factura, b
         fila.CodigoC = QString::fromLatin1(CuentasContables::kDescuentosVentas);
         escritas << EscrituraComanCyG::registrarEnCola(fila);
     }
-    if (!retencion.concepto.isEmpty()) {
+    if (retencion.tipo != ReglasCuenta::TipoRetencion::Ninguna) {
         RegistroComanCyG fila = asiento;
         fila.NombreProducto = retencion.concepto;
         fila.Valor = retencion.valor;
-        fila.CodigoC = cuentaRetencion(retencion, cuenta.tercero.TasaRteFte);
+        fila.CodigoC = ReglasCuenta::cuentaRetencion(retencion, cuenta.tercero.TasaRteFte);
         escritas << EscrituraComanCyG::registrarEnCola(fila);
     }
     return escritas;

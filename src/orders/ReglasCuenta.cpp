@@ -3,6 +3,7 @@
 #include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
 #include "domain/CuentaFactura.h"
+#include "domain/CuentasContables.h"
 #include "data/Dinero.h"
 #include "domain/FichaTercero.h"
 #include "data/FormatoFijo.h"
@@ -222,14 +223,47 @@ Retencion retencion(const FichaTercero &cliente, double base)
         return {};
     }
     if (cliente.TasaRteFte > 0) {
-        return {QStringLiteral("Retencion Fuente"),
+        return {TipoRetencion::Fuente, QStringLiteral("Retencion Fuente"),
                 Utilidades::RedondearValor(base * cliente.TasaRteFte, false)};
     }
     if (cliente.TasaIca > 0) {
-        return {QStringLiteral("Retencion ICA"),
+        return {TipoRetencion::Ica, QStringLiteral("Retencion ICA"),
                 Utilidades::RedondearValor(base * cliente.TasaIca, false)};
     }
     return {};
+}
+
+QString cuentaRetencion(const Retencion &retencion, double tasaFuente)
+{
+    switch (retencion.tipo) {
+    case TipoRetencion::Ninguna:
+        return {};
+    case TipoRetencion::Ica:
+        return QString::fromLatin1(CuentasContables::kRetencionIca);
+    case TipoRetencion::Fuente:
+        break;
+    }
+    // The rates are the ones the customer's record holds, compared as stored.
+    const auto es = [tasaFuente](double tasa) { return std::abs(tasaFuente - tasa) < 1e-12; };
+    if (es(0.035)) {
+        return QString::fromLatin1(CuentasContables::kRetencionFuente35);
+    }
+    if (es(0.015)) {
+        return QString::fromLatin1(CuentasContables::kRetencionFuente15);
+    }
+    return QString::fromLatin1(CuentasContables::kRetencionFuenteOtra);
+}
+
+TipoRetencion tipoRetencion(const QString &cuentaFila)
+{
+    const QString sufrida = CuentasContables::retencionSufrida(cuentaFila);
+    if (sufrida == QLatin1String(CuentasContables::kRetencionFuente)) {
+        return TipoRetencion::Fuente;
+    }
+    if (sufrida == QLatin1String(CuentasContables::kIcaRetenido)) {
+        return TipoRetencion::Ica;
+    }
+    return TipoRetencion::Ninguna;
 }
 
 QString meseroPrincipal(const QList<QPair<QString, double>> &lineas)

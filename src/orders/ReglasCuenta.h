@@ -120,15 +120,25 @@ bool cuentaMostrador(const QString &mesa);
 // totals show, what the payment panel charges and what the settlement stores agree.
 bool llevaPropina(const QString &mesa);
 
+// The kinds of withholding a customer makes on a sale. A withholding is known by its kind, and
+// its row by the account it was stored on, never by the concept it is named with.
+enum class TipoRetencion { Ninguna, Fuente, Ica };
 // The withholding a customer bears on a tax base: only when the establishment's regime is
 // exactly "Comun", the customer's is "COMUN" (any case) and the base reaches 803331; then at
 // source ("Retencion Fuente") when the customer has that rate, else of ICA ("Retencion ICA").
-// One kind at most; an empty concept and 0 when none applies.
+// One kind at most; kind Ninguna, an empty concept and 0 when none applies.
 struct Retencion {
+    TipoRetencion tipo = TipoRetencion::Ninguna;
     QString concepto;
     double valor = 0;
 };
 Retencion retencion(const FichaTercero &cliente, double base);
+// The account a sale's withholding row is stored on (CodigoC), by its kind: at source by the
+// customer's rate (3.5 %, 1.5 %, any other), of ICA its own. Empty for none.
+QString cuentaRetencion(const Retencion &retencion, double tasaFuente);
+// The kind of withholding a sale's row stands for, by the account it was stored on
+// (CuentasContables::retencionSufrida): Ninguna for any other account, whatever the row is named.
+TipoRetencion tipoRetencion(const QString &cuentaFila);
 // Whether the withholding rules apply to the customer at all (both regimes "Comun").
 bool aplicaRetencion(const FichaTercero &cliente);
 

@@ -91,11 +91,54 @@ QString aLaDerecha(const QString &columna, bool comun, int pasos = 1)
     return i >= 0 && j < columnas.size() ? columnas.at(j) : QString();
 }
 
-CalculoLinea lineaCompleta()
-{
+// What confirming a cell starts with, whatever the supplier's regime: the line's numbers, the
+// value typed, and a quantity taken when above 0 (the line is then figured) or refused ("Valor no
+// valido") when not. Any other cell is figured only once the line has a quantity (figurar); the
+// regime's own arithmetic does it.
+struct Confirmacion {
+    Confirmacion(const LineaCompra &linea, const QString &columna, const QString &texto)
+        : n(linea), esDescuento(columna == LineaCompra::kDescuento),
+          e(leerEditor(texto, esDescuento))
+    {
+        if (columna == LineaCompra::kCantidad) {
+            if (e.x > 0) {
+                n.q = e.x;
+                calculado = true;
+            } else {
+                c.valorNoValido = true;
+            }
+        } else {
+            figurar = n.q > 0;
+            calculado = figurar;
+        }
+    }
+
+    Numeros n;
+    bool esDescuento;
+    Valor e;
     CalculoLinea c;
-    c.siguiente = CalculoLinea::Siguiente::LineaNueva;
-    return c;
+    bool calculado = false;
+    bool figurar = false;
+};
+
+// The unit cost of the line as now written, when it was figured, shown with those decimals, and
+// whether it is above the supply's last cost.
+void ponerCosto(LineaCompra &linea, const Confirmacion &k, const ReglasCompra &reglas,
+                int decimales, CalculoLinea &c)
+{
+    const double unitario = k.calculado ? unitarioDe(linea, reglas) : 0;
+    linea.CostoUnidad = MontoCompra(unitario, decimales);
+    c.unitario = unitario;
+    c.marcada = unitario > k.n.u;
+}
+
+// The line is complete: the editor goes to a new line, keeping what the confirmation found.
+CalculoLinea lineaCompleta(const CalculoLinea &c)
+{
+    CalculoLinea fin = c;
+    fin.siguiente = CalculoLinea::Siguiente::LineaNueva;
+    fin.siguienteColumna.clear();
+    return fin;
 }
 
 } // namespace
@@ -108,19 +151,11 @@ QString MontoCompra(double valor, int decimales)
 CalculoLinea CalcularLineaComun(LineaCompra &linea, const QString &columna, const QString &texto,
                                 const ReglasCompra &reglas)
 {
-    Numeros n(linea);
-    const bool esDescuento = columna == LineaCompra::kDescuento;
-    const Valor e = leerEditor(texto, esDescuento);
-    CalculoLinea c;
-    bool calculado = false;
-    if (columna == LineaCompra::kCantidad) {
-        if (e.x > 0) {
-            n.q = e.x;
-            calculado = true;
-        } else {
-            c.valorNoValido = true;
-        }
-    } else if (n.q > 0) {
+    Confirmacion k(linea, columna, texto);
+    Numeros &n = k.n;
+    const Valor &e = k.e;
+    CalculoLinea &c = k.c;
+    if (k.figurar) {
         if (columna == LineaCompra::kTotal) {
             n.d = 0;
             n.t = e.x;
@@ -139,14 +174,13 @@ CalculoLinea CalcularLineaComun(LineaCompra &linea, const QString &columna, cons
                 n.v = e.x;
             } else if (columna == LineaCompra::kSubTotal) {
                 n.s = e.x;
-            } else if (esDescuento) {
+            } else if (k.esDescuento) {
                 n.d = e.x;
                 n.porcentaje = e.porcentaje;
             }
             const double a = n.neto();
             n.t = n.r > 0 ? a * (1 + n.r / 100) : a + n.v;
         }
-        calculado = true;
     }
 
     linea.Cantidad = TextoNumerico::textoPorDefecto(n.q);
@@ -157,17 +191,10 @@ CalculoLinea CalcularLineaComun(LineaCompra &linea, const QString &columna, cons
     linea.SubTotal = MontoCompra(n.s, 0);
     linea.Total = MontoCompra(n.t, 0);
     linea.Descuento = descuentoTexto(n);
-    const double unitario = calculado ? unitarioDe(linea, reglas) : 0;
-    linea.CostoUnidad = MontoCompra(unitario, 0);
-    c.unitario = unitario;
-    c.marcada = unitario > n.u;
+    ponerCosto(linea, k, reglas, 0, c);
 
-    if (esDescuento || columna == LineaCompra::kTotal) {
-        CalculoLinea fin = lineaCompleta();
-        fin.valorNoValido = c.valorNoValido;
-        fin.unitario = c.unitario;
-        fin.marcada = c.marcada;
-        return fin;
+    if (k.esDescuento || columna == LineaCompra::kTotal) {
+        return lineaCompleta(c);
     }
     if (columna == LineaCompra::kCantidad) {
         c.siguiente = CalculoLinea::Siguiente::Impuesto;
@@ -184,24 +211,16 @@ CalculoLinea CalcularLineaComun(LineaCompra &linea, const QString &columna, cons
 CalculoLinea CalcularLineaSimplificado(LineaCompra &linea, const QString &columna,
                                        const QString &texto, const ReglasCompra &reglas)
 {
-    Numeros n(linea);
-    const bool esDescuento = columna == LineaCompra::kDescuento;
-    const Valor e = leerEditor(texto, esDescuento);
-    CalculoLinea c;
-    bool calculado = false;
-    if (columna == LineaCompra::kCantidad) {
-        if (e.x > 0) {
-            n.q = e.x;
-            calculado = true;
-        } else {
-            c.valorNoValido = true;
-        }
-    } else if (n.q > 0) {
+    Confirmacion k(linea, columna, texto);
+    Numeros &n = k.n;
+    const Valor &e = k.e;
+    CalculoLinea &c = k.c;
+    if (k.figurar) {
         // Without a tax column the total is the amount after discount.
         if (columna == LineaCompra::kSubTotal) {
             n.s = e.x;
             n.t = n.neto();
-        } else if (esDescuento) {
+        } else if (k.esDescuento) {
             n.d = e.x;
             n.porcentaje = e.porcentaje;
             n.t = n.neto();
@@ -210,25 +229,17 @@ CalculoLinea CalcularLineaSimplificado(LineaCompra &linea, const QString &column
             n.s = e.x;
             n.d = 0;
         }
-        calculado = true;
     }
 
     linea.Cantidad = TextoNumerico::textoPorDefecto(n.q);
     linea.SubTotal = MontoCompra(n.s, reglas.decimales);
     linea.Total = MontoCompra(n.t, reglas.decimales);
     linea.Descuento = descuentoTexto(n);
-    const double unitario = calculado ? unitarioDe(linea, reglas) : 0;
-    linea.CostoUnidad = MontoCompra(unitario, reglas.decimales);
-    c.unitario = unitario;
-    c.marcada = unitario > n.u;
+    ponerCosto(linea, k, reglas, reglas.decimales, c);
 
-    if (esDescuento || columna == LineaCompra::kTotal) {
+    if (k.esDescuento || columna == LineaCompra::kTotal) {
         if (LineaCompra::numero(linea.Total) != 0) {
-            CalculoLinea fin = lineaCompleta();
-            fin.valorNoValido = c.valorNoValido;
-            fin.unitario = c.unitario;
-            fin.marcada = c.marcada;
-            return fin;
+            return lineaCompleta(c);
         }
         // A line that totals nothing is not done: back to its subtotal.
         c.siguienteColumna = LineaCompra::kSubTotal;

@@ -361,8 +361,9 @@ TEST_F(LectorCuentaTest, UnaFacturaRecargaLaRetencionQueSeLeEscribio)
     venta("5", "1001", -1, 900000, 0,
           {{"Estado", "Cancelado"}, {"IdFactura", 41}, {"Tercero", idCliente}});
     pago("5", 41, "Valor recibido ventas", "Efectivo", 891000, {{"Detalle2", "891000"}});
-    ConexionBD().comando("INSERT INTO COMANCYG (NombreProducto, Valor, IdFactura) "
-                         "VALUES ('Retencion ICA', -9000, '41')");
+    ConexionBD().comando(
+        "INSERT INTO COMANCYG (NombreProducto, Concepto, Valor, IdFactura, CodigoC) "
+        "VALUES ('Retencion ICA', 'Descuentos en Ventas', -9000, '41', '236801001')");
     ConexionBD().comando("INSERT INTO CXPG (IdFactura, Concepto, Fecha, FechaPago) VALUES "
                          "('41', 'Consumo Factura N° 41', '2024-03-05', '2024-04-03')");
 
@@ -374,6 +375,61 @@ TEST_F(LectorCuentaTest, UnaFacturaRecargaLaRetencionQueSeLeEscribio)
     EXPECT_EQ(c.totalPagar, 891000);
     EXPECT_EQ(c.fechaLimitePago, QStringLiteral("2024-04-03"));
 }
+
+// An invoice's withholding row is read by the account it was stored on, not by its name: one
+// renamed is still the withholding with its exact amount; one named as a withholding but stored
+// on another account is not, and neither is a supplier's withholding under an invoice of the same
+// number.
+struct CasoRetencionLeida {
+    const char *nombre;
+    const char *nombreProducto;
+    const char *concepto;
+    const char *cuenta;
+    double retencion;
+    double totalPagar;
+};
+
+void PrintTo(const CasoRetencionLeida &caso, std::ostream *os)
+{
+    *os << caso.nombre;
+}
+
+class RetencionLeidaTest : public LectorCuentaTest,
+                           public ::testing::WithParamInterface<CasoRetencionLeida> {};
+
+TEST_P(RetencionLeidaTest, LaRetencionDeUnaFacturaSeLeePorSuCuenta)
+{
+    const CasoRetencionLeida &caso = GetParam();
+    cfg().cfgRegimen = "Comun";
+    const QString idCliente = QString::number(cliente("COMUN", 0.035, 0.01));
+    venta("5", "1001", -1, 900000, 0,
+          {{"Estado", "Cancelado"}, {"IdFactura", 41}, {"Tercero", idCliente}});
+    pago("5", 41, "Valor recibido ventas", "Efectivo", 873000, {{"Detalle2", "873000"}});
+    // Not what the customer's rate gives today (31500): the row, as it was written, is read.
+    ConexionBD().comando(
+        "INSERT INTO COMANCYG (NombreProducto, Concepto, Valor, IdFactura, CodigoC) "
+        "VALUES (?, ?, -27000, '41', ?)",
+        {caso.nombreProducto, caso.concepto, caso.cuenta});
+
+    const CuentaFactura c = cuenta(41, "");
+
+    EXPECT_EQ(c.retencion, caso.retencion);
+    EXPECT_EQ(c.totalPagar, caso.totalPagar);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RetencionLeidaTest,
+    ::testing::Values(CasoRetencionLeida{"FuenteRenombrada", "Rete en la fuente 3.5%",
+                                         "Descuentos en Ventas", "236540001", 27000, 873000},
+                      CasoRetencionLeida{"IcaRenombrada", "ReteICA Bogota", "Descuentos en Ventas",
+                                         "236801001", 27000, 873000},
+                      CasoRetencionLeida{"ConElNombreSinLaCuenta", "Retencion Fuente",
+                                         "Descuentos en Ventas", "417501001", 0, 900000},
+                      CasoRetencionLeida{"OtroNombreYOtraCuenta", "Ajuste de caja",
+                                         "Descuentos en Ventas", "530505001", 0, 900000},
+                      CasoRetencionLeida{"DeUnaFacturaDeProveedor", "Retencion Fuente",
+                                         "Compras y Gastos", "236540003", 0, 900000}),
+    [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(LectorCuentaTest, MarcarLaPrecuentaLaCuentaYDejaSuRastro)
 {
@@ -596,8 +652,9 @@ public:
         venta("5", "1002", -2, 900000, 143697, pagada);
         pago("5", 41, "Valor recibido ventas", "Credito EMPRESA", 868500,
              {{"Detalle2", "868500"}, {"ok", medioDeCargo()}});
-        ConexionBD().comando("INSERT INTO COMANCYG (NombreProducto, Valor, IdFactura) "
-                             "VALUES ('Retencion Fuente', -26493, '41')");
+        ConexionBD().comando(
+            "INSERT INTO COMANCYG (NombreProducto, Concepto, Valor, IdFactura, CodigoC) "
+            "VALUES ('Retencion Fuente', 'Descuentos en Ventas', -26493, '41', '236540001')");
         ConexionBD().comando("INSERT INTO CXPG (IdFactura, Concepto, Fecha, FechaPago) VALUES "
                              "('41', 'Consumo Factura N° 41', '2024-03-05', '2024-04-03')");
         venta("5", "1001", -1, 2500, 0); // the table's next account

@@ -425,4 +425,82 @@ TEST(MeseroPrincipalTest, LosTotalesSeComparanALaDiezmilesimaComoElDinero)
               QStringLiteral("LUIS"));
 }
 
+// The account a sale's withholding is stored on follows its kind and the customer's rate, never
+// the concept it is named with: a withholding at source named otherwise, an ICA withholding named
+// as the one at source, and no withholding at all each get their own.
+struct CasoCuentaRetencion {
+    const char *nombre;
+    ReglasCuenta::TipoRetencion tipo;
+    const char *concepto;
+    double tasaFuente;
+    const char *cuenta;
+};
+
+void PrintTo(const CasoCuentaRetencion &caso, std::ostream *os)
+{
+    *os << caso.nombre;
+}
+
+class CuentaRetencionTest : public ::testing::TestWithParam<CasoCuentaRetencion> {};
+
+TEST_P(CuentaRetencionTest, LaCuentaSaleDelTipoYDeLaTasa)
+{
+    const CasoCuentaRetencion &c = GetParam();
+    const ReglasCuenta::Retencion retencion{c.tipo, QString::fromLatin1(c.concepto), 35000};
+
+    const QString cuenta = ReglasCuenta::cuentaRetencion(retencion, c.tasaFuente);
+
+    EXPECT_EQ(cuenta, QString::fromLatin1(c.cuenta));
+    EXPECT_EQ(ReglasCuenta::tipoRetencion(cuenta), c.tipo) << "the stored account gives the kind";
+}
+
+using Tipo = ReglasCuenta::TipoRetencion;
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CuentaRetencionTest,
+    ::testing::Values(
+        CasoCuentaRetencion{"Fuente35", Tipo::Fuente, "Retencion Fuente", 0.035, "236540001"},
+        CasoCuentaRetencion{"Fuente15", Tipo::Fuente, "Retencion Fuente", 0.015, "236540002"},
+        CasoCuentaRetencion{"FuenteOtraTasa", Tipo::Fuente, "Retencion Fuente", 0.02, "236540003"},
+        CasoCuentaRetencion{"FuenteConOtroNombre", Tipo::Fuente, "RETENCION EN LA FUENTE", 0.035,
+                            "236540001"},
+        CasoCuentaRetencion{"Ica", Tipo::Ica, "Retencion ICA", 0, "236801001"},
+        CasoCuentaRetencion{"IcaConElNombreDeLaFuente", Tipo::Ica, "Retencion Fuente", 0.035,
+                            "236801001"},
+        CasoCuentaRetencion{"Ninguna", Tipo::Ninguna, "", 0.035, ""}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+// The kind is set where the withholding is figured: at source when the customer has that rate
+// (even with an ICA rate too), else of ICA; none below the base.
+TEST(RetencionTest, ElTipoSeFijaDondeSeCalculaLaRetencion)
+{
+    cfg().cfgRegimen = QStringLiteral("Comun");
+    FichaTercero cliente;
+    cliente.regimen = QStringLiteral("COMUN");
+    cliente.TasaRteFte = 0.035;
+    cliente.TasaIca = 0.01;
+
+    const ReglasCuenta::Retencion fuente = ReglasCuenta::retencion(cliente, 1000000);
+    cliente.TasaRteFte = 0;
+    const ReglasCuenta::Retencion ica = ReglasCuenta::retencion(cliente, 1000000);
+    const ReglasCuenta::Retencion bajo = ReglasCuenta::retencion(cliente, 803330.99);
+
+    EXPECT_EQ(fuente.tipo, Tipo::Fuente);
+    EXPECT_EQ(fuente.valor, 35000);
+    EXPECT_EQ(ica.tipo, Tipo::Ica);
+    EXPECT_EQ(ica.valor, 10000);
+    EXPECT_EQ(bajo.tipo, Tipo::Ninguna);
+    EXPECT_EQ(bajo.valor, 0);
+}
+
+// A stored account outside the withholding groups is no withholding, whatever the row is named;
+// neither is the IVA withheld, which a sale never stores.
+TEST(TipoRetencionTest, OtraCuentaNoEsRetencion)
+{
+    EXPECT_EQ(ReglasCuenta::tipoRetencion(QStringLiteral("417501001")), Tipo::Ninguna);
+    EXPECT_EQ(ReglasCuenta::tipoRetencion(QStringLiteral("236701001")), Tipo::Ninguna);
+    EXPECT_EQ(ReglasCuenta::tipoRetencion(QString()), Tipo::Ninguna);
+    EXPECT_EQ(ReglasCuenta::tipoRetencion(QStringLiteral(" 236540002 ")), Tipo::Fuente);
+}
+
 } // namespace

@@ -217,6 +217,78 @@ INSTANTIATE_TEST_SUITE_P(
                          ""}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
+// ---- The figures of a confirmed line, by regime ----
+
+// What a confirmed line comes to under either regime of the supplier: its total, the taxable base
+// and tax the books keep of it, and its unit cost (what the line costs once saved, net of the
+// CREE rate, less its tax when the establishment recovers it).
+struct CasoFiguras {
+    const char *nombre;
+    bool proveedorComun;
+    bool establecimientoComun;
+    int decimales;
+    double cree;
+    LineaCompra antes;
+    QString cantidad;
+    QString columna;
+    QString texto;
+    QString total;
+    double base;
+    double impuesto;
+    double unitario;
+    QString costoUnidad;
+};
+
+LineaCompra conCantidad(LineaCompra l, const QString &cantidad)
+{
+    l.Cantidad = cantidad;
+    return l;
+}
+
+class FigurasLineaTest : public ::testing::TestWithParam<CasoFiguras> {};
+
+TEST_P(FigurasLineaTest, TotalBaseImpuestoYCostoUnitario)
+{
+    const CasoFiguras &c = GetParam();
+    ReglasCompra r = reglas(c.proveedorComun, c.establecimientoComun, c.decimales);
+    r.cree = c.cree;
+    LineaCompra l = conCantidad(c.antes, c.cantidad);
+
+    const CalculoLinea calculo = c.proveedorComun
+                                     ? CalcularLineaComun(l, c.columna, c.texto, r)
+                                     : CalcularLineaSimplificado(l, c.columna, c.texto, r);
+
+    EXPECT_EQ(l.Total, c.total);
+    EXPECT_DOUBLE_EQ(l.base(), c.base);
+    EXPECT_DOUBLE_EQ(LineaCompra::numero(l.Total) - l.base(), c.impuesto);
+    EXPECT_DOUBLE_EQ(calculo.unitario, c.unitario);
+    EXPECT_EQ(l.CostoUnidad, c.costoUnidad);
+    EXPECT_FALSE(calculo.valorNoValido);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FigurasLineaTest,
+    ::testing::Values(
+        // 3 units, 3.000 less 10 %: 2.700 at 19 % is 3.213, of which 513 is tax.
+        CasoFiguras{"ComunConTasaRecuperaElImpuesto", true, true, 0, 0,
+                    linea("3.000", "0", "IVA 19%", 19, "19%"), "3", "Descuento", "10%", "3.213",
+                    2700, 513, 900, "900"},
+        CasoFiguras{"ComunConTasaSinRecuperarlo", true, false, 0, 0,
+                    linea("3.000", "0", "IVA 19%", 19, "19%"), "3", "Descuento", "10%", "3.213",
+                    2700, 513, 1071, "1.071"},
+        // A fixed tax of 500 on 2 units of 2.000.
+        CasoFiguras{"ComunConImpuestoFijo", true, true, 0, 0,
+                    linea("0", "0", "Impoconsumo", 0, "500"), "2", "SubTotal", "2.000", "2.500",
+                    2000, 500, 1000, "1.000"},
+        // 4 units, 2.000 less 5 %: 1.900, no tax; with a CREE rate of 0.4 % kept 1.892,40.
+        CasoFiguras{"SimplificadoSinImpuesto", false, true, 2, 0, linea("0", "5%", "", 0, ""), "4",
+                    "SubTotal", "2.000", "1.900,00", 1900, 0, 475, "475,00"},
+        CasoFiguras{"SimplificadoConCree", false, true, 2, 0.004, linea("0", "5%", "", 0, ""), "4",
+                    "SubTotal", "2.000", "1.900,00", 1900, 0, 473.1, "473,10"},
+        CasoFiguras{"SimplificadoPorSuTotal", false, false, 0, 0, linea("700", "10%", "", 0, ""),
+                    "2", "Total", "1.500", "1.500", 1500, 0, 750, "750"}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
 // ---- The invoice totals ----
 
 QList<LineaCompra> lineasConImpuesto()
