@@ -133,18 +133,20 @@ protected:
         // screen, not seeded.
         ajuste("Inventario1", "BODEGA");
         ejecutar("DELETE FROM MESAS WHERE idmesa = '15'");
-        // The products the owner registers on the product screen are not seeded.
+        // The products the owner registers on the product screen are not seeded, nor their side
+        // dishes and preferences.
         for (const QString &nombre : kRegistrados) {
             ejecutar("DELETE FROM PRODUCTOS WHERE NombreProducto = ?", {nombre});
             ejecutar("DELETE FROM INSUMOS WHERE Nombre = ? AND EsProducto", {nombre});
             ejecutar("DELETE FROM RZS WHERE Producto = ?", {nombre});
+            ejecutar("DELETE FROM Preferenciasx WHERE Categoria = ?", {nombre});
         }
     }
 
     // A product registered on the product screen, as the owner does: its class touched on the
     // class picker, its name typed, "Lo vendo" ticked, its price, category and area typed, its
     // tax chosen from the list by touch, and the save button pressed.
-    static QStringList pasosProducto(const Producto &p)
+    QStringList pasosProducto(const Producto &p) const
     {
         QStringList pasos = {
             "clic dlgProductos/cmdNuevoProducto",
@@ -168,7 +170,47 @@ protected:
                       << "clic dlgProducto/cmdAceptarRz";
             }
         }
+        // A combo: "Combo" ticked, each side dish typed by its whole name and taken with Enter,
+        // its quantity typed; the group's name typed for its first side dish and chosen from
+        // the list for the next ones.
+        if (kAcompanamientos.contains(p.nombre)) {
+            pasos << "marcar dlgProducto/chkCombo";
+            const auto &[grupo, opciones] = kAcompanamientos.value(p.nombre);
+            bool primera = true;
+            for (const auto &[nombre, cantidad] : opciones) {
+                pasos << "clic dlgProducto/cmdAddAdicional"
+                      << "escribir dlgProducto/txtAdicional/TextBuscar " + nombre
+                      << "enter dlgProducto/txtAdicional/TextBuscar"
+                      << QStringLiteral("llenar dlgProducto/txtCantidadAdicional/TextPrincipal %1")
+                             .arg(cantidad)
+                      << (primera ? "llenar dlgProducto/cmbGrupo "
+                                  : "escoger dlgProducto/cmbGrupo ") +
+                             grupo
+                      << "clic dlgProducto/cmdGuardarAdicional";
+                primera = false;
+            }
+            pasos << QStringLiteral("captura dlgProducto %1producto-%2.png")
+                         .arg(capturas, p.nombre.toLower());
+        }
         pasos << "clic dlgProducto/cmdGrabar";
+        return pasos;
+    }
+
+    // The preferences of a product, written by the owner on the order screen: the finger held
+    // on the product's button opens its list, where each is typed on the "Incluir uno Nuevo"
+    // row and stored with Enter.
+    QStringList pasosPreferencias(const QString &nombre) const
+    {
+        QStringList pasos = {
+            QStringLiteral("boton FrmPedido/mzCategorias %1").arg(producto(nombre).categoria),
+            QStringLiteral("sostener FrmPedido/mzProductos %1").arg(nombre)};
+        for (const QString &preferencia : kPreferencias.value(nombre)) {
+            pasos << "fila dlgPreferencias/msgPreferencias Incluir uno Nuevo"
+                  << "escribir dlgPreferencias/txtPreferencia " + preferencia
+                  << "enter dlgPreferencias/txtPreferencia";
+        }
+        pasos << QStringLiteral("captura dlgPreferencias %1preferencias.png").arg(capturas)
+              << "clic dlgPreferencias/cmdCerrar";
         return pasos;
     }
 
@@ -289,7 +331,10 @@ protected:
         QStringList pasos = QStringList{"vigilar"} + d.pasosA;
         const qsizetype vender = pasos.indexOf("boton Frmmesero/frmBotones Vender");
         pasos = pasos.mid(0, vender) + pasosApertura() + pasos.mid(vender);
-        for (const Venta &v : {doce, catorce, quince}) {
+        // Table 12 is opened first: its burgers' preferences are written before they are ordered.
+        QStringList pedidoDoce = pasosPedido(doce, {}, {}).mid(1);
+        pasos << pedidoDoce.takeFirst() << pasosPreferencias("HAMBURGUESA") << pedidoDoce;
+        for (const Venta &v : {catorce, quince}) {
             pasos << pasosPedido(v, {}, {}).mid(1);
         }
         pasos << "boton FrmPedido/SSTMapaMesas 12"
@@ -447,9 +492,17 @@ protected:
     // The counted supply read back on the screens after the count.
     const std::pair<QString, double> kContado = kConteo.first();
     // The products of the day registered on the product screen before the first sale: the
-    // drinks and dishes sold as they are, and three made of supplies by their recipe.
-    const QStringList kRegistrados = {"CERVEZA",  "GASEOSA",  "JUGO NATURAL",  "SOPA DEL DIA",
-                                      "ENSALADA", "LIMONADA", "BANDEJA PAISA", "AJIACO"};
+    // drinks and dishes sold as they are, three made of supplies by their recipe, and the burger,
+    // made of its recipe and offered with a side dish of its group.
+    const QStringList kRegistrados = {"CERVEZA",       "GASEOSA",  "JUGO NATURAL",
+                                      "SOPA DEL DIA",  "ENSALADA", "LIMONADA",
+                                      "BANDEJA PAISA", "AJIACO",   "HAMBURGUESA"};
+    // The side-dish group of a combo and its side dishes, each with its quantity.
+    const QMap<QString, std::pair<QString, QList<std::pair<QString, double>>>> kAcompanamientos = {
+        {"HAMBURGUESA", {QStringLiteral("ACOMPAÑAMIENTO"), {{"PAPAS", 1}, {"YUCA", 1}}}}};
+    // The preferences written for a product, under its name.
+    const QMap<QString, QStringList> kPreferencias = {
+        {"HAMBURGUESA", {"sin cebolla", "sin queso"}}};
     const QString kCliente = QStringLiteral("CARLOS PEREZ");
     const QString kDocumento = QStringLiteral("34567890");
     const QString kTelefono = QStringLiteral("3001234567");
@@ -677,31 +730,49 @@ void PrimerDia::revisarRegistrados()
                          .arg(p.precio);
     }
     EXPECT_EQ(filas.join('\n').toStdString(), esperadas.join('\n').toStdString());
-    // Their recipes, each supply under its code and its quantity as typed, fixed per unit sold.
-    Recordset rz = conn->Query("SELECT Producto, IdInsumo, Insumo, Cantidad, Tipo FROM RZS WHERE "
-                               "LENGTH(IdProducto) = 8 ORDER BY IdProducto, IdInsumo");
+    // Their recipes, each supply under its code and its quantity as typed, fixed per unit sold;
+    // a combo's side dishes in its first group, "VARIABLE 1", under the group's name.
+    Recordset rz =
+        conn->Query("SELECT Producto, IdInsumo, Insumo, Cantidad, Tipo, NombreGrupo FROM "
+                    "RZS WHERE LENGTH(IdProducto) = 8 ORDER BY IdProducto, IdInsumo");
     ASSERT_TRUE(rz.ok()) << rz.errorText().toStdString();
     QStringList recetas;
     for (; !rz.eof(); rz.MoveNext()) {
-        recetas << QStringLiteral("%1|%2|%3|%4|%5")
+        recetas << QStringLiteral("%1|%2|%3|%4|%5|%6")
                        .arg(rz.Fields(0).toString(), rz.Fields(1).toString(),
                             rz.Fields(2).toString())
                        .arg(rz.Fields(3).toDouble())
-                       .arg(rz.Fields(4).toString());
+                       .arg(rz.Fields(4).toString(), rz.Fields(5).toString());
     }
     QStringList esperadasRz;
-    for (const QString &producto :
-         {QStringLiteral("LIMONADA"), QStringLiteral("BANDEJA PAISA"), QStringLiteral("AJIACO")}) {
+    for (const QString &producto : {QStringLiteral("LIMONADA"), QStringLiteral("BANDEJA PAISA"),
+                                    QStringLiteral("AJIACO"), QStringLiteral("HAMBURGUESA")}) {
         QStringList lineas;
         for (const auto &[nombre, cantidad] : kRecetas.value(producto)) {
-            lineas << QStringLiteral("%1|%2|%3|%4|FIJO")
+            lineas << QStringLiteral("%1|%2|%3|%4|FIJO|")
                           .arg(producto, insumo(nombre).codigo, nombre)
                           .arg(cantidad);
+        }
+        const auto &[grupo, opciones] = kAcompanamientos.value(producto);
+        for (const auto &[nombre, cantidad] : opciones) {
+            lineas << QStringLiteral("%1|%2|%3|%4|VARIABLE 1|%5")
+                          .arg(producto, insumo(nombre).codigo, nombre)
+                          .arg(cantidad)
+                          .arg(grupo);
         }
         lineas.sort();
         esperadasRz << lineas;
     }
     EXPECT_EQ(recetas.join('\n').toStdString(), esperadasRz.join('\n').toStdString());
+    // The burger's preferences, stored under its name as the order screen's list wrote them.
+    Recordset pr = conn->Query(
+        "SELECT Categoria, Preferencia FROM Preferenciasx ORDER BY Categoria, Preferencia");
+    ASSERT_TRUE(pr.ok()) << pr.errorText().toStdString();
+    QStringList preferencias;
+    for (; !pr.eof(); pr.MoveNext()) {
+        preferencias << pr.texto("Categoria") + "|" + pr.texto("Preferencia");
+    }
+    EXPECT_EQ(preferencias, (QStringList{"HAMBURGUESA|sin cebolla", "HAMBURGUESA|sin queso"}));
 }
 
 // The customer registered with "+" keeps the document typed for it once the delivery is saved,

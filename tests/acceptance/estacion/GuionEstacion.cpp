@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -102,6 +103,26 @@ void tocar(QWidget *w, const QPoint &punto)
     }
     QMouseEvent suelta(QEvent::MouseButtonRelease, punto, w->mapToGlobal(punto), Qt::LeftButton,
                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &suelta);
+}
+
+// A finger held on the widget's middle for a second before it is lifted; the events carry
+// their times, as a touch screen's do, and a hold is measured by them.
+void sostener(QWidget *w)
+{
+    QPointer<QWidget> destino(w);
+    const QPointF punto(w->rect().center());
+    const quint64 ahora = quint64(QDateTime::currentMSecsSinceEpoch());
+    QMouseEvent presion(QEvent::MouseButtonPress, punto, w->mapToGlobal(punto), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+    presion.setTimestamp(ahora);
+    QApplication::sendEvent(w, &presion);
+    if (!destino) {
+        return;
+    }
+    QMouseEvent suelta(QEvent::MouseButtonRelease, punto, w->mapToGlobal(punto), Qt::LeftButton,
+                       Qt::NoButton, Qt::NoModifier);
+    suelta.setTimestamp(ahora + 1000);
     QApplication::sendEvent(w, &suelta);
 }
 
@@ -290,6 +311,19 @@ GuionEstacion::intentarBoton(const QString &paso, const QString &orden, QWidget 
                 return hecho(paso, [b = QPointer<QAbstractButton>(b)] {
                     if (b) {
                         b->click();
+                    }
+                });
+            }
+        }
+        *motivo = QStringLiteral("no button \"%1\" in %2").arg(argumento, ruta);
+        return Resultado::Esperar;
+    }
+    if (orden == QStringLiteral("sostener")) {
+        for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
+            if (visible(b) && sinSaltos(b->text()) == argumento) {
+                return hecho(paso, [b = QPointer<QAbstractButton>(b)] {
+                    if (b) {
+                        sostener(b);
                     }
                 });
             }

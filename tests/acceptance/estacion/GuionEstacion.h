@@ -21,6 +21,8 @@ class QWidget;
 // Steps (a path is object names from a visible window down, joined by "/"):
 //   clic <path>                   a push button, or a program button's own push button
 //   boton <path> <caption>        the visible button of that caption inside the widget
+//   sostener <path> <caption>     a finger held on that button a second before it is lifted,
+//                                 as a touch screen gives the right button of a mouse
 //   teclas <path> <characters>    the keypad's buttons "cmdNum_<c>", one per character
 //   pestana <path> <caption>      a touch on the tab of that caption of the tab widget
 //   fila <path> <text>            a touch on the first cell of the table showing that text

@@ -301,6 +301,7 @@ TEST_F(dlgProductoTest, GruposABAGuardanBComoPrimerGrupoYAComoSegundo)
     EXPECT_THAT(columnaGrilla("msgListaOrden", 0), ElementsAre("A", "B", "A"));
     EXPECT_THAT(columnaGrilla("msgAdicionales", 1),
                 ElementsAre("PAPA FRANCESA", "ENSALADA", "YUCA FRITA"));
+    captura::pantalla(QStringLiteral("acompanamientos en grupos"));
     dialogos->expectMessage(Kind::Information);
 
     pulsar("cmdGrabar");

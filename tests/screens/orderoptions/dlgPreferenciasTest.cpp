@@ -5,6 +5,7 @@
 #include "catalogue/DAO_Productos.h"
 #include "controls/ImagenesPrograma.h"
 
+#include "support/ui/CapturaPantalla.h"
 #include "support/ui/TocarPantalla.h"
 
 #include <QLabel>
@@ -124,6 +125,7 @@ TEST_F(dlgPreferenciasTest, ElMismoTextoDosVecesSonDosFilasYUnBorradoQuitaAmbas)
     EXPECT_THAT(filas(), ElementsAre("AL D'ENTE", "AL D'ENTE", "Incluir uno Nuevo"));
     EXPECT_THAT(guardadas("O'HARA"), ElementsAre("AL D'ENTE", "AL D'ENTE"));
     EXPECT_FALSE(entrada()->isVisible());
+    captura::pantalla(QStringLiteral("preferencias del producto"));
 
     borrar("AL D'ENTE");
 
