@@ -228,8 +228,13 @@ bool SqliteEngine::prepareSession(QSqlDatabase &db, QString *error) const
     // SQLite's own page cache is 2 MB: enough for a new database, too little once a station
     // keeps years of history, where every statement then reads its pages again from the file and
     // the same sale costs more each year. 32 MB keeps the tables a day works on at hand.
-    for (const char *pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
-                               "PRAGMA foreign_keys=OFF", "PRAGMA cache_size=-32768"}) {
+    // A statement that may stop halfway (an INSERT or UPDATE with RETURNING, many rows) keeps
+    // the pages it changes in a statement journal; past 64 KB SQLite moves that journal to a
+    // file in /var/tmp and writes every later page of the transaction there, some hundreds of
+    // writes a sale. Kept in memory it costs nothing: it only serves to undo that statement.
+    for (const char *pragma :
+         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=OFF",
+          "PRAGMA cache_size=-32768", "PRAGMA temp_store=MEMORY"}) {
         if (!execEsperando(q, QString::fromLatin1(pragma))) {
             *error = q.lastError().text();
             return false;

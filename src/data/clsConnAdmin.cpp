@@ -156,6 +156,19 @@ QString tableOfSelect(const QString &sql)
     return t;
 }
 
+// Several rows in one statement: the row's placeholders once per row, between the head and the
+// tail, and every row's values one after the other in that order.
+std::pair<QString, Parametros> filasEnUna(const QString &cabeza, const QString &fila,
+                                          const QList<Parametros> &filas, const QString &cola,
+                                          const QString &separador = QStringLiteral(", "))
+{
+    Parametros valores;
+    for (const Parametros &f : filas) {
+        valores += f;
+    }
+    return {cabeza + QStringList(filas.size(), fila).join(separador) + cola, valores};
+}
+
 std::unique_ptr<clsConnAdmin> &sharedConnection()
 {
     static std::unique_ptr<clsConnAdmin> conn;
@@ -666,12 +679,8 @@ Recordset clsConnAdmin::insertarDevolviendo(const QString &cabeza, const QString
                                             const QList<Parametros> &filas, const QString &devolver)
 {
     if (isPostgres() || filas.size() <= 1) {
-        Parametros valores;
-        for (const Parametros &f : filas) {
-            valores += f;
-        }
-        return Query(cabeza + QStringList(filas.size(), fila).join(QStringLiteral(", ")) + devolver,
-                     valores);
+        const auto [sql, valores] = filasEnUna(cabeza, fila, filas, devolver);
+        return Query(sql, valores);
     }
     // As in insertarFilas: on SQLite one row a statement, prepared once, is the quickest.
     const QString sql = cabeza + fila + devolver;
@@ -727,13 +736,8 @@ EnCola clsConnAdmin::insertarDevolviendoEnCola(const QString &cabeza, const QStr
                                                const QString &devolver)
 {
     if (m_depth > 0 && isPostgres() && !m_failed && !filas.isEmpty()) {
-        Parametros valores;
-        for (const Parametros &f : filas) {
-            valores += f;
-        }
-        return enCola(cabeza + QStringList(filas.size(), fila).join(QStringLiteral(", ")) +
-                          devolver,
-                      valores, true);
+        const auto [sql, valores] = filasEnUna(cabeza, fila, filas, devolver);
+        return enCola(sql, valores, true);
     }
     auto respuesta = std::make_shared<RespuestaEnCola>();
     respuesta->m_filas = insertarDevolviendo(cabeza, fila, filas, devolver);
@@ -755,12 +759,9 @@ bool clsConnAdmin::insertarFilasEnCola(const QString &cabeza, const QString &fil
     const qsizetype porSentencia =
         qMax<qsizetype>(1, 1000 / qMax<qsizetype>(1, filas.first().size()));
     for (qsizetype desde = 0; desde < filas.size(); desde += porSentencia) {
-        const qsizetype n = qMin(porSentencia, filas.size() - desde);
-        Parametros valores;
-        for (qsizetype k = desde; k < desde + n; ++k) {
-            valores += filas.at(k);
-        }
-        const EnCola r = enCola(cabeza + QStringList(n, fila).join(QLatin1Char(',')), valores);
+        const auto [sql, valores] = filasEnUna(cabeza, fila, filas.mid(desde, porSentencia),
+                                               QString(), QStringLiteral(","));
+        const EnCola r = enCola(sql, valores);
         if (r->fallida()) {
             return false; // refused before it could wait
         }

@@ -22,6 +22,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
 
 using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
@@ -98,6 +99,75 @@ TEST_F(InsertarFilasTest, UnaFilaRechazadaDejaLaTransaccionSinNingunaYLoDiceUnaV
     EXPECT_EQ(dialogos->shown().size(), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
 }
+
+// Rows inserted with what each one got back: every row stored with its own values and its
+// answer in the order the rows were given, at once or from the queue of a transaction.
+struct CasoDevolviendo {
+    int filas;
+    bool enCola;
+    bool enTransaccion;
+};
+
+class InsertarDevolviendoTest : public ConexionTest,
+                                public ::testing::WithParamInterface<CasoDevolviendo> {};
+
+TEST_P(InsertarDevolviendoTest, CadaFilaDevuelveLoSuyoEnSuOrden)
+{
+    ASSERT_TRUE(ConexionBD().execRaw(QStringLiteral("DELETE FROM COMUNICACIONES")));
+    const CasoDevolviendo caso = GetParam();
+    QList<Parametros> filas;
+    for (int i = 0; i < caso.filas; ++i) {
+        filas << Parametros{QStringLiteral("fila %1").arg(i), QString::number(10 * i)};
+    }
+    const QString cabeza =
+        QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Funcion, Campo1, Campo2) VALUES ");
+    const QString fila = QStringLiteral("(2, 'A', ?, ?)");
+    const QString devolver = QStringLiteral(" RETURNING Campo1, Campo2");
+
+    std::optional<Transaccion> t;
+    if (caso.enTransaccion) {
+        t.emplace(ConexionBD());
+    }
+    Recordset devueltas;
+    if (caso.enCola) {
+        const EnCola r = ConexionBD().insertarDevolviendoEnCola(cabeza, fila, filas, devolver);
+        devueltas = r->filas();
+    } else {
+        devueltas = ConexionBD().insertarDevolviendo(cabeza, fila, filas, devolver);
+    }
+    if (t) {
+        ASSERT_TRUE(t->commit());
+    }
+
+    ASSERT_TRUE(devueltas.ok());
+    QStringList leidas;
+    for (devueltas.MoveFirst(); !devueltas.eof(); devueltas.MoveNext()) {
+        leidas << devueltas.texto("Campo1") + '|' + devueltas.texto("Campo2");
+    }
+    QStringList esperadas;
+    for (int i = 0; i < caso.filas; ++i) {
+        esperadas << QStringLiteral("fila %1|%2").arg(i).arg(10 * i);
+    }
+    EXPECT_EQ(leidas, esperadas);
+    Recordset guardadas =
+        ConexionBD().Query("SELECT Campo1, Campo2 FROM COMUNICACIONES ORDER BY Id");
+    QStringList enLaTabla;
+    for (; !guardadas.eof(); guardadas.MoveNext()) {
+        enLaTabla << guardadas.texto("Campo1") + '|' + guardadas.texto("Campo2");
+    }
+    EXPECT_EQ(enLaTabla, esperadas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, InsertarDevolviendoTest,
+    ::testing::Values(CasoDevolviendo{1, false, false}, CasoDevolviendo{3, false, false},
+                      CasoDevolviendo{3, false, true}, CasoDevolviendo{1, true, true},
+                      CasoDevolviendo{3, true, true}, CasoDevolviendo{3, true, false}),
+    [](const auto &info) {
+        return "Filas" + std::to_string(info.param.filas) +
+               (info.param.enCola ? "EnCola" : "AlInstante") +
+               (info.param.enTransaccion ? "EnTransaccion" : "Sueltas");
+    });
 
 // Rows copied in bulk: every kind of value arrives as a bound one would, whether the rows go in
 // plain inserts (fewer than kFilasCopia) or in one COPY on PostgreSQL.

@@ -68,6 +68,19 @@ TEST(AperturaDeLaBase, UnArchivoSqliteGuardaEnMemoriaTreintaYDosMegasDePaginas)
     EXPECT_EQ(rs.Fields(0).toLongLong(), -32768);
 }
 
+// A sale's statements with RETURNING journal their pages: in memory, not in a file of /var/tmp.
+TEST(AperturaDeLaBase, UnArchivoSqliteLlevaSusTemporalesEnMemoria)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    clsConnAdmin conn(carpeta.filePath(QStringLiteral("Zafiro.db")));
+    ASSERT_TRUE(conn.isOpen()) << conn.openError().toStdString();
+
+    const Recordset rs = conn.Query(QStringLiteral("PRAGMA temp_store"));
+    ASSERT_TRUE(rs.ok() && !rs.eof());
+    EXPECT_EQ(rs.Fields(0).toLongLong(), 2);
+}
+
 TEST(AperturaDeLaBase, UnServidorInalcanzableDiceServidorYMotivo)
 {
     clsConnAdmin conn(QStringLiteral("postgresql://nadie@127.0.0.1:1/zafiro"));
