@@ -131,10 +131,11 @@ QString CifrasCaja::MensajePropinas()
     if (rs.eof()) {
         return QStringLiteral("No hay propinas registradas");
     }
+    // Cents only where the till writes money with cents, as the figures of the cash screen.
     QString mensaje;
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         mensaje += rs.texto(QStringLiteral("Especie")) + QStringLiteral("  ") +
-                   FormatoReporte::moneda(rs.numero(QStringLiteral("VAL"))) +
+                   FormatoReporte::monedaFacturas(rs.numero(QStringLiteral("VAL"))) +
                    QStringLiteral("\r\n");
     }
     return mensaje;

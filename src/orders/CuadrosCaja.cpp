@@ -1,6 +1,6 @@
 #include "CuadrosCaja.h"
 
-#include "data/FormatoReporte.h"
+#include "data/Dinero.h"
 #include "data/Recordset.h"
 #include "data/TablaCruzada.h"
 #include "data/clsConnAdmin.h"
@@ -8,8 +8,6 @@
 #include <QHash>
 #include <QMap>
 #include <QStringList>
-
-#include <cmath>
 
 Recordset CuadrosCaja::porCajero(Recordset filas)
 {
@@ -44,7 +42,7 @@ Recordset CuadrosCaja::porZona(Recordset filas)
         QString zona;
         QString nombre;
         QString detalle;
-        double valor = 0;
+        Dinero valor;
     };
     QMap<QString, Grupo> grupos;
     for (filas.MoveFirst(); !filas.eof(); filas.MoveNext()) {
@@ -61,11 +59,13 @@ Recordset CuadrosCaja::porZona(Recordset filas)
             g.nombre = nombre;
             g.detalle = detalle;
         }
-        g.valor += filas.numero(QStringLiteral("Valor"));
+        g.valor += Dinero::desde(filas.numero(QStringLiteral("Valor")));
     }
+    // The sums leave as numbers: the screen writes them as money.
     QList<QVariantList> resultado;
     for (const Grupo &g : grupos) {
-        resultado.append({g.zona, g.nombre, g.detalle, FormatoReporte::moneda(std::abs(g.valor))});
+        const Dinero valor = g.valor < Dinero() ? -g.valor : g.valor;
+        resultado.append({g.zona, g.nombre, g.detalle, valor.aDouble()});
     }
     return Recordset::fromRows({QStringLiteral("Nombre"), QStringLiteral("NombreProducto"),
                                 QStringLiteral("Detalle"), QStringLiteral("Valor")},

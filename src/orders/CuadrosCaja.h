@@ -11,7 +11,7 @@ public:
     // holding the sum of Valor.
     static Recordset porCajero(Recordset filas);
     // From the grouped rows (idmesa, NombreProducto, Detalle, Valor) of money received: per zone
-    // of the table map, line of payment and means, the absolute sum as currency (Nombre,
+    // of the table map, line of payment and means, the absolute sum as a number (Nombre,
     // NombreProducto, Detalle, Valor), ordered by them. A table's zone is the zone at the
     // position its MESAS row gives, in the order the zones were laid out (a name used by two
     // tables is one account, of the first of them); accounts not on the map drop out.

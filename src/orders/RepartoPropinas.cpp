@@ -1,6 +1,5 @@
 #include "RepartoPropinas.h"
 
-#include "data/FormatoReporte.h"
 #include "data/Recordset.h"
 #include "data/TablaCruzada.h"
 
@@ -53,8 +52,8 @@ Recordset RepartoPropinas::recordset() const
     std::stable_sort(partes.begin(), partes.end(), [](const Parte &a, const Parte &b) {
         return a.mesero.compare(b.mesero, Qt::CaseInsensitive) < 0;
     });
-    TablaCruzada tabla({QStringLiteral("MESERO")}, QStringLiteral("TOTAL PROPINA"),
-                       [](double v) { return QVariant(FormatoReporte::moneda(v)); });
+    // The shares leave as numbers, summed in the money type: the screen writes them as money.
+    TablaCruzada tabla({QStringLiteral("MESERO")}, QStringLiteral("TOTAL PROPINA"));
     for (const Parte &p : partes) {
         tabla.agregar({p.mesero}, p.area, p.valor);
     }

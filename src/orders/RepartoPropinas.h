@@ -19,7 +19,8 @@ public:
     void agregarPropina(const QString &fecha, const QString &idfactura, double propina);
 
     // MESERO, "TOTAL PROPINA", then one column per area ("OTROS" for lines without one), the
-    // shares as currency; one row per waiter, by name. No row when no tip found its invoice.
+    // shares as numbers (Null where a waiter has none); one row per waiter, by name. No row when
+    // no tip found its invoice.
     [[nodiscard]] Recordset recordset() const;
 
 private:

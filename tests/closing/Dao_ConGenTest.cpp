@@ -796,7 +796,7 @@ TEST_F(Dao_ConGenTest, LaPropinaDeUnRangoSeRepartePorMeseroYArea)
     Recordset rs = dao.PropinasPorMesero("2024-03-01", "2024-03-01");
 
     EXPECT_THAT(filas(rs, {"MESERO", "TOTAL PROPINA", "B", "K"}),
-                ElementsAre("A|$8.000,00|$2.000,00|$6.000,00", "C|$2.000,00|$2.000,00|"));
+                ElementsAre("A|8000|2000|6000", "C|2000|2000|"));
     EXPECT_FALSE(ConexionBD().TableExists("AUX"));
 }
 
@@ -860,7 +860,7 @@ TEST_F(Dao_ConGenTest, ElDineroPorZonaSigueLaPosicionDeLaZonaYDejaFueraElMostrad
 {
     ConexionBD().comando("INSERT INTO ZONAS (id, Nombre) VALUES ('7', 'SALON'), ('3', 'TERRAZA')");
     ConexionBD().comando("INSERT INTO MESAS (idmesa, Zona) VALUES ('5', 1), ('6', 0)");
-    insertar(pago("ventas", "Efectivo", 1000));
+    insertar(pago("ventas", "Efectivo", 999.75));
     Fila otra = pago("ventas", "Efectivo", 500);
     otra.idmesa = "6";
     insertar(otra);
@@ -872,8 +872,9 @@ TEST_F(Dao_ConGenTest, ElDineroPorZonaSigueLaPosicionDeLaZonaYDejaFueraElMostrad
 
     EXPECT_EQ(rs.FieldName(3), "Valor");
     EXPECT_THAT(filas(rs, {"Nombre", "NombreProducto", "Detalle", "Valor"}),
-                ElementsAre("SALON|Valor recibido ventas|Efectivo|$500,00",
-                            "TERRAZA|Valor recibido ventas|Efectivo|$1.000,00"));
+                ElementsAre("SALON|Valor recibido ventas|Efectivo|500",
+                            "TERRAZA|Valor recibido ventas|Efectivo|999.75"))
+        << "the sums leave as numbers, cents kept: the screen writes them as money";
 }
 
 TEST_F(Dao_ConGenTest, ElDineroPorCajeroTieneUnaColumnaPorMedio)

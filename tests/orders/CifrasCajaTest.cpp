@@ -1,6 +1,7 @@
 #include "orders/DAO_ComanCyG.h"
 #include "orders/DAO_Comandas.h"
 
+#include "data/Configuracion.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 
@@ -115,9 +116,21 @@ TEST_F(CifrasCajaTest, LasVentasPorFacturarSonLasDeLasCuentasAbiertas)
     EXPECT_EQ(DAO_Comandas().VentasPorFacturar(), 70000);
 }
 
+// The sums came with two decimals whatever the setting of cents: 2500.5 read "$-2.500,50" on a
+// till that writes money without cents.
 TEST_F(CifrasCajaTest, ElMensajeDePropinasDaCadaMedioEnMoneda)
 {
-    EXPECT_EQ(DAO_Comandas().MensajePropinas(), "Efectivo  $-2.500,50\r\nTarjeta  $-3.000,00\r\n");
+    struct Caso {
+        bool centavos;
+        const char *mensaje;
+    };
+    const Caso casos[] = {{false, "Efectivo  $-2.501\r\nTarjeta  $-3.000\r\n"},
+                          {true, "Efectivo  $-2.500,50\r\nTarjeta  $-3.000,00\r\n"}};
+    for (const Caso &c : casos) {
+        cfg().cfgFacturacionDecimales = c.centavos;
+
+        EXPECT_EQ(DAO_Comandas().MensajePropinas(), c.mensaje) << "centavos " << c.centavos;
+    }
 
     ConexionBD().comando("DELETE FROM COMANDAS WHERE Concepto = 'Caja Recibido'");
     EXPECT_EQ(DAO_Comandas().MensajePropinas(), "No hay propinas registradas");

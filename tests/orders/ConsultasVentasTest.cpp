@@ -85,8 +85,8 @@ TEST_F(ConsultasVentasTest, LasPropinasSeRepartenPorMeseroYAreaSegunSusVentas)
     const Recordset rs = DAO_Comandas().getPropinasPorMesero();
 
     EXPECT_THAT(columnasDe(rs), ElementsAre("MESERO", "TOTAL PROPINA", "BAR", "COCINA"));
-    EXPECT_THAT(filasDe(rs),
-                ElementsAre("ANA|$11.000,00||$11.000,00", "LUIS|$4.000,00|$4.000,00|"));
+    EXPECT_THAT(filasDe(rs), ElementsAre("ANA|11000||11000", "LUIS|4000|4000|"))
+        << "the shares leave as numbers: the screen writes them as money";
 }
 
 TEST_F(ConsultasVentasTest, LaRelacionDeFacturasClasificaPorTipoDeCuenta)
@@ -231,10 +231,11 @@ TEST_F(ConsultasVentasTest, CrucesPorMeseroCajeroYZona)
     ConexionBD().comando("INSERT INTO MESAS (idmesa, Zona) VALUES ('7', 1), ('1002', 9)");
     const Recordset zonas = DAO_Comandas().getVentaAreaRs();
     EXPECT_THAT(columnasDe(zonas), ElementsAre("Nombre", "NombreProducto", "Detalle", "Valor"));
-    EXPECT_THAT(filasDe(zonas), ElementsAre("SALON|Valor recibido propinas|Efectivo|$10.000,00",
-                                            "SALON|Valor recibido propinas|Tarjeta|$5.000,00",
-                                            "SALON|Valor recibido ventas|Efectivo|$100.000,00",
-                                            "SALON|Valor recibido ventas|Tarjeta|$30.000,00"));
+    EXPECT_THAT(filasDe(zonas), ElementsAre("SALON|Valor recibido propinas|Efectivo|10000",
+                                            "SALON|Valor recibido propinas|Tarjeta|5000",
+                                            "SALON|Valor recibido ventas|Efectivo|100000",
+                                            "SALON|Valor recibido ventas|Tarjeta|30000"))
+        << "the sums leave as numbers: the screen writes them as money";
 }
 
 TEST_F(ConsultasVentasTest, TiemposDeServicioConLosNombresDeColumnaDelReporte)

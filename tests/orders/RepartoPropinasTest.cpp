@@ -22,12 +22,12 @@ TEST(RepartoPropinasTest, LaPropinaSeRepartePorVentasDeCadaMeseroYArea)
     EXPECT_EQ(rs.FieldName(3).toStdString(), "K");
     ASSERT_EQ(rs.RecordCount(), 2);
     EXPECT_EQ(rs.texto("MESERO").toStdString(), "A");
-    EXPECT_EQ(rs.texto("K").toStdString(), "$6.000,00");
-    EXPECT_EQ(rs.texto("B").toStdString(), "$2.000,00");
-    EXPECT_EQ(rs.texto("TOTAL PROPINA").toStdString(), "$8.000,00");
+    EXPECT_EQ(rs.Fields("K"), QVariant(6000.0)) << "the shares leave as numbers";
+    EXPECT_EQ(rs.Fields("B"), QVariant(2000.0));
+    EXPECT_EQ(rs.Fields("TOTAL PROPINA"), QVariant(8000.0));
     rs.MoveNext();
     EXPECT_EQ(rs.texto("MESERO").toStdString(), "C");
-    EXPECT_EQ(rs.texto("B").toStdString(), "$2.000,00");
+    EXPECT_EQ(rs.Fields("B"), QVariant(2000.0));
     EXPECT_TRUE(rs.Fields("K").isNull());
 }
 
@@ -46,8 +46,8 @@ TEST(RepartoPropinasTest, UnaFacturaDeVentasQueSumanCeroNoDaParteDeSuPropina)
 
     ASSERT_EQ(rs.RecordCount(), 1);
     EXPECT_EQ(rs.texto("MESERO").toStdString(), "ANA");
-    EXPECT_EQ(rs.texto("OTROS").toStdString(), "$500,00") << "a line without area";
-    EXPECT_EQ(rs.texto("TOTAL PROPINA").toStdString(), "$500,00");
+    EXPECT_EQ(rs.Fields("OTROS"), QVariant(500.0)) << "a line without area";
+    EXPECT_EQ(rs.Fields("TOTAL PROPINA"), QVariant(500.0));
 }
 
 TEST(RepartoPropinasTest, ElMismoNumeroEnDosFechasSonDosFacturas)
@@ -62,7 +62,30 @@ TEST(RepartoPropinasTest, ElMismoNumeroEnDosFechasSonDosFacturas)
 
     ASSERT_EQ(rs.RecordCount(), 1) << "a tip without sales of its invoice goes to nobody";
     EXPECT_EQ(rs.texto("MESERO").toStdString(), "LUIS");
-    EXPECT_EQ(rs.texto("K").toStdString(), "$500,00");
+    EXPECT_EQ(rs.Fields("K"), QVariant(500.0));
+}
+
+// A tip of cents shared in thirds: each share keeps its ten-thousandths, and the total of the
+// row is the sum of its shares in the money type, not a figure rounded to two decimals as text.
+TEST(RepartoPropinasTest, LasPartesConservanSusFraccionesYElTotalLasSuma)
+{
+    RepartoPropinas r;
+    r.agregarVenta("2024-03-01", "12", "ANA", "BAR", 1000);
+    r.agregarVenta("2024-03-01", "12", "ANA", "COCINA", 1000);
+    r.agregarVenta("2024-03-01", "12", "LUIS", "BAR", 1000);
+    r.agregarPropina("2024-03-01", "12", -1000.01);
+
+    Recordset rs = r.recordset();
+
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.texto("MESERO").toStdString(), "ANA");
+    EXPECT_EQ(rs.Fields("BAR"), QVariant(333.3367));
+    EXPECT_EQ(rs.Fields("COCINA"), QVariant(333.3367));
+    EXPECT_EQ(rs.Fields("TOTAL PROPINA"), QVariant(666.6734));
+    rs.MoveNext();
+    EXPECT_EQ(rs.texto("MESERO").toStdString(), "LUIS");
+    EXPECT_EQ(rs.Fields("BAR"), QVariant(333.3367));
+    EXPECT_TRUE(rs.Fields("COCINA").isNull());
 }
 
 TEST(RepartoPropinasTest, SinPropinasNoHayFilas)

@@ -15,6 +15,7 @@
 #include "data/Configuracion.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
+#include "data/Utilidades.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,6 +25,8 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <optional>
 
 using EstiloRendimiento::etiqueta;
 using EstiloRendimiento::kToque;
@@ -57,6 +60,35 @@ QWidget *fila(const QList<QPair<QString, QWidget *>> &campos, const QList<QWidge
     l->addStretch(1);
     return tab;
 }
+
+// Loads the grid with the recordset whose columns from the desde-th on are amounts: the queries
+// hand them as numbers, and the grid writes them as money; an empty cell stays empty.
+void cargarConDinero(FlexGridReport *grilla, Recordset &rs, int desde)
+{
+    QList<QList<std::optional<double>>> montos;
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        QList<std::optional<double>> fila;
+        for (int c = desde; c < rs.FieldCount(); ++c) {
+            const QVariant v = rs.Fields(c);
+            fila << (v.isNull() ? std::nullopt : std::optional<double>(v.toDouble()));
+        }
+        montos << fila;
+    }
+    rs.MoveFirst();
+    grilla->CargarTabla(rs);
+    for (int f = 0; f < montos.size() && f + 1 < grilla->rows(); ++f) {
+        for (int i = 0; i < montos.at(f).size(); ++i) {
+            if (const std::optional<double> valor = montos.at(f).at(i)) {
+                grilla->TextMatrix(f + 1, desde + i, Utilidades::FormatoMoneda(*valor));
+            }
+        }
+    }
+}
+
+// The tips per waiter: MESERO, then the shares.
+constexpr int kPrimeraPropina = 1;
+// The money per zone: Nombre, NombreProducto, Detalle, then the sum.
+constexpr int kValorSector = 3;
 
 } // namespace
 
@@ -259,13 +291,13 @@ void DialogRendimientoMeseros::cmdPropinas_Click()
     }
     Recordset rs = Dao_ConGen().PropinasPorMesero(textoFecha(dtpFinicialPropina),
                                                   textoFecha(dtpFFinalPropina));
-    TablaResultado->CargarTabla(rs);
+    cargarConDinero(TablaResultado, rs, kPrimeraPropina);
 }
 
 void DialogRendimientoMeseros::cmdPropinaHoy_Click()
 {
     Recordset rs = ConsultasVentas().getPropinasPorMesero();
-    TablaResultado->CargarTabla(rs);
+    cargarConDinero(TablaResultado, rs, kPrimeraPropina);
 }
 
 void DialogRendimientoMeseros::cmdVentaCajero_Click()
@@ -285,7 +317,7 @@ void DialogRendimientoMeseros::cmdVentaArea_Click()
     Recordset rs = fecha == cfg().FechaTrabajo
                        ? ConsultasVentas().getVentaAreaRs()
                        : Dao_ConGen().getVentaAreaRs(textoFecha(dtpFechaVentaArea));
-    TablaResultado->CargarTabla(rs);
+    cargarConDinero(TablaResultado, rs, kValorSector);
     TablaResultado->NombreArchivo =
         QStringLiteral("Venta por area día ") + fecha.toString(QStringLiteral("dd/MM/yyyy"));
 }

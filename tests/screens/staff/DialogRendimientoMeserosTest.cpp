@@ -11,6 +11,7 @@
 
 #include "support/PruebaConBase.h"
 #include "support/TextoLegible.h"
+#include "support/ui/CapturaPantalla.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 using Kind = MessagePresenter::Kind;
 
@@ -54,6 +56,19 @@ protected:
         return dialogo->findChild<FlexGridReport *>("TablaResultado");
     }
     QString titulo() const { return dialogo->findChild<QLabel *>("LabelTitulo")->text(); }
+    // The grid's data columns as "cell|cell|...", the header first.
+    QStringList filas() const
+    {
+        QStringList l;
+        for (int f = 0; f < grilla()->rows(); ++f) {
+            QStringList celdas;
+            for (int c = 0; c < grilla()->Cols(); ++c) {
+                celdas << grilla()->TextMatrix(f, c);
+            }
+            l << celdas.join(QLatin1Char('|'));
+        }
+        return l;
+    }
 
     std::unique_ptr<DialogRendimientoMeseros> dialogo;
 };
@@ -139,5 +154,80 @@ TEST_F(DialogRendimientoMeserosTest, CajeroYAreaLeenElDiaAbiertoSoloEnLaFechaDeT
     }
     ConexionBD().observarSentencias({});
 }
+
+// The open day: invoice 30 at table 5 sold 1000 by ANA at the bar, 1000 by ANA in the kitchen
+// and 2000 by LUIS at the bar, and paid a tip of 1200.60; the table stands in the zone SALON and
+// the invoice was paid 2999.50 in cash.
+struct CasoDineroDelDia {
+    const char *nombre;
+    bool centavos;
+    std::vector<const char *> propinas;
+    std::vector<const char *> zonas;
+};
+
+class DineroDelDiaTest : public DialogRendimientoMeserosTest,
+                         public ::testing::WithParamInterface<CasoDineroDelDia> {
+protected:
+    void SetUp() override
+    {
+        DialogRendimientoMeserosTest::SetUp();
+        cfg().cfgFacturacionDecimales = GetParam().centavos;
+        ASSERT_EQ(ConexionBD().comando(
+                      "INSERT INTO COMANDAS (idmesa, NombreProducto, Cantidad, Valor, Concepto, "
+                      "Estado, IdFactura, Mesero, Negocio, Especie, Detalle) VALUES "
+                      "('5', 'TINTO', -1, 1000, 'Ventas', 'Cancelado', 30, 'ANA', 'BAR', "
+                      "'Efectivo', ''), "
+                      "('5', 'PAN', -1, 1000, 'Ventas', 'Cancelado', 30, 'ANA', 'COCINA', "
+                      "'Efectivo', ''), "
+                      "('5', 'TINTO', -2, 2000, 'Ventas', 'Cancelado', 30, 'LUIS', 'BAR', "
+                      "'Efectivo', ''), "
+                      "('5', 'Valor recibido propinas', 1, -1200.6, 'Caja Recibido', "
+                      "'Cancelado', 30, 'CAJA', '', 'Efectivo', 'Efectivo'), "
+                      "('5', 'Valor recibido ventas', 1, -2999.5, 'Caja Recibido', 'Cancelado', "
+                      "30, 'CAJA', '', 'Efectivo', 'Efectivo')"),
+                  5);
+        ASSERT_EQ(ConexionBD().comando("INSERT INTO ZONAS (id, Nombre) VALUES ('0', 'SALON')"), 1);
+        ASSERT_EQ(ConexionBD().comando("INSERT INTO MESAS (idmesa, Zona) VALUES ('5', 0)"), 1);
+    }
+};
+
+// The shares and sums came as currency text, "$300,15", whatever the setting of cents.
+TEST_P(DineroDelDiaTest, LasPropinasYElDineroPorSectorSeEscribenComoDinero)
+{
+    pulsar("cmdPropinaHoy");
+
+    EXPECT_THAT(filas(), ::testing::ElementsAreArray(GetParam().propinas));
+    if (GetParam().centavos) {
+        captura::pantalla(QStringLiteral("rendimiento-propinas-centavos"));
+    }
+
+    dialogo->findChild<QDateEdit *>("dtpFechaVentaArea")->setDate(QDate(2024, 3, 15));
+    pulsar("cmdVentaArea");
+
+    EXPECT_THAT(filas(), ::testing::ElementsAreArray(GetParam().zonas));
+    if (GetParam().centavos) {
+        captura::pantalla(QStringLiteral("rendimiento-sector-centavos"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Centavos, DineroDelDiaTest,
+    ::testing::Values(CasoDineroDelDia{"SinCentavos",
+                                       false,
+                                       {"MESERO|TOTAL PROPINA|BAR|COCINA", "ANA|600|300|300",
+                                        "LUIS|600|600|"},
+                                       {"Nombre|NombreProducto|Detalle|Valor",
+                                        "SALON|Valor recibido propinas|Efectivo|1.201",
+                                        "SALON|Valor recibido ventas|Efectivo|3.000"}},
+                      CasoDineroDelDia{"ConCentavos",
+                                       true,
+                                       {"MESERO|TOTAL PROPINA|BAR|COCINA",
+                                        "ANA|600,30|300,15|300,15", "LUIS|600,30|600,30|"},
+                                       {"Nombre|NombreProducto|Detalle|Valor",
+                                        "SALON|Valor recibido propinas|Efectivo|1.200,60",
+                                        "SALON|Valor recibido ventas|Efectivo|2.999,50"}}),
+    [](const ::testing::TestParamInfo<CasoDineroDelDia> &i) {
+        return std::string(i.param.nombre);
+    });
 
 } // namespace
