@@ -265,11 +265,21 @@ Recordset DAO_CxPg::CuentaTercero(qint32 idTercero, const QString &fecha)
 
 Recordset DAO_CxPg::listaTotales(const QString &Nombre, const QString &fechaU)
 {
-    return consultaAvisada(
+    Recordset rs = consultaAvisada(
         QStringLiteral("SELECT SUM(Valor) AS precio, Concepto AS concepto FROM CXPG WHERE "
                        "Nombre = ? AND Estado = 'Pendiente' AND Fecha <= ? GROUP BY Concepto "
                        "ORDER BY Concepto"),
         {Nombre, diaIso(fechaU).value_or(QString())}, QStringLiteral("Error CxPg lista totales"));
+    if (!rs.ok()) {
+        return rs;
+    }
+    // The engine adds the amounts in binary (1000.1 + 0.2 is 1000.3000000000001): each total
+    // leaves as the money type holds it, the figure its rows add up to.
+    QList<QVariantList> filas;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        filas.append({Dinero::desde(rs.Fields(0).toDouble()).aDouble(), rs.Fields(1)});
+    }
+    return Recordset::fromRows({QStringLiteral("precio"), QStringLiteral("concepto")}, filas);
 }
 
 Recordset DAO_CxPg::listaFiltro(const QString &Nombre, const QString &fechaU,
@@ -446,7 +456,8 @@ Recordset DAO_CxPg::getCreditos(const QString &fechaInicial, const QString &fech
         const QString concepto = rs.Fields(4).toString();
         // From the 20th character, counted in characters (the "°" is one): the number after
         // "Consumo Factura N° ", a blank and the number after "Cortesia Factura N° ".
-        filas.append({rs.Fields(0), rs.Fields(1), FormatoReporte::miles(rs.Fields(2).toDouble()),
+        // The debt leaves as a number, as the money type holds it: the screen writes it as money.
+        filas.append({rs.Fields(0), rs.Fields(1), Dinero::desde(rs.Fields(2).toDouble()).aDouble(),
                       concepto.mid(19), rs.Fields(3), concepto});
     }
     return Recordset::fromRows({QStringLiteral("ID"), QStringLiteral("NOMBRE"),

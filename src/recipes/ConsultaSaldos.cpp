@@ -4,7 +4,6 @@
 #include "stock/SaldoVivo.h"
 #include "stock/ValorExistencias.h"
 
-#include "data/FormatoReporte.h"
 #include "data/Recordset.h"
 #include "data/TextoNumerico.h"
 #include "data/Utilidades.h"
@@ -58,10 +57,12 @@ ConsultaSaldos::Tabla ConsultaSaldos::Saldos(qint16 inventario, Lista lista,
     }
     if (lista == Lista::Mercado) {
         t.NombreArchivo = QStringLiteral("Lista de mercado ") + nombreLista;
-        t.columnas = {
-            {QStringLiteral("Nombre"), -6500},         {QStringLiteral("Saldo Actual"), 1200},
-            {QStringLiteral("Stock Minimo"), 1200},    {QStringLiteral("Stock Maximo"), 1200},
-            {QStringLiteral("Compra sugerida"), 1200}, {QStringLiteral("Valor Compra"), 1200}};
+        t.columnas = {{QStringLiteral("Nombre"), -6500},
+                      {QStringLiteral("Saldo Actual"), 1200},
+                      {QStringLiteral("Stock Minimo"), 1200},
+                      {QStringLiteral("Stock Maximo"), 1200},
+                      {QStringLiteral("Compra sugerida"), 1200},
+                      {QStringLiteral("Valor Compra"), 1200, true}};
     } else {
         t.NombreArchivo = QStringLiteral("Saldos de ") + nombreLista;
         t.columnas = {
@@ -75,7 +76,7 @@ ConsultaSaldos::Tabla ConsultaSaldos::Saldos(qint16 inventario, Lista lista,
             {QStringLiteral("Unidad"), 1200},
             {QStringLiteral("Medida"), 1},
             {QStringLiteral("CantidadMedida"), 1},
-            {QStringLiteral("Costo"), 1700}};
+            {QStringLiteral("Costo"), 1700, true}};
     }
     for (const SaldoVivo::Linea &l : lineas) {
         const FichaInsumo &i = l.insumo;
@@ -88,10 +89,9 @@ ConsultaSaldos::Tabla ConsultaSaldos::Saldos(qint16 inventario, Lista lista,
             }
             // Not rounded and without a floor: a maximum below the balance suggests less.
             const double sugerida = Utilidades::RedondearCantidad(i.StockMx - l.saldo);
-            t.filas << QStringList{
-                i.Nombre,         ReglaA(l.saldo),
-                ReglaB(i.Stock),  ReglaB(i.StockMx),
-                ReglaC(sugerida), FormatoReporte::monedaFacturas(sugerida * i.Costo)};
+            t.filas << QVariantList{i.Nombre,         ReglaA(l.saldo),
+                                    ReglaB(i.Stock),  ReglaB(i.StockMx),
+                                    ReglaC(sugerida), ValorExistencias::valor(sugerida, i.Costo)};
             continue;
         }
         if (lista == Lista::Agotados && l.saldo > 0) {
@@ -101,17 +101,17 @@ ConsultaSaldos::Tabla ConsultaSaldos::Saldos(qint16 inventario, Lista lista,
         // in its balance.
         const double traslados =
             lista == Lista::Saldos ? l.movimientos + l.produccion : l.movimientos;
-        t.filas << QStringList{fechaCorta(i.UInvF),
-                               i.Nombre,
-                               ReglaA(l.inicial),
-                               ReglaB(traslados),
-                               ReglaB(l.compras),
-                               ReglaC(-std::abs(l.consumo)),
-                               ReglaB(l.saldo),
-                               i.Medida,
-                               i.Medida,
-                               QStringLiteral("1"),
-                               FormatoReporte::moneda(ValorExistencias::valor(l.saldo, i.Costo))};
+        t.filas << QVariantList{fechaCorta(i.UInvF),
+                                i.Nombre,
+                                ReglaA(l.inicial),
+                                ReglaB(traslados),
+                                ReglaB(l.compras),
+                                ReglaC(-std::abs(l.consumo)),
+                                ReglaB(l.saldo),
+                                i.Medida,
+                                i.Medida,
+                                QStringLiteral("1"),
+                                ValorExistencias::valor(l.saldo, i.Costo)};
     }
     return t;
 }
@@ -135,7 +135,7 @@ ConsultaSaldos::Tabla ConsultaSaldos::SaldosFecha(qint16 inventario, const QDate
         {QStringLiteral("Compra"), 1200},
         {QStringLiteral("Venta"), 1200},
         {TituloSaldoFecha(fecha), 1200},
-        {QStringLiteral("Costo"), 1200},
+        {QStringLiteral("Costo"), 1200, true},
         {QStringLiteral("Unidad"), 1200},
         {QStringLiteral("CantidadMedida"), 1}};
     const QString dia = fecha.toString(Qt::ISODate);
@@ -170,17 +170,11 @@ ConsultaSaldos::Tabla ConsultaSaldos::SaldosFecha(qint16 inventario, const QDate
             }
         }
         const double saldo = contado + ventas + compras + traslados;
-        t.filas << QStringList{
-            fechaCorta(conteo),
-            i.Nombre,
-            ReglaA(contado),
-            ReglaB(traslados),
-            ReglaB(compras),
-            ReglaC(ventas),
-            ReglaB(saldo),
-            FormatoReporte::monedaFacturas(inventar.getCostoFecha(i.Codigo, dia)),
-            i.Medida,
-            QStringLiteral("1")};
+        t.filas << QVariantList{fechaCorta(conteo), i.Nombre,
+                                ReglaA(contado),    ReglaB(traslados),
+                                ReglaB(compras),    ReglaC(ventas),
+                                ReglaB(saldo),      inventar.getCostoFecha(i.Codigo, dia),
+                                i.Medida,           QStringLiteral("1")};
     }
     return t;
 }

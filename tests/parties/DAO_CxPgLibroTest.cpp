@@ -7,6 +7,7 @@
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
 #include "data/UsuarioActual.h"
+#include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"
 #include "data/clsUsuario.h"
 
@@ -583,7 +584,7 @@ TEST_F(LibroCxPgTest, LosDeudoresConVencimientoSonLosQueDebenAlNegocio)
 TEST_F(LibroCxPgTest, LasVentasACreditoPendientesEntreDosDiasConSuFactura)
 {
     movimiento(15, 250000, "2024-05-01", "Consumo Factura N° 1234", "1234");
-    movimiento(15, 1500, "2024-05-10", "Cortesia Factura N° 88", "88");
+    movimiento(15, 1500.25, "2024-05-10", "Cortesia Factura N° 88", "88");
     movimiento(15, 9000, "2024-05-11", "Consumo Factura N° 90", "90");
     movimiento(15, 7000, "2024-04-30", "Consumo Factura N° 80", "80");
     movimiento(15, 4000, "2024-05-05", "Pago por abono Factura 81", "81");
@@ -597,11 +598,13 @@ TEST_F(LibroCxPgTest, LasVentasACreditoPendientesEntreDosDiasConSuFactura)
     QStringList l;
     for (; !rs.eof(); rs.MoveNext()) {
         l << QStringLiteral("%1|%2|%3|%4")
-                 .arg(rs.texto("NOMBRE"), rs.texto("DEUDA"), rs.texto("FACTURA N°"),
-                      rs.texto("FECHA"));
+                 .arg(rs.texto("NOMBRE"), QString::number(rs.numero("DEUDA"), 'f', 2),
+                      rs.texto("FACTURA N°"),
+                      Utilidades::FechaIso(Utilidades::LeerFecha(rs.Fields("FECHA"))));
     }
-    EXPECT_EQ(l, (QStringList{"CLIENTE UNO|250.000|1234|2024-05-01",
-                              "CLIENTE UNO|1.500| 88|2024-05-10"}));
+    // The debt leaves as a number, cents and all: the screen writes it as money.
+    EXPECT_EQ(l, (QStringList{"CLIENTE UNO|250000.00|1234|2024-05-01",
+                              "CLIENTE UNO|1500.25| 88|2024-05-10"}));
 }
 
 TEST_F(LibroCxPgTest, LasFacturasPendientesDeLosProveedores)
@@ -659,6 +662,8 @@ TEST_F(LibroCxPgTest, LosTotalesPorConceptoYElFiltroTomanElTextoAlPieDeLaLetra)
     movimiento(15, 2000, "2024-05-02", "Consumo 100 mesa");
     movimiento(15, 500, "2024-05-03", "Consumo 10% mesa");
     movimiento(15, 9000, "2024-05-20", "Consumo 10% mesa");
+    movimiento(15, 1000.1, "2024-05-04", "Consumo con centavos");
+    movimiento(15, 0.2, "2024-05-05", "Consumo con centavos");
     movimiento(2, -3000, "2024-05-15", "01 - 77", "0", "Efectivo");
     movimiento(2, -4000, "2024-05-15", "01 - 77", "0", "Tarjeta");
     movimiento(2, 800, "2024-05-15", "01 - 77", "0", "ND");
@@ -667,9 +672,14 @@ TEST_F(LibroCxPgTest, LosTotalesPorConceptoYElFiltroTomanElTextoAlPieDeLaLetra)
     Recordset totales = DAO_CxPg().listaTotales("CLIENTE UNO", "2024/05/10");
 
     EXPECT_EQ(filtro.RecordCount(), 2) << "the % typed is no wildcard";
-    ASSERT_EQ(totales.RecordCount(), 2);
+    ASSERT_EQ(totales.RecordCount(), 3);
     EXPECT_EQ(totales.texto("concepto"), "Consumo 10% mesa");
     EXPECT_EQ(totales.numero("precio"), 1500);
+    totales.MoveNext();
+    totales.MoveNext();
+    EXPECT_EQ(totales.texto("concepto"), "Consumo con centavos");
+    EXPECT_EQ(totales.numero("precio"), 1000.3)
+        << "a sum of cents is the amount the rows add up to, not the engine's binary sum";
     EXPECT_EQ(DAO_CxPg().totalCxPg("2024/05/15").toDouble(), -3000);
     EXPECT_EQ(DAO_CxPg().totalCxPg("2024/05/16").toDouble(), 0);
     EXPECT_EQ(DAO_CxPg().getSaldoPrePago("01", "77"), -6200);

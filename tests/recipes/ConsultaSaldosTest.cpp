@@ -73,8 +73,22 @@ protected:
     static QStringList columna(const ConsultaSaldos::Tabla &t, int c)
     {
         QStringList r;
-        for (const QStringList &f : t.filas) {
-            r << f.value(c);
+        for (const QVariantList &f : t.filas) {
+            r << f.value(c).toString();
+        }
+        return r;
+    }
+    // A row's cells as texts, an amount as the number it is; the amounts are the cells of the
+    // columns of money, and only they.
+    static QStringList fila(const ConsultaSaldos::Tabla &t, int f)
+    {
+        QStringList r;
+        const QVariantList &celdas = t.filas.at(f);
+        for (int c = 0; c < celdas.size(); ++c) {
+            const bool numero = celdas.at(c).typeId() == QMetaType::Double;
+            EXPECT_EQ(numero, t.columnas.at(c).dinero) << c;
+            r << (numero ? QString::number(celdas.at(c).toDouble(), 'g', 15)
+                         : celdas.at(c).toString());
         }
         return r;
     }
@@ -89,12 +103,13 @@ TEST_F(ConsultaSaldosTest, LosSaldosDelDiaConSusPartesPorSeparado)
     EXPECT_EQ(t.columnas.at(0).titulo, "Fecha Ultimo\r\nRegistro Saldo");
     EXPECT_EQ(t.columnas.at(1).ancho, -10600);
     EXPECT_THAT(columna(t, 1), ElementsAre("ARROZ", "CAL", "FRIJOL", "SAL"));
-    EXPECT_THAT(t.filas.at(0), ElementsAre("01/03/2024", "ARROZ", "10,00", "5,00", "0,0000",
-                                           "0,0000", "15,00", "Kilo", "Kilo", "1", "$15.000,00"))
+    EXPECT_THAT(fila(t, 0), ElementsAre("01/03/2024", "ARROZ", "10,00", "5,00", "0,0000", "0,0000",
+                                        "15,00", "Kilo", "Kilo", "1", "15000"))
         << "transfers and open production together";
-    EXPECT_EQ(t.filas.at(2).at(2), "0,5000") << "counted for the last closed day";
-    EXPECT_EQ(t.filas.at(3).at(2), "0,00");
-    EXPECT_EQ(t.filas.at(3).at(6), "0,0000");
+    EXPECT_EQ(fila(t, 2).at(2), "0,5000") << "counted for the last closed day";
+    EXPECT_EQ(fila(t, 2).at(10), "400") << "0,5 at 800";
+    EXPECT_EQ(fila(t, 3).at(2), "0,00");
+    EXPECT_EQ(fila(t, 3).at(6), "0,0000");
 }
 
 TEST_F(ConsultaSaldosTest, AgotadosSonLosDeSaldoCeroOMenosSinLaProduccionEnTraslados)
@@ -105,8 +120,8 @@ TEST_F(ConsultaSaldosTest, AgotadosSonLosDeSaldoCeroOMenosSinLaProduccionEnTrasl
 
     EXPECT_THAT(columna(t, 1), ElementsAre("ARROZ", "CAL", "SAL"))
         << "FRIJOL at 0,5 is not sold out";
-    EXPECT_EQ(t.filas.at(0).at(3), "2,00") << "the transfer alone";
-    EXPECT_EQ(t.filas.at(0).at(6), "0,0000") << "-5 + 2 + 3 produced";
+    EXPECT_EQ(fila(t, 0).at(3), "2,00") << "the transfer alone";
+    EXPECT_EQ(fila(t, 0).at(6), "0,0000") << "-5 + 2 + 3 produced";
 }
 
 TEST_F(ConsultaSaldosTest, LaListaDeMercadoSugiereLlegarAlMaximo)
@@ -119,9 +134,9 @@ TEST_F(ConsultaSaldosTest, LaListaDeMercadoSugiereLlegarAlMaximo)
     ASSERT_EQ(t.columnas.size(), 6);
     EXPECT_THAT(columna(t, 0), ElementsAre("ARROZ", "CAL", "FRIJOL", "SAL"))
         << "ARROZ at its minimum 5, FRIJOL below 1, SAL at 0 with minimum 0, CAL below";
-    EXPECT_THAT(t.filas.at(0), ElementsAre("ARROZ", "5,00", "5,00", "20,00", "15,00", "$15.000"));
-    EXPECT_EQ(t.filas.at(1).at(4), "3,00") << "maximum 1, balance -2";
-    EXPECT_EQ(t.filas.at(2).at(4), "1,50");
+    EXPECT_THAT(fila(t, 0), ElementsAre("ARROZ", "5,00", "5,00", "20,00", "15,00", "15000"));
+    EXPECT_EQ(fila(t, 1).at(4), "3,00") << "maximum 1, balance -2";
+    EXPECT_EQ(fila(t, 2).at(4), "1,50");
 }
 
 TEST_F(ConsultaSaldosTest, UnaListaSinInsumosNoTieneColumnas)
@@ -157,12 +172,12 @@ TEST_F(ConsultaSaldosTest, ElSaldoAlCierreDeUnaFechaSaleDelHistorial)
     EXPECT_EQ(t.NombreArchivo, "Saldos de COCINA Fecha 05-03-2024");
     ASSERT_EQ(t.columnas.size(), 10);
     EXPECT_EQ(t.columnas.at(6).titulo, "Saldo al cierre 05/03/2024");
-    EXPECT_THAT(t.filas.at(0), ElementsAre("01/03/2024", "ARROZ", "10,00", "-2,00", "7,00", "-3,00",
-                                           "12,00", "$900", "Kilo", "1"))
+    EXPECT_THAT(fila(t, 0), ElementsAre("01/03/2024", "ARROZ", "10,00", "-2,00", "7,00", "-3,00",
+                                        "12,00", "900", "Kilo", "1"))
         << "the count of the day itself is no start; \"producto vendido\" in small letters is a "
            "transfer; a returned purchase still adds; the cost is the latest \"Compra\"";
-    EXPECT_THAT(t.filas.at(1), ElementsAre("01/01/2001", "CAL", "0,00", "0,0000", "0,0000",
-                                           "0,0000", "0,0000", "$0", "Kilo", "1"));
+    EXPECT_THAT(fila(t, 1), ElementsAre("01/01/2001", "CAL", "0,00", "0,0000", "0,0000", "0,0000",
+                                        "0,0000", "0", "Kilo", "1"));
 }
 
 } // namespace

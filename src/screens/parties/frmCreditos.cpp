@@ -13,6 +13,7 @@
 #include "domain/DAO_Correcciones.h"
 #include "data/Dinero.h"
 #include "data/FormatoFijo.h"
+#include "data/FormatoReporte.h"
 #include "data/MediosPago.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
@@ -142,7 +143,22 @@ void frmCreditos::ButtonReporte_Click()
     for (int c = 0; c < rs.FieldCount(); ++c) {
         encabezados << rs.FieldName(c);
     }
+    // The debts come as numbers and the dates as the engine keeps them: the grid writes them
+    // as the house writes money and dates.
+    QVariantList deudas;
+    QVariantList fechas;
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        deudas << rs.Fields(QStringLiteral("DEUDA"));
+        fechas << rs.Fields(QStringLiteral("FECHA"));
+    }
+    rs.MoveFirst();
     fgrCreditos->CargarTabla(rs);
+    for (int f = 1; f < fgrCreditos->rows() && f - 1 < deudas.size(); ++f) {
+        fgrCreditos->TextMatrix(f, QStringLiteral("DEUDA"),
+                                Utilidades::FormatoMoneda(deudas.at(f - 1)));
+        fgrCreditos->TextMatrix(f, QStringLiteral("FECHA"),
+                                FormatoReporte::fecha(fechas.at(f - 1)));
+    }
     // A range without credit sales still shows what the list would hold.
     if (fgrCreditos->rows() <= 1 && !encabezados.isEmpty()) {
         fgrCreditos->Cols(int(encabezados.size()));

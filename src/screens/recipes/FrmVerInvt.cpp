@@ -13,6 +13,7 @@
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/TextoNumerico.h"
+#include "data/Utilidades.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -206,9 +207,14 @@ void FrmVerInvt::mostrar(const ConsultaSaldos::Tabla &tabla)
         titulos << c.titulo;
         anchos.insert(c.titulo, c.ancho < 0 ? std::max(1200, ancho + c.ancho) : c.ancho);
     }
-    QList<QVariantList> filas;
-    for (const QStringList &f : tabla.filas) {
-        filas << QVariantList(f.cbegin(), f.cend());
+    // The amounts come as numbers: the grid writes them as the house writes money.
+    QList<QVariantList> filas = tabla.filas;
+    for (QVariantList &f : filas) {
+        for (int c = 0; c < f.size() && c < tabla.columnas.size(); ++c) {
+            if (tabla.columnas.at(c).dinero) {
+                f[c] = Utilidades::FormatoMoneda(f.at(c));
+            }
+        }
     }
     Recordset rs = Recordset::fromRows(titulos, std::move(filas));
     FlexGridReport_->colsWidth(anchos);

@@ -18,7 +18,6 @@
 #include "stock/SaldoVivo.h"
 
 #include "data/Configuracion.h"
-#include "data/FormatoReporte.h"
 #include "data/GrillaReporte.h"
 #include "data/Recordset.h"
 #include "data/Utilidades.h"
@@ -115,12 +114,6 @@ public:
     void ColWidth(const QVariant &, int) override {}
     QList<Fila> filas;
 };
-
-// Money as the inquiry at a date shows a cost: with the invoices' decimals.
-QString monedaFacturacion(double v)
-{
-    return FormatoReporte::moneda(v, cfg().cfgFacturacionDecimales ? 2 : 0);
-}
 
 // What the purchase lines of closed days say each supply's purchases were, by supply and date:
 // quantity and cost (the purchases' one rule, COSTOCOMPRAS).
@@ -592,10 +585,10 @@ void Revisor::existencias(bool parcial, const QString &fecha)
         for (int lista : std::as_const(listas)) {
             const ConsultaSaldos::Tabla t =
                 ConsultaSaldos::SaldosFecha(qint16(lista), dia, QString::number(lista));
-            for (const QStringList &fila : t.filas) {
+            for (const QVariantList &fila : t.filas) {
                 QString codigo;
                 for (auto it = libro.cbegin(); it != libro.cend(); ++it) {
-                    if (it->nombre == fila.value(1)) {
+                    if (it->nombre == fila.value(1).toString()) {
                         codigo = it.key();
                     }
                 }
@@ -603,16 +596,17 @@ void Revisor::existencias(bool parcial, const QString &fecha)
                     continue;
                 }
                 const auto [saldo, costo] = esperado.value(codigo);
-                if (!mismoTexto(fila.value(6), saldo, &ConsultaSaldos::ReglaB, 5e-7)) {
+                const QString nombre = fila.value(1).toString();
+                if (!mismoTexto(fila.value(6).toString(), saldo, &ConsultaSaldos::ReglaB, 5e-7)) {
                     faltas << QStringLiteral("la consulta al %1 da a %2 un saldo de %3; el libro "
                                              "dio %4")
-                                  .arg(f, fila.value(1), fila.value(6), q6(saldo));
+                                  .arg(f, nombre, fila.value(6).toString(), q6(saldo));
                 }
-                if (!mismoTexto(fila.value(7), costo, &monedaFacturacion,
-                                1e-6 * std::max(1.0, std::abs(costo)))) {
+                // The unit cost leaves as a number: the very cost of the last purchase.
+                if (!mismoCosto(fila.value(7).toDouble(), costo)) {
                     faltas << QStringLiteral("la consulta al %1 da a %2 un costo de %3; su "
                                              "ultima compra costo %4")
-                                  .arg(f, fila.value(1), fila.value(7), q6(costo));
+                                  .arg(f, nombre, q6(fila.value(7).toDouble()), q6(costo));
                 }
             }
         }

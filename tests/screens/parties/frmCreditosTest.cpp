@@ -125,7 +125,7 @@ protected:
         return c;
     }
     FlexGridReport *lista() { return control<FlexGridReport>("fgrCreditos"); }
-    // The list's rows as "NOMBRE|DEUDA|FACTURA N°|CONCEPTO", the header first.
+    // The list's rows as "NOMBRE|DEUDA|FACTURA N°|FECHA|CONCEPTO", the header first.
     QStringList filas()
     {
         QStringList l;
@@ -133,7 +133,7 @@ protected:
         for (int f = 0; f < g->rows(); ++f) {
             l << QStringList{g->TextMatrix(f, "NOMBRE"), g->TextMatrix(f, "DEUDA"),
                              g->TextMatrix(f, QStringLiteral("FACTURA N°")),
-                             g->TextMatrix(f, "CONCEPTO")}
+                             g->TextMatrix(f, "FECHA"), g->TextMatrix(f, "CONCEPTO")}
                      .join('|');
         }
         return l;
@@ -152,10 +152,10 @@ protected:
         }
         return l;
     }
+    // Opened as the menu opens it: at the size the window gives itself.
     void abrir(const QDate &desde, const QDate &hasta)
     {
         pantalla = std::make_unique<frmCreditos>();
-        pantalla->resize(1024, 768);
         pantalla->show();
         control<QDateEdit>("dtpFechaInicial")->setDate(desde);
         control<QDateEdit>("dtpFechaFinal")->setDate(hasta);
@@ -191,14 +191,15 @@ TEST_F(frmCreditosTest, ListaLasVentasPendientesDelRangoConAmbosExtremos)
 {
     abrir(QDate(2024, 3, 1), QDate(2024, 3, 5));
 
-    EXPECT_THAT(filas(), ElementsAre("NOMBRE|DEUDA|FACTURA N°|CONCEPTO",
-                                     "LUISA|41.000|123|Consumo Factura N° 123",
-                                     "PEDRO|6.000|90|Consumo Factura N° 90",
-                                     "LUISA|49.000| 7|Cortesia Factura N° 7"));
+    EXPECT_THAT(filas(), ElementsAre("NOMBRE|DEUDA|FACTURA N°|FECHA|CONCEPTO",
+                                     "LUISA|41.000|123|05/03/2024|Consumo Factura N° 123",
+                                     "PEDRO|6.000|90|01/03/2024|Consumo Factura N° 90",
+                                     "LUISA|49.000| 7|04/03/2024|Cortesia Factura N° 7"))
+        << "dates as the operator reads them, whatever the engine hands back";
     EXPECT_FALSE(control<QPushButton>("cmdPagoEfectivo")->isVisible());
 
     abrir(QDate(2024, 3, 6), QDate(2024, 3, 9));
-    EXPECT_THAT(filas(), ElementsAre("NOMBRE|DEUDA|FACTURA N°|CONCEPTO"))
+    EXPECT_THAT(filas(), ElementsAre("NOMBRE|DEUDA|FACTURA N°|FECHA|CONCEPTO"))
         << "a range without credit sales keeps its headers";
 }
 
@@ -215,6 +216,39 @@ TEST_F(frmCreditosTest, LaFacturaDelDiaConPropinaSumaSubTotalYPropina)
     EXPECT_TRUE(control<QPushButton>("cmdPagoEfectivo")->isVisible());
     EXPECT_TRUE(control<QPushButton>("cmdPagoTarjeta")->isVisible());
 }
+
+// The debt came as whole pesos, "41.000", whatever the setting of cents.
+struct CasoDeuda {
+    const char *nombre;
+    bool centavos;
+    double valor;
+    const char *deuda;
+};
+
+class DeudaCreditoTest : public frmCreditosTest, public ::testing::WithParamInterface<CasoDeuda> {};
+
+TEST_P(DeudaCreditoTest, LaDeudaSeEscribeComoDineroSegunLosCentavos)
+{
+    const CasoDeuda c = GetParam();
+    cfg().cfgFacturacionDecimales = c.centavos;
+    ASSERT_EQ(
+        ConexionBD().comando("UPDATE CXPG SET Valor = ? WHERE IdComanda = ?", {c.valor, idHoy}), 1);
+
+    abrir(QDate(2024, 3, 5), QDate(2024, 3, 5));
+
+    EXPECT_THAT(filas(),
+                ElementsAre("NOMBRE|DEUDA|FACTURA N°|FECHA|CONCEPTO",
+                            QStringLiteral("LUISA|%1|123|05/03/2024|Consumo Factura N° 123")
+                                .arg(QString::fromUtf8(c.deuda))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DeudaCreditoTest,
+    ::testing::Values(CasoDeuda{"ConCentavos", true, 41000.5, "41.000,50"},
+                      CasoDeuda{"SinCentavosElMedioSube", false, 41000.5, "41.001"},
+                      CasoDeuda{"ConCentavosEntera", true, 41000, "41.000,00"},
+                      CasoDeuda{"ConCentavosMillones", true, 1234567.05, "1.234.567,05"}),
+    [](const auto &info) { return std::string(info.param.nombre); });
 
 // Where the detail of each kind of sale comes from: the history for an earlier day, the audit
 // rows (all of them) for a courtesy.
@@ -263,9 +297,9 @@ TEST_F(frmCreditosTest, EnEfectivoConRecibosSeLegalizaYSeImprime)
     EXPECT_EQ(caja.texto("IdFactura"), "123");
     ASSERT_EQ(impresoras->documents("Caja").size(), 1);
     EXPECT_THAT(impresoras->documents("Caja").first().toStdString(), HasSubstr("FACTURA No. 123"));
-    EXPECT_THAT(filas(), ElementsAre("NOMBRE|DEUDA|FACTURA N°|CONCEPTO",
-                                     "PEDRO|6.000|90|Consumo Factura N° 90",
-                                     "LUISA|49.000| 7|Cortesia Factura N° 7"))
+    EXPECT_THAT(filas(), ElementsAre("NOMBRE|DEUDA|FACTURA N°|FECHA|CONCEPTO",
+                                     "PEDRO|6.000|90|01/03/2024|Consumo Factura N° 90",
+                                     "LUISA|49.000| 7|04/03/2024|Cortesia Factura N° 7"))
         << "the settled sale leaves the list";
     EXPECT_FALSE(control<QPushButton>("cmdPagoEfectivo")->isVisible());
 }

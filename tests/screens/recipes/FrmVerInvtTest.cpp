@@ -9,6 +9,8 @@
 #include "platform/Printers.h"
 
 #include "support/FakePrinters.h"
+#include "support/TextoLegible.h"
+#include "support/ui/CapturaPantalla.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -132,6 +134,51 @@ TEST_F(FrmVerInvtTest, LaListaDeMercadoOUnaGrillaVaciaNoSeImprimen)
 
     EXPECT_TRUE(impresoras->documents("Caja").isEmpty());
 }
+
+// The amounts of the three lists came as currency text, "$120.001,20", whatever the setting of
+// cents. RON: 4 bottles at 30.000,30 each, bought at that cost before its count.
+struct CasoValores {
+    const char *nombre;
+    bool centavos;
+    const char *costoSaldos;
+    const char *valorCompra;
+    const char *costoFecha;
+};
+
+class ValoresInventarioTest : public FrmVerInvtTest,
+                              public ::testing::WithParamInterface<CasoValores> {};
+
+TEST_P(ValoresInventarioTest, LosValoresSeEscribenComoDineroSegunLosCentavos)
+{
+    const CasoValores c = GetParam();
+    cfg().cfgFacturacionDecimales = c.centavos;
+    ASSERT_EQ(ConexionBD().comando("UPDATE INSUMOS SET Costo = 30000.3 WHERE Codigo = '20010002'"),
+              1);
+    ConexionBD().comando("INSERT INTO movinv (Codigo, Nombre, Concepto, Fecha, Cantidad, Costo) "
+                         "VALUES ('20010002', 'RON', 'Compra', '2024-02-28', 6, 30000.3)");
+    elegir("BAR");
+
+    pulsar(form.get(), "ButtonFiltro");
+    const QString saldos = grilla->TextMatrix(1, "Costo");
+    pulsar(form.get(), "ButtonMercado");
+    const QString mercado = grilla->TextMatrix(1, "Valor Compra");
+    if (c.centavos) {
+        captura::pantalla(QStringLiteral("consulta-inventario-centavos"));
+    }
+    control<QDateEdit>(form.get(), "dtpFecha")->setDate(QDate(2024, 3, 2));
+    pulsar(form.get(), "ButtonFiltro");
+    const QString fecha = grilla->TextMatrix(1, "Costo");
+
+    EXPECT_EQ(saldos, c.costoSaldos) << "4 x 30.000,30, the stock's value";
+    EXPECT_EQ(mercado, c.valorCompra) << "8 to buy up to 12";
+    EXPECT_EQ(fecha, c.costoFecha) << "the unit cost of the latest purchase";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ValoresInventarioTest,
+    ::testing::Values(CasoValores{"ConCentavos", true, "120.001,20", "240.002,40", "30.000,30"},
+                      CasoValores{"SinCentavos", false, "120.001", "240.002", "30.000"}),
+    [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(FrmVerInvtTest, SinListasConfiguradasElComboLoDice)
 {
