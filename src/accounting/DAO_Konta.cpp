@@ -1,6 +1,7 @@
 #include "DAO_Konta.h"
 
 #include "domain/CuentasContables.h"
+#include "data/Dinero.h"
 #include "data/FormatoReporte.h"
 #include "domain/LibroKonta.h"
 #include "data/Recordset.h"
@@ -132,9 +133,11 @@ Recordset DAO_Konta::getComprobante(const QDate &fecha)
     }
     QList<QVariantList> filas;
     for (; !rs.eof(); rs.MoveNext()) {
+        // The sums leave as numbers, as the books hold them (to the ten-thousandth): the screen
+        // writes them.
         filas.append({FormatoReporte::fecha(rs.Fields(0)), rs.Fields(1), rs.Fields(2),
-                      FormatoReporte::moneda(rs.numero(QStringLiteral("d"))),
-                      FormatoReporte::moneda(rs.numero(QStringLiteral("h")))});
+                      Dinero::desde(rs.numero(QStringLiteral("d"))).aDouble(),
+                      Dinero::desde(rs.numero(QStringLiteral("h"))).aDouble()});
     }
     return Recordset::fromRows({QStringLiteral("FECHA"), QStringLiteral("CODIGO"),
                                 QStringLiteral("CONCEPTO"), QStringLiteral("Débito"),

@@ -17,8 +17,8 @@ public:
     // (CuentasContables::esAjusteInflacionSql, by code) are left out: they stay in the chart but
     // are offered nowhere.
     Recordset CuentasArbolPuc(const QString &cuenta);
-    // One row per concept and account of that day: FECHA, CODIGO, CONCEPTO and the sums as
-    // currency texts "Débito" and "Crédito" in the Colombian notation ("$200.000,00").
+    // One row per concept and account of that day: FECHA ("dd/mm/yyyy"), CODIGO, CONCEPTO and
+    // the sums "Débito" and "Crédito" as numbers to the ten-thousandth.
     Recordset getComprobante(const QDate &fecha);
     // ---- The chart --------------------------------------------------------------------------
 

@@ -8,7 +8,6 @@
 #include "domain/CuentasContables.h"
 #include "data/Dinero.h"
 #include "data/FormatoFijo.h"
-#include "data/FormatoReporte.h"
 #include "data/ModuleMsg.h"
 #include "data/PeriodoFechas.h"
 #include "data/Recordset.h"
@@ -49,11 +48,6 @@ const QStringList kMeses = {QStringLiteral("Ene"), QStringLiteral("Feb"), QStrin
                             QStringLiteral("Jul"), QStringLiteral("Ago"), QStringLiteral("Sep"),
                             QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dic")};
 
-QVariant estandar(double valor)
-{
-    return FormatoReporte::estandar(valor);
-}
-
 double dividir(double a, double b)
 {
     return b == 0 ? 0.0 : a / b;
@@ -72,8 +66,15 @@ double suma(const QString &sql, const Parametros &parametros)
     return rs.ok() && !rs.eof() ? rs.numero(QStringLiteral("numero")) : 0.0;
 }
 
+// An amount as the money type holds it, handed out as a number for the screen to write.
+double dinero(double valor)
+{
+    return Dinero::desde(valor).aDouble();
+}
+
 // The cost and margin table of products sold, from rows CODIGO, Producto, Q (units sold), S
-// (sales value) and C (unit cost): every figure 0 where it would divide by nothing.
+// (sales value) and C (unit cost): every figure 0 where it would divide by nothing. The amounts
+// and the margin (a fraction) leave as numbers: the screen writes them and sorts by them.
 Recordset tablaCostos(Recordset rs, const QString &tituloCosto)
 {
     if (!rs.ok()) {
@@ -89,10 +90,8 @@ Recordset tablaCostos(Recordset rs, const QString &tituloCosto)
         const double totalVenta = valor * q;
         const double utilidad = totalVenta - totalCosto;
         filas.append({rs.Fields(QStringLiteral("CODIGO")), rs.Fields(QStringLiteral("Producto")), q,
-                      FormatoReporte::moneda(c), FormatoReporte::moneda(valor),
-                      FormatoReporte::moneda(totalCosto), FormatoReporte::moneda(totalVenta),
-                      FormatoReporte::moneda(utilidad),
-                      FormatoReporte::porcentaje(dividir(utilidad, totalVenta))});
+                      dinero(c), dinero(valor), dinero(totalCosto), dinero(totalVenta),
+                      dinero(utilidad), dividir(utilidad, totalVenta)});
     }
     return Recordset::fromRows(
         {QStringLiteral("CODIGO"), QStringLiteral("Producto"), QStringLiteral("CANTIDAD VENTA"),
@@ -149,8 +148,8 @@ Recordset comprasGastos(qint16 ano, qint16 numeroMes, qint16 filtro, Clase clase
     if (conTipo) {
         encabezados << QStringLiteral("Tipo");
     }
-    TablaCruzada tabla(encabezados, QStringLiteral("total"),
-                       valores ? TablaCruzada::Formato(estandar) : TablaCruzada::Formato());
+    // Units and values alike leave as numbers: the screen writes the values as money.
+    TablaCruzada tabla(encabezados, QStringLiteral("total"));
     if (numeroMes <= 0) {
         tabla.columnasFijas(kMeses);
     }
@@ -174,8 +173,8 @@ Recordset comprasGastos(qint16 ano, qint16 numeroMes, qint16 filtro, Clase clase
 
 Recordset ventasProductoMes(qint16 numeroMes, qint16 ano, const QString &negocio, bool valores)
 {
-    TablaCruzada tabla({QStringLiteral("NombreProducto")}, QStringLiteral("total"),
-                       valores ? TablaCruzada::Formato(estandar) : TablaCruzada::Formato());
+    // Units and values alike leave as numbers: the screen writes the values as money.
+    TablaCruzada tabla({QStringLiteral("NombreProducto")}, QStringLiteral("total"));
     if (numeroMes <= 0) {
         tabla.columnasFijas(kMeses);
     }
@@ -524,11 +523,9 @@ Recordset DAO_Rvent::TablaCostoUtilidadAcompanamiento(const QString &fechaInicia
         const double q = rs.numero(QStringLiteral("Q"));
         const double cc = rs.numero(QStringLiteral("CC"));
         const double s = rs.numero(QStringLiteral("S"));
-        filas.append({rs.Fields(QStringLiteral("NombreProducto")), q,
-                      FormatoReporte::moneda(dividir(-cc, q)),
-                      FormatoReporte::moneda(std::abs(dividir(s, q))), FormatoReporte::moneda(s),
-                      FormatoReporte::moneda(cc),
-                      FormatoReporte::moneda(rs.numero(QStringLiteral("U")))});
+        filas.append({rs.Fields(QStringLiteral("NombreProducto")), q, dinero(dividir(-cc, q)),
+                      dinero(std::abs(dividir(s, q))), dinero(s), dinero(cc),
+                      dinero(rs.numero(QStringLiteral("U")))});
     }
     return Recordset::fromRows({QStringLiteral("NombreProducto"), QStringLiteral("Cantidad"),
                                 QStringLiteral("Costo Promedio"), QStringLiteral("SUB TOTAL"),

@@ -39,8 +39,8 @@ public:
                                          const QString &dfecha);
     // Sales per product and day of a month (optionally of the products of one area):
     // NombreProducto, total, then "01" to "31" for the days that have rows; of a whole year
-    // (Mes 0) by month, always the twelve columns "Ene" .. "Dic". Units as numbers, values as
-    // "Standard" texts.
+    // (Mes 0) by month, always the twelve columns "Ene" .. "Dic". Units and values as numbers
+    // (values to the ten-thousandth), Null where a day has no rows.
     Recordset UnidadesVendidasProductoMes(qint16 Mes, qint16 ano, const QString &Negocio);
     Recordset ValorVendidasProductoMes(qint16 Mes, qint16 ano, const QString &Negocio);
     // Units sold per product and hour on one closed day, from the history, for the products the
@@ -50,7 +50,8 @@ public:
     // Purchases and expenses per item of a month by day ("01" .. "31"), or of a whole year
     // (Mes 0) by month, always the twelve columns "Ene" .. "Dic". Filtro above 0 keeps the items
     // of that list of the older item table. Purchases are the rows of account "143010001",
-    // expenses any other account; the combined forms add Tipo, "Compra" or "Gasto".
+    // expenses any other account; the combined forms add Tipo, "Compra" or "Gasto". Units and
+    // values as numbers, as the sales above.
     Recordset getUnidadesGastosMes(qint16 ano, qint16 Mes, qint16 Filtro);
     Recordset getValorGastosMes(qint16 ano, qint16 Mes, qint16 Filtro);
     Recordset getUnidadesCompradasMes(qint16 ano, qint16 Mes, qint16 Filtro);
@@ -59,8 +60,8 @@ public:
     Recordset getValorCompraGastosMes(qint16 ano, qint16 Mes, qint16 Filtro);
     // Cost and margin per product sold in a range: CODIGO, Producto, "CANTIDAD VENTA",
     // "Costo Unitario" (the highest cost recorded), VALOR, "TOTAL COSTO", "TOTAL VENTA", UTILIDAD,
-    // "% UTILIDAD"; money as currency texts and the margin as a percentage, 0 where there is
-    // nothing to divide by. The filter is not used.
+    // "% UTILIDAD"; money as numbers to the ten-thousandth and the margin as a fraction
+    // (0.25), 0 where there is nothing to divide by. The filter is not used.
     Recordset TablaCostoUtilidad(const QString &fechaInicial, const QString &fechaFinal,
                                  const QString &Filtro = {});
     // The same over the estimated unit costs ("Costo Estimado" in place of "Costo Unitario").
@@ -69,7 +70,7 @@ public:
     double CantidadProducidaDesde(const QString &Nombre, const QString &ufecha);
     // The month's sales per product: NOMBREPRODUCTO, CN, VAL, IMPUESTO (the tax its settled
     // sale lines of the month carried in the history) and TOTAL (the sales with tax, less that
-    // tax), money as currency texts.
+    // tax), money as numbers to the ten-thousandth.
     Recordset ResumenVentas(qint16 Mes, qint16 ano);
     // Quantities given without value per product and kind of the month: nombre, then one column
     // per Concepto. A failed read gives a recordset whose ok() is false, without a message.
@@ -79,7 +80,8 @@ public:
     // ok() is false.
     Recordset PagosProveedoresMes(qint16 Mes, qint16 ano);
     // The side dishes sold with a product in a range: NombreProducto, Cantidad,
-    // "Costo Promedio", "SUB TOTAL", "VENTA TOTAL", "COSTO TOTAL", UTILIDAD (currency texts).
+    // "Costo Promedio", "SUB TOTAL", "VENTA TOTAL", "COSTO TOTAL", UTILIDAD (numbers to the
+    // ten-thousandth).
     Recordset TablaCostoUtilidadAcompanamiento(const QString &fechaInicial,
                                                const QString &fechaFinal, const QString &Nombre);
 

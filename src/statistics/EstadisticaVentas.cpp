@@ -1,7 +1,6 @@
 #include "EstadisticaVentas.h"
 
 #include "data/Dinero.h"
-#include "data/FormatoReporte.h"
 #include "data/PeriodoFechas.h"
 #include "data/TablaCruzada.h"
 #include "data/clsConnAdmin.h"
@@ -11,9 +10,11 @@
 
 namespace {
 
-QVariant miles(double valor)
+// An amount leaves as a number for the screen to write and add; a zero amount is no amount
+// (Null), the empty cell that an average passes over.
+QVariant monto(double valor)
 {
-    return FormatoReporte::miles(valor);
+    return valor == 0 ? QVariant() : QVariant(valor);
 }
 
 // Concepts and pivot titles are compared as the database compares text: without regard to case.
@@ -88,18 +89,18 @@ Recordset EstadisticaVentas::VentasMedioPago(int mes, int ano)
     QStringList columnas{QStringLiteral("Dia"),
                          QStringLiteral("Total Venta Bruta"),
                          QStringLiteral("Total Venta Neta"),
-                         QStringLiteral("OCUPACION"),
+                         kOcupacion,
                          QStringLiteral("Propinas"),
                          QStringLiteral("Descuentos")};
     columnas << titulos.values();
     QList<QVariantList> filas;
     filas.reserve(dias.size());
     for (const DiaMedios &d : dias) {
-        QVariantList fila{d.dia,       miles(d.bruta.aDouble()),    miles(d.neta.aDouble()),
-                          d.ocupacion, miles(d.propinas.aDouble()), miles(d.descuentos.aDouble())};
+        QVariantList fila{d.dia,       monto(d.bruta.aDouble()),    monto(d.neta.aDouble()),
+                          d.ocupacion, monto(d.propinas.aDouble()), monto(d.descuentos.aDouble())};
         for (auto t = titulos.constBegin(); t != titulos.constEnd(); ++t) {
             const auto celda = d.medios.constFind(t.key());
-            fila << (celda == d.medios.constEnd() ? QVariant() : miles(celda->aDouble()));
+            fila << (celda == d.medios.constEnd() ? QVariant() : monto(celda->aDouble()));
         }
         filas.append(fila);
     }
@@ -113,7 +114,7 @@ Recordset EstadisticaVentas::CruceProductos(int mes, int ano, const QString &con
     if (desde.isEmpty()) {
         return Recordset::failed(QStringLiteral("-1"), QStringLiteral("Mes o año no válido"));
     }
-    TablaCruzada tabla({QStringLiteral("NombreProducto")}, QStringLiteral("Total Ventas"), miles);
+    TablaCruzada tabla({QStringLiteral("NombreProducto")}, QStringLiteral("Total Ventas"), monto);
     if (grupos.isEmpty()) {
         return tabla.recordset();
     }

@@ -1,11 +1,9 @@
 #include "RelacionFacturasMes.h"
 
 #include "data/Dinero.h"
-#include "data/FormatoReporte.h"
 #include "data/MediosPago.h"
 #include "data/PeriodoFechas.h"
 #include "data/Reparto.h"
-#include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"
 
 #include <QDate>
@@ -13,13 +11,13 @@
 
 namespace {
 
-// Base, tax and total of a group of payment rows, as positive amounts.
+// Base, tax and total of a group of payment rows, as positive amounts added in the money type.
 struct Suma {
-    double base = 0;
-    double iva = 0;
-    double total = 0;
+    Dinero base;
+    Dinero iva;
+    Dinero total;
 
-    void agregar(double b, double i, double t)
+    void agregar(Dinero b, Dinero i, Dinero t)
     {
         base += b;
         iva += i;
@@ -34,13 +32,8 @@ QString clave(const QString &factura, const QString &fecha)
 
 QVariantList filaTotales(const QString &nombre, const QString &flecha, const Suma &s)
 {
-    return {nombre,
-            flecha,
-            FormatoReporte::miles(s.base),
-            FormatoReporte::miles(s.iva),
-            FormatoReporte::miles(s.total),
-            QString(),
-            QString()};
+    return {nombre,    flecha,   s.base.aDouble(), s.iva.aDouble(), s.total.aDouble(),
+            QString(), QString()};
 }
 
 } // namespace
@@ -152,21 +145,22 @@ RelacionFacturasMes::Listado RelacionFacturasMes::Cargar(int mes, int ano)
     Suma efectivo;
     for (qsizetype i = 0; i < leidos.size(); ++i) {
         const Pago &p = leidos.at(i);
-        const double iva = ivas.at(i);
-        const double base = p.total - iva;
+        const Dinero iva = Dinero::desde(ivas.at(i));
+        const Dinero total = Dinero::desde(p.total);
+        const Dinero base = total - iva;
         if (p.tarjeta) {
             listado.filasTarjeta << int(filas.size());
-            tarjeta.agregar(base, iva, p.total);
+            tarjeta.agregar(base, iva, total);
         } else {
-            efectivo.agregar(base, iva, p.total);
+            efectivo.agregar(base, iva, total);
         }
         filas.append({QDate::fromString(p.fecha.left(10), Qt::ISODate)
                           .toString(QStringLiteral("dd/MM/yyyy")),
-                      p.mesa, Utilidades::FormatoMoneda(base), Utilidades::FormatoMoneda(iva),
-                      Utilidades::FormatoMoneda(p.total), p.especie, p.factura});
+                      p.mesa, base.aDouble(), iva.aDouble(), total.aDouble(), p.especie,
+                      p.factura});
     }
     listado.filaSeleccion = int(filas.size());
-    filas.append({QStringLiteral("Selección"), QString(), QString(), QString(), QString(),
+    filas.append({QStringLiteral("Selección"), QString(), QVariant(), QVariant(), QVariant(),
                   QString(), QString()});
     Suma todo = tarjeta;
     todo.agregar(efectivo.base, efectivo.iva, efectivo.total);

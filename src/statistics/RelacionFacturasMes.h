@@ -18,8 +18,9 @@
 class RelacionFacturasMes {
 public:
     struct Listado {
-        // "Fecha", "Mesa", "Base", "Iva", "Total", "Especie", "No Factura": the listed rows
-        // (amounts in the money notation), then the four closing rows (amounts "###,###,###").
+        // "Fecha", "Mesa", "Base", "Iva", "Total", "Especie", "No Factura": the listed rows, then
+        // the four closing rows. The amounts are numbers to the ten-thousandth (Null in the row
+        // "Selección"), each closing sum the exact sum of its rows; the screen writes them.
         Recordset tabla;
         QList<int> filasTarjeta; // rows of the table (from 0) of card payments
         int filaSeleccion = -1;  // the row "Selección"

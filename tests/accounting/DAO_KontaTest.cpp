@@ -219,9 +219,22 @@ TEST_F(DAO_KontaTest, ElComprobanteDelDiaSumaPorConceptoYCuenta)
     linea("2024-03-10", "110505001", 50000, 0, "Ventas");
     linea("2024-03-10", "414015001", 0, 200000, "Ventas");
     linea("2024-03-11", "414015001", 0, 1, "Ventas");
-    EXPECT_THAT(filas(DAO_Konta().getComprobante(QDate(2024, 3, 10))),
-                ElementsAre("10/03/2024|110505001|Ventas|$200.000,00|$0,00",
-                            "10/03/2024|414015001|Ventas|$0,00|$200.000,00"));
+    linea("2024-03-10", "530505001", 0.2525, 0, "Intereses");
+    // The sums leave as numbers, to the ten-thousandth: they came as currency texts.
+    const auto comprobante = [](Recordset rs) {
+        QStringList r;
+        for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
+            r << QStringLiteral("%1|%2|%3|%4|%5")
+                     .arg(rs.Fields(0).toString(), rs.Fields(1).toString(), rs.Fields(2).toString(),
+                          QString::number(rs.Fields(3).toDouble(), 'f', 4),
+                          QString::number(rs.Fields(4).toDouble(), 'f', 4));
+        }
+        return r;
+    };
+    EXPECT_THAT(comprobante(DAO_Konta().getComprobante(QDate(2024, 3, 10))),
+                ElementsAre("10/03/2024|110505001|Ventas|200000.0000|0.0000",
+                            "10/03/2024|414015001|Ventas|0.0000|200000.0000",
+                            "10/03/2024|530505001|Intereses|0.2525|0.0000"));
     EXPECT_THAT(filas(DAO_Konta().getComprobante(QDate(2024, 3, 12))), IsEmpty());
     EXPECT_FALSE(DAO_Konta().getBalanceComprobacion(2024).isValid());
 }

@@ -721,8 +721,7 @@ TEST_F(ConsultasResumenTest, LasVentasDelMesVanPorProductoYDia)
 
     EXPECT_THAT(columnas(unidades), ElementsAre("NombreProducto", "total", "10", "11"));
     EXPECT_THAT(filas(unidades), ElementsAre("CAFE|3.75|1.5|2.25", "PAN|3||3"));
-    EXPECT_THAT(filas(valores),
-                ElementsAre("CAFE|7.500,00|3.000,00|4.500,00", "PAN|1.234,50||1.234,50"));
+    EXPECT_THAT(filas(valores), ElementsAre("CAFE|7500|3000|4500", "PAN|1234.5||1234.5"));
     EXPECT_THAT(filas(bar), ElementsAre("CAFE|3.75|1.5|2.25"));
     EXPECT_THAT(columnas(vacio), ElementsAre("NombreProducto", "total"));
     EXPECT_EQ(vacio.RecordCount(), 0);
@@ -789,7 +788,7 @@ TEST_F(ConsultasResumenTest, LasComprasYGastosDelAnoTienenSiempreLosDoceMeses)
                 ElementsAre("NombreProducto", "total", "Ene", "Feb", "Mar", "Abr", "May", "Jun",
                             "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"));
     EXPECT_THAT(filas(compras), ElementsAre("CAFE|5|||5|||||||||"));
-    EXPECT_THAT(filas(gastos), ElementsAre("ARRIENDO|900.000,00|900.000,00|||||||||||"));
+    EXPECT_THAT(filas(gastos), ElementsAre("ARRIENDO|900000|900000|||||||||||"));
     EXPECT_THAT(filas(ambos),
                 ElementsAre("ARRIENDO|Gasto|1|1|||||||||||", "CAFE|Compra|5|||5|||||||||",
                             "SIN CUENTA|Compra|1|1|||||||||||"));
@@ -827,9 +826,9 @@ TEST_F(ConsultasResumenTest, ElCostoYLaUtilidadUsanElMayorCostoYCeroDondeNoHayVe
                 ElementsAre("CODIGO", "Producto", "CANTIDAD VENTA", "Costo Unitario", "VALOR",
                             "TOTAL COSTO", "TOTAL VENTA", "UTILIDAD", "% UTILIDAD"));
     EXPECT_THAT(filas(rs),
-                ElementsAre("1|CAFE|3.75|$800,00|$2.000,00|$3.000,00|$7.500,00|$4.500,00|60,00%",
-                            "2|PAN|3|$0,00|$411,50|$0,00|$1.234,50|$1.234,50|100,00%",
-                            "9|REGALO|0|$100,00|$0,00|$0,00|$0,00|$0,00|0,00%"));
+                ElementsAre("1|CAFE|3.75|800|2000|3000|7500|4500|0.6",
+                            "2|PAN|3|0|411.5|0|1234.5|1234.5|1", "9|REGALO|0|100|0|0|0|0|0"))
+        << "the amounts and the margin leave as numbers: the screen writes them";
 }
 
 TEST_F(ConsultasResumenTest, ElCostoEstimadoSaleDeLaVistaEnElRango)
@@ -838,8 +837,8 @@ TEST_F(ConsultasResumenTest, ElCostoEstimadoSaleDeLaVistaEnElRango)
     ASSERT_GE(ConexionBD().comando("UPDATE INSUMOS SET CostoEstimado = 600 WHERE Codigo = '1'"), 0);
 
     EXPECT_THAT(filas(dao.TablaCostoUtilidadEstiado("2024-03-11", "2024-03-11")),
-                ElementsAre("1|CAFE|2.25|$600,00|$2.000,00|$1.350,00|$4.500,00|$3.150,00|70,00%",
-                            "2|PAN|3|$0,00|$411,50|$0,00|$1.234,50|$1.234,50|100,00%"));
+                ElementsAre("1|CAFE|2.25|600|2000|1350|4500|3150|0.7",
+                            "2|PAN|3|0|411.5|0|1234.5|1234.5|1"));
 }
 
 TEST_F(ConsultasResumenTest, ElResumenYLasCortesiasDelMes)
@@ -895,7 +894,7 @@ TEST_F(ConsultasResumenTest, LosAcompanamientosDeUnProducto)
 
     EXPECT_THAT(
         filas(dao.TablaCostoUtilidadAcompanamiento("2024-03-01", "2024-03-31", "HAMBURGUESA")),
-        ElementsAre("PAPA|-4|$-600,00|$1.500,00|$6.000,00|$-2.400,00|$3.600,00"));
+        ElementsAre("PAPA|-4|-600|1500|6000|-2400|3600"));
 }
 
 // ---- Failures ----------------------------------------------------------------------------------

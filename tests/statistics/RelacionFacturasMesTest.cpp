@@ -32,9 +32,9 @@ TEST_F(RelacionFacturasMesTest, LaBaseYElIvaSalenDelImpuestoRegistradoEnLaFactur
     const RelacionFacturasMes::Listado l = RelacionFacturasMes::Cargar(3, 2024);
 
     EXPECT_THAT(filas(l.tabla),
-                ElementsAre("11/03/2024|5|21.667|1.733|23.400|Tarjeta|100", "Selección||||||",
-                            "Tarjeta|---->|21.667|1.733|23.400||", "Efectivo|--->|||||",
-                            "Total|---->|21.667|1.733|23.400||"));
+                ElementsAre("11/03/2024|5|21667|1733|23400|Tarjeta|100", "Selección||||||",
+                            "Tarjeta|---->|21667|1733|23400||", "Efectivo|--->|0|0|0||",
+                            "Total|---->|21667|1733|23400||"));
     EXPECT_THAT(l.filasTarjeta, ElementsAre(0));
     EXPECT_EQ(l.filaSeleccion, 1);
 }
@@ -54,9 +54,8 @@ TEST_F(RelacionFacturasMesTest, UnaFacturaAlDiecinueveNoSeDivideEntreUnoPuntoCer
     const RelacionFacturasMes::Listado l = RelacionFacturasMes::Cargar(3, 2024);
 
     ASSERT_GE(l.tabla.RecordCount(), 2);
-    EXPECT_THAT(filas(l.tabla).mid(0, 2),
-                ElementsAre("11/03/2024|5|10.000|1.900|11.900|Efectivo|200",
-                            "11/03/2024|5|5.000|0|5.000|Efectivo|300"));
+    EXPECT_THAT(filas(l.tabla).mid(0, 2), ElementsAre("11/03/2024|5|10000|1900|11900|Efectivo|200",
+                                                      "11/03/2024|5|5000|0|5000|Efectivo|300"));
 }
 
 // Three invoices of 10,000 at 19 %: 1,596.64 of tax each, so each invoice states 1,597. Rounded
@@ -72,11 +71,11 @@ TEST_F(RelacionFacturasMesTest, CadaFacturaLlevaSuPropioIvaYLosTotalesSumanLasFi
     const RelacionFacturasMes::Listado l = RelacionFacturasMes::Cargar(3, 2024);
 
     EXPECT_THAT(filas(l.tabla),
-                ElementsAre("11/03/2024|5|8.403|1.597|10.000|Efectivo|100",
-                            "11/03/2024|5|8.403|1.597|10.000|Efectivo|101",
-                            "11/03/2024|5|8.403|1.597|10.000|Efectivo|102", "Selección||||||",
-                            "Tarjeta|---->|||||", "Efectivo|--->|25.209|4.791|30.000||",
-                            "Total|---->|25.209|4.791|30.000||"));
+                ElementsAre("11/03/2024|5|8403|1597|10000|Efectivo|100",
+                            "11/03/2024|5|8403|1597|10000|Efectivo|101",
+                            "11/03/2024|5|8403|1597|10000|Efectivo|102", "Selección||||||",
+                            "Tarjeta|---->|0|0|0||", "Efectivo|--->|25209|4791|30000||",
+                            "Total|---->|25209|4791|30000||"));
 }
 
 // Invoice 100 sold 55,000 with 8,781.51 of IVA (8,782 as issued), paid 50,000 in cash and 5,000
@@ -93,12 +92,12 @@ TEST_F(RelacionFacturasMesTest, LosPagosDeUnaFacturaSumanSuIvaSuBaseYSuTotal)
 
     const RelacionFacturasMes::Listado l = RelacionFacturasMes::Cargar(3, 2024);
 
-    EXPECT_THAT(filas(l.tabla), ElementsAre("11/03/2024|5|42.017|7.983|50.000|Efectivo|100",
-                                            "11/03/2024|5|4.201|799|5.000|Tarjeta|100",
-                                            "11/03/2024|5|8.403|1.597|10.000|Efectivo|101",
-                                            "Selección||||||", "Tarjeta|---->|4.201|799|5.000||",
-                                            "Efectivo|--->|50.420|9.580|60.000||",
-                                            "Total|---->|54.621|10.379|65.000||"));
+    EXPECT_THAT(filas(l.tabla),
+                ElementsAre("11/03/2024|5|42017|7983|50000|Efectivo|100",
+                            "11/03/2024|5|4201|799|5000|Tarjeta|100",
+                            "11/03/2024|5|8403|1597|10000|Efectivo|101", "Selección||||||",
+                            "Tarjeta|---->|4201|799|5000||", "Efectivo|--->|50420|9580|60000||",
+                            "Total|---->|54621|10379|65000||"));
 }
 
 // One number on two dates is two invoices: each makes its own tax.
@@ -111,9 +110,8 @@ TEST_F(RelacionFacturasMesTest, UnNumeroEnDosFechasSonDosFacturas)
 
     const RelacionFacturasMes::Listado l = RelacionFacturasMes::Cargar(3, 2024);
 
-    EXPECT_THAT(filas(l.tabla).mid(0, 2),
-                ElementsAre("11/03/2024|5|8.403|1.597|10.000|Efectivo|100",
-                            "12/03/2024|5|8.403|1.597|10.000|Efectivo|100"));
+    EXPECT_THAT(filas(l.tabla).mid(0, 2), ElementsAre("11/03/2024|5|8403|1597|10000|Efectivo|100",
+                                                      "12/03/2024|5|8403|1597|10000|Efectivo|100"));
 }
 
 // A reversal leaves the invoice's payment rows settled, with value 0 and their old amount only in
@@ -134,10 +132,10 @@ TEST_F(RelacionFacturasMesTest, UnaFacturaReversadaMuestraSuPagoAnuladoEnCero)
 
     EXPECT_THAT(filas(l.tabla),
                 ElementsAre("11/03/2024|5|0|0|0|Efectivo|100",
-                            "11/03/2024|5|21.008|3.992|25.000|Tarjeta|100",
+                            "11/03/2024|5|21008|3992|25000|Tarjeta|100",
                             "11/03/2024|5|0|0|0|Efectivo|101", "Selección||||||",
-                            "Tarjeta|---->|21.008|3.992|25.000||", "Efectivo|--->|||||",
-                            "Total|---->|21.008|3.992|25.000||"));
+                            "Tarjeta|---->|21008|3992|25000||", "Efectivo|--->|0|0|0||",
+                            "Total|---->|21008|3992|25000||"));
     EXPECT_THAT(l.filasTarjeta, ElementsAre(1));
 }
 
@@ -153,12 +151,12 @@ TEST_F(RelacionFacturasMesTest, TarjetaYEfectivoDeUnaFacturaSonDosFilasUnaEnCada
     const RelacionFacturasMes::Listado l = RelacionFacturasMes::Cargar(3, 2024);
 
     EXPECT_THAT(filas(l.tabla),
-                ElementsAre("11/03/2024|5|15.000|0|15.000|Tarjeta|100",
-                            "11/03/2024|5|5.000|0|5.000|Efectivo ojo|100",
-                            "12/03/2024|5|1.000|0|1.000|TARJETA|101",
-                            "12/03/2024|5|2.000|0|2.000|Mixto|102", "Selección||||||",
-                            "Tarjeta|---->|15.000||15.000||", "Efectivo|--->|8.000||8.000||",
-                            "Total|---->|23.000||23.000||"));
+                ElementsAre("11/03/2024|5|15000|0|15000|Tarjeta|100",
+                            "11/03/2024|5|5000|0|5000|Efectivo ojo|100",
+                            "12/03/2024|5|1000|0|1000|TARJETA|101",
+                            "12/03/2024|5|2000|0|2000|Mixto|102", "Selección||||||",
+                            "Tarjeta|---->|15000|0|15000||", "Efectivo|--->|8000|0|8000||",
+                            "Total|---->|23000|0|23000||"));
     EXPECT_THAT(l.filasTarjeta, ElementsAre(0));
     EXPECT_EQ(l.filaSeleccion, 4);
 }
@@ -172,12 +170,15 @@ TEST_F(RelacionFacturasMesTest, SoloSeListanLosPagosDeVentasDelMesEscritosExacta
 
     const RelacionFacturasMes::Listado l = RelacionFacturasMes::Cargar(3, 2024);
 
-    EXPECT_THAT(filas(l.tabla), ElementsAre("Selección||||||", "Tarjeta|---->|||||",
-                                            "Efectivo|--->|||||", "Total|---->|||||"));
+    EXPECT_THAT(filas(l.tabla), ElementsAre("Selección||||||", "Tarjeta|---->|0|0|0||",
+                                            "Efectivo|--->|0|0|0||", "Total|---->|0|0|0||"));
     EXPECT_THAT(l.filasTarjeta, IsEmpty());
 }
 
-TEST_F(RelacionFacturasMesTest, ConDecimalesLasFilasLosLlevanYLosTotalesNo)
+// The amounts came as texts, the rows in the money notation and the totals whole: the screen
+// could neither add them nor write the totals' cents. They leave as numbers, to the cent; the
+// screen writes them.
+TEST_F(RelacionFacturasMesTest, ConDecimalesLasFilasYLosTotalesSalenConSusCentavos)
 {
     cfg().cfgFacturacionDecimales = true;
     linea("100", 21666.67, 1733.33);
@@ -186,8 +187,8 @@ TEST_F(RelacionFacturasMesTest, ConDecimalesLasFilasLosLlevanYLosTotalesNo)
     const RelacionFacturasMes::Listado l = RelacionFacturasMes::Cargar(3, 2024);
 
     EXPECT_THAT(filas(l.tabla).mid(0, 1),
-                ElementsAre("11/03/2024|5|21.666,67|1.733,33|23.400,00|Efectivo|100"));
-    EXPECT_THAT(filas(l.tabla).mid(3, 1), ElementsAre("Efectivo|--->|21.667|1.733|23.400||"));
+                ElementsAre("11/03/2024|5|21666.67|1733.33|23400|Efectivo|100"));
+    EXPECT_THAT(filas(l.tabla).mid(3, 1), ElementsAre("Efectivo|--->|21666.67|1733.33|23400||"));
 }
 
 } // namespace

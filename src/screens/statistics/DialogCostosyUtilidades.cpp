@@ -9,8 +9,10 @@
 #include "controls/FlexGridReport.h"
 
 #include "data/Configuracion.h"
+#include "data/FormatoReporte.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
+#include "data/Utilidades.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -136,7 +138,29 @@ bool DialogCostosyUtilidades::cargar(FlexGridReport *grilla, Recordset rs, const
                                 QStringLiteral(": ") + rs.errorText());
         return false;
     }
+    // The amounts and the margin come as numbers, in the columns from the unit cost to
+    // "% UTILIDAD": the grid writes them as money and as a percentage.
+    constexpr int kPrimeraMoneda = 3;
+    constexpr int kMargen = 8;
+    QList<QList<QVariant>> cifras;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        QList<QVariant> fila;
+        for (int c = kPrimeraMoneda; c <= kMargen && c < rs.FieldCount(); ++c) {
+            fila << rs.Fields(c);
+        }
+        cifras << fila;
+    }
+    rs.MoveFirst();
     grilla->CargarTabla(rs);
+    for (int f = 0; f < cifras.size(); ++f) {
+        for (int i = 0; i < cifras.at(f).size(); ++i) {
+            const int c = kPrimeraMoneda + i;
+            const QVariant cifra = cifras.at(f).at(i);
+            grilla->TextMatrix(f + 1, c,
+                               c == kMargen ? FormatoReporte::porcentaje(cifra.toDouble())
+                                            : Utilidades::FormatoMoneda(cifra));
+        }
+    }
     return true;
 }
 

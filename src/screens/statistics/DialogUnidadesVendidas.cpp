@@ -286,8 +286,33 @@ void DialogUnidadesVendidas::ConsultarMovimiento(const QString &vista, bool valo
                                 QStringLiteral("Error en los datos"));
         return;
     }
-    TablaResultado->colsWidth(anchosMovimiento(valores || vista == QLatin1String("VentasValor")));
+    const bool montos = valores || vista == QLatin1String("VentasValor");
+    // The values come as numbers, in "total" and the columns after it: the grid writes them as
+    // money.
+    int primera = rs.FieldCount();
+    for (int c = 0; c < rs.FieldCount(); ++c) {
+        if (rs.FieldName(c).compare(QLatin1String("total"), Qt::CaseInsensitive) == 0) {
+            primera = c;
+            break;
+        }
+    }
+    QList<QList<QVariant>> cifras;
+    for (rs.MoveFirst(); montos && !rs.eof(); rs.MoveNext()) {
+        QList<QVariant> fila;
+        for (int c = primera; c < rs.FieldCount(); ++c) {
+            fila << rs.Fields(c);
+        }
+        cifras << fila;
+    }
+    rs.MoveFirst();
+    TablaResultado->colsWidth(anchosMovimiento(montos));
     TablaResultado->CargarTabla(rs);
+    for (int f = 0; f < cifras.size(); ++f) {
+        for (int i = 0; i < cifras.at(f).size(); ++i) {
+            TablaResultado->TextMatrix(f + 1, primera + i,
+                                       Utilidades::FormatoMoneda(cifras.at(f).at(i)));
+        }
+    }
     TablaResultado->FixedCols(ventas ? 2 : 0);
 }
 

@@ -14,7 +14,9 @@
 #include "controls/UtilidadesPantalla.h"
 
 #include "data/Configuracion.h"
+#include "data/FormatoReporte.h"
 #include "data/ModuleMsg.h"
+#include "data/Utilidades.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -124,7 +126,29 @@ void FrmNumero::CargarRelacionFacturas()
         return;
     }
     Recordset tabla = listado.tabla;
+    // The amounts come as numbers: the invoice rows are written as money, as the setting of
+    // cents says, and the closing sums in whole units ("###,###,###", 0 empty) whatever it says.
+    const QList<int> columnasMonto = {2, 3, 4};
+    QList<QList<QVariant>> montos;
+    for (tabla.MoveFirst(); !tabla.eof(); tabla.MoveNext()) {
+        QList<QVariant> fila;
+        for (const int c : columnasMonto) {
+            fila << tabla.Fields(c);
+        }
+        montos << fila;
+    }
+    tabla.MoveFirst();
     msgFacturas->CargarTabla(tabla);
+    for (int f = 0; f < montos.size(); ++f) {
+        for (int i = 0; i < columnasMonto.size(); ++i) {
+            const QVariant monto = montos.at(f).at(i);
+            const QString texto = monto.isNull() ? QString()
+                                  : f > listado.filaSeleccion
+                                      ? FormatoReporte::miles(monto.toDouble())
+                                      : Utilidades::FormatoMoneda(monto);
+            msgFacturas->TextMatrix(f + 1, columnasMonto.at(i), texto);
+        }
+    }
     for (int fila : listado.filasTarjeta) {
         msgFacturas->PintarFila(fila + 1, QColor(0, 255, 255));
     }

@@ -208,12 +208,15 @@ TEST_F(ConsultasFrmRMesTest, UnaCuentaSeBuscaPorNombreOCodigoYSeElige)
 TEST_F(ConsultasFrmRMesTest, ElComprobanteDelDiaAnteriorYElDeUnaFecha)
 {
     linea("2024-03-14", "110505001", 7000, 0, "Ventas");
+    linea("2024-03-14", "414015001", 0, 7000.5, "Ventas");
 
     pantalla->ComprobantesDiaAnterior();
 
     EXPECT_EQ(pantalla->findChild<QDateEdit *>("dtpFecha")->date(), QDate(2024, 3, 14));
     EXPECT_EQ(pantalla->ModoBusqueda(), 10);
-    EXPECT_THAT(filas(grilla()), ElementsAre("14/03/2024|110505001|Ventas|$7.000,00|$0,00"));
+    // The books are read with their cents, whatever the setting of the invoices.
+    EXPECT_THAT(filas(grilla()), ElementsAre("14/03/2024|110505001|Ventas|$7.000,00|$0,00",
+                                             "14/03/2024|414015001|Ventas|$0,00|$7.000,50"));
 }
 
 TEST_F(ConsultasFrmRMesTest, ElCalendarioSeMueveDeMesEnMes)

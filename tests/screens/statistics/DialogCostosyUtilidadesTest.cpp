@@ -4,6 +4,8 @@
 
 #include "controls/BtnGeneral.h"
 
+#include "support/ui/CapturaPantalla.h"
+
 #include <QDateEdit>
 #include <QFont>
 #include <QFontMetrics>
@@ -91,8 +93,8 @@ TEST_F(DialogCostosyUtilidadesTest, ElCostoCalculadoUsaElMayorCostoYCeroDondeNoH
     EXPECT_THAT(filasGrilla(calculado()),
                 ElementsAre("CODIGO|Producto|CANTIDAD VENTA|Costo Unitario|VALOR|TOTAL COSTO|"
                             "TOTAL VENTA|UTILIDAD|% UTILIDAD",
-                            "1|CAFE|10|$2.000,00|$5.000,00|$20.000,00|$50.000,00|$30.000,00|60,00%",
-                            "9|REGALO|0|$100,00|$0,00|$0,00|$0,00|$0,00|0,00%"));
+                            "1|CAFE|10|2.000|5.000|20.000|50.000|30.000|60,00%",
+                            "9|REGALO|0|100|0|0|0|0|0,00%"));
     EXPECT_EQ(calculado()->ColWidth(QStringLiteral("CODIGO")), 0);
     // The table's widths (twips), widened where the bold header would be cut off.
     QFont negrita(QStringLiteral("Arial"));
@@ -108,6 +110,34 @@ TEST_F(DialogCostosyUtilidadesTest, ElCostoCalculadoUsaElMayorCostoYCeroDondeNoH
     EXPECT_EQ(calculado()->NombreArchivo, "Costo de venta del 01/03/2024 al 31/03/2024 ");
     EXPECT_EQ(estimado()->rows(), 3);
     EXPECT_EQ(control<QTabWidget>("sstSeleccion")->currentIndex(), 1);
+}
+
+// The amounts came as currency texts, "$2.000,00", whatever the setting of cents.
+TEST_F(DialogCostosyUtilidadesTest, LosCentavosSeMuestranSoloConFacturacionDecimales)
+{
+    resumen({.concepto = "Ventas",
+             .nombre = "TE",
+             .cantidad = -3,
+             .subtotal = 1000.5,
+             .fecha = "2024-03-12",
+             .codigo = "5",
+             .costo = 120.25});
+    struct Caso {
+        bool decimales;
+        const char *fila;
+    };
+    for (const Caso &caso : {Caso{false, "5|TE|3|120|334|361|1.001|640|63,94%"},
+                             Caso{true, "5|TE|3|120,25|333,50|360,75|1.000,50|639,75|63,94%"}}) {
+        cfg().cfgFacturacionDecimales = caso.decimales;
+        abrir();
+
+        consultar();
+
+        EXPECT_EQ(filasGrilla(calculado()).value(2), caso.fila) << "decimales " << caso.decimales;
+        if (caso.decimales) {
+            captura::pantalla(QStringLiteral("costos-utilidades-centavos"));
+        }
+    }
 }
 
 TEST_F(DialogCostosyUtilidadesTest, LaExportacionDelEstimadoSeTitulaConLasFechasDelMomento)

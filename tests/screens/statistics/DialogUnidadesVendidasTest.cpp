@@ -88,8 +88,7 @@ TEST_F(DialogUnidadesVendidasTest, LasVentasDelMesLlevanSuTituloYSuNegocio)
 
     pulsar("btnVerValores");
     EXPECT_EQ(grilla()->NombreArchivo, "Ventas registradas mes Marzo de 2024 Todos");
-    EXPECT_THAT(filasGrilla(grilla()).mid(1),
-                ElementsAre("CAFE|7.500,00|7.500,00|", "PAN|1.000,00||1.000,00"));
+    EXPECT_THAT(filasGrilla(grilla()).mid(1), ElementsAre("CAFE|7.500|7.500|", "PAN|1.000||1.000"));
     // Amounts get wider columns than units.
     EXPECT_EQ(grilla()->ColWidth(2), 1500); // "05"
 
@@ -102,6 +101,29 @@ TEST_F(DialogUnidadesVendidasTest, LasVentasDelMesLlevanSuTituloYSuNegocio)
     pulsar("ButtonConsultarVentas");
     EXPECT_EQ(grilla()->NombreArchivo, "Ventas registradas mes Marzo de 2024 HOR");
     EXPECT_EQ(grilla()->rows(), 3);
+}
+
+// The values came as "Standard" texts, two decimals whatever the setting of cents.
+TEST_F(DialogUnidadesVendidasTest, LosValoresLlevanCentavosSoloConFacturacionDecimales)
+{
+    resumen({.concepto = "Ventas",
+             .nombre = "PAN",
+             .cantidad = 1,
+             .valor = 250.5,
+             .fecha = "2024-03-07"});
+    struct Caso {
+        bool decimales;
+        const char *pan;
+    };
+    for (const Caso &caso :
+         {Caso{false, "PAN|1.251||1.251"}, Caso{true, "PAN|1.250,50||1.250,50"}}) {
+        cfg().cfgFacturacionDecimales = caso.decimales;
+        abrir();
+
+        pulsar("btnVerValores");
+
+        EXPECT_EQ(filasGrilla(grilla()).value(2), caso.pan) << "decimales " << caso.decimales;
+    }
 }
 
 // "Todos" asked for a thirteenth month, and the grid came out empty.
@@ -170,8 +192,7 @@ TEST_F(DialogUnidadesVendidasTest, LasSalidasDelAnoSeSeparanPorLaCuentaYTienenDo
     filtro->setCurrentIndex(filtro->findText("Gastos"));
     pulsar("cmdCyGValores");
     EXPECT_EQ(encabezado().size(), 14);
-    EXPECT_THAT(filasGrilla(grilla()).mid(1),
-                ElementsAre("ARRIENDO|900.000,00||900.000,00||||||||||"));
+    EXPECT_THAT(filasGrilla(grilla()).mid(1), ElementsAre("ARRIENDO|900.000||900.000||||||||||"));
 
     filtro->setCurrentIndex(filtro->findText("Compras y Gastos"));
     pulsar("cmdCyGCantidades");

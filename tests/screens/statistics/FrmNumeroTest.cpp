@@ -4,6 +4,8 @@
 
 #include "controls/TextValidador.h"
 
+#include "support/ui/CapturaPantalla.h"
+
 #include <QComboBox>
 #include <QPushButton>
 
@@ -59,6 +61,27 @@ TEST_F(FrmNumeroTest, LaRelacionDelMesConSusColoresYTotales)
     QString nombre;
     emit grilla()->BeforeExport(nombre);
     EXPECT_EQ(nombre, "Relacion de facturas Marzo de 2024");
+}
+
+// With cents the invoice rows carry them and the closing sums stay whole; the sums are those of
+// the rows' amounts, not of their texts.
+TEST_F(FrmNumeroTest, ConDecimalesLasFilasLlevanCentavosYLosTotalesSonEnteros)
+{
+    cfg().cfgFacturacionDecimales = true;
+    historia({.valor = 23400, .idfactura = "100", .bimp = 21666.67, .impvr = 1733.33});
+    pago("100", "Efectivo", 23400);
+    historia({.valor = 10000.5, .fecha = "2024-03-12", .idfactura = "101", .bimp = 10000.5});
+    pago("101", "Efectivo", 10000.5, "2024-03-12");
+    abrir();
+
+    facturacion();
+
+    EXPECT_THAT(filasGrilla(grilla()).mid(1),
+                ElementsAre("11/03/2024|5|21.666,67|1.733,33|23.400,00|Efectivo|100",
+                            "12/03/2024|5|10.000,50|0,00|10.000,50|Efectivo|101", "Selección||||||",
+                            "Tarjeta|---->|||||", "Efectivo|--->|31.667|1.733|33.401||",
+                            "Total|---->|31.667|1.733|33.401||"));
+    captura::pantalla(QStringLiteral("relacion-facturas-centavos"));
 }
 
 // The caption names the month and year listed, once: it grew by a month name with every press,
