@@ -286,11 +286,7 @@ void BM_ListaSaldos(benchmark::State &state)
         for (const ConsultaSaldos::Columna &c : t.columnas) {
             titulos << c.titulo;
         }
-        QList<QVariantList> datos;
-        for (const QStringList &f : t.filas) {
-            datos << QVariantList(f.cbegin(), f.cend());
-        }
-        Recordset rs = Recordset::fromRows(titulos, std::move(datos));
+        Recordset rs = Recordset::fromRows(titulos, t.filas);
         grilla.Limpiar();
         grilla.CargarTabla(rs);
         grilla.FormatoTabla();

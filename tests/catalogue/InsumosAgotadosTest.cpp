@@ -318,8 +318,8 @@ TEST_F(AgotadosDosMilTest, LaVistaDaElSaldoDeLaConsultaYSusAgotadosSonLosDeLaLis
         }
     }
     QStringList nombres;
-    for (const QStringList &f : t.filas) {
-        nombres << f.value(1);
+    for (const QVariantList &f : t.filas) {
+        nombres << f.value(1).toString();
     }
     EXPECT_EQ(nombres.size(), 326);
     EXPECT_EQ(nombres, esperados);

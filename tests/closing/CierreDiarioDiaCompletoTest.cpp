@@ -203,13 +203,13 @@ QStringList filasConsulta(const ConsultaSaldos::Tabla &t, const QStringList &nom
                           const QList<int> &columnas)
 {
     QStringList r;
-    for (const QStringList &f : t.filas) {
-        if (!nombres.contains(f.value(1))) {
+    for (const QVariantList &f : t.filas) {
+        if (!nombres.contains(f.value(1).toString())) {
             continue;
         }
-        QStringList celdas{f.value(1)};
+        QStringList celdas{f.value(1).toString()};
         for (int c : columnas) {
-            celdas << f.value(c);
+            celdas << f.value(c).toString();
         }
         r << celdas.join(QLatin1Char('|'));
     }
@@ -231,7 +231,7 @@ TEST_P(DiaCompletoTest, ElKardexLaConsultaYElCostoDelInsumoCoinciden)
     const ExplosionReceta explotar = [](const QString &codigo, bool sinExistencias) {
         return DAO_Productos().getInsumosProducto(codigo, sinExistencias, 0, {});
     };
-    // Name, balance, value of the balance at the supply's cost.
+    // Name, balance, value of the balance at the supply's cost (a number: the screen writes it).
     const QStringList vivoAntes =
         filasConsulta(ConsultaSaldos::Saldos(1, ConsultaSaldos::Lista::Saldos, "COCINA", explotar),
                       insumos, {6, 10});
@@ -240,8 +240,8 @@ TEST_P(DiaCompletoTest, ElKardexLaConsultaYElCostoDelInsumoCoinciden)
         ASSERT_TRUE(rr.cerrado) << rr.textoError.toStdString();
     }
 
-    EXPECT_EQ(vivoAntes, (QStringList{"LECHE|10,00|$90.000,00", "SALSA BASE|29,00|$2.900,00",
-                                      "SALSA X 24|1,00|$2.400,00", "TOMATE|2,00|$4.000,00"}))
+    EXPECT_EQ(vivoAntes, (QStringList{"LECHE|10,00|90000", "SALSA BASE|29,00|2900",
+                                      "SALSA X 24|1,00|2400", "TOMATE|2,00|4000"}))
         << "the day's quantities; until the close values them, a supply keeps the cost it had";
     EXPECT_EQ(filas("SELECT Nombre, Costo FROM INSUMOS WHERE Codigo IN ('20020001', '20030001', "
                     "'20040001', '20040002') ORDER BY Nombre"),
@@ -262,15 +262,15 @@ TEST_P(DiaCompletoTest, ElKardexLaConsultaYElCostoDelInsumoCoinciden)
     // Name, balance at the close of the day, unit cost of the latest purchase up to it.
     EXPECT_EQ(filasConsulta(ConsultaSaldos::SaldosFecha(1, QDate(2024, 3, 15), "COCINA"), insumos,
                             {6, 7}),
-              (QStringList{comun ? "LECHE|10,00|$10.000" : "LECHE|10,00|$11.900",
-                           "SALSA BASE|29,00|$0", "SALSA X 24|1,00|$0", "TOMATE|2,00|$2.500"}))
+              (QStringList{comun ? "LECHE|10,00|10000" : "LECHE|10,00|11900", "SALSA BASE|29,00|0",
+                           "SALSA X 24|1,00|0", "TOMATE|2,00|2500"}))
         << "a supply never bought has no purchase cost at a date";
     EXPECT_EQ(
         filasConsulta(ConsultaSaldos::Saldos(1, ConsultaSaldos::Lista::Saldos, "COCINA", explotar),
                       insumos, {2, 6, 10}),
-        (QStringList{comun ? "LECHE|10,00|10,00|$100.000,00" : "LECHE|10,00|10,00|$119.000,00",
-                     "SALSA BASE|29,00|29,00|$2.900,00", "SALSA X 24|1,00|1,00|$2.400,00",
-                     "TOMATE|2,00|2,00|$5.000,00"}))
+        (QStringList{comun ? "LECHE|10,00|10,00|100000" : "LECHE|10,00|10,00|119000",
+                     "SALSA BASE|29,00|29,00|2900", "SALSA X 24|1,00|1,00|2400",
+                     "TOMATE|2,00|2,00|5000"}))
         << "the next day starts from the close, valued at the supply's new cost";
 }
 

@@ -225,9 +225,10 @@ protected:
             return QList<FichaInsumo>{f};
         };
         QStringList r;
-        for (const QStringList &fila :
+        for (const QVariantList &fila :
              ConsultaSaldos::Saldos(1, ConsultaSaldos::Lista::Saldos, "BODEGA", propia).filas) {
-            r << fila.value(1) + "|" + fila.value(6) + "|" + fila.value(10);
+            r << fila.value(1).toString() + "|" + fila.value(6).toString() + "|" +
+                     fila.value(10).toString();
         }
         return r;
     }
@@ -241,7 +242,7 @@ TEST_F(ConteoEnElBalanceTest, TrasElCierreLaCuentaDeInventarioValeLoQueLaConsult
     const auto r = cerrar(false);
 
     ASSERT_TRUE(r.cerrado) << r.textoError.toStdString();
-    EXPECT_THAT(valorEnLaConsulta(), ::testing::ElementsAre("QUESO|28,00|$28.000,00"));
+    EXPECT_THAT(valorEnLaConsulta(), ::testing::ElementsAre("QUESO|28,00|28000"));
     EXPECT_THAT(inventarioEnElBalance(), ::testing::ElementsAre("1430|28.000", "143010|28.000"));
 }
 
