@@ -17,6 +17,7 @@
 #include <memory>
 
 class GrillaExportable;
+struct ListadoReporte;
 class ModeloGrillaReporte;
 class ProxyGrillaReporte;
 class QComboBox;
@@ -119,6 +120,11 @@ public:
     bool CargarTablaSql(const QString &consulta, const Parametros &parametros = {});
     // Loads the grid from the recordset and closes it; false when a load is already running.
     bool CargarTabla(Recordset &rs) override;
+    // Loads a list that logic composed: its columns under their titles, each value written as
+    // its column's kind is shown (money as the house writes it), the widths each column asks
+    // for (hidden ones at 0), the rows painted by what they stand for; the widths it gives
+    // replace the preset ones. False when a load is already running.
+    bool CargarListado(const ListadoReporte &listado);
     // Loads rows that stay out of sight until the next filter.
     bool CargarTablaAuxiliar(Recordset &rs);
     void PintarFila(int fila, const QColor &Color) override;
