@@ -13,7 +13,6 @@
 #include "stock/SaldoVivo.h"
 
 #include "data/Configuracion.h"
-#include "data/GrillaReporte.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
@@ -156,30 +155,16 @@ bool generar()
     return t.commit();
 }
 
-// A grid that takes the rows and shows nothing.
-class GrillaMuda : public GrillaReporte {
-public:
-    void Limpiar() override {}
-    bool CargarTabla(Recordset &rs) override
-    {
-        filas = rs.RecordCount();
-        return true;
-    }
-    void AddItem(const QString &) override {}
-    void ColWidth(const QVariant &, int) override {}
-    int filas = 0;
-};
-
 void BM_Kardex(benchmark::State &state)
 {
     FichaInsumo f;
     f.Codigo = insumo(777);
     DAO_Inventar dao;
-    GrillaMuda grilla;
+    qsizetype filas = 0;
     for (auto _ : state) {
-        dao.cargarKardex(f, grilla, kHoy.toString(Qt::ISODate), false);
+        filas = dao.cargarKardex(f, kHoy.toString(Qt::ISODate), false).filas.size();
     }
-    state.counters["filas"] = grilla.filas;
+    state.counters["filas"] = double(filas);
 }
 BENCHMARK(BM_Kardex)->Unit(benchmark::kMillisecond)->UseRealTime();
 

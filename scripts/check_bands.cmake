@@ -262,6 +262,25 @@ foreach(archivo IN LISTS fuentes_src)
   endforeach()
 endforeach()
 
+# The data layer and the logic folders that hand lists to the screens (the close's and the
+# stock's) give columns and values, never a grid's layout: no line of their code sizes a grid
+# column, paints a grid row or appends a TAB-separated grid row. The screens lay lists out.
+set(carpetas_sin_grilla "^(data|platform|domain|closing|stock)/")
+set(miembros_grilla "(ColWidth|colsWidth|PintarFila|AddItem)[ \t]*\\(|twips")
+foreach(archivo IN LISTS fuentes_src)
+  if(NOT archivo MATCHES "${carpetas_sin_grilla}")
+    continue()
+  endif()
+  file(STRINGS "${SOURCE_DIR}/src/${archivo}" lineas_grilla REGEX "${miembros_grilla}")
+  foreach(linea IN LISTS lineas_grilla)
+    string(STRIP "${linea}" linea)
+    if(linea MATCHES "^//")
+      continue()
+    endif()
+    list(APPEND fallas "layers: the logic file src/${archivo} lays out a grid: ${linea}")
+  endforeach()
+endforeach()
+
 list(LENGTH logicas cuantas)
 list(LENGTH proyecto cuantos)
 if(fallas)
@@ -272,4 +291,4 @@ message(STATUS "check_bands: ${cuantos} targets without a cycle; "
                "${cuantas} logic targets without Qt6::Widgets; "
                "printing's engine below its documents, no include cycle among its files, "
                "no journal write in printing; no logic file includes a screen, "
-               "the data layer no logic")
+               "the data layer no logic; no grid layout in data, domain, closing or stock")

@@ -1,35 +1,24 @@
 #include "DAO_Totales.h"
 
-#include "data/FormatoFijo.h"
-#include "data/FormatoReporte.h"
-#include "data/GrillaReporte.h"
 #include "data/Recordset.h"
 #include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"
 
-namespace {
-
-QString linea(const QString &nombre, double cantidad, double valor, const QString &concepto)
-{
-    return nombre + QLatin1Char('\t') + FormatoFijo::numero(cantidad) + QLatin1Char('\t') +
-           FormatoReporte::miles(valor) + QLatin1Char('\t') + concepto;
-}
-
-} // namespace
-
-void DAO_Totales::Totales(QString &fecha, GrillaReporte &tabla)
+ListadoReporte DAO_Totales::Totales(QString &fecha)
 {
     fecha = Utilidades::FechaSql(fecha);
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT Fecha, Cantidad, NombreProducto, Valor, IdFactura, Especie, "
                        "Detalle, Concepto, ok, ImprM FROM COMANDAS WHERE Concepto <> '*' "
                        "ORDER BY Concepto DESC, NombreProducto DESC"));
-    tabla.ColWidth(0, 2500);
-    tabla.ColWidth(1, 600);
-    tabla.ColWidth(2, 1500);
-    tabla.ColWidth(3, 1500);
+    // The product's name takes the most room, the quantity the least.
+    ListadoReporte tabla;
+    tabla.columnas = {{QStringLiteral("Producto"), ListadoReporte::Clase::Texto, 0.41},
+                      {QStringLiteral("Cantidad"), ListadoReporte::Clase::Cantidad, 0.1},
+                      {QStringLiteral("Valor"), ListadoReporte::Clase::Dinero, 0.245},
+                      {QStringLiteral("Concepto"), ListadoReporte::Clase::Texto, 0.245}};
     if (!rs.ok() || rs.eof()) {
-        return;
+        return tabla;
     }
 
     QString concepto = rs.texto(QStringLiteral("Concepto"));
@@ -39,13 +28,14 @@ void DAO_Totales::Totales(QString &fecha, GrillaReporte &tabla)
     double cantidadConcepto = 0;
     double valorConcepto = 0;
     const auto cerrarProducto = [&] {
-        tabla.AddItem(linea(producto, cantidadProducto, valorProducto, concepto));
+        tabla.filas << ListadoReporte::Fila{{producto, cantidadProducto, valorProducto, concepto}};
         cantidadProducto = 0;
         valorProducto = 0;
     };
     const auto cerrarConcepto = [&] {
-        tabla.AddItem(linea(QStringLiteral("Totales ") + concepto, cantidadConcepto, valorConcepto,
-                            concepto));
+        tabla.filas << ListadoReporte::Fila{
+            {QStringLiteral("Totales ") + concepto, cantidadConcepto, valorConcepto, concepto},
+            ListadoReporte::Resalte::Total};
         cantidadConcepto = 0;
         valorConcepto = 0;
     };
@@ -71,4 +61,5 @@ void DAO_Totales::Totales(QString &fecha, GrillaReporte &tabla)
     // The last product and kind are listed too.
     cerrarProducto();
     cerrarConcepto();
+    return tabla;
 }

@@ -6,13 +6,13 @@
 #include "SumaImpuestos.h"
 
 #include "data/ClaseCuenta.h"
+#include "data/Dinero.h"
 #include "data/Configuracion.h"
 #include "domain/CostoCompra.h"
 #include "domain/DAO_Correcciones.h"
 #include "data/FiltroHoraJornada.h"
 #include "data/FormatoFijo.h"
 #include "data/FormatoReporte.h"
-#include "data/GrillaReporte.h"
 #include "data/MediosPago.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
@@ -192,8 +192,15 @@ double Dao_ConGen::CostoInsumo(const QString &Nombre)
         .value_or(0);
 }
 
-void Dao_ConGen::CuentaProveedor(const QString &idfactura, qint32 idTercero, GrillaReporte &Tabla)
+ListadoReporte Dao_ConGen::CuentaProveedor(const QString &idfactura, qint32 idTercero)
 {
+    using Clase = ListadoReporte::Clase;
+    ListadoReporte cuenta;
+    cuenta.columnas = {{QStringLiteral("FECHA")},
+                       {QStringLiteral("CNT"), Clase::Cantidad},
+                       {QStringLiteral("PRODUCTO")},
+                       {QStringLiteral("CUENTA"), Clase::Dinero},
+                       {QStringLiteral("RESPONSABLE")}};
     const QString tercero = QString::number(idTercero);
     Recordset lineas = ConexionBD().Query(
         QStringLiteral("SELECT fecha AS FECHA, cantidad AS CNT, NombreProducto AS PRODUCTO, "
@@ -202,44 +209,35 @@ void Dao_ConGen::CuentaProveedor(const QString &idfactura, qint32 idTercero, Gri
                        "UNION SELECT Fecha, Cantidad, NombreProducto, Valor, Mesero FROM COMANCYG "
                        "WHERE IdFactura = ? AND Tercero = ? AND Especie = ? ORDER BY 1"),
         {idfactura, tercero, MediosPago::kCredito, idfactura, tercero, MediosPago::kCredito});
-    Tabla.Limpiar();
     if (!lineas.ok() || lineas.RecordCount() == 0) {
-        return;
+        return cuenta;
     }
-    QList<QVariantList> filas;
     for (lineas.MoveFirst(); !lineas.eof(); lineas.MoveNext()) {
-        filas.append({lineas.Fields(QStringLiteral("FECHA")), lineas.Fields(QStringLiteral("CNT")),
-                      lineas.Fields(QStringLiteral("PRODUCTO")),
-                      FormatoReporte::pesos(lineas.numero(QStringLiteral("VALOR"))),
-                      lineas.Fields(QStringLiteral("RESPONSABLE"))});
+        cuenta.filas << ListadoReporte::Fila{
+            {lineas.Fields(QStringLiteral("FECHA")), lineas.numero(QStringLiteral("CNT")),
+             lineas.Fields(QStringLiteral("PRODUCTO")), lineas.numero(QStringLiteral("VALOR")),
+             lineas.Fields(QStringLiteral("RESPONSABLE"))}};
     }
-    Recordset mostradas = Recordset::fromRows({QStringLiteral("FECHA"), QStringLiteral("CNT"),
-                                               QStringLiteral("PRODUCTO"), QStringLiteral("CUENTA"),
-                                               QStringLiteral("RESPONSABLE")},
-                                              filas);
-    Tabla.CargarTabla(mostradas);
 
     Recordset deudas = ConexionBD().Query(
         QStringLiteral("SELECT Concepto, VALOR, FECHA FROM CXPG WHERE IDEMPLEADO = ? "
                        "AND IDFACTURA = ? AND ESTADO = 'Pendiente' ORDER BY idcomanda"),
         {idTercero, idfactura});
     if (deudas.ok() && deudas.RecordCount() > 0) {
-        Tabla.AddItem(QStringLiteral(" "));
-        double suma = 0;
+        cuenta.filas << ListadoReporte::Fila{};
+        Dinero suma;
         // A payable is stored negative: shown reversed, it reads as what is owed.
         for (deudas.MoveFirst(); !deudas.eof(); deudas.MoveNext()) {
-            const double valor = deudas.numero(QStringLiteral("VALOR"));
-            Tabla.AddItem(deudas.texto(QStringLiteral("FECHA")) + QStringLiteral("\t\t") +
-                          deudas.texto(QStringLiteral("Concepto")) + QLatin1Char('\t') +
-                          FormatoReporte::moneda(-valor));
+            const Dinero valor = Dinero::desde(deudas.numero(QStringLiteral("VALOR")));
+            cuenta.filas << ListadoReporte::Fila{{deudas.texto(QStringLiteral("FECHA")), QVariant(),
+                                                  deudas.texto(QStringLiteral("Concepto")),
+                                                  (-valor).aDouble()}};
             suma += valor;
         }
-        Tabla.AddItem(QStringLiteral("\t\tSaldo\t") + FormatoReporte::moneda(-suma));
+        cuenta.filas << ListadoReporte::Fila{
+            {QVariant(), QVariant(), QStringLiteral("Saldo"), (-suma).aDouble()}};
     }
-    const int anchos[] = {1200, 1000, 3500, 1200, 2500};
-    for (int i = 0; i < 5; ++i) {
-        Tabla.ColWidth(i, anchos[i]);
-    }
+    return cuenta;
 }
 
 Recordset Dao_ConGen::FacturasDia(QString &fechaInicial, QString &fechaFinal)

@@ -6,6 +6,7 @@
 #include "domain/FichaTercero.h"
 #include "domain/ImpuestoCuenta.h"
 #include "domain/LineaComanda.h"
+#include "domain/ListadoReporte.h"
 #include "data/PagoCuenta.h"
 #include "orders/TotalesEspecie.h"
 
@@ -13,7 +14,6 @@
 #include <QString>
 #include <QVariant>
 
-class GrillaReporte;
 class Recordset;
 
 // The history of closed working days, table CONGEN, into which every close copies the day
@@ -36,9 +36,10 @@ public:
     // what the books say the purchase cost (CostoCompra) / (quantity × units per item); 0 when
     // it has none.
     double CostoInsumo(const QString &Nombre);
-    // Fills the grid with a supplier's credit purchase (its lines in the history and in the open
-    // journal), then its pending payables with their signs reversed and the balance ("Saldo").
-    void CuentaProveedor(const QString &idfactura, qint32 idTercero, GrillaReporte &Tabla);
+    // A supplier's credit purchase (its lines in the history and in the open journal: FECHA, CNT,
+    // PRODUCTO, CUENTA, RESPONSABLE), then an empty row and its pending payables with their signs
+    // reversed (the date, the concept and the amount) and the balance ("Saldo"). No line, no row.
+    [[nodiscard]] ListadoReporte CuentaProveedor(const QString &idfactura, qint32 idTercero);
     // One row per invoice of the range, with its totals as currency and its customer's data.
     Recordset FacturasDia(QString &fechaInicial, QString &fechaFinal);
     // Every sale and payment row of one invoice.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/GrillaReporte.h"
 #include "data/clsConnAdmin.h"
 
 #include <QColor>
@@ -17,6 +16,7 @@
 #include <memory>
 
 class GrillaExportable;
+struct ListadoReporte;
 class ModeloGrillaReporte;
 class ProxyGrillaReporte;
 class QComboBox;
@@ -40,7 +40,7 @@ class clsMW;
 // of grid columns (the hidden link column is grid column 0). Every loaded row lives in one model
 // (object name "TablaAuxiliar"); the visible grid "TablaConsulta" shows the rows that passed the
 // last filter, so whatever is done through a visible row reaches that very row.
-class FlexGridReport : public QWidget, public GrillaReporte {
+class FlexGridReport : public QWidget {
     Q_OBJECT
 public:
     explicit FlexGridReport(QWidget *parent = nullptr);
@@ -66,7 +66,7 @@ public:
     void ProgressBarValue(int valor);
     [[nodiscard]] bool ProgressBarVisible() const;
     void ProgressBarVisible(bool visible);
-    void BackColor(const QColor &color) override;
+    void BackColor(const QColor &color);
     // Freezes the first grid columns (the link column counts) while the others scroll sideways;
     // applied only below the column count and on a grid of more than 2 rows. 0 frees them.
     void FixedCols(int columnas);
@@ -108,23 +108,28 @@ public:
     void CellAlignment(int alineacion);
     [[nodiscard]] QStringList ListArray() const { return m_textosFila; }
     [[nodiscard]] int ColWidth(const QVariant &Columna) const;
-    void ColWidth(const QVariant &Columna, int ancho) override;
+    void ColWidth(const QVariant &Columna, int ancho);
     [[nodiscard]] QColor CellBackColor() const;
     void CellBackColor(const QColor &color);
-    [[nodiscard]] int Width() const override;
-    void Redraw(bool dibujar) override;
+    [[nodiscard]] int Width() const;
+    void Redraw(bool dibujar);
     void ComboAddItem(const QString &Item);
     void ComboClear();
     // Loads the grid from a query with all its parameters; false when the query failed.
     bool CargarTablaSql(const QString &consulta, const Parametros &parametros = {});
     // Loads the grid from the recordset and closes it; false when a load is already running.
-    bool CargarTabla(Recordset &rs) override;
+    bool CargarTabla(Recordset &rs);
+    // Loads a list that logic composed: its columns under their titles, each value written as
+    // its column's kind is shown (money as the house writes it), the widths each column asks
+    // for (hidden ones at 0), the rows painted by what they stand for; the widths it gives
+    // replace the preset ones. False when a load is already running.
+    bool CargarListado(const ListadoReporte &listado);
     // Loads rows that stay out of sight until the next filter.
     bool CargarTablaAuxiliar(Recordset &rs);
-    void PintarFila(int fila, const QColor &Color) override;
-    void Limpiar() override;
+    void PintarFila(int fila, const QColor &Color);
+    void Limpiar();
     // Appends a row: the data columns' texts separated by TAB.
-    void AddItem(const QString &fila) override;
+    void AddItem(const QString &fila);
     void UbicarComboboxTabla(const QString &Columna);
     void tablasVisibles(bool visibles);
     void FormatoTabla();
@@ -149,7 +154,7 @@ public:
     void Titulo2(int fila);
     // Preset widths in twips by exact header text; 0 hides the column.
     [[nodiscard]] QHash<QString, int> &colsWidth() { return m_colsWidth; }
-    void colsWidth(const QHash<QString, int> &anchos) override { m_colsWidth = anchos; }
+    void colsWidth(const QHash<QString, int> &anchos) { m_colsWidth = anchos; }
     [[nodiscard]] QString ConvertirHtml() const;
     void ExportarExcel();
     void ExportarWeb();

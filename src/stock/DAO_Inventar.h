@@ -7,6 +7,7 @@
 #include "SaldoItemInventar.h"
 
 #include "domain/FichaInsumo.h"
+#include "domain/ListadoReporte.h"
 #include "domain/clsInsumos.h"
 
 #include <QList>
@@ -17,7 +18,6 @@
 #include <optional>
 #include <utility>
 
-class GrillaReporte;
 class Recordset;
 
 // The supply catalogue INSUMOS: loads one stock item into a FichaInsumo, gives new items their
@@ -296,10 +296,11 @@ public:
     // A count in portions of the item, dated the day before the working date: on the item and as
     // the summary's count row of that day (replaced when there is one), in one transaction.
     bool registrarConteoItem(const FichaItemInventar &item, double conteo);
-    // Fills the grid with what recipes consumed of the item day by day between the dates (Fecha,
-    // Nombre, Cantd), each day closed by a "Total Venta" row painted cyan.
-    void cargarConsumoDiarioItem(const FichaItemInventar &item, const QString &desde,
-                                 const QString &hasta, GrillaReporte &grilla);
+    // What recipes consumed of the item day by day between the dates (Fecha, Nombre, Cantd), each
+    // day closed by its total row, "Total Venta".
+    [[nodiscard]] ListadoReporte cargarConsumoDiarioItem(const FichaItemInventar &item,
+                                                         const QString &desde,
+                                                         const QString &hasta);
     // The average unit cost (COSTOCOMPRAS: net of a recoverable tax) of the history's purchase
     // lines of that name: the four latest, or every one strictly between the dates when a start
     // is given; 0 when none.
@@ -363,15 +364,16 @@ public:
     // The count sheet of the latest count date of the list (0 or less: of any list): NOMBRE,
     // CNT, PORCION (the row's unit, or the supply's with a list), by name.
     Recordset InventarioRegistrado(qint16 Filtro);
-    // The kardex of the supply into the grid: from the anchor (the older of its two latest counts
-    // on or before the reference date; 12 months before the working date when none) to its last
-    // history row; identificador, FECHA, Detalle, Entrada Cantidad, Entrada Valor, Salida
-    // Cantidad, Salida Valor, Saldo Cantidad, Saldo Valor, id, PI, by date, kind and row, with
-    // the running balance and its value (values in the money format). Counts are white,
-    // shortages and surpluses light red, the rest light green; hidden values leave the description
-    // a third of the width, else a quarter.
-    void cargarKardex(const FichaInsumo &insumo, GrillaReporte &grilla, const QString &fecha,
-                      bool ocultarValores);
+    // The kardex of the supply: from the anchor (the older of its two latest counts on or before
+    // the reference date; 12 months before the working date when none) to its last history row;
+    // identificador (the kind of row: 1 the anchoring count, 2 a movement, 3 a later count, 4 a
+    // shortage or surplus), FECHA, Detalle, Entrada Cantidad, Entrada Valor, Salida Cantidad,
+    // Salida Valor, Saldo Cantidad, Saldo Valor, id, PI, by date, kind and row, with the running
+    // balance and its value. Rows are movements unless marked counts or differences; the kind,
+    // the row's id and PI are never shown, nor the values when they are hidden, which leaves the
+    // description a third of the width, else a quarter.
+    [[nodiscard]] ListadoReporte cargarKardex(const FichaInsumo &insumo, const QString &fecha,
+                                              bool ocultarValores);
     // The shortage and surplus rows of the day (when Dia is a date) or of the month, each with its
     // group of the chart (codigo, fecha, nombre, concepto, cantidad, CGrupo, Grupo, Unidad), by
     // code. A failed read is told and comes back failed.

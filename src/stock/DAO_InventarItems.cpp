@@ -7,7 +7,6 @@
 #include "NumeroCampo.h"
 
 #include "data/Configuracion.h"
-#include "data/GrillaReporte.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "domain/ResumenDiario.h"
@@ -18,7 +17,6 @@
 
 #include "platform/Clock.h"
 
-#include <QColor>
 #include <QDate>
 
 #include <optional>
@@ -496,12 +494,15 @@ bool DAO_Inventar::registrarConteoItem(const FichaItemInventar &item, double con
     return t.commit();
 }
 
-void DAO_Inventar::cargarConsumoDiarioItem(const FichaItemInventar &item, const QString &desde,
-                                           const QString &hasta, GrillaReporte &grilla)
+ListadoReporte DAO_Inventar::cargarConsumoDiarioItem(const FichaItemInventar &item,
+                                                     const QString &desde, const QString &hasta)
 {
-    grilla.Limpiar();
-    QList<QVariantList> filas;
-    QList<int> totales;
+    using Clase = ListadoReporte::Clase;
+    // The product's name takes the most room, the quantity the least.
+    ListadoReporte consumo;
+    consumo.columnas = {{QStringLiteral("Fecha"), Clase::Fecha, 0.27},
+                        {QStringLiteral("Nombre"), Clase::Texto, 0.54},
+                        {QStringLiteral("Cantd"), Clase::Cantidad, 0.19}};
     QDate dia = Utilidades::LeerFecha(desde);
     const QDate fin = hasta.isEmpty() ? dia : Utilidades::LeerFecha(hasta);
     for (; dia.isValid() && fin.isValid() && dia <= fin; dia = dia.addDays(1)) {
@@ -511,22 +512,13 @@ void DAO_Inventar::cargarConsumoDiarioItem(const FichaItemInventar &item, const 
             if (l.Nombre.isEmpty()) {
                 continue;
             }
-            filas << QVariantList{DAO_MovInv::fechaCorta(dia), l.Nombre, std::abs(l.Cantidad)};
+            consumo.filas << ListadoReporte::Fila{{dia, l.Nombre, std::abs(l.Cantidad)}};
             total += std::abs(l.Cantidad);
         }
-        filas << QVariantList{DAO_MovInv::fechaCorta(dia), QStringLiteral("Total Venta"), total};
-        totales << int(filas.size());
+        consumo.filas << ListadoReporte::Fila{{dia, QStringLiteral("Total Venta"), total},
+                                              ListadoReporte::Resalte::Total};
     }
-    Recordset rs = Recordset::fromRows(
-        {QStringLiteral("Fecha"), QStringLiteral("Nombre"), QStringLiteral("Cantd")},
-        std::move(filas));
-    grilla.CargarTabla(rs);
-    grilla.ColWidth(0, 1000);
-    grilla.ColWidth(1, 2000);
-    grilla.ColWidth(2, 700);
-    for (int fila : totales) {
-        grilla.PintarFila(fila, QColor(0, 255, 255));
-    }
+    return consumo;
 }
 
 double DAO_Inventar::getCostoPromedioCompras(const QString &nombre, const QString &desde,

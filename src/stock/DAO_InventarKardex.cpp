@@ -8,13 +8,11 @@
 #include "ValorExistencias.h"
 
 #include "data/Configuracion.h"
-#include "data/GrillaReporte.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"
 
-#include <QColor>
 #include <QDate>
 
 #include <cmath>
@@ -150,8 +148,8 @@ Recordset DAO_Inventar::getSaldoFecha(const QString &Fecha, const QString &Codig
 // ---- The kardex
 // -----------------------------------------------------------------------------------
 
-void DAO_Inventar::cargarKardex(const FichaInsumo &insumo, GrillaReporte &grilla,
-                                const QString &fecha, bool ocultarValores)
+ListadoReporte DAO_Inventar::cargarKardex(const FichaInsumo &insumo, const QString &fecha,
+                                          bool ocultarValores)
 {
     // Anchor: the older of the two latest counts on or before the reference date.
     QString referencia = fecha;
@@ -180,73 +178,50 @@ void DAO_Inventar::cargarKardex(const FichaInsumo &insumo, GrillaReporte &grilla
     // carries the unit cost the supply had when it was counted, which U takes (a count row
     // written with none keeps the U before it); a shortage or surplus changes neither and shows
     // its own quantity. The balance is valued as the inquiry and the close value it.
-    const auto dinero = [](double v) { return Utilidades::FormatoMoneda(v); };
-    const auto cantidad = [](double v) {
-        return QString::number(Utilidades::RedondearCantidad(v));
-    };
-    QList<QVariantList> filas;
-    QList<QColor> colores;
+    using Clase = ListadoReporte::Clase;
+    using Resalte = ListadoReporte::Resalte;
+    ListadoReporte kardex;
+    kardex.columnas = {{QStringLiteral("identificador"), Clase::Texto, 0, true},
+                       {QStringLiteral("FECHA"), Clase::Fecha},
+                       {QStringLiteral("Detalle"), Clase::Texto, ocultarValores ? 1.0 / 3 : 0.25},
+                       {QStringLiteral("Entrada Cantidad"), Clase::Cantidad},
+                       {QStringLiteral("Entrada Valor"), Clase::Dinero, 0, ocultarValores},
+                       {QStringLiteral("Salida Cantidad"), Clase::Cantidad},
+                       {QStringLiteral("Salida Valor"), Clase::Dinero, 0, ocultarValores},
+                       {QStringLiteral("Saldo Cantidad"), Clase::Cantidad},
+                       {QStringLiteral("Saldo Valor"), Clase::Dinero},
+                       {QStringLiteral("id"), Clase::Texto, 0, true},
+                       {QStringLiteral("PI"), Clase::Texto, 0, true}};
+    kardex.fondo = Resalte::Movimiento;
     double B = 0;
     double U = 0;
     for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         const int tipo = int(rs.entero(QStringLiteral("identificador")));
         const double q = rs.numero(QStringLiteral("Cantidad"));
         const double costo = rs.numero(QStringLiteral("Costo"));
-        QVariantList fila{
-            tipo, DAO_MovInv::fechaCorta(Utilidades::LeerFecha(rs.Fields(QStringLiteral("Fecha")))),
-            rs.texto(QStringLiteral("Detalle"))};
-        // Movements keep the grid's green, which each row carries too (a grid drawn by its style
-        // sheet keeps its own background).
-        QColor color(192, 255, 192);
+        ListadoReporte::Fila fila{{tipo, Utilidades::LeerFecha(rs.Fields(QStringLiteral("Fecha"))),
+                                   rs.texto(QStringLiteral("Detalle"))}};
         if (tipo == 2) {
             // The row's cost is its unit cost: an exit is valued as an entry is.
             const double entrada = q > 0 ? costo * q : 0;
             const double salida = q < 0 ? costo * std::abs(q) : 0;
             B = Utilidades::RedondearCantidad(B + q);
             U = q != 0 ? std::abs((entrada + salida) / q) : 0;
-            fila << cantidad(q > 0 ? q : 0) << dinero(entrada) << cantidad(q < 0 ? q : 0)
-                 << dinero(salida) << cantidad(B) << dinero(ValorExistencias::valor(B, U));
+            fila.valores << (q > 0 ? q : 0.0) << entrada << (q < 0 ? q : 0.0) << salida << B
+                         << ValorExistencias::valor(B, U);
         } else if (tipo == 4) {
-            fila << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0")
-                 << QStringLiteral("0") << cantidad(q) << QStringLiteral("0");
-            color = QColor(255, 128, 128);
+            fila.valores << 0.0 << 0.0 << 0.0 << 0.0 << q << 0.0;
+            fila.resalte = Resalte::Diferencia;
         } else {
             B = q;
             if (costo != 0) {
                 U = costo;
             }
-            fila << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0")
-                 << QStringLiteral("0") << cantidad(B) << dinero(ValorExistencias::valor(B, U));
-            color = QColor(255, 255, 255);
+            fila.valores << 0.0 << 0.0 << 0.0 << 0.0 << B << ValorExistencias::valor(B, U);
+            fila.resalte = Resalte::Conteo;
         }
-        fila << rs.Fields(QStringLiteral("ID")) << (tipo == 4 ? 0.0 : q);
-        filas << fila;
-        colores << color;
+        fila.valores << rs.Fields(QStringLiteral("ID")) << (tipo == 4 ? 0.0 : q);
+        kardex.filas << fila;
     }
-    Recordset kardex = Recordset::fromRows(
-        {QStringLiteral("identificador"), QStringLiteral("FECHA"), QStringLiteral("Detalle"),
-         QStringLiteral("Entrada Cantidad"), QStringLiteral("Entrada Valor"),
-         QStringLiteral("Salida Cantidad"), QStringLiteral("Salida Valor"),
-         QStringLiteral("Saldo Cantidad"), QStringLiteral("Saldo Valor"), QStringLiteral("id"),
-         QStringLiteral("PI")},
-        std::move(filas));
-
-    // Computed first, loaded once: the grid is not redrawn row by row.
-    grilla.Redraw(false);
-    QHash<QString, int> anchos{
-        {QStringLiteral("identificador"), 0}, {QStringLiteral("PI"), 0}, {QStringLiteral("id"), 0}};
-    if (ocultarValores) {
-        anchos.insert(QStringLiteral("Entrada Valor"), 0);
-        anchos.insert(QStringLiteral("Salida Valor"), 0);
-        anchos.insert(QStringLiteral("Detalle"), grilla.Width() / 3);
-    } else {
-        anchos.insert(QStringLiteral("Detalle"), grilla.Width() / 4);
-    }
-    grilla.colsWidth(anchos);
-    grilla.CargarTabla(kardex);
-    grilla.BackColor(QColor(192, 255, 192));
-    for (int f = 0; f < colores.size(); ++f) {
-        grilla.PintarFila(f + 1, colores.at(f));
-    }
-    grilla.Redraw(true);
+    return kardex;
 }

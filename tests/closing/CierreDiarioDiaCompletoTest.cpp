@@ -11,7 +11,6 @@
 #include "parties/DAO_CxPg.h"
 
 #include "catalogue/DAO_Productos.h"
-#include "data/GrillaReporte.h"
 #include "recipes/ConsultaSaldos.h"
 #include "stock/DAO_Inventar.h"
 
@@ -175,27 +174,16 @@ TEST_P(DiaCompletoTest, ElDiarioDelCierreCuadraAlPeso)
 // "balance|balance value".
 QString saldoKardex(const QString &codigo, const QString &nombre, const QString &fecha)
 {
-    class Grilla : public GrillaReporte {
-    public:
-        void Limpiar() override {}
-        bool CargarTabla(Recordset &rs) override
-        {
-            for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
-                ultima = rs.texto(QStringLiteral("Saldo Cantidad")) + QLatin1Char('|') +
-                         rs.texto(QStringLiteral("Saldo Valor"));
-            }
-            return true;
-        }
-        void AddItem(const QString &) override {}
-        void ColWidth(const QVariant &, int) override {}
-        QString ultima;
-    };
     FichaInsumo insumo;
     insumo.Codigo = codigo;
     insumo.Nombre = nombre;
-    Grilla grilla;
-    DAO_Inventar().cargarKardex(insumo, grilla, fecha, false);
-    return grilla.ultima;
+    const ListadoReporte kardex = DAO_Inventar().cargarKardex(insumo, fecha, false);
+    const int ultima = int(kardex.filas.size()) - 1;
+    const auto numero = [&](const QString &columna) {
+        return QString::number(kardex.valor(ultima, columna).toDouble(), 'g', 15);
+    };
+    return numero(QStringLiteral("Saldo Cantidad")) + QLatin1Char('|') +
+           numero(QStringLiteral("Saldo Valor"));
 }
 
 // The rows of a stock inquiry's table for the supplies named, as "name|" and the columns asked.
@@ -255,10 +243,10 @@ TEST_P(DiaCompletoTest, ElKardexLaConsultaYElCostoDelInsumoCoinciden)
               (QStringList{comun ? "LECHE|10|10000" : "LECHE|10|11900", "TOMATE|2|2500"}));
     // Balance and its value at the unit cost of the last movement.
     EXPECT_EQ(saldoKardex("20020001", "LECHE", "2024-03-15"),
-              QString(comun ? "10|100.000" : "10|119.000"));
-    EXPECT_EQ(saldoKardex("20030001", "TOMATE", "2024-03-15"), QString("2|5.000"));
-    EXPECT_EQ(saldoKardex("20040001", "SALSA BASE", "2024-03-15"), QString("29|2.900"));
-    EXPECT_EQ(saldoKardex("20040002", "SALSA X 24", "2024-03-15"), QString("1|2.400"));
+              QString(comun ? "10|100000" : "10|119000"));
+    EXPECT_EQ(saldoKardex("20030001", "TOMATE", "2024-03-15"), QString("2|5000"));
+    EXPECT_EQ(saldoKardex("20040001", "SALSA BASE", "2024-03-15"), QString("29|2900"));
+    EXPECT_EQ(saldoKardex("20040002", "SALSA X 24", "2024-03-15"), QString("1|2400"));
     // Name, balance at the close of the day, unit cost of the latest purchase up to it.
     EXPECT_EQ(filasConsulta(ConsultaSaldos::SaldosFecha(1, QDate(2024, 3, 15), "COCINA"), insumos,
                             {6, 7}),

@@ -11,7 +11,6 @@
 #include "parties/DAO_CxPg.h"
 
 #include "catalogue/DAO_Productos.h"
-#include "data/GrillaReporte.h"
 #include "recipes/ConsultaSaldos.h"
 #include "stock/DAO_Inventar.h"
 

@@ -2,28 +2,25 @@
 
 #include "PruebaCierre.h"
 
-#include "data/GrillaReporte.h"
-
 #include <gmock/gmock.h>
 
 using ::testing::ElementsAre;
 
 namespace {
 
-// A report grid that keeps what it was given.
-class GrillaAnotada : public GrillaReporte {
-public:
-    void Limpiar() override { filas.clear(); }
-    bool CargarTabla(Recordset &) override { return false; }
-    void AddItem(const QString &fila) override { filas << fila; }
-    void ColWidth(const QVariant &columna, int ancho) override
-    {
-        anchos << QStringLiteral("%1:%2").arg(columna.toInt()).arg(ancho);
+// Each row as "values|meaning", the values joined by TAB as they came (amounts as numbers).
+QStringList filasTotales(const ListadoReporte &l)
+{
+    QStringList r;
+    for (const ListadoReporte::Fila &f : l.filas) {
+        QStringList celdas;
+        for (const QVariant &v : f.valores) {
+            celdas << v.toString();
+        }
+        r << celdas.join('\t') + (f.resalte == ListadoReporte::Resalte::Total ? "|total" : "");
     }
-
-    QStringList filas;
-    QStringList anchos;
-};
+    return r;
+}
 
 class DAO_TotalesTest : public PruebaCierre {};
 
@@ -40,17 +37,30 @@ TEST_F(DAO_TotalesTest, CadaClaseListaSusProductosYSuTotalHastaLaUltima)
     ASSERT_GE(ConexionBD().comando("DELETE FROM COMANDAS WHERE NombreProducto = 'Registro de "
                                    "Control'"),
               0);
-    GrillaAnotada grilla;
     QString fecha = "15/03/2024";
 
-    DAO_Totales().Totales(fecha, grilla);
+    const ListadoReporte l = DAO_Totales().Totales(fecha);
 
     EXPECT_EQ(fecha, "2024/03/15");
-    EXPECT_THAT(grilla.anchos, ElementsAre("0:2500", "1:600", "2:1500", "3:1500"));
-    EXPECT_THAT(grilla.filas, ElementsAre("PAN\t-1\t1.500\tVentas", "CAFE\t-3\t9.000\tVentas",
-                                          "Totales Ventas\t-4\t10.500\tVentas",
-                                          "Valor recibido ventas\t0\t-10.500\tCaja Recibido",
-                                          "Totales Caja Recibido\t0\t-10.500\tCaja Recibido"));
+    ASSERT_EQ(l.columnas.size(), 4);
+    EXPECT_EQ(l.columnas.at(1).clase, ListadoReporte::Clase::Cantidad);
+    EXPECT_EQ(l.columnas.at(2).clase, ListadoReporte::Clase::Dinero);
+    EXPECT_THAT(filasTotales(l),
+                ElementsAre("PAN\t-1\t1500\tVentas", "CAFE\t-3\t9000\tVentas",
+                            "Totales Ventas\t-4\t10500\tVentas|total",
+                            "Valor recibido ventas\t0\t-10500\tCaja Recibido",
+                            "Totales Caja Recibido\t0\t-10500\tCaja Recibido|total"));
+}
+
+TEST_F(DAO_TotalesTest, UnDiarioSinFilasDaLasColumnasSinFilas)
+{
+    ASSERT_GE(ConexionBD().comando("DELETE FROM COMANDAS"), 0);
+    QString fecha = "2024-03-15";
+
+    const ListadoReporte l = DAO_Totales().Totales(fecha);
+
+    EXPECT_EQ(l.columnas.size(), 4);
+    EXPECT_TRUE(l.filas.isEmpty());
 }
 
 } // namespace

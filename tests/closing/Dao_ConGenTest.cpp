@@ -4,7 +4,6 @@
 #include "orders/FilasCuenta.h"
 
 #include "data/Configuracion.h"
-#include "data/GrillaReporte.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 
@@ -898,28 +897,19 @@ TEST_F(Dao_ConGenTest, ElDineroPorCajeroTieneUnaColumnaPorMedio)
 
 // ---- Purchases ---------------------------------------------------------------------------------
 
-class GrillaFalsa final : public GrillaReporte {
-public:
-    void Limpiar() override { filas.clear(); }
-    bool CargarTabla(Recordset &rs) override
-    {
-        for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
-            QStringList celdas;
-            for (int i = 0; i < rs.FieldCount(); ++i) {
-                celdas << rs.Fields(i).toString();
-            }
-            filas << celdas.join('\t');
+// Each row's values joined by TAB as they came (amounts as numbers).
+QStringList filasCuenta(const ListadoReporte &l)
+{
+    QStringList r;
+    for (const ListadoReporte::Fila &f : l.filas) {
+        QStringList celdas;
+        for (const QVariant &v : f.valores) {
+            celdas << v.toString();
         }
-        return true;
+        r << celdas.join('\t');
     }
-    void AddItem(const QString &fila) override { filas << fila; }
-    void ColWidth(const QVariant &Columna, int ancho) override
-    {
-        anchos << QString("%1:%2").arg(Columna.toInt()).arg(ancho);
-    }
-    QStringList filas{"vieja"};
-    QStringList anchos;
-};
+    return r;
+}
 
 TEST_F(Dao_ConGenTest, LaCuentaDeUnProveedorMuestraSusLineasSusDeudasYElSaldo)
 {
@@ -951,21 +941,19 @@ TEST_F(Dao_ConGenTest, LaCuentaDeUnProveedorMuestraSusLineasSusDeudasYElSaldo)
     ConexionBD().comando(sql, {-20000, "2024-03-01", "Pendiente", "Compras y Gastos"});
     ConexionBD().comando(sql, {5000, "2024-03-03", "Pendiente", "Abono compra "});
     ConexionBD().comando(sql, {-1, "2024-03-03", "Cancelado", "Compras y Gastos"});
-    GrillaFalsa grilla;
 
-    dao.CuentaProveedor("F-1", 7, grilla);
+    const ListadoReporte cuenta = dao.CuentaProveedor("F-1", 7);
 
-    EXPECT_THAT(grilla.filas,
-                ElementsAre("2024-03-01\t2\tHARINA\t$15.000\tANA",
-                            "2024-03-05\t1\tAZUCAR\t$5.000\tANA", " ",
-                            "2024-03-01\t\tCompras y Gastos\t$20.000,00",
-                            "2024-03-03\t\tAbono compra \t$-5.000,00", "\t\tSaldo\t$15.000,00"));
-    EXPECT_THAT(grilla.anchos, ElementsAre("0:1200", "1:1000", "2:3500", "3:1200", "4:2500"));
+    EXPECT_THAT(filasCuenta(cuenta),
+                ElementsAre("2024-03-01\t2\tHARINA\t15000\tANA", "2024-03-05\t1\tAZUCAR\t5000\tANA",
+                            "", "2024-03-01\t\tCompras y Gastos\t20000",
+                            "2024-03-03\t\tAbono compra \t-5000", "\t\tSaldo\t15000"));
+    EXPECT_EQ(cuenta.columnas.at(cuenta.columna("CUENTA")).clase, ListadoReporte::Clase::Dinero)
+        << "amounts travel as numbers; the screen writes them as money";
+    EXPECT_EQ(cuenta.columnas.at(cuenta.columna("CNT")).clase, ListadoReporte::Clase::Cantidad);
 
-    GrillaFalsa vacia;
-    dao.CuentaProveedor("F-404", 7, vacia);
+    const ListadoReporte vacia = dao.CuentaProveedor("F-404", 7);
     EXPECT_TRUE(vacia.filas.isEmpty());
-    EXPECT_TRUE(vacia.anchos.isEmpty());
 }
 
 TEST_F(Dao_ConGenTest, LasComprasDeUnProveedorSonSoloSusComprasYGastos)

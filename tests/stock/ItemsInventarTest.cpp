@@ -2,7 +2,6 @@
 #include "stock/inventar.h"
 
 #include "data/Configuracion.h"
-#include "data/GrillaReporte.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 
@@ -331,37 +330,21 @@ TEST_F(ConsumoItemTest, LaDiferenciaDeUnConteoConLoQueDebioQuedar)
     EXPECT_EQ(s.Diferencia, -15);
 }
 
-class GrillaGrabada : public GrillaReporte {
-public:
-    void Limpiar() override { filas.clear(); }
-    bool CargarTabla(Recordset &rs) override
-    {
-        for (; !rs.eof(); rs.MoveNext()) {
-            filas << rs.texto("Fecha") + "|" + rs.texto("Nombre") + "|" + rs.texto("Cantd");
-        }
-        return true;
-    }
-    void AddItem(const QString &fila) override { filas << fila; }
-    void ColWidth(const QVariant &, int ancho) override { anchos << ancho; }
-    void PintarFila(int fila, const QColor &color) override
-    {
-        pintadas << QString::number(fila) + ":" + color.name();
-    }
-    QStringList filas;
-    QList<int> anchos;
-    QStringList pintadas;
-};
-
-TEST_F(ConsumoItemTest, ElConsumoDiarioCierraCadaDiaConSuTotalEnCian)
+TEST_F(ConsumoItemTest, ElConsumoDiarioCierraCadaDiaConSuTotal)
 {
-    GrillaGrabada grilla;
+    const ListadoReporte consumo = dao.cargarConsumoDiarioItem(queso, "2024-03-02", "2024-03-03");
 
-    dao.cargarConsumoDiarioItem(queso, "2024-03-02", "2024-03-03", grilla);
-
-    EXPECT_THAT(grilla.filas, ElementsAre("02/03/2024|PIZZA|12", "02/03/2024|Total Venta|12",
-                                          "03/03/2024|Total Venta|0"));
-    EXPECT_THAT(grilla.pintadas, ElementsAre("2:#00ffff", "3:#00ffff"));
-    EXPECT_THAT(grilla.anchos, ElementsAre(1000, 2000, 700));
+    QStringList filas;
+    for (const ListadoReporte::Fila &f : consumo.filas) {
+        filas << f.valores.value(0).toDate().toString("dd/MM/yyyy") + "|" +
+                     f.valores.value(1).toString() + "|" + f.valores.value(2).toString() +
+                     (f.resalte == ListadoReporte::Resalte::Total ? "|total" : "");
+    }
+    EXPECT_THAT(filas, ElementsAre("02/03/2024|PIZZA|12", "02/03/2024|Total Venta|12|total",
+                                   "03/03/2024|Total Venta|0|total"));
+    ASSERT_EQ(consumo.columnas.size(), 3);
+    EXPECT_EQ(consumo.columnas.at(0).clase, ListadoReporte::Clase::Fecha);
+    EXPECT_EQ(consumo.columnas.at(2).clase, ListadoReporte::Clase::Cantidad);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 #include "stock/DAO_MovInv.h"
 
 #include "data/Configuracion.h"
-#include "data/GrillaReporte.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 
@@ -15,37 +14,31 @@ using ::testing::ElementsAre;
 
 namespace {
 
-// A grid that keeps what the kardex gave it.
-class GrillaKardex : public GrillaReporte {
-public:
-    void Limpiar() override { filas.clear(); }
-    bool CargarTabla(Recordset &rs) override
+// The kardex as the list gives it: its columns, each row's values as texts by title (amounts and
+// quantities as plain numbers), what each row stands for and what each column asks of the screen.
+struct GrillaKardex {
+    using Resalte = ListadoReporte::Resalte;
+
+    explicit GrillaKardex(const ListadoReporte &l) : fondo(l.fondo)
     {
-        filas.clear();
-        for (int c = 0; c < rs.FieldCount(); ++c) {
-            columnas << rs.FieldName(c);
+        for (const ListadoReporte::Columna &c : l.columnas) {
+            columnas << c.titulo;
+            if (c.oculta) {
+                ocultas << c.titulo;
+            }
+            if (c.parte > 0) {
+                partes.insert(c.titulo, c.parte);
+            }
         }
-        for (; !rs.eof(); rs.MoveNext()) {
+        for (const ListadoReporte::Fila &f : l.filas) {
             QHash<QString, QString> fila;
-            for (int c = 0; c < rs.FieldCount(); ++c) {
-                fila.insert(rs.FieldName(c), rs.Fields(c).toString());
+            for (int c = 0; c < l.columnas.size(); ++c) {
+                fila.insert(columnas.at(c), f.valores.value(c).toString());
             }
             filas << fila;
+            resaltes << f.resalte;
         }
-        cargada = true;
-        return true;
     }
-    void AddItem(const QString &) override {}
-    void ColWidth(const QVariant &, int) override {}
-    void PintarFila(int fila, const QColor &color) override { colores[fila] = color; }
-    void BackColor(const QColor &color) override { fondo = color; }
-    void colsWidth(const QHash<QString, int> &a) override { anchos = a; }
-    void Redraw(bool dibujar) override
-    {
-        redibujos << dibujar;
-        EXPECT_EQ(cargada, dibujar) << "repainting is off while the rows are loaded";
-    }
-    [[nodiscard]] int Width() const override { return 9000; }
 
     // "Detalle|Entrada Valor|Salida Valor|Saldo Cantidad|Saldo Valor" of each row.
     QStringList resumen() const
@@ -61,11 +54,10 @@ public:
 
     QStringList columnas;
     QList<QHash<QString, QString>> filas;
-    QHash<int, QColor> colores;
-    QColor fondo;
-    QHash<QString, int> anchos;
-    QList<bool> redibujos;
-    bool cargada = false;
+    QList<Resalte> resaltes;
+    Resalte fondo;
+    QStringList ocultas;
+    QHash<QString, double> partes;
 };
 
 // The working date 2024-03-15; the supply 20010001 QUESO.
@@ -93,11 +85,9 @@ protected:
     }
     GrillaKardex kardex(const QString &referencia, bool ocultar = false)
     {
-        GrillaKardex g;
         FichaInsumo queso;
         queso.Codigo = "20010001";
-        dao.cargarKardex(queso, g, referencia, ocultar);
-        return g;
+        return GrillaKardex(dao.cargarKardex(queso, referencia, ocultar));
     }
 
     DAO_Inventar dao;
@@ -116,22 +106,20 @@ TEST_F(KardexTest, ElSaldoYSuValorSiguenAlConteoQueAnclaYAlCostoDeLaUltimaEntrad
     EXPECT_THAT(g.columnas, ElementsAre("identificador", "FECHA", "Detalle", "Entrada Cantidad",
                                         "Entrada Valor", "Salida Cantidad", "Salida Valor",
                                         "Saldo Cantidad", "Saldo Valor", "id", "PI"));
-    EXPECT_THAT(g.resumen(), ElementsAre("Registro Inventario|0|0|5|4.995",
-                                         "Compra Insumos 02/03/2024|15.000|0|15|22.500",
-                                         "Registro Inventario|0|0|12|18.000"))
+    EXPECT_THAT(g.resumen(), ElementsAre("Registro Inventario|0|0|5|4995",
+                                         "Compra Insumos 02/03/2024|15000|0|15|22500",
+                                         "Registro Inventario|0|0|12|18000"))
         << "a count is worth the unit cost it carries; one that carries none, the last one";
-    EXPECT_EQ(g.filas.at(1).value("FECHA"), "02/03/2024");
+    EXPECT_EQ(g.filas.at(1).value("FECHA"), "2024-03-02");
     EXPECT_EQ(g.filas.at(1).value("Entrada Cantidad"), "10");
-    EXPECT_EQ(g.fondo, QColor(192, 255, 192));
-    EXPECT_EQ(g.colores.value(1), QColor(255, 255, 255)) << "counts are white";
-    EXPECT_EQ(g.colores.value(2), QColor(192, 255, 192)) << "movements in the grid's green";
-    EXPECT_EQ(g.colores.value(3), QColor(255, 255, 255));
-    EXPECT_THAT(g.redibujos, ElementsAre(false, true));
-    EXPECT_EQ(g.anchos.value("identificador", -1), 0);
-    EXPECT_EQ(g.anchos.value("id", -1), 0);
-    EXPECT_EQ(g.anchos.value("PI", -1), 0);
-    EXPECT_EQ(g.anchos.value("Detalle"), 9000 / 4);
-    EXPECT_FALSE(g.anchos.contains("Entrada Valor"));
+    EXPECT_EQ(g.fondo, GrillaKardex::Resalte::Movimiento);
+    EXPECT_THAT(g.resaltes,
+                ElementsAre(GrillaKardex::Resalte::Conteo, GrillaKardex::Resalte::Ninguno,
+                            GrillaKardex::Resalte::Conteo))
+        << "counts apart, movements on the list's background";
+    EXPECT_THAT(g.ocultas, ElementsAre("identificador", "id", "PI"));
+    EXPECT_EQ(g.partes.value("Detalle"), 0.25);
+    EXPECT_EQ(g.partes.size(), 1);
 }
 
 // QUESO, worth 1,000 a unit, is counted 28 for the 14th: its kardex shows the count worth what
@@ -146,9 +134,9 @@ TEST_F(KardexTest, UnConteoRegistradoValeSuCantidadAlCostoDelInsumo)
 
     const GrillaKardex g = kardex("15/03/2024");
 
-    EXPECT_THAT(g.resumen(), ElementsAre("Registro Inventario|0|0|28|28.000",
-                                         "Producto Vendido|0|3.000|25|25.000"));
-    EXPECT_EQ(g.filas.at(0).value("FECHA"), "14/03/2024");
+    EXPECT_THAT(g.resumen(), ElementsAre("Registro Inventario|0|0|28|28000",
+                                         "Producto Vendido|0|3000|25|25000"));
+    EXPECT_EQ(g.filas.at(0).value("FECHA"), "2024-03-14");
 }
 
 TEST_F(KardexTest, UnaSalidaValeSuCostoPorLaCantidadYUnaDiferenciaNoMueveElSaldo)
@@ -161,14 +149,15 @@ TEST_F(KardexTest, UnaSalidaValeSuCostoPorLaCantidadYUnaDiferenciaNoMueveElSaldo
 
     const GrillaKardex g = kardex("2024-03-15", true);
 
-    EXPECT_THAT(g.resumen(), ElementsAre("Registro Inventario|0|0|5|0", "Compra|15.000|0|15|22.500",
-                                         "Producto Vendido|0|6.000|11|16.500", "Faltante|0|0|2|0",
-                                         "Producto Vendido|0|1.500|10|15.000"));
+    EXPECT_THAT(g.resumen(), ElementsAre("Registro Inventario|0|0|5|0", "Compra|15000|0|15|22500",
+                                         "Producto Vendido|0|6000|11|16500", "Faltante|0|0|2|0",
+                                         "Producto Vendido|0|1500|10|15000"));
     EXPECT_EQ(g.filas.at(2).value("Salida Cantidad"), "-4");
-    EXPECT_EQ(g.colores.value(4), QColor(255, 128, 128)) << "shortages in light red";
-    EXPECT_EQ(g.anchos.value("Entrada Valor", -1), 0) << "values hidden";
-    EXPECT_EQ(g.anchos.value("Salida Valor", -1), 0);
-    EXPECT_EQ(g.anchos.value("Detalle"), 9000 / 3);
+    EXPECT_EQ(g.resaltes.value(3), GrillaKardex::Resalte::Diferencia) << "shortages apart";
+    EXPECT_THAT(g.ocultas,
+                ElementsAre("identificador", "Entrada Valor", "Salida Valor", "id", "PI"))
+        << "values hidden";
+    EXPECT_EQ(g.partes.value("Detalle"), 1.0 / 3);
 }
 
 TEST_F(KardexTest, SinConteoEmpiezaDoceMesesAntesDesdeCero)
@@ -179,8 +168,8 @@ TEST_F(KardexTest, SinConteoEmpiezaDoceMesesAntesDesdeCero)
 
     const GrillaKardex g = kardex("2024-03-15");
 
-    EXPECT_THAT(g.resumen(), ElementsAre("Compra|1.000|0|4|1.000", "Producto Vendido|0|250|3|750"));
-    EXPECT_EQ(g.colores.value(1), QColor(192, 255, 192)) << "no white anchoring row";
+    EXPECT_THAT(g.resumen(), ElementsAre("Compra|1000|0|4|1000", "Producto Vendido|0|250|3|750"));
+    EXPECT_EQ(g.resaltes.value(0), GrillaKardex::Resalte::Ninguno) << "no anchoring count row";
 }
 
 TEST_F(KardexTest, ConDosConteosAnclaElMasViejoYElNuevoReiniciaElSaldo)
@@ -194,10 +183,9 @@ TEST_F(KardexTest, ConDosConteosAnclaElMasViejoYElNuevoReiniciaElSaldo)
 
     const GrillaKardex g = kardex("2024-03-10");
 
-    EXPECT_THAT(g.resumen(),
-                ElementsAre("Registro Inventario|0|0|5|0", "Compra|10.000|0|15|15.000",
-                            "Compra|2.000|0|17|17.000", "Registro Inventario|0|0|3|3.000",
-                            "Compra|1.000|0|4|4.000"))
+    EXPECT_THAT(g.resumen(), ElementsAre("Registro Inventario|0|0|5|0", "Compra|10000|0|15|15000",
+                                         "Compra|2000|0|17|17000", "Registro Inventario|0|0|3|3000",
+                                         "Compra|1000|0|4|4000"))
         << "on one day the movements come before the count";
 }
 

@@ -199,8 +199,19 @@ void DialogCxPProveedores::TablaFacturas_SelectRow()
         return;
     }
     m_factura = TablaFacturas->TextMatrix(fila, QStringLiteral("NUMERO FACTURA"));
-    if (!m_factura.isEmpty()) {
-        Dao_ConGen().CuentaProveedor(m_factura, m_proveedor.idTercero, *TablaDetalleFactura);
+    if (m_factura.isEmpty()) {
+        return;
+    }
+    TablaDetalleFactura->Limpiar();
+    const ListadoReporte cuenta = Dao_ConGen().CuentaProveedor(m_factura, m_proveedor.idTercero);
+    if (cuenta.filas.isEmpty()) {
+        return;
+    }
+    TablaDetalleFactura->CargarListado(cuenta);
+    // The product's name is the widest column, the responsible's next.
+    const int anchos[] = {1200, 1000, 3500, 1200, 2500};
+    for (int c = 0; c < 5; ++c) {
+        TablaDetalleFactura->ColWidth(c, anchos[c]);
     }
 }
 

@@ -327,8 +327,8 @@ void DialogInconsistenciasInventario::FlexDifer_SelectRow()
     insumo.Nombre = FlexDifer->TextMatrix(fila, 2);
     FlexInsumos->Limpiar();
     // From the picker's date, whatever the row's.
-    DAO_Inventar().cargarKardex(insumo, *FlexInsumos, DTPicker1->date().toString(Qt::ISODate),
-                                true);
+    FlexInsumos->CargarListado(
+        DAO_Inventar().cargarKardex(insumo, DTPicker1->date().toString(Qt::ISODate), true));
     cargarReceta(codigo);
     cargarComponenteDe(codigo);
 }

@@ -138,7 +138,7 @@ void DialogKardex::MostrarKardex()
     lblMedida->setText(QStringLiteral("Medida: ") + m_insumo.Medida);
     FlexGridKardex->Limpiar();
     // The value columns show only when the operator asks for costs.
-    DAO_Inventar().cargarKardex(m_insumo, *FlexGridKardex,
-                                DTPickerFechaInicial->date().toString(Qt::ISODate),
-                                !chkMostrarValores->isChecked());
+    FlexGridKardex->CargarListado(
+        DAO_Inventar().cargarKardex(m_insumo, DTPickerFechaInicial->date().toString(Qt::ISODate),
+                                    !chkMostrarValores->isChecked()));
 }

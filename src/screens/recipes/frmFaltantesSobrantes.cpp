@@ -168,6 +168,6 @@ void frmFaltantesSobrantes::FlexDifer_SelectRow()
     if (insumo.Codigo.isEmpty()) {
         return;
     }
-    inventario.cargarKardex(insumo, *fgrKardex,
-                            FlexDifer->TextMatrix(fila, QStringLiteral("Fecha")), true);
+    fgrKardex->CargarListado(inventario.cargarKardex(
+        insumo, FlexDifer->TextMatrix(fila, QStringLiteral("Fecha")), true));
 }

@@ -18,7 +18,6 @@
 #include "stock/SaldoVivo.h"
 
 #include "data/Configuracion.h"
-#include "data/GrillaReporte.h"
 #include "data/Recordset.h"
 #include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"
@@ -88,32 +87,26 @@ QHash<QString, double> saldosVivos()
     return saldos;
 }
 
-// The kardex as its screen gets it: the texts of each row.
-class GrillaKardex : public GrillaReporte {
-public:
-    struct Fila {
-        int tipo = 0;
-        qint64 id = 0;
-        QString entrada;
-        QString salida;
-        QString saldo;
-    };
-    void Limpiar() override { filas.clear(); }
-    bool CargarTabla(Recordset &rs) override
-    {
-        filas.clear();
-        for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
-            filas << Fila{
-                int(rs.entero(QStringLiteral("identificador"))), rs.entero(QStringLiteral("id")),
-                rs.texto(QStringLiteral("Entrada Valor")), rs.texto(QStringLiteral("Salida Valor")),
-                rs.texto(QStringLiteral("Saldo Cantidad"))};
-        }
-        return true;
-    }
-    void AddItem(const QString &) override {}
-    void ColWidth(const QVariant &, int) override {}
-    QList<Fila> filas;
+// The kardex as its screen gets it: each row's kind, id, values and balance.
+struct FilaKardex {
+    int tipo = 0;
+    qint64 id = 0;
+    double entrada = 0;
+    double salida = 0;
+    double saldo = 0;
 };
+QList<FilaKardex> filasKardex(const ListadoReporte &l)
+{
+    QList<FilaKardex> r;
+    for (int f = 0; f < l.filas.size(); ++f) {
+        r << FilaKardex{l.valor(f, QStringLiteral("identificador")).toInt(),
+                        l.valor(f, QStringLiteral("id")).toLongLong(),
+                        l.valor(f, QStringLiteral("Entrada Valor")).toDouble(),
+                        l.valor(f, QStringLiteral("Salida Valor")).toDouble(),
+                        l.valor(f, QStringLiteral("Saldo Cantidad")).toDouble()};
+    }
+    return r;
+}
 
 // What the purchase lines of closed days say each supply's purchases were, by supply and date:
 // quantity and cost (the purchases' one rule, COSTOCOMPRAS).
@@ -421,20 +414,17 @@ QStringList kardexContraLibro(const QMap<QString, LibroInsumo> &libro, const QSt
         FichaInsumo insumo;
         insumo.Codigo = it.key();
         insumo.Nombre = it->nombre;
-        GrillaKardex grilla;
-        DAO_Inventar().cargarKardex(insumo, grilla, hoy, false);
         double saldo = 0;
-        QString texto = QStringLiteral("0");
-        for (const GrillaKardex::Fila &f : std::as_const(grilla.filas)) {
+        for (const FilaKardex &f : filasKardex(DAO_Inventar().cargarKardex(insumo, hoy, false))) {
             if (f.tipo != 4) {
-                texto = f.saldo;
-                saldo = f.saldo.toDouble();
+                saldo = f.saldo;
             }
             if (f.tipo != 2 || !delDia.contains(f.id)) {
                 continue;
             }
+            // The value as the kardex screen writes it.
             const auto [q, c] = delDia.value(f.id);
-            const QString &valor = q > 0 ? f.entrada : f.salida;
+            const QString valor = dinero(q > 0 ? f.entrada : f.salida);
             if (!mismoTexto(valor, c * std::abs(q), dinero, 1e-6 * std::abs(c * q) + 1e-9)) {
                 faltas << QStringLiteral("kardex de %1: el movimiento %2 (%3 a %4) vale %5")
                               .arg(it->nombre, QString::number(f.id), q6(q), q6(c), valor);
@@ -442,6 +432,7 @@ QStringList kardexContraLibro(const QMap<QString, LibroInsumo> &libro, const QSt
         }
         const double esperado = it->contado ? it->saldo : it->ventana;
         // The kardex shows six significant digits.
+        const QString texto = QString::number(saldo);
         const double holgura =
             std::abs(esperado) < 1
                 ? 1e-6

@@ -8,6 +8,7 @@
 #include "platform/Paths.h"
 
 #include "support/FakeShell.h"
+#include "support/ui/CapturaPantalla.h"
 #include "support/ui/TocarPantalla.h"
 
 #include <QLabel>
@@ -103,7 +104,7 @@ TEST_F(DialogCxPProveedoresTest, UnAbonoYLuegoElRestoSaldanLaFactura)
     proveedor("PROVEEDOR UNO");
     EXPECT_EQ(control<QLabel>(form.get(), "LabelNota")->text(), "Proveedor 7");
     factura("F-100");
-    EXPECT_EQ(filas(grilla("TablaDetalleFactura")).last(), "||Saldo|$150.000,00|");
+    EXPECT_EQ(filas(grilla("TablaDetalleFactura")).last(), "||Saldo|150.000|");
     dialogos->expectMessage(Kind::Information);
 
     pagar("50000");
@@ -126,6 +127,47 @@ TEST_F(DialogCxPProveedoresTest, UnAbonoYLuegoElRestoSaldanLaFactura)
     EXPECT_THAT(filas(grilla("msgCuentasProveedores")),
                 ElementsAre("IDTERCERO|NOMBRE|CUENTA", "8|EMPLEADO DOS|$-10.000"));
 }
+
+struct CasoDetalle {
+    const char *nombre;
+    bool decimales; // "Facturacion Decimales"
+    QStringList filas;
+};
+
+class DetalleFacturaTest : public DialogCxPProveedoresTest,
+                           public ::testing::WithParamInterface<CasoDetalle> {};
+
+// The invoice's purchase line, an empty row, its pending payable reversed and the balance, the
+// amounts as the house writes money, in the widths the detail always had.
+TEST_P(DetalleFacturaTest, LaFacturaMuestraSusLineasSusDeudasYElSaldoComoDinero)
+{
+    cfg().cfgFacturacionDecimales = GetParam().decimales;
+    proveedor("PROVEEDOR UNO");
+
+    factura("F-100");
+
+    FlexGridReport *g = grilla("TablaDetalleFactura");
+    EXPECT_EQ(filas(g), GetParam().filas);
+    QList<int> anchos;
+    for (int c = 0; c < 5; ++c) {
+        anchos << g->ColWidth(c);
+    }
+    EXPECT_THAT(anchos, ElementsAre(1200, 1000, 3500, 1200, 2500));
+    captura::pantalla(QStringLiteral("cuentas proveedores ") + GetParam().nombre);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DetalleFacturaTest,
+    ::testing::Values(
+        CasoDetalle{"SinDecimales",
+                    false,
+                    {"FECHA|CNT|PRODUCTO|CUENTA|RESPONSABLE", "2024-05-02|10|ARROZ|-150.000|ANA",
+                     "||||", "2024-05-02||Compras y Gastos|150.000|", "||Saldo|150.000|"}},
+        CasoDetalle{"ConDecimales",
+                    true,
+                    {"FECHA|CNT|PRODUCTO|CUENTA|RESPONSABLE", "2024-05-02|10|ARROZ|-150.000,00|ANA",
+                     "||||", "2024-05-02||Compras y Gastos|150.000,00|", "||Saldo|150.000,00|"}}),
+    [](const auto &info) { return std::string(info.param.nombre); });
 
 struct CasoRechazo {
     const char *nombre;

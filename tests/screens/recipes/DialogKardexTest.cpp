@@ -126,7 +126,44 @@ TEST_F(DialogKardexTest, VerCostosMuestraLosValoresAlVolverAPedirElKardex)
     EXPECT_GT(grilla->ColWidth(QStringLiteral("Entrada Valor")), 0);
     EXPECT_GT(grilla->ColWidth(QStringLiteral("Salida Valor")), 0);
     EXPECT_EQ(grilla->rows(), 3) << "the grid was emptied before the new load";
+    captura::pantalla(QStringLiteral("kardex con valores"));
 }
+
+struct CasoValores {
+    const char *nombre;
+    bool decimales;      // "Facturacion Decimales"
+    QStringList entrada; // Entrada Valor, Saldo Valor of the purchase
+    QStringList salida;  // Salida Valor, Saldo Valor of the sale
+};
+
+class KardexValoresTest : public DialogKardexTest,
+                          public ::testing::WithParamInterface<CasoValores> {};
+
+// With "Ver Costos" the values show as the house writes money: cents only with the setting.
+TEST_P(KardexValoresTest, LosValoresSeEscribenComoDinero)
+{
+    cfg().cfgFacturacionDecimales = GetParam().decimales;
+    elegir();
+    control<QCheckBox>(&form, "chkMostrarValores")->setChecked(true);
+
+    pulsar(&form, "ButtonKardex");
+
+    ASSERT_EQ(grilla->rows(), 3);
+    EXPECT_EQ(
+        (QStringList{grilla->TextMatrix(1, "Entrada Valor"), grilla->TextMatrix(1, "Saldo Valor")}),
+        GetParam().entrada);
+    EXPECT_EQ(
+        (QStringList{grilla->TextMatrix(2, "Salida Valor"), grilla->TextMatrix(2, "Saldo Valor")}),
+        GetParam().salida);
+    EXPECT_EQ(grilla->TextMatrix(2, "FECHA"), "02/03/2024");
+    EXPECT_EQ(grilla->TextMatrix(2, "Salida Cantidad"), "-4");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, KardexValoresTest,
+    ::testing::Values(CasoValores{"SinDecimales", false, {"150", "150"}, {"60", "90"}},
+                      CasoValores{"ConDecimales", true, {"150,00", "150,00"}, {"60,00", "90,00"}}),
+    [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(DialogKardexTest, LaExportacionSeTitulaConElInsumo)
 {

@@ -351,7 +351,7 @@ TEST_F(PantallasInsumosTest, ElKardexPintaSusFilasEnLaGrillaDeInforme)
     FichaInsumo queso;
     queso.Codigo = "20010001";
 
-    DAO_Inventar().cargarKardex(queso, grilla, "2024-03-15", true);
+    grilla.CargarListado(DAO_Inventar().cargarKardex(queso, "2024-03-15", true));
 
     ASSERT_EQ(grilla.rows(), 4);
     EXPECT_EQ(grilla.TextMatrix(2, "Saldo Valor"), "22.500");

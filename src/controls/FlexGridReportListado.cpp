@@ -1,0 +1,103 @@
+// A list that logic composed, laid out on the grid: the one place where a column's kind becomes
+// the text shown, its part of the width becomes twips and a row's meaning becomes a colour.
+#include "FlexGridReport.h"
+
+#include "domain/ListadoReporte.h"
+
+#include "data/FormatoReporte.h"
+#include "data/Recordset.h"
+#include "data/TextoNumerico.h"
+#include "data/Utilidades.h"
+
+#include <QColor>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+using Clase = ListadoReporte::Clase;
+using Resalte = ListadoReporte::Resalte;
+
+QString textoCelda(Clase clase, const QVariant &valor)
+{
+    if (!valor.isValid() || valor.isNull()) {
+        return {};
+    }
+    switch (clase) {
+    case Clase::Dinero:
+        return Utilidades::FormatoMoneda(valor);
+    case Clase::Cantidad:
+        // Six significant digits, as the stock lists have always shown a quantity.
+        return QString::number(Utilidades::RedondearCantidad(valor.toDouble()));
+    case Clase::Fecha:
+        return FormatoReporte::fecha(valor);
+    case Clase::Texto:
+        break;
+    }
+    return TextoNumerico::textoDeValor(valor);
+}
+
+std::optional<QColor> colorDe(Resalte resalte)
+{
+    switch (resalte) {
+    case Resalte::Total:
+        return QColor(0, 255, 255);
+    case Resalte::Movimiento:
+        return QColor(192, 255, 192);
+    case Resalte::Conteo:
+        return QColor(255, 255, 255);
+    case Resalte::Diferencia:
+        return QColor(255, 128, 128);
+    case Resalte::Ninguno:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool FlexGridReport::CargarListado(const ListadoReporte &listado)
+{
+    QStringList titulos;
+    QHash<QString, int> anchos;
+    for (const ListadoReporte::Columna &c : listado.columnas) {
+        titulos << c.titulo;
+        if (c.oculta) {
+            anchos.insert(c.titulo, 0);
+        } else if (c.parte > 0) {
+            anchos.insert(c.titulo, int(std::floor(Width() * c.parte + 1e-9)));
+        }
+    }
+    QList<QVariantList> filas;
+    filas.reserve(listado.filas.size());
+    for (const ListadoReporte::Fila &f : listado.filas) {
+        QVariantList textos;
+        for (int c = 0; c < listado.columnas.size(); ++c) {
+            textos << textoCelda(listado.columnas.at(c).clase, f.valores.value(c));
+        }
+        filas << textos;
+    }
+    Recordset rs = Recordset::fromRows(titulos, std::move(filas));
+
+    // Computed first, loaded once: the grid is not redrawn row by row.
+    Redraw(false);
+    colsWidth(anchos);
+    if (!CargarTabla(rs)) {
+        Redraw(true);
+        return false;
+    }
+    const std::optional<QColor> fondo = colorDe(listado.fondo);
+    if (fondo) {
+        BackColor(*fondo);
+    }
+    // Each row carries its colour too: a grid drawn by its style sheet keeps its own background.
+    for (int f = 0; f < listado.filas.size(); ++f) {
+        const Resalte r = listado.filas.at(f).resalte;
+        if (const std::optional<QColor> color = r == Resalte::Ninguno ? fondo : colorDe(r)) {
+            PintarFila(f + 1, *color);
+        }
+    }
+    Redraw(true);
+    return true;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+// A list that logic hands to a screen: what each column holds and how much of the list's width it
+// asks for, the rows as values, and what a row stands for. The screen lays it out: widths in
+// pixels, money written as the house writes it ("Facturacion Decimales" decides the cents), a
+// colour per meaning. Logic never chooses a width in screen units nor writes an amount as text,
+// so the same figures reach a grid, a workbook or a test unchanged.
+struct ListadoReporte {
+    // What a column's values are, which decides how the screen writes them.
+    enum class Clase {
+        Texto,    // shown as it comes
+        Dinero,   // an amount, a number
+        Cantidad, // a quantity, a number
+        Fecha,    // a QDate
+    };
+    // What a row stands for where the screen marks it apart.
+    enum class Resalte {
+        Ninguno,    // the list's own background, or none
+        Total,      // a row that closes a group
+        Movimiento, // an entry or an exit of stock
+        Conteo,     // a physical count
+        Diferencia, // a shortage or a surplus
+    };
+
+    struct Columna {
+        QString titulo;
+        Clase clase = Clase::Texto;
+        // The part of the list's width the column asks for (0.25 a quarter); 0 leaves it an even
+        // share of what the others leave.
+        double parte = 0;
+        // A value the screen reads (a key, a sign) but never shows.
+        bool oculta = false;
+    };
+    struct Fila {
+        QVariantList valores; // one per column; a missing or null value is an empty cell
+        Resalte resalte = Resalte::Ninguno;
+    };
+
+    QList<Columna> columnas;
+    QList<Fila> filas;
+    // What the rows without a meaning of their own stand for (the list's background).
+    Resalte fondo = Resalte::Ninguno;
+
+    // The column of that title (exact), −1 when there is none.
+    [[nodiscard]] int columna(const QString &titulo) const
+    {
+        for (int c = 0; c < columnas.size(); ++c) {
+            if (columnas.at(c).titulo == titulo) {
+                return c;
+            }
+        }
+        return -1;
+    }
+    // The value of a row under a column title; invalid when either is missing.
+    [[nodiscard]] QVariant valor(int fila, const QString &titulo) const
+    {
+        const int c = columna(titulo);
+        if (fila < 0 || fila >= filas.size() || c < 0) {
+            return {};
+        }
+        return filas.at(fila).valores.value(c);
+    }
+};

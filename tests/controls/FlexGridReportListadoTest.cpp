@@ -1,0 +1,134 @@
+#include "controls/FlexGridReport.h"
+
+#include "domain/ListadoReporte.h"
+
+#include "data/Configuracion.h"
+
+#include "support/PruebaConBase.h"
+
+#include <QAbstractItemModel>
+#include <QColor>
+#include <QDate>
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+
+namespace {
+
+using Clase = ListadoReporte::Clase;
+using Resalte = ListadoReporte::Resalte;
+
+// The colour a data row (1 the first) carries, invalid when none.
+QColor colorFila(const FlexGridReport &g, int fila)
+{
+    const auto *modelo = g.findChild<QAbstractItemModel *>(QStringLiteral("TablaAuxiliar"));
+    return modelo->index(fila - 1, 1).data(Qt::BackgroundRole).value<QColor>();
+}
+
+QStringList filaVisible(const FlexGridReport &g, int fila)
+{
+    QStringList celdas;
+    for (int c = 0; c < g.Cols(); ++c) {
+        celdas << g.TextMatrix(fila, c);
+    }
+    return celdas;
+}
+
+struct CasoTextos {
+    const char *nombre;
+    bool decimales; // "Facturacion Decimales"
+    QStringList fila;
+    QStringList negativa;
+};
+
+class ListadoTextosTest : public PruebaConBase, public ::testing::WithParamInterface<CasoTextos> {};
+
+// Every kind of column written as the screens show it: money as the house writes it, cents only
+// with the setting; a quantity to six significant digits; a date as the operator reads it; an
+// empty value as an empty cell.
+TEST_P(ListadoTextosTest, CadaClaseDeColumnaSeEscribeComoLaMuestraLaCasa)
+{
+    cfg().cfgFacturacionDecimales = GetParam().decimales;
+    ListadoReporte l;
+    l.columnas = {{"Nombre"},
+                  {"Valor", Clase::Dinero},
+                  {"Cantidad", Clase::Cantidad},
+                  {"Fecha", Clase::Fecha},
+                  {"Nota"}};
+    l.filas = {{{"QUESO", 1234.56, 2.5, QDate(2024, 3, 2), 77}},
+               {{"Saldo", -1500.0, -0.3333333333, QVariant(), QVariant()}}};
+    FlexGridReport g;
+
+    ASSERT_TRUE(g.CargarListado(l));
+
+    EXPECT_EQ(filaVisible(g, 0), (QStringList{"Nombre", "Valor", "Cantidad", "Fecha", "Nota"}));
+    EXPECT_EQ(filaVisible(g, 1), GetParam().fila);
+    EXPECT_EQ(filaVisible(g, 2), GetParam().negativa);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ListadoTextosTest,
+                         ::testing::Values(CasoTextos{"SinDecimales",
+                                                      false,
+                                                      {"QUESO", "1.235", "2.5", "02/03/2024", "77"},
+                                                      {"Saldo", "-1.500", "-0.333333", "", ""}},
+                                           CasoTextos{
+                                               "ConDecimales",
+                                               true,
+                                               {"QUESO", "1.234,56", "2.5", "02/03/2024", "77"},
+                                               {"Saldo", "-1.500,00", "-0.333333", "", ""}}),
+                         [](const auto &info) { return std::string(info.param.nombre); });
+
+class ListadoGrillaTest : public PruebaConBase {};
+
+// 600 px are 9000 twips: the column that asks for a quarter gets 2250, the hidden one none, and
+// the others share what is left as a grid shares it, (9000 - 8 × 40 - 100 - 2250) / 3.
+TEST_F(ListadoGrillaTest, LasPartesDelAnchoSeVuelvenTwipsYLasOcultasNoSeVen)
+{
+    ListadoReporte l;
+    l.columnas = {{"id", Clase::Texto, 0, true},
+                  {"Detalle", Clase::Texto, 0.25},
+                  {"Valor", Clase::Dinero},
+                  {"Cantidad", Clase::Cantidad},
+                  {"Fecha", Clase::Fecha}};
+    l.filas = {{{1, "Compra", 10.0, 1.0, QDate(2024, 3, 2)}}};
+    FlexGridReport g;
+    g.resize(600, 300);
+
+    ASSERT_TRUE(g.CargarListado(l));
+
+    ASSERT_EQ(g.Width(), 9000);
+    QList<int> anchos;
+    for (int c = 0; c < 5; ++c) {
+        anchos << g.ColWidth(c);
+    }
+    EXPECT_THAT(anchos, ElementsAre(0, 2250, 2110, 2110, 2110));
+    EXPECT_EQ(g.TextMatrix(1, "id"), "1") << "a hidden value is still there to read";
+}
+
+// Each meaning has its colour; the rows without one take the list's background, or none.
+TEST_F(ListadoGrillaTest, CadaFilaSePintaPorLoQueSignifica)
+{
+    ListadoReporte l;
+    l.columnas = {{"Detalle"}};
+    l.filas = {{{"conteo"}, Resalte::Conteo},
+               {{"compra"}},
+               {{"faltante"}, Resalte::Diferencia},
+               {{"total"}, Resalte::Total}};
+    l.fondo = Resalte::Movimiento;
+    FlexGridReport g;
+
+    ASSERT_TRUE(g.CargarListado(l));
+
+    EXPECT_EQ(colorFila(g, 1), QColor(255, 255, 255));
+    EXPECT_EQ(colorFila(g, 2), QColor(192, 255, 192));
+    EXPECT_EQ(colorFila(g, 3), QColor(255, 128, 128));
+    EXPECT_EQ(colorFila(g, 4), QColor(0, 255, 255));
+
+    l.fondo = Resalte::Ninguno;
+    ASSERT_TRUE(g.CargarListado(l));
+    EXPECT_FALSE(colorFila(g, 2).isValid()) << "no background, no paint";
+    EXPECT_EQ(colorFila(g, 4), QColor(0, 255, 255));
+}
+
+} // namespace
