@@ -129,7 +129,7 @@ TEST_F(DialogKardexTest, VerCostosMuestraLosValoresAlVolverAPedirElKardex)
     captura::pantalla(QStringLiteral("kardex con valores"));
 }
 
-struct CasoValores {
+struct CasoValoresKardex {
     const char *nombre;
     bool decimales;      // "Facturacion Decimales"
     QStringList entrada; // Entrada Valor, Saldo Valor of the purchase
@@ -137,7 +137,7 @@ struct CasoValores {
 };
 
 class KardexValoresTest : public DialogKardexTest,
-                          public ::testing::WithParamInterface<CasoValores> {};
+                          public ::testing::WithParamInterface<CasoValoresKardex> {};
 
 // With "Ver Costos" the values show as the house writes money: cents only with the setting.
 TEST_P(KardexValoresTest, LosValoresSeEscribenComoDinero)
@@ -161,8 +161,9 @@ TEST_P(KardexValoresTest, LosValoresSeEscribenComoDinero)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, KardexValoresTest,
-    ::testing::Values(CasoValores{"SinDecimales", false, {"150", "150"}, {"60", "90"}},
-                      CasoValores{"ConDecimales", true, {"150,00", "150,00"}, {"60,00", "90,00"}}),
+    ::testing::Values(CasoValoresKardex{"SinDecimales", false, {"150", "150"}, {"60", "90"}},
+                      CasoValoresKardex{
+                          "ConDecimales", true, {"150,00", "150,00"}, {"60,00", "90,00"}}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(DialogKardexTest, LaExportacionSeTitulaConElInsumo)

@@ -137,7 +137,7 @@ TEST_F(FrmVerInvtTest, LaListaDeMercadoOUnaGrillaVaciaNoSeImprimen)
 
 // The amounts of the three lists came as currency text, "$120.001,20", whatever the setting of
 // cents. RON: 4 bottles at 30.000,30 each, bought at that cost before its count.
-struct CasoValores {
+struct CasoValoresInventario {
     const char *nombre;
     bool centavos;
     const char *costoSaldos;
@@ -146,11 +146,11 @@ struct CasoValores {
 };
 
 class ValoresInventarioTest : public FrmVerInvtTest,
-                              public ::testing::WithParamInterface<CasoValores> {};
+                              public ::testing::WithParamInterface<CasoValoresInventario> {};
 
 TEST_P(ValoresInventarioTest, LosValoresSeEscribenComoDineroSegunLosCentavos)
 {
-    const CasoValores c = GetParam();
+    const CasoValoresInventario c = GetParam();
     cfg().cfgFacturacionDecimales = c.centavos;
     ASSERT_EQ(ConexionBD().comando("UPDATE INSUMOS SET Costo = 30000.3 WHERE Codigo = '20010002'"),
               1);
@@ -174,11 +174,12 @@ TEST_P(ValoresInventarioTest, LosValoresSeEscribenComoDineroSegunLosCentavos)
     EXPECT_EQ(fecha, c.costoFecha) << "the unit cost of the latest purchase";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, ValoresInventarioTest,
-    ::testing::Values(CasoValores{"ConCentavos", true, "120.001,20", "240.002,40", "30.000,30"},
-                      CasoValores{"SinCentavos", false, "120.001", "240.002", "30.000"}),
-    [](const auto &info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Casos, ValoresInventarioTest,
+                         ::testing::Values(CasoValoresInventario{"ConCentavos", true, "120.001,20",
+                                                                 "240.002,40", "30.000,30"},
+                                           CasoValoresInventario{"SinCentavos", false, "120.001",
+                                                                 "240.002", "30.000"}),
+                         [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(FrmVerInvtTest, SinListasConfiguradasElComboLoDice)
 {
