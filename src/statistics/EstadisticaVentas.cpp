@@ -1,6 +1,7 @@
 #include "EstadisticaVentas.h"
 
 #include "data/Dinero.h"
+#include "data/FormatoReporte.h"
 #include "data/PeriodoFechas.h"
 #include "data/TablaCruzada.h"
 #include "data/clsConnAdmin.h"
@@ -10,11 +11,9 @@
 
 namespace {
 
-// An amount leaves as a number for the screen to write and add; a zero amount is no amount
-// (Null), the empty cell that an average passes over.
-QVariant monto(double valor)
+QVariant miles(double valor)
 {
-    return valor == 0 ? QVariant() : QVariant(valor);
+    return FormatoReporte::miles(valor);
 }
 
 // Concepts and pivot titles are compared as the database compares text: without regard to case.
@@ -89,18 +88,18 @@ Recordset EstadisticaVentas::VentasMedioPago(int mes, int ano)
     QStringList columnas{QStringLiteral("Dia"),
                          QStringLiteral("Total Venta Bruta"),
                          QStringLiteral("Total Venta Neta"),
-                         kOcupacion,
+                         QStringLiteral("OCUPACION"),
                          QStringLiteral("Propinas"),
                          QStringLiteral("Descuentos")};
     columnas << titulos.values();
     QList<QVariantList> filas;
     filas.reserve(dias.size());
     for (const DiaMedios &d : dias) {
-        QVariantList fila{d.dia,       monto(d.bruta.aDouble()),    monto(d.neta.aDouble()),
-                          d.ocupacion, monto(d.propinas.aDouble()), monto(d.descuentos.aDouble())};
+        QVariantList fila{d.dia,       miles(d.bruta.aDouble()),    miles(d.neta.aDouble()),
+                          d.ocupacion, miles(d.propinas.aDouble()), miles(d.descuentos.aDouble())};
         for (auto t = titulos.constBegin(); t != titulos.constEnd(); ++t) {
             const auto celda = d.medios.constFind(t.key());
-            fila << (celda == d.medios.constEnd() ? QVariant() : monto(celda->aDouble()));
+            fila << (celda == d.medios.constEnd() ? QVariant() : miles(celda->aDouble()));
         }
         filas.append(fila);
     }
@@ -114,7 +113,7 @@ Recordset EstadisticaVentas::CruceProductos(int mes, int ano, const QString &con
     if (desde.isEmpty()) {
         return Recordset::failed(QStringLiteral("-1"), QStringLiteral("Mes o año no válido"));
     }
-    TablaCruzada tabla({QStringLiteral("NombreProducto")}, QStringLiteral("Total Ventas"), monto);
+    TablaCruzada tabla({QStringLiteral("NombreProducto")}, QStringLiteral("Total Ventas"), miles);
     if (grupos.isEmpty()) {
         return tabla.recordset();
     }

@@ -7,13 +7,10 @@
 
 // The tables of the sales statistics screen, read from the daily sales summary RVENT of the
 // closed days of one month. Every amount is taken as its absolute value before it is summed, and
-// leaves as a number to the ten-thousandth, for the screen to write as money and add up; a zero
-// amount is Null, the empty cell. A date closed more than once adds up the rows of all its closes.
+// shown as a "###,###,###" text, so a zero amount is an empty cell; a date closed more than once
+// adds up the rows of all its closes.
 class EstadisticaVentas {
 public:
-    // The diners' column of the means view: a count, not an amount.
-    static inline const QString kOcupacion = QStringLiteral("OCUPACION");
-
     // One row per closed day of the month, in date order: "Dia" (two digits), "Total Venta
     // Bruta", "Total Venta Neta", "OCUPACION" (the diners, a plain number, 0 without any),
     // "Propinas", "Descuentos", then "Ventas " and the name of each means of payment that

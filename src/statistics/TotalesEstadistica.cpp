@@ -1,23 +1,20 @@
 #include "TotalesEstadistica.h"
 
-#include "data/Dinero.h"
+#include "data/TextoNumerico.h"
 #include "data/Utilidades.h"
 
-TotalesEstadistica::Columna TotalesEstadistica::calcular(const QList<QVariant> &celdas)
+TotalesEstadistica::Columna TotalesEstadistica::calcular(const QStringList &celdas)
 {
-    Dinero suma;
+    double suma = 0;
     int cuenta = 0;
-    for (const QVariant &celda : celdas) {
-        bool esNumero = false;
-        const double numero = celda.isNull() ? 0.0 : celda.toDouble(&esNumero);
-        if (esNumero) {
-            suma += Dinero::desde(numero);
+    for (const QString &celda : celdas) {
+        if (const auto numero = TextoNumerico::aNumero(celda)) {
+            suma += *numero;
             ++cuenta;
         }
     }
     if (cuenta == 0) {
         return {};
     }
-    return {Utilidades::FormatoMoneda(suma.aDouble()),
-            Utilidades::FormatoMoneda(suma.aDouble() / cuenta)};
+    return {Utilidades::FormatoMoneda(suma), Utilidades::FormatoMoneda(suma / cuenta)};
 }

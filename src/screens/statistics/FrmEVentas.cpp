@@ -19,7 +19,6 @@
 
 #include "data/Configuracion.h"
 #include "data/ModuleMsg.h"
-#include "data/Utilidades.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -357,31 +356,16 @@ bool FrmEVentas::cargarConTotales(Recordset rs)
                                 rs.errorText());
         return false;
     }
-    // The figures come as numbers: the grid writes the amounts as money, and the totals add
-    // the numbers, not the texts shown, which lose the cents.
-    const int campos = rs.FieldCount();
-    QList<QList<QVariant>> columnas(campos);
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
-        for (int c = 1; c < campos; ++c) {
-            columnas[c] << rs.Fields(c);
-        }
-    }
-    rs.MoveFirst();
     FlexDatos->CargarTabla(rs);
-    for (int c = 1; c < campos && c < FlexDatos->Cols(); ++c) {
-        if (FlexDatos->TextMatrix(0, c) == EstadisticaVentas::kOcupacion) {
-            continue;
-        }
-        for (int f = 0; f < columnas.at(c).size(); ++f) {
-            FlexDatos->TextMatrix(f + 1, c, Utilidades::FormatoMoneda(columnas.at(c).at(f)));
-        }
-    }
     FlexDatos->AddItem(QStringLiteral("Total"));
     FlexDatos->AddItem(QStringLiteral("Promedio"));
     const int filas = FlexDatos->rows();
     for (int c = 1; c < FlexDatos->Cols(); ++c) {
-        const TotalesEstadistica::Columna t =
-            TotalesEstadistica::calcular(c < campos ? columnas.at(c) : QList<QVariant>());
+        QStringList celdas;
+        for (int f = 1; f <= filas - 3; ++f) {
+            celdas << FlexDatos->TextMatrix(f, c);
+        }
+        const TotalesEstadistica::Columna t = TotalesEstadistica::calcular(celdas);
         FlexDatos->TextMatrix(filas - 2, c, t.total);
         FlexDatos->TextMatrix(filas - 1, c, t.promedio);
         FlexDatos->ColWidth(c, 1500);

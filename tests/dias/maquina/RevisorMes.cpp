@@ -130,9 +130,7 @@ QStringList Revisor::estadisticaDelDia(const QString &fecha, const QString &vend
         };
         for (const Columna &c : columnas) {
             const QString nombre = QString::fromLatin1(c.nombre);
-            // The statistics hand numbers, Null for a zero amount; read to the whole peso, as
-            // this check always read them.
-            const QString muestra = FormatoReporte::miles(medios.Fields(nombre).toDouble());
+            const QString muestra = medios.Fields(nombre).toString();
             if (muestra != FormatoReporte::miles(c.esperado)) {
                 faltas << QStringLiteral("%1 del dia %2: la estadistica muestra \"%3\", el "
                                          "historial da %4")
@@ -187,9 +185,8 @@ QStringList Revisor::cruceDelMes(const QString &fecha, const QString &vendida)
     for (; cruce.ok() && !cruce.eof(); cruce.MoveNext()) {
         const QString producto = cruce.texto(QStringLiteral("NombreProducto"));
         vistos.insert(producto);
-        const QString total =
-            FormatoReporte::miles(cruce.Fields(QStringLiteral("Total Ventas")).toDouble());
-        const QString celdaDia = FormatoReporte::miles(cruce.Fields(dd).toDouble());
+        const QString total = cruce.Fields(QStringLiteral("Total Ventas")).toString();
+        const QString celdaDia = cruce.Fields(dd).toString();
         if (total != FormatoReporte::miles(mes.value(producto).aDouble()) ||
             celdaDia != FormatoReporte::miles(delDia.value(producto).aDouble())) {
             faltas << QStringLiteral("%1 en la estadistica del mes: total \"%2\" y el dia %3 "
