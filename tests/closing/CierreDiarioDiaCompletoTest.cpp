@@ -186,6 +186,12 @@ QString saldoKardex(const QString &codigo, const QString &nombre, const QString 
            numero(QStringLiteral("Saldo Valor"));
 }
 
+// A cell of the stock inquiry as text: an amount (a number) in full digits.
+QString celdaConsulta(const QVariant &v)
+{
+    return v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 15) : v.toString();
+}
+
 // The rows of a stock inquiry's table for the supplies named, as "name|" and the columns asked.
 QStringList filasConsulta(const ConsultaSaldos::Tabla &t, const QStringList &nombres,
                           const QList<int> &columnas)
@@ -197,7 +203,7 @@ QStringList filasConsulta(const ConsultaSaldos::Tabla &t, const QStringList &nom
         }
         QStringList celdas{f.value(1).toString()};
         for (int c : columnas) {
-            celdas << f.value(c).toString();
+            celdas << celdaConsulta(f.value(c));
         }
         r << celdas.join(QLatin1Char('|'));
     }

@@ -228,7 +228,7 @@ protected:
         for (const QVariantList &fila :
              ConsultaSaldos::Saldos(1, ConsultaSaldos::Lista::Saldos, "BODEGA", propia).filas) {
             r << fila.value(1).toString() + "|" + fila.value(6).toString() + "|" +
-                     fila.value(10).toString();
+                     QString::number(fila.value(10).toDouble(), 'g', 15);
         }
         return r;
     }
