@@ -6,7 +6,7 @@
 #include "printing/imprimir.h"
 
 #include "data/Configuracion.h"
-#include "data/Dinero.h"
+#include "data/FormatoReporte.h"
 #include "data/Recordset.h"
 #include "data/TextoNumerico.h"
 #include "data/Utilidades.h"
@@ -76,8 +76,7 @@ QList<Registro> leer(Recordset &rs)
     return r;
 }
 
-// A group: its rows, its sums, then its total row in its colour and an empty row. Its amounts
-// are added in the money type, so the total is the figure its rows add up to.
+// A group: its rows, its sums, then its total row in its colour and an empty row.
 class Grupo {
 public:
     Grupo(QList<ConsolidadoEgresos::Fila> &destino, int columnas, QColor color)
@@ -90,20 +89,20 @@ public:
         while (celdas.size() < m_columnas) {
             celdas << QString();
         }
-        const Dinero monto = Dinero::desde(valor);
-        m_destino.append({celdas, color, todas, oculta, monto.aDouble()});
+        m_destino.append({celdas, color, todas, oculta});
         if (suma) {
             m_cantidad += cantidad;
-            m_valor += monto;
+            m_valor += valor;
         }
     }
     void cerrar(const QString &titulo)
     {
-        QStringList total{TextoNumerico::textoPorDefecto(m_cantidad), titulo, QString()};
+        QStringList total{TextoNumerico::textoPorDefecto(m_cantidad), titulo,
+                          FormatoReporte::miles(m_valor)};
         while (total.size() < m_columnas) {
             total << QString();
         }
-        m_destino.append({total, m_color, false, false, m_valor.aDouble(), true});
+        m_destino.append({total, m_color, false, false});
         m_destino.append({QStringList(m_columnas, QString()), QColor(), false, false});
     }
 
@@ -112,7 +111,7 @@ private:
     int m_columnas;
     QColor m_color;
     double m_cantidad = 0;
-    Dinero m_valor;
+    double m_valor = 0;
 };
 
 } // namespace
@@ -164,11 +163,13 @@ ConsolidadoEgresos::Carga ConsolidadoEgresos::Dia(const QDate &dia)
             }
             const bool compras = g == 0;
             const bool pagos = g >= 3;
+            const QString valor =
+                compras ? Utilidades::FormatoMoneda(r.valor) : FormatoReporte::miles(r.valor);
             const QString imprimir =
                 pagos && diaAbierto && !r.idcomanda.isEmpty() ? kImprimir : QString();
             const QStringList celdas = {TextoNumerico::textoPorDefecto(r.cantidad),
                                         r.producto,
-                                        QString(),
+                                        valor,
                                         r.hora,
                                         r.detalle,
                                         r.especie,
@@ -180,7 +181,7 @@ ConsolidadoEgresos::Carga ConsolidadoEgresos::Dia(const QDate &dia)
             if (!compras) {
                 grupo.agregar(celdas, p.color, false, false, true, r.cantidad, r.valor);
             } else if (r.detalle.startsWith(kEncabezado)) {
-                grupo.agregar(celdas, kVerde, true, false, false, 0, r.valor);
+                grupo.agregar(celdas, kVerde, true, false, false, 0, 0);
             } else {
                 grupo.agregar(celdas, kBlanco, true, true, true, r.cantidad, r.valor);
             }
@@ -225,8 +226,9 @@ ConsolidadoEgresos::Carga ConsolidadoEgresos::Mes(int mes, int ano)
             if (!p.regla(r)) {
                 continue;
             }
-            grupo.agregar({TextoNumerico::textoPorDefecto(r.cantidad), r.producto, QString(),
-                           fecha(r), r.detalle, r.especie, r.idcomanda, p.cpg, r.mesero},
+            grupo.agregar({TextoNumerico::textoPorDefecto(r.cantidad), r.producto,
+                           FormatoReporte::miles(r.valor), fecha(r), r.detalle, r.especie,
+                           r.idcomanda, p.cpg, r.mesero},
                           p.color, false, false, true, r.cantidad, r.valor);
         }
         grupo.cerrar(p.titulo);
@@ -236,7 +238,8 @@ ConsolidadoEgresos::Carga ConsolidadoEgresos::Mes(int mes, int ano)
         const double cantidad = pagos.numero(QStringLiteral("CANTIDAD"));
         const double valor = pagos.numero(QStringLiteral("VALOR"));
         const QString producto = pagos.texto(QStringLiteral("NOMBREPRODUCTO"));
-        proveedores.agregar({TextoNumerico::textoPorDefecto(cantidad), producto, QString(),
+        proveedores.agregar({TextoNumerico::textoPorDefecto(cantidad), producto,
+                             FormatoReporte::miles(valor),
                              Utilidades::LeerFecha(pagos.Fields(QStringLiteral("FECHA")))
                                  .toString(QStringLiteral("dd/MM/yyyy")),
                              producto},

@@ -6,23 +6,18 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 // The consolidated outflows of the outflows screen: the rows of one day (purchases and expenses
 // grouped by supplier invoice, sales discounts, cash transfers, supplier payments and payments
 // of counterparty accounts) or of the closed days of one month, each group in its colour and
 // closed by a total row and an empty row; and the list as printed on the invoice printer.
 class ConsolidadoEgresos {
 public:
-    // One row of the grid: its cells in column order and how it is painted. The amount of
-    // column 2 leaves as a number, for the screen to write as money: its cell stays empty.
+    // One row of the grid: its cells in column order and how it is painted.
     struct Fila {
         QStringList celdas;
         QColor color;                // invalid: left as it is
         bool todasLasCeldas = false; // paint every cell; otherwise columns 0 to 8
         bool oculta = false;         // an invoice line, shown when its header is clicked
-        std::optional<double> valor; // in the money type; none on the row that closes a group
-        bool total = false;          // a group's total row
     };
     struct Carga {
         bool ok = false;

@@ -11,12 +11,10 @@
 #include "controls/FlexGridReport.h"
 
 #include "data/Configuracion.h"
-#include "data/Dinero.h"
 #include "data/MediosPago.h"
 #include "data/ModuleMsg.h"
 #include "data/TextoNumerico.h"
 #include "data/UsuarioActual.h"
-#include "data/Utilidades.h"
 #include "data/clsUsuario.h"
 
 #include <QApplication>
@@ -39,17 +37,6 @@ constexpr int kColumnasPintadas = 9; // columns 0 to 8
 QString textoFecha(const QDate &d)
 {
     return d.toString(QStringLiteral("dd/MM/yyyy"));
-}
-
-// A row's cells with its amount written as the house writes money. A total of nothing stays
-// blank, as the groups of a day without outflows have always shown it.
-QString filaComoTexto(const ConsolidadoEgresos::Fila &f)
-{
-    QStringList celdas = f.celdas;
-    if (f.valor && celdas.size() > 2 && !(f.total && Dinero::desde(*f.valor).esCero())) {
-        celdas[2] = Utilidades::FormatoMoneda(*f.valor);
-    }
-    return celdas.join(QLatin1Char('\t'));
 }
 
 } // namespace
@@ -232,7 +219,7 @@ void FrmCCyGG::CargarEgresosDia(QDate fecha)
     g.colsWidth(anchos);
     const ConsolidadoEgresos::Carga carga = ConsolidadoEgresos::Dia(fecha);
     for (const ConsolidadoEgresos::Fila &f : carga.filas) {
-        g.AddItem(filaComoTexto(f));
+        g.AddItem(f.celdas.join(QLatin1Char('\t')));
         const int fila = g.rows() - 1;
         if (f.color.isValid()) {
             if (f.todasLasCeldas) {
@@ -301,7 +288,7 @@ void FrmCCyGG::CargarEgresosMes()
     }
     const ConsolidadoEgresos::Carga carga = ConsolidadoEgresos::Mes(m_mesConsulta, m_anoConsulta);
     for (const ConsolidadoEgresos::Fila &f : carga.filas) {
-        g.AddItem(filaComoTexto(f));
+        g.AddItem(f.celdas.join(QLatin1Char('\t')));
         if (f.color.isValid()) {
             pintarColumnas(g.rows() - 1, f.color, kColumnasPintadas);
         }

@@ -6,7 +6,6 @@
 
 #include "support/FakePrinters.h"
 #include "support/TextoLegible.h"
-#include "support/ui/CapturaPantalla.h"
 #include "support/ui/TocarPantalla.h"
 
 #include <QTableView>
@@ -143,81 +142,6 @@ TEST_F(FrmCCyGGTest, LaListaImpresaTerminaLosValoresEnLaColumna42)
     EXPECT_EQ(traslado->size(), 42);
     EXPECT_EQ(lineas.filter(QString(35, '=')).size(), 2);
 }
-
-// The amounts of every group but the purchases, and every total, came as whole pesos,
-// "###,###,###", whatever the setting of cents.
-struct CasoValoresEgresos {
-    const char *nombre;
-    bool centavos;
-    std::vector<const char *> dia;
-    std::vector<const char *> mes;
-};
-
-class ValoresEgresosTest : public FrmCCyGGTest,
-                           public ::testing::WithParamInterface<CasoValoresEgresos> {
-protected:
-    // Each row of the grid as "Producto|Valor".
-    QStringList productoYValor()
-    {
-        QStringList l;
-        for (int r = 1; r < grilla()->rows(); ++r) {
-            l << grilla()->TextMatrix(r, 1) + "|" + grilla()->TextMatrix(r, 2);
-        }
-        return l;
-    }
-};
-
-TEST_P(ValoresEgresosTest, CadaValorYCadaTotalSeEscribenComoDineroSegunLosCentavos)
-{
-    const CasoValoresEgresos c = GetParam();
-    cfg().cfgFacturacionDecimales = c.centavos;
-    diario("Compras y Gastos", "TOMATE", 1071.5, "ACME", "F-1", "Crédito");
-    diario("Descuentos en Ventas", "Descuentos en Ventas", 3000.25, "Factura 9", "0", "Efectivo");
-    diario("Traslado Efectivo", "ENTREGAR EFECTIVO", -20000.5, "Banco", "0", "Efectivo");
-    diario("Pago Proveedores", "Pago Proveedores", -1531.75, "ACME", "0", "Efectivo");
-    diario("Pago Proveedores", "Cuenta Por Pagar", 700.4, "Abono", "0", "Efectivo");
-    ConexionBD().comando("INSERT INTO CONGEN (NombreProducto, cantidad, Valor, fecha, concepto) "
-                         "VALUES ('TOMATE', 1, 1000.5, '2024-03-01', 'Compras y Gastos')");
-    ConexionBD().comando("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Fecha) "
-                         "VALUES ('Pago Proveedores', 'Efectivo', 1, -2500.5, '2024-03-02')");
-    abrir();
-
-    const QStringList dia = productoYValor();
-    if (c.centavos) {
-        captura::pantalla(QStringLiteral("compras-y-gastos-centavos"));
-    }
-    pulsar(form.get(), "cmdMes");
-
-    EXPECT_EQ(dia, QStringList(c.dia.begin(), c.dia.end()));
-    EXPECT_EQ(productoYValor(), QStringList(c.mes.begin(), c.mes.end()))
-        << "a group without rows keeps its total empty";
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Casos, ValoresEgresosTest,
-    ::testing::Values(
-        CasoValoresEgresos{
-            "ConCentavos",
-            true,
-            {"ACME|1.071,50", "TOMATE|1.071,50", "Total Compras y Gastos|1.071,50", "|",
-             "Descuentos en Ventas|3.000,25", "Valor Neto Descuentos|3.000,25", "|",
-             "ENTREGAR EFECTIVO|-20.000,50", "Valor Neto Traslados Efectivo|-20.000,50", "|",
-             "Pago Proveedores|-1.531,75", "Valor Neto Pago Proveedores  |-1.531,75", "|",
-             "Cuenta Por Pagar|700,40", "Valor Neto Pagos Terceros  |700,40", "|"},
-            {"TOMATE|1.000,50", "Total Compras y Gastos|1.000,50", "|", "Valor Neto Descuentos|",
-             "|", "Valor Neto Traslados Efectivo|", "|", "Efectivo|-2.500,50",
-             "Valor Neto Pago Proveedores |-2.500,50", "|"}},
-        CasoValoresEgresos{"SinCentavos",
-                           false,
-                           {"ACME|1.072", "TOMATE|1.072", "Total Compras y Gastos|1.072", "|",
-                            "Descuentos en Ventas|3.000", "Valor Neto Descuentos|3.000", "|",
-                            "ENTREGAR EFECTIVO|-20.001", "Valor Neto Traslados Efectivo|-20.001",
-                            "|", "Pago Proveedores|-1.532", "Valor Neto Pago Proveedores  |-1.532",
-                            "|", "Cuenta Por Pagar|700", "Valor Neto Pagos Terceros  |700", "|"},
-                           {"TOMATE|1.001", "Total Compras y Gastos|1.001", "|",
-                            "Valor Neto Descuentos|", "|", "Valor Neto Traslados Efectivo|", "|",
-                            "Efectivo|-2.501", "Valor Neto Pago Proveedores |-2.501", "|"}}),
-    [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(FrmCCyGGTest, UnMesSinDiasCerradosTieneCuatroTotales)
 {
