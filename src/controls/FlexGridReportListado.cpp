@@ -32,6 +32,12 @@ QString textoCelda(Clase clase, const QVariant &valor)
         return QString::number(Utilidades::RedondearCantidad(valor.toDouble()));
     case Clase::Fecha:
         return FormatoReporte::fecha(valor);
+    case Clase::Miles:
+        return FormatoReporte::miles(valor.toDouble());
+    case Clase::Pesos:
+        return FormatoReporte::pesos(valor.toDouble());
+    case Clase::Estandar:
+        return FormatoReporte::estandar(valor.toDouble());
     case Clase::Texto:
         break;
     }

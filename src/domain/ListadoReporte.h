@@ -6,9 +6,9 @@
 
 // A list that logic hands to a screen: what each column holds and how much of the list's width it
 // asks for, the rows as values, and what a row stands for. The screen lays it out: widths in
-// pixels, money written as the house writes it ("Facturacion Decimales" decides the cents), a
-// colour per meaning. Logic never chooses a width in screen units nor writes an amount as text,
-// so the same figures reach a grid, a workbook or a test unchanged.
+// pixels, money written as the house writes it ("Facturacion Decimales" decides the cents) unless
+// the list has a mask of its own, a colour per meaning. Logic never chooses a width in screen units
+// nor writes an amount as text, so the same figures reach a grid, a workbook or a test unchanged.
 struct ListadoReporte {
     // What a column's values are, which decides how the screen writes them.
     enum class Clase {
@@ -16,6 +16,11 @@ struct ListadoReporte {
         Dinero,   // an amount, a number
         Cantidad, // a quantity, a number
         Fecha,    // a QDate
+        // Amounts under a mask written for the list, which holds whatever "Facturacion
+        // Decimales" says:
+        Miles,    // "###,###,###": whole pesos, a zero an empty cell
+        Pesos,    // "$###,###,###": the same after the peso sign
+        Estandar, // "Standard": grouped, two decimals always, no sign
     };
     // What a row stands for where the screen marks it apart.
     enum class Resalte {

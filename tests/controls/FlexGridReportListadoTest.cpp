@@ -45,8 +45,8 @@ struct CasoTextos {
 class ListadoTextosTest : public PruebaConBase, public ::testing::WithParamInterface<CasoTextos> {};
 
 // Every kind of column written as the screens show it: money as the house writes it, cents only
-// with the setting; a quantity to six significant digits; a date as the operator reads it; an
-// empty value as an empty cell.
+// with the setting, and a list's own mask (whole pesos, "Standard") whatever it says; a quantity to
+// six significant digits; a date as the operator reads it; an empty value as an empty cell.
 TEST_P(ListadoTextosTest, CadaClaseDeColumnaSeEscribeComoLaMuestraLaCasa)
 {
     cfg().cfgFacturacionDecimales = GetParam().decimales;
@@ -55,29 +55,34 @@ TEST_P(ListadoTextosTest, CadaClaseDeColumnaSeEscribeComoLaMuestraLaCasa)
                   {"Valor", Clase::Dinero},
                   {"Cantidad", Clase::Cantidad},
                   {"Fecha", Clase::Fecha},
-                  {"Nota"}};
-    l.filas = {{{"QUESO", 1234.56, 2.5, QDate(2024, 3, 2), 77}},
-               {{"Saldo", -1500.0, -0.3333333333, QVariant(), QVariant()}}};
+                  {"Nota"},
+                  {"Miles", Clase::Miles},
+                  {"Pesos", Clase::Pesos},
+                  {"Estandar", Clase::Estandar}};
+    l.filas = {{{"QUESO", 1234.56, 2.5, QDate(2024, 3, 2), 77, 1234.5, 1234.5, 1234.5}},
+               {{"Saldo", -1500.0, -0.3333333333, QVariant(), QVariant(), 0.0, 0.0, 0.0}}};
     FlexGridReport g;
 
     ASSERT_TRUE(g.CargarListado(l));
 
-    EXPECT_EQ(filaVisible(g, 0), (QStringList{"Nombre", "Valor", "Cantidad", "Fecha", "Nota"}));
+    EXPECT_EQ(filaVisible(g, 0), (QStringList{"Nombre", "Valor", "Cantidad", "Fecha", "Nota",
+                                              "Miles", "Pesos", "Estandar"}));
     EXPECT_EQ(filaVisible(g, 1), GetParam().fila);
     EXPECT_EQ(filaVisible(g, 2), GetParam().negativa);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, ListadoTextosTest,
-                         ::testing::Values(CasoTextos{"SinDecimales",
-                                                      false,
-                                                      {"QUESO", "1.235", "2.5", "02/03/2024", "77"},
-                                                      {"Saldo", "-1.500", "-0.333333", "", ""}},
-                                           CasoTextos{
-                                               "ConDecimales",
-                                               true,
-                                               {"QUESO", "1.234,56", "2.5", "02/03/2024", "77"},
-                                               {"Saldo", "-1.500,00", "-0.333333", "", ""}}),
-                         [](const auto &info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ListadoTextosTest,
+    ::testing::Values(
+        CasoTextos{"SinDecimales",
+                   false,
+                   {"QUESO", "1.235", "2.5", "02/03/2024", "77", "1.235", "$1.235", "1.234,50"},
+                   {"Saldo", "-1.500", "-0.333333", "", "", "", "$", "0,00"}},
+        CasoTextos{"ConDecimales",
+                   true,
+                   {"QUESO", "1.234,56", "2.5", "02/03/2024", "77", "1.235", "$1.235", "1.234,50"},
+                   {"Saldo", "-1.500,00", "-0.333333", "", "", "", "$", "0,00"}}),
+    [](const auto &info) { return std::string(info.param.nombre); });
 
 class ListadoGrillaTest : public PruebaConBase {};
 
