@@ -72,6 +72,11 @@ QString CuentasContables::esRetencionSql(const QString &columna)
         .arg(columna, grupos.join(QStringLiteral(", ")));
 }
 
+QString CuentasContables::esDescuentoVentasSql(const QString &columna)
+{
+    return QStringLiteral("(COALESCE(TRIM(%1), '') = %2)").arg(columna, sql(kDescuentosVentas));
+}
+
 QString CuentasContables::cuentaDe(MediosPago::Clase clase)
 {
     switch (clase) {

@@ -99,6 +99,11 @@ public:
     // invoice, whatever the row is named.
     static QString esRetencionSql(const QString &columna);
 
+    // The discount a sale's settlement grants, known by the account its row is stored on
+    // (kDescuentosVentas), never by the row's name: as an SQL condition over a text column of
+    // stored accounts, false (never Null) for a row without one.
+    static QString esDescuentoVentasSql(const QString &columna);
+
     // Where the money of a means of that kind goes: the till for cash, the customers for a charge
     // to an account (a courtesy is paid only so, when charged to its holder), the suppliers for a
     // purchase on credit, the bank for any other (a card, a bank transfer, a reservation's

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+// The kind of row (Concepto) a sale's settlement writes here, its discount and the customer's
+// withholding alike: what tells a sale's withholding from a supplier invoice's own.
+inline const QString kConceptoVentasComanCyG = QStringLiteral("Descuentos en Ventas");
+
 // One row of the outflows journal COMANCYG as a writer gives it, columns in table order but the
 // key. EscrituraComanCyG::registrar dates it with the working date and the current time and names
 // the current user in Mesero where those are left empty.

@@ -48,10 +48,10 @@ double sumaDeValores(Recordset rs, bool absolutos)
 // hand-over slip, the partial close, the cash summary and the cash count): settled lines, each
 // with its sign so that a withholding lowers what was paid, by the kind of their means. A row in
 // another state never left the till; every line the purchase screens write is settled, a credit
-// purchase too (its means tells it).
+// purchase too (its means tells it). A sale's discount is no purchase, whatever it is filed under.
 const QString kComprasGastosPagados =
-    QStringLiteral("Concepto = 'Compras y Gastos' AND NombreProducto <> 'Descuentos en Ventas' "
-                   "AND Estado = 'Cancelado'");
+    QStringLiteral("Concepto = 'Compras y Gastos' AND NOT %1 AND Estado = 'Cancelado'")
+        .arg(CuentasContables::esDescuentoVentasSql(QStringLiteral("CodigoC")));
 
 // One crosstab by kind of payment: the sums of Valor per Especie of the rows selected.
 TotalesEspecie porEspecie(const QString &donde, const QString &hora, const QString &titulo)
@@ -83,7 +83,8 @@ std::optional<double> tasaDe(const QVariant &vr)
 }
 
 // The lines of one supplier invoice, with the rate of the tax row of each (VR, Null when its
-// tax is not configured any more), by tax name then item.
+// tax is not configured any more), by tax name then item. Its withholdings, known by the account
+// they were stored on, are no lines.
 Recordset lineasFactura(const QString &idfactura, qint32 tercero, bool soloCompras)
 {
     return ConexionBD().Query(
@@ -91,9 +92,9 @@ Recordset lineasFactura(const QString &idfactura, qint32 tercero, bool soloCompr
             "SELECT C.NombreProducto, C.MedidaRegistro, C.CantidadRegistro, C.Cantidad, C.ImpX, "
             "C.Imp, C.ImpVr, C.Valor, C.CodigoAB, C.CodigoC, C.Especie, C.IdFactura, X.VR "
             "FROM COMANCYG C LEFT JOIN %1 X ON X.DESCRIPCION = C.ImpX "
-            "WHERE C.NombreProducto <> 'RETENCION FUENTE' AND C.NombreProducto <> 'RETENCION ICA' "
-            "AND C.IdFactura = ? AND C.Tercero = ?")
-                .arg(DAO_XX0100::vistaTasasImpuesto()) +
+            "WHERE NOT %2 AND C.IdFactura = ? AND C.Tercero = ?")
+                .arg(DAO_XX0100::vistaTasasImpuesto(),
+                     CuentasContables::esRetencionSql(QStringLiteral("COALESCE(C.CodigoC, '')"))) +
             (soloCompras ? QStringLiteral(" AND C.Concepto = 'Compras y Gastos'") : QString()) +
             QStringLiteral(" ORDER BY C.ImpX, C.NombreProducto, C.IdComanda"),
         {idfactura, QString::number(tercero)});
@@ -137,32 +138,46 @@ Importes importesDe(const Recordset &rs, bool regimenComun)
     return i;
 }
 
-// The first withholding entry of that name of one supplier invoice, with its gross amount.
-std::optional<LineaCompraGasto> retencion(const QString &nombre, const QString &idfactura,
-                                          qint32 tercero)
+// The first withholding entry of that kind of one supplier invoice, by the account it was
+// stored on, with its name, that account and its gross amount.
+std::optional<LineaCompraGasto> retencion(ReglasCuenta::TipoRetencion tipo,
+                                          const QString &idfactura, qint32 tercero)
 {
     Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT NombreProducto, Imp FROM COMANCYG WHERE NombreProducto = ? "
-                       "AND IdFactura = ? AND Tercero = ? ORDER BY IdComanda LIMIT 1"),
-        {nombre, idfactura, QString::number(tercero)});
+        QStringLiteral("SELECT NombreProducto, CodigoC, Imp FROM COMANCYG WHERE %1 "
+                       "AND IdFactura = ? AND Tercero = ? ORDER BY IdComanda LIMIT 1")
+            .arg(ReglasCuenta::esRetencionSql(QStringLiteral("CodigoC"), tipo)),
+        {idfactura, QString::number(tercero)});
     if (!rs.ok() || rs.eof()) {
         return std::nullopt;
     }
     LineaCompraGasto l;
     l.NombreProducto = rs.texto(QStringLiteral("NombreProducto"));
+    l.CodigoC = rs.texto(QStringLiteral("CodigoC"));
     l.Valor = std::abs(rs.numero(QStringLiteral("Imp")));
     return l;
 }
 
-// The absolute amount of the first row of a sales invoice with that name; an error is shown
+// What a sale's settlement wrote here: a customer's withholding of that kind, by the account its
+// row was stored on and the kind of row the settlement writes (a supplier invoice of the same
+// number keeps its own withholdings under its purchases).
+QString retencionVentaSql(ReglasCuenta::TipoRetencion tipo)
+{
+    return QStringLiteral("Concepto = '%1' AND %2")
+        .arg(kConceptoVentasComanCyG,
+             ReglasCuenta::esRetencionSql(QStringLiteral("CodigoC"), tipo));
+}
+
+// The absolute amount of the first row of a sales invoice that meets donde; an error is shown
 // through mostrar and answers 0.
-double importeFactura(const QString &nombre, qint32 idfactura,
+double importeFactura(const QString &donde, qint32 idfactura,
                       const std::function<void(const Recordset &)> &mostrar)
 {
-    Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT ABS(Valor) AS precio FROM COMANCYG WHERE NombreProducto = ? "
-                       "AND IdFactura = ? ORDER BY IdComanda LIMIT 1"),
-        {nombre, QString::number(idfactura)});
+    Recordset rs =
+        ConexionBD().Query(QStringLiteral("SELECT ABS(Valor) AS precio FROM COMANCYG WHERE %1 "
+                                          "AND IdFactura = ? ORDER BY IdComanda LIMIT 1")
+                               .arg(donde),
+                           {QString::number(idfactura)});
     if (!rs.ok()) {
         mostrar(rs);
         return 0;
@@ -261,28 +276,32 @@ QList<LineaCompraGasto> DAO_ComanCyG::ListaComprasGastosRs(const QString &hora)
 
 double DAO_ComanCyG::getDescuentoFactura(qint32 idfactura)
 {
-    return importeFactura(
-        QStringLiteral("Descuentos en Ventas"), idfactura, [](const Recordset &rs) {
-            ModuleMsg::MensajeError(rs.errorText(),
-                                    QStringLiteral("Error DescuentoFactura Compras y Gastos"));
-        });
+    return importeFactura(CuentasContables::esDescuentoVentasSql(QStringLiteral("CodigoC")),
+                          idfactura, [](const Recordset &rs) {
+                              ModuleMsg::MensajeError(
+                                  rs.errorText(),
+                                  QStringLiteral("Error DescuentoFactura Compras y Gastos"));
+                          });
 }
 
 double DAO_ComanCyG::getRteFteFactura(qint32 idfactura)
 {
-    return importeFactura(QStringLiteral("Retencion Fuente"), idfactura, [](const Recordset &rs) {
-        ModuleMsg::MensajeSimple(QStringLiteral("Error %1 (%2) in procedure getRteFteFactura of "
-                                                "Módulo de clase DAO_ComanCyG")
-                                     .arg(rs.errorNumber(), rs.errorText()),
-                                 QStringLiteral("Zafiro POS"));
-    });
+    return importeFactura(retencionVentaSql(ReglasCuenta::TipoRetencion::Fuente), idfactura,
+                          [](const Recordset &rs) {
+                              ModuleMsg::MensajeSimple(
+                                  QStringLiteral("Error %1 (%2) in procedure getRteFteFactura of "
+                                                 "Módulo de clase DAO_ComanCyG")
+                                      .arg(rs.errorNumber(), rs.errorText()),
+                                  QStringLiteral("Zafiro POS"));
+                          });
 }
 
 double DAO_ComanCyG::getRteIcaFactura(qint32 idfactura)
 {
-    return importeFactura(QStringLiteral("Retencion ICA"), idfactura, [](const Recordset &rs) {
-        ModuleMsg::MensajeError(rs.errorText(), QStringLiteral("Error Retencion ICA Factura"));
-    });
+    return importeFactura(
+        retencionVentaSql(ReglasCuenta::TipoRetencion::Ica), idfactura, [](const Recordset &rs) {
+            ModuleMsg::MensajeError(rs.errorText(), QStringLiteral("Error Retencion ICA Factura"));
+        });
 }
 
 QString DAO_ComanCyG::IdfacturaLocal()
@@ -343,8 +362,9 @@ bool DAO_ComanCyG::EliminarDescuentoFactura(qint32 idfactura)
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
     const Recordset fila = db.Query(
-        QStringLiteral("SELECT * FROM COMANCYG WHERE NombreProducto = 'Descuentos en Ventas' "
-                       "AND IdFactura = ? ORDER BY IdComanda LIMIT 1"),
+        QStringLiteral("SELECT * FROM COMANCYG WHERE %1 AND IdFactura = ? ORDER BY IdComanda "
+                       "LIMIT 1")
+            .arg(CuentasContables::esDescuentoVentasSql(QStringLiteral("CodigoC"))),
         {QString::number(idfactura)});
     if (!fila.ok() || fila.eof()) {
         t.rollback();
@@ -361,10 +381,10 @@ bool DAO_ComanCyG::EliminarAsientosFactura(qint32 idfactura)
 {
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
-    Recordset filas = db.Query(
-        QStringLiteral("SELECT * FROM COMANCYG WHERE IdFactura = ? AND Concepto = 'Descuentos en "
-                       "Ventas' AND Estado = 'Cancelado' ORDER BY IdComanda"),
-        {QString::number(idfactura)});
+    Recordset filas =
+        db.Query(QStringLiteral("SELECT * FROM COMANCYG WHERE IdFactura = ? AND Concepto = ? AND "
+                                "Estado = 'Cancelado' ORDER BY IdComanda"),
+                 {QString::number(idfactura), kConceptoVentasComanCyG});
     if (!EscrituraComanCyG::borrarFilas(filas)) {
         t.rollback();
         return false;
@@ -484,7 +504,8 @@ qint16 DAO_ComanCyG::RegistrarCompraGasto(const FichaTercero &proveedor, const Q
 TotalesEspecie DAO_ComanCyG::DescuentosPorEspecie()
 {
     TotalesEspecie t =
-        porEspecie(QStringLiteral("NombreProducto = 'Descuentos en Ventas' AND IdFactura <> '0'"),
+        porEspecie(QStringLiteral("%1 AND IdFactura <> '0'")
+                       .arg(CuentasContables::esDescuentoVentasSql(QStringLiteral("CodigoC"))),
                    {}, QStringLiteral("Error Descuentos Por Especie"));
     t.Credito = 0;
     return t;
@@ -565,9 +586,9 @@ QList<LineaCompraGasto> DAO_ComanCyG::ConsultarFacturaRegistrada(const QString &
     if (lineas.isEmpty()) {
         lineas.append(LineaCompraGasto{});
     }
-    for (const QString &nombre :
-         {QStringLiteral("RETENCION FUENTE"), QStringLiteral("RETENCION ICA")}) {
-        if (const auto r = retencion(nombre, idfactura, tercero)) {
+    for (const ReglasCuenta::TipoRetencion tipo :
+         {ReglasCuenta::TipoRetencion::Fuente, ReglasCuenta::TipoRetencion::Ica}) {
+        if (const auto r = retencion(tipo, idfactura, tercero)) {
             lineas.append(*r);
         }
     }
@@ -603,13 +624,13 @@ Recordset DAO_ComanCyG::getConsultaCCyGGRs(const QString &fecha)
     const QString diaIso = dia.toString(Qt::ISODate);
     return ConexionBD().Query(
         columnas +
-            QStringLiteral("CONGEN WHERE Fecha = ? AND Concepto IN ('Traslado Efectivo', "
-                           "'Descuentos en Ventas', 'Compras y Gastos') "
+            QStringLiteral("CONGEN WHERE Fecha = ? AND Concepto IN ('Traslado Efectivo', ?, "
+                           "'Compras y Gastos') "
                            "UNION SELECT Cantidad, NombreProducto, Valor, Hora, Nombre, Especie, "
                            "IdComanda, Supervisor, FechaPago, Concepto, IdFactura, 1 FROM CXPG "
                            "WHERE FechaPago = ?") +
             encabezados.arg(QStringLiteral("CONGEN"), QStringLiteral(" AND Fecha = ?")),
-        {diaIso, diaIso, diaIso});
+        {diaIso, kConceptoVentasComanCyG, diaIso, diaIso});
 }
 
 QList<LineaCompraGasto> DAO_ComanCyG::ComprasGastosHistoricoFecha()

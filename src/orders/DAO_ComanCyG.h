@@ -93,8 +93,9 @@ public:
     // configured, its tax amount). Costo is the unit cost the books give the line (CostoCompra,
     // by the establishment's regime), whatever the supplier's.
     Recordset ConsultarFacturaRegistradaRs(const QString &idfactura, qint32 proveedor);
-    // Its item lines from index 0 (one empty element when none), then its "RETENCION FUENTE"
-    // and "RETENCION ICA" entries when it has them, each with the gross amount withheld.
+    // Its item lines from index 0 (one empty element when none), then its withholding at source
+    // and its withholding of ICA when it has them, each known by the account it was stored on
+    // and carrying its name, that account and the gross amount withheld.
     QList<LineaCompraGasto> ConsultarFacturaRegistrada(const QString &idfactura, qint32 tercero);
     // Deletes every line of that supplier's invoice; false when the deletion failed.
     bool EliminarFacturaProveedor(const QString &idfactura, qint32 tercero);

@@ -233,15 +233,23 @@ Retencion retencion(const FichaTercero &cliente, double base)
     return {};
 }
 
-QString cuentaRetencion(const Retencion &retencion, double tasaFuente)
+QString cuentaRetencionCompra(TipoRetencion tipo)
 {
-    switch (retencion.tipo) {
+    switch (tipo) {
     case TipoRetencion::Ninguna:
         return {};
     case TipoRetencion::Ica:
         return QString::fromLatin1(CuentasContables::kRetencionIca);
     case TipoRetencion::Fuente:
         break;
+    }
+    return QString::fromLatin1(CuentasContables::kRetencionFuenteOtra);
+}
+
+QString cuentaRetencion(const Retencion &retencion, double tasaFuente)
+{
+    if (retencion.tipo != TipoRetencion::Fuente) {
+        return cuentaRetencionCompra(retencion.tipo);
     }
     // The rates are the ones the customer's record holds, compared as stored.
     const auto es = [tasaFuente](double tasa) { return std::abs(tasaFuente - tasa) < 1e-12; };
@@ -264,6 +272,32 @@ TipoRetencion tipoRetencion(const QString &cuentaFila)
         return TipoRetencion::Ica;
     }
     return TipoRetencion::Ninguna;
+}
+
+QString esRetencionSql(const QString &columna, TipoRetencion tipo)
+{
+    // The advance each kind posts to (CuentasContables::retencionSufrida) names the kind.
+    const char *sufrida = nullptr;
+    switch (tipo) {
+    case TipoRetencion::Ninguna:
+        return QStringLiteral("(1 = 0)");
+    case TipoRetencion::Fuente:
+        sufrida = CuentasContables::kRetencionFuente;
+        break;
+    case TipoRetencion::Ica:
+        sufrida = CuentasContables::kIcaRetenido;
+        break;
+    }
+    return QStringLiteral("(%1 AND COALESCE(%2, '') = %3)")
+        .arg(CuentasContables::esRetencionSql(QStringLiteral("COALESCE(%1, '')").arg(columna)),
+             CuentasContables::retencionSufridaSql(columna), CuentasContables::sql(sufrida));
+}
+
+QString esRetencionConTipoSql(const QString &columna)
+{
+    return QStringLiteral("(%1 OR %2)")
+        .arg(esRetencionSql(columna, TipoRetencion::Fuente),
+             esRetencionSql(columna, TipoRetencion::Ica));
 }
 
 QString meseroPrincipal(const QList<QPair<QString, double>> &lineas)

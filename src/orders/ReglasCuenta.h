@@ -139,6 +139,15 @@ QString cuentaRetencion(const Retencion &retencion, double tasaFuente);
 // The kind of withholding a sale's row stands for, by the account it was stored on
 // (CuentasContables::retencionSufrida): Ninguna for any other account, whatever the row is named.
 TipoRetencion tipoRetencion(const QString &cuentaFila);
+// The same as an SQL condition over a text column of stored accounts: the row stands for a
+// withholding of that kind (never Ninguna), false for any other account or none.
+QString esRetencionSql(const QString &columna, TipoRetencion tipo);
+// The row stands for a withholding of either kind an account record carries (at source or of
+// ICA); a withholding's payable of another group (the IVA withheld, 2367) is none of them.
+QString esRetencionConTipoSql(const QString &columna);
+// The account a supplier invoice's withholding is stored on, by its kind: at source the
+// purchases' sub-account (whatever the rate), of ICA its own, as a sale's. Empty for none.
+QString cuentaRetencionCompra(TipoRetencion tipo);
 // Whether the withholding rules apply to the customer at all (both regimes "Comun").
 bool aplicaRetencion(const FichaTercero &cliente);
 

@@ -3,6 +3,7 @@
 #include "excel/LibroExcel.h"
 
 #include "orders/DAO_ComanCyG.h"
+#include "orders/ReglasCuenta.h"
 #include "parties/DAO_Terceros.h"
 
 #include "data/Configuracion.h"
@@ -36,11 +37,6 @@ QString fallo(QString *error, const QString &motivo)
         *error = motivo;
     }
     return {};
-}
-
-bool esRetencion(const LineaCompraGasto &l, const char *nombre)
-{
-    return l.NombreProducto.toUpper() == QString::fromLatin1(nombre).toUpper();
 }
 
 // The formats of a supplier document, made in the order the sheet has always made them: the
@@ -153,11 +149,13 @@ SumasDocumento escribirLineas(const FormatosDocumento &f, bool compra,
     SumasDocumento s;
     s.grupos = {{lineas.first().ImpX}};
     for (const LineaCompraGasto &l : lineas) {
-        if (esRetencion(l, "Retencion Fuente")) {
+        // A withholding by the account it was stored on, whatever it is named.
+        const ReglasCuenta::TipoRetencion tipo = ReglasCuenta::tipoRetencion(l.CodigoC);
+        if (tipo == ReglasCuenta::TipoRetencion::Fuente) {
             s.retencionFuente = l.Valor;
             continue;
         }
-        if (esRetencion(l, "Retencion ICA")) {
+        if (tipo == ReglasCuenta::TipoRetencion::Ica) {
             s.retencionIca = l.Valor;
             continue;
         }

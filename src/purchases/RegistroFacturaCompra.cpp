@@ -1,6 +1,7 @@
 #include "RegistroFacturaCompra.h"
 
 #include "orders/DAO_ComanCyG.h"
+#include "orders/ReglasCuenta.h"
 #include "parties/DAO_CxPg.h"
 #include "parties/DAO_Terceros.h"
 #include "stock/DAO_Inventar.h"
@@ -19,8 +20,6 @@
 
 const QString RegistroFacturaCompra::kCuentaCompra =
     QString::fromLatin1(CuentasContables::kInventario);
-const QString RegistroFacturaCompra::kCuentaRetencion =
-    QString::fromLatin1(CuentasContables::kRetencionFuenteOtra);
 
 namespace {
 
@@ -111,16 +110,26 @@ RegistroFacturaCompra::Resultado RegistroFacturaCompra::GrabarFactura(Factura f)
         ok = escrito == 0;
         valor += total;
     }
-    const QList<QPair<QString, double>> retenciones = {
-        {QStringLiteral("Retencion ICA"), retencion(f.reteICA)},
-        {QStringLiteral("Retencion Fuente"), retencion(f.reteFuente)}};
-    for (const auto &[nombre, w] : retenciones) {
+    // Each withholding on the account of its kind: what is kept back at source and of ICA are
+    // owed to different taxes, and every reader tells them apart by that account.
+    struct RetencionFactura {
+        ReglasCuenta::TipoRetencion tipo;
+        QString nombre;
+        double valor;
+    };
+    const QList<RetencionFactura> retenciones = {
+        {ReglasCuenta::TipoRetencion::Ica, QStringLiteral("Retencion ICA"), retencion(f.reteICA)},
+        {ReglasCuenta::TipoRetencion::Fuente, QStringLiteral("Retencion Fuente"),
+         retencion(f.reteFuente)}};
+    for (const RetencionFactura &rf : retenciones) {
+        const double w = rf.valor;
         if (!ok || w <= 0) {
             continue;
         }
         const qint16 escrito = journal.RegistrarCompraGasto(
-            f.proveedor, QStringLiteral("0"), nombre, w, -w, 1, f.especie, f.proveedor.Nombre,
-            f.idFactura, QStringLiteral("0"), QString(), kCuentaRetencion, QStringLiteral("0"));
+            f.proveedor, QStringLiteral("0"), rf.nombre, w, -w, 1, f.especie, f.proveedor.Nombre,
+            f.idFactura, QStringLiteral("0"), QString(),
+            ReglasCuenta::cuentaRetencionCompra(rf.tipo), QStringLiteral("0"));
         if (escrito == 2) {
             t.rollback();
             ModuleMsg::MensajeError(
@@ -175,14 +184,16 @@ RegistroFacturaCompra::Registrada RegistroFacturaCompra::CargarFacturaRegistrada
     }
     DAO_Inventar inventario;
     for (const LineaCompraGasto &g : registradas) {
-        const QString nombre = g.NombreProducto.toUpper();
-        if (nombre == QLatin1String("RETENCION FUENTE")) {
+        // A withholding by the account it was stored on, whatever it is named.
+        switch (ReglasCuenta::tipoRetencion(g.CodigoC)) {
+        case ReglasCuenta::TipoRetencion::Fuente:
             r.reteFuente = g.Valor;
             continue;
-        }
-        if (nombre == QLatin1String("RETENCION ICA")) {
+        case ReglasCuenta::TipoRetencion::Ica:
             r.reteICA = g.Valor;
             continue;
+        case ReglasCuenta::TipoRetencion::Ninguna:
+            break;
         }
         LineaCompra l;
         l.Codigo = g.CodigoAB;

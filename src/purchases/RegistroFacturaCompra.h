@@ -51,7 +51,7 @@ public:
     // The tax types of the settings (rows "ImpuestoN"): description and rate in percent.
     static QList<TipoImpuesto> TiposImpuesto();
 
-    // The accounts its lines carry: stock bought, and the withholding owed to the tax office.
+    // The account its item lines carry: stock bought. Its withholdings carry the account of
+    // their kind (ReglasCuenta::cuentaRetencionCompra).
     static const QString kCuentaCompra;
-    static const QString kCuentaRetencion;
 };

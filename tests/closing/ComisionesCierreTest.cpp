@@ -30,6 +30,7 @@ protected:
              {std::pair{"Efectivo", 6000}, {"Tarjeta", 4000}, {"Crédito", 1000}}) {
             fila("COMANCYG", {{"NombreProducto", "Descuentos en Ventas"},
                               {"Concepto", "Descuentos en Ventas"},
+                              {"CodigoC", "417501001"},
                               {"Especie", especie},
                               {"Valor", valor},
                               {"IdFactura", "9"}});

@@ -67,7 +67,7 @@ TEST_F(Dao_CajaTest, ElEfectivoRecibidoPagadoYDeCajaSaleDeAmbosDiarios)
 
     // A cash expense and a cash sales discount: the discount is no cash paid out.
     egreso({.nombre = "PAPA", .valor = 7000});
-    egreso({.nombre = "Descuentos en Ventas", .valor = 1500});
+    egreso({.nombre = "Descuentos en Ventas", .valor = 1500, .codigoc = "417501001"});
 
     EXPECT_EQ(caja.getEgresosEfectivo(), 37000);
     EXPECT_EQ(caja.getPagos(), 7000);

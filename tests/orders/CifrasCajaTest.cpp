@@ -158,15 +158,17 @@ TEST_F(CifrasCajaTest, ElSaldoActualSumaLaCajaDelDiaConLosEgresosYTraslados)
     ConexionBD().comando(
         "UPDATE COMANDAS SET Valor = 50000 WHERE NombreProducto = 'Registro de Control'");
     const QString sql = "INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, Fecha, "
-                        "Hora, Especie, Estado, IdFactura, Concepto) VALUES ('87', ?, 1, ?, "
-                        "'2024-03-05', '10:00:00', ?, 'Cancelado', ?, ?)";
+                        "Hora, Especie, Estado, IdFactura, Concepto, CodigoC) VALUES ('87', ?, 1, "
+                        "?, '2024-03-05', '10:00:00', ?, 'Cancelado', ?, ?, ?)";
     for (const QVariantList &v :
-         {QVariantList{"ARROZ", 7000, "Efectivo", "0", "Compras y Gastos"},
-          QVariantList{"CARNE", 9000, "Tarjeta", "0", "Compras y Gastos"},
-          QVariantList{"Descuentos en Ventas", 1500, "Efectivo", "1", "Compras y Gastos"},
-          QVariantList{"ENTREGAR EFECTIVO", -3000, "Efectivo", "0", "Traslado Efectivo"},
-          QVariantList{"RECIBIR EFECTIVO", 1000, "Efectivo", "0", "Traslado Efectivo"},
-          QVariantList{"Pago Proveedores", -4000, "Efectivo", "0", "Pago Proveedores"}}) {
+         {QVariantList{"ARROZ", 7000, "Efectivo", "0", "Compras y Gastos", "143010001"},
+          QVariantList{"CARNE", 9000, "Tarjeta", "0", "Compras y Gastos", "143010001"},
+          QVariantList{"Descuentos en Ventas", 1500, "Efectivo", "1", "Compras y Gastos",
+                       "417501001"},
+          QVariantList{"ENTREGAR EFECTIVO", -3000, "Efectivo", "0", "Traslado Efectivo",
+                       "132505001"},
+          QVariantList{"RECIBIR EFECTIVO", 1000, "Efectivo", "0", "Traslado Efectivo", "235510001"},
+          QVariantList{"Pago Proveedores", -4000, "Efectivo", "0", "Pago Proveedores", ""}}) {
         ASSERT_EQ(ConexionBD().comando(sql, v), 1);
     }
 
@@ -183,16 +185,16 @@ TEST_F(CifrasCajaTest, LasComprasEnEfectivoSonUnaCifraEnCadaHojaDeCaja)
     ConexionBD().comando(
         "UPDATE COMANDAS SET Valor = 50000 WHERE NombreProducto = 'Registro de Control'");
     const QString sql = "INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, Fecha, "
-                        "Hora, Especie, Estado, IdFactura, Concepto) VALUES ('87', ?, 1, ?, "
-                        "'2024-03-05', '10:00:00', ?, ?, '7', 'Compras y Gastos')";
+                        "Hora, Especie, Estado, IdFactura, Concepto, CodigoC) VALUES ('87', ?, 1, "
+                        "?, '2024-03-05', '10:00:00', ?, ?, '7', 'Compras y Gastos', ?)";
     for (const QVariantList &v : {
-             QVariantList{"QUESO", 4000, "Efectivo", "Cancelado"},
-             QVariantList{"RETENCION FUENTE", -100, "Efectivo", "Cancelado"},
-             QVariantList{"ACEITE", 500, "EFECTIVO", "Cancelado"},
-             QVariantList{"Descuentos en Ventas", 1500, "Efectivo", "Cancelado"},
-             QVariantList{"PAN", 2000, "Efectivo", "Pendiente"},
-             QVariantList{"HARINA", 1000, "Tarjeta", "Cancelado"},
-             QVariantList{"CARNE", 6000, "Crédito", "Cancelado"},
+             QVariantList{"QUESO", 4000, "Efectivo", "Cancelado", "143010001"},
+             QVariantList{"RETENCION FUENTE", -100, "Efectivo", "Cancelado", "236540003"},
+             QVariantList{"ACEITE", 500, "EFECTIVO", "Cancelado", "143010001"},
+             QVariantList{"Descuentos en Ventas", 1500, "Efectivo", "Cancelado", "417501001"},
+             QVariantList{"PAN", 2000, "Efectivo", "Pendiente", "143010001"},
+             QVariantList{"HARINA", 1000, "Tarjeta", "Cancelado", "143010001"},
+             QVariantList{"CARNE", 6000, "Crédito", "Cancelado", "143010001"},
          }) {
         ASSERT_EQ(ConexionBD().comando(sql, v), 1);
     }

@@ -424,12 +424,12 @@ TEST_F(DAO_ComanCyGTest, BorrarLaFacturaDeUnProveedorDejaLaDeOtroConElMismoNumer
 
 TEST_F(DAO_ComanCyGTest, BorrarElDescuentoDeUnaFacturaBorraSoloElPrimero)
 {
-    const int d1 =
-        fila("Descuentos en Ventas", "Descuentos en Ventas", 1500, "Efectivo", "10:00:00", "120");
-    const int d2 =
-        fila("Descuentos en Ventas", "Descuentos en Ventas", 700, "Efectivo", "10:05:00", "120");
-    const int otra =
-        fila("Descuentos en Ventas", "Descuentos en Ventas", 900, "Efectivo", "10:00:00", "121");
+    const int d1 = fila("Descuentos en Ventas", "Descuentos en Ventas", 1500, "Efectivo",
+                        "10:00:00", "120", "417501001");
+    const int d2 = fila("Descuentos en Ventas", "Descuentos en Ventas", 700, "Efectivo", "10:05:00",
+                        "120", "417501001");
+    const int otra = fila("Descuentos en Ventas", "Descuentos en Ventas", 900, "Efectivo",
+                          "10:00:00", "121", "417501001");
 
     EXPECT_TRUE(dao.EliminarDescuentoFactura(120));
     EXPECT_FALSE(dao.EliminarDescuentoFactura(500));
@@ -533,9 +533,12 @@ TEST_F(DAO_ComanCyGTest, LaCantidadCompradaSumaTodasLasFilasDelNombre)
 
 TEST_F(DAO_ComanCyGTest, LosDescuentosYLosPagosPorEspecieLeenSoloSusFilas)
 {
-    fila("Descuentos en Ventas", "Descuentos en Ventas", 500, "Efectivo", "10:00:00", "120");
-    fila("Descuentos en Ventas", "Descuentos en Ventas", 300, "Tarjeta", "10:00:00", "121");
-    fila("Descuentos en Ventas", "Descuentos en Ventas", 900, "Efectivo", "10:00:00", "0");
+    fila("Descuentos en Ventas", "Descuentos en Ventas", 500, "Efectivo", "10:00:00", "120",
+         "417501001");
+    fila("Descuentos en Ventas", "Descuentos en Ventas", 300, "Tarjeta", "10:00:00", "121",
+         "417501001");
+    fila("Descuentos en Ventas", "Descuentos en Ventas", 900, "Efectivo", "10:00:00", "0",
+         "417501001");
     fila("Pago Proveedores", "Pago Proveedores", -7000, "Efectivo", "08:00:00");
     fila("Pago Proveedores", "Pago Proveedores", -4000, "Tarjeta", "15:00:00");
     fila("Pago Proveedores", "Pago Proveedores", -1000, "Consignacion", "15:00:00");
@@ -622,8 +625,10 @@ TEST_F(DAO_ComanCyGTest, UnaTablaCruzadaQueFallaSeAvisaYDaCeros)
 
 TEST_F(DAO_ComanCyGTest, ElDescuentoYLaRetencionDeUnaFacturaSonPositivos)
 {
-    fila("Descuentos en Ventas", "Descuentos en Ventas", -1500, "Efectivo", "10:00:00", "120");
-    fila("Descuentos en Ventas", "Retencion Fuente", 2800, "Efectivo", "10:00:00", "120");
+    fila("Descuentos en Ventas", "Descuentos en Ventas", -1500, "Efectivo", "10:00:00", "120",
+         "417501001");
+    fila("Descuentos en Ventas", "Retencion Fuente", 2800, "Efectivo", "10:00:00", "120",
+         "236540002");
 
     EXPECT_EQ(dao.getDescuentoFactura(120), 1500);
     EXPECT_EQ(dao.getRteFteFactura(120), 2800);

@@ -68,13 +68,14 @@ protected:
                 {nombre, cantidad, -total, -total, impuesto, -valorImpuesto, cantidad, codigo}),
             1);
     }
-    static void retencion(const QString &nombre, double valor)
+    // On the account of its kind, as the invoice stores it.
+    static void retencion(const QString &nombre, double valor, const QString &cuenta)
     {
         ASSERT_EQ(ConexionBD().comando("INSERT INTO COMANCYG (IdMesa, NombreProducto, Valor, "
-                                       "Fecha, Hora, IdFactura, Concepto, Imp, Tercero) VALUES "
-                                       "('0', ?, ?, '2024-03-15', '09:00:00', 'FC-88', "
-                                       "'Compras y Gastos', ?, '41')",
-                                       {nombre, valor, -valor}),
+                                       "Fecha, Hora, IdFactura, Concepto, Imp, Tercero, CodigoC) "
+                                       "VALUES ('0', ?, ?, '2024-03-15', '09:00:00', 'FC-88', "
+                                       "'Compras y Gastos', ?, '41', ?)",
+                                       {nombre, valor, -valor, cuenta}),
                   1);
     }
     // Two taxes on two lines each, one line without quantity, both withholdings.
@@ -84,8 +85,8 @@ protected:
         linea("102", "ARROZ", 4, 11900, "IVA 19%", 1900);
         linea("103", "HUEVOS", 30, 10500, "IVA 5%", 500);
         linea("104", "LECHE", 0, 2100, "IVA 5%", 100);
-        retencion("RETENCION FUENTE", 1100);
-        retencion("RETENCION ICA", 250);
+        retencion("RETENCION FUENTE", 1100, "236540003");
+        retencion("RETENCION ICA", 250, "236801001");
     }
 
     // The workbook written, read back; its path checked.
@@ -188,7 +189,7 @@ TEST_P(Variante, LasColumnasElResumenYElCierreSegunLosRegimenes)
     }
     linea("101", "ACEITE", 2, 23800, "IVA 19%", 3800);
     linea("103", "HUEVOS", 0.5, 10500, "IVA 5%", 500);
-    retencion("RETENCION FUENTE", 1100);
+    retencion("RETENCION FUENTE", 1100, "236540003");
 
     const LectorXlsx l = libro(QString::fromUtf8(p.archivo));
 

@@ -252,6 +252,33 @@ TEST_F(RegistroFacturaCompraTest, ReabrirDevuelveElMontoNetoElImpuestoYLasRetenc
     EXPECT_EQ(r.reteICA, 15);
 }
 
+// The withholding at source and that of ICA are owed to different taxes: each is stored on the
+// account of its kind, and read back by that account, whatever the row came to be named.
+TEST_F(RegistroFacturaCompraTest, CadaRetencionQuedaEnLaCuentaDeSuClaseYSeReabrePorElla)
+{
+    RegistroFacturaCompra::Factura f = factura("Efectivo");
+    f.reteICA = "15";
+
+    ASSERT_TRUE(registro.GrabarFactura(f).grabada);
+
+    EXPECT_THAT(diario(), ElementsAre("TOMATE|1071|1071|171|143010001|Efectivo|ACME",
+                                      "HUEVO|500|500|0|143010001|Efectivo|ACME",
+                                      "RETENCION ICA|-15|-15|-30|236801001|Efectivo|ACME",
+                                      "RETENCION FUENTE|-40|-40|-80|236540003|Efectivo|ACME"));
+
+    ConexionBD().comando("UPDATE COMANCYG SET NombreProducto = 'RETEICA BOGOTA' "
+                         "WHERE CodigoC = '236801001'");
+    ConexionBD().comando("UPDATE COMANCYG SET NombreProducto = 'RETEFUENTE 2.5%' "
+                         "WHERE CodigoC = '236540003'");
+    const auto r = registro.CargarFacturaRegistrada("F-77", DAO_Terceros().getTercero(41), {});
+
+    ASSERT_EQ(r.lineas.size(), 2);
+    EXPECT_EQ(r.lineas.at(0).NombreProducto, "HUEVO");
+    EXPECT_EQ(r.lineas.at(1).NombreProducto, "TOMATE");
+    EXPECT_EQ(r.reteFuente, 40);
+    EXPECT_EQ(r.reteICA, 15);
+}
+
 TEST_F(RegistroFacturaCompraTest, UnaFacturaSinLineasNoCargaNiSusRetenciones)
 {
     RegistroFacturaCompra::Factura f = factura("Efectivo");

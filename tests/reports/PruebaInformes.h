@@ -122,13 +122,16 @@ protected:
                        const QString &idfactura = QStringLiteral("0"),
                        const QString &hora = QStringLiteral("11:00:00"))
     {
-        ASSERT_GT(ConexionBD().Insert(
-                      "INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, Fecha, "
-                      "Hora, Mesero, Especie, Estado, IdFactura, Concepto, Detalle, CodigoC, "
-                      "CodigoAB, Tercero) VALUES ('87', ?, 1, ?, '2024-03-05', ?, 'CAJERO UNO', "
-                      "?, 'Cancelado', ?, ?, 'NOTA', '519595001', '0', '0')",
-                      {nombre, valor, hora, especie, idfactura, concepto}),
-                  0);
+        ASSERT_GT(
+            ConexionBD().Insert(
+                "INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, Fecha, "
+                "Hora, Mesero, Especie, Estado, IdFactura, Concepto, Detalle, CodigoC, "
+                "CodigoAB, Tercero) VALUES ('87', ?, 1, ?, '2024-03-05', ?, 'CAJERO UNO', "
+                "?, 'Cancelado', ?, ?, 'NOTA', ?, '0', '0')",
+                {nombre, valor, hora, especie, idfactura, concepto,
+                 // A sale's discount on the account its settlement stores it on.
+                 nombre == QStringLiteral("Descuentos en Ventas") ? "417501001" : "519595001"}),
+            0);
     }
 
     // A row of the history of a closed day.
