@@ -11,6 +11,7 @@
 #include "domain/CuentasContables.h"
 #include "domain/DiarioComandas.h"
 #include "domain/DAO_Correcciones.h"
+#include "domain/RegistroComanCyG.h"
 #include "data/FormatoFijo.h"
 #include "data/Transaccion.h"
 #include "data/Utilidades.h"
@@ -29,10 +30,12 @@ QList<LineaComanda> lineasDe(const FilasCuenta &filas)
 // What an invoice's rows point to outside the day journal, in one statement: its discount and
 // withholding rows of the purchases journal, the first of each kind, and every receivable its
 // settlement wrote, with their dates (leerExternosFactura keeps the one of the invoice's date).
-// A withholding row is the sale's (its concept the sales discounts', as the settlement writes it:
-// a supplier's invoice of the same number keeps its own withholdings under its purchases) and is
-// known by the account it was stored on, whatever it is named. Asked for before the invoice's
-// rows are read, it goes with them in one round trip inside a transaction.
+// The discount and a withholding are known by the account their row was stored on, whatever it
+// is named. A withholding row is the sale's (of the kind of row the settlement writes: a
+// supplier's invoice of the same number keeps its own withholdings under its purchases) and of
+// one of the two kinds an account carries, at source or of ICA: a payable of the IVA withheld
+// is neither, nor the invoice's discount, so it is not read. Asked for before the invoice's rows
+// are read, it goes with them in one round trip inside a transaction.
 EnCola pedirExternosFactura(qint32 idFactura)
 {
     const QString numero = QString::number(idFactura);
@@ -40,12 +43,12 @@ EnCola pedirExternosFactura(qint32 idFactura)
         QStringLiteral(
             "SELECT NombreProducto AS Nombre, CodigoC AS Cuenta, ABS(Valor) AS Importe, "
             "NULL AS FechaPago, NULL AS Fecha, IdComanda, 0 AS Orden FROM COMANCYG "
-            "WHERE IdFactura = ? AND (NombreProducto = 'Descuentos en Ventas' OR "
-            "(Concepto = 'Descuentos en Ventas' AND %1)) "
+            "WHERE IdFactura = ? AND (%1 OR (Concepto = ? AND %2)) "
             "UNION ALL SELECT 'Fecha Limite', NULL, 0, FechaPago, Fecha, IdComanda, 1 FROM CXPG "
             "WHERE IdFactura = ? AND Concepto LIKE ? ORDER BY Orden, IdComanda")
-            .arg(CuentasContables::esRetencionSql(QStringLiteral("CodigoC"))),
-        {numero, numero, QStringLiteral("Consumo Factura N°%")}, true);
+            .arg(CuentasContables::esDescuentoVentasSql(QStringLiteral("CodigoC")),
+                 ReglasCuenta::esRetencionConTipoSql(QStringLiteral("CodigoC"))),
+        {numero, kConceptoVentasComanCyG, numero, QStringLiteral("Consumo Factura N°%")}, true);
 }
 
 // The rows pedirExternosFactura asked for, read into externos: the due date of the credit from

@@ -202,8 +202,8 @@ protected:
         venta("5", "1001", -2, 10000, 0, luis);
         ConexionBD().comando("UPDATE COMANDAS SET BImp = (Valor - ImpVr / 0.9) * 0.9 WHERE "
                              "IdFactura = 40");
-        ConexionBD().comando("INSERT INTO COMANCYG (NombreProducto, Valor, IdFactura) "
-                             "VALUES ('Descuentos en Ventas', -4600, '40')");
+        ConexionBD().comando("INSERT INTO COMANCYG (NombreProducto, Valor, IdFactura, CodigoC) "
+                             "VALUES ('Descuentos en Ventas', -4600, '40', '417501001')");
         pago("5", 40, "Valor recibido ventas", "Efectivo", 21400,
              {{"Detalle1", "8000"}, {"Detalle2", "41400"}, {"Hora", "13:05:00"}});
         pago("5", 40, "Valor recibido ventas", "Credito EMPRESA", 20000,
@@ -423,12 +423,17 @@ INSTANTIATE_TEST_SUITE_P(
                                          "Descuentos en Ventas", "236540001", 27000, 873000},
                       CasoRetencionLeida{"IcaRenombrada", "ReteICA Bogota", "Descuentos en Ventas",
                                          "236801001", 27000, 873000},
+                      // Stored on the sales discounts' account, it is the invoice's discount.
                       CasoRetencionLeida{"ConElNombreSinLaCuenta", "Retencion Fuente",
-                                         "Descuentos en Ventas", "417501001", 0, 900000},
+                                         "Descuentos en Ventas", "417501001", 0, 873000},
                       CasoRetencionLeida{"OtroNombreYOtraCuenta", "Ajuste de caja",
                                          "Descuentos en Ventas", "530505001", 0, 900000},
                       CasoRetencionLeida{"DeUnaFacturaDeProveedor", "Retencion Fuente",
-                                         "Compras y Gastos", "236540003", 0, 900000}),
+                                         "Compras y Gastos", "236540003", 0, 900000},
+                      // The IVA withheld is a withholding's payable of neither kind an
+                      // account carries: not read, least of all as the invoice's discount.
+                      CasoRetencionLeida{"IvaRetenidoNoEsDescuento", "Rete IVA",
+                                         "Descuentos en Ventas", "236701001", 0, 900000}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(LectorCuentaTest, MarcarLaPrecuentaLaCuentaYDejaSuRastro)
@@ -674,8 +679,8 @@ public:
         QVariantMap cortesia = pagada;
         cortesia["Detalle"] = "Cortesia";
         venta("7", "1002", -1, 0, 0, cortesia);
-        ConexionBD().comando("INSERT INTO COMANCYG (NombreProducto, Valor, IdFactura) "
-                             "VALUES ('Descuentos en Ventas', -500, '42')");
+        ConexionBD().comando("INSERT INTO COMANCYG (NombreProducto, Valor, IdFactura, CodigoC) "
+                             "VALUES ('Descuentos en Ventas', -500, '42', '417501001')");
         pago("7", 42, "Valor recibido ventas", "Efectivo", 4500,
              {{"Detalle1", "5500"}, {"Detalle2", "4500"}});
         pago("7", 42, "Valor recibido propinas", "Efectivo", 450, {{"Hora", "13:15:00"}});
