@@ -412,13 +412,16 @@ void Revisor::identidadFacturas()
         const double lineas = valor(QStringLiteral("SELECT COALESCE(SUM(Valor), 0) FROM COMANDAS "
                                                    "WHERE IdFactura = ? AND Concepto = 'Ventas'"),
                                     {n});
+        // The discount and the customer's withholding by the accounts their rows are stored on
+        // (the sales discounts' 4175, a withholding's payable 2365, 2367 or 2368), not by name.
         const double descuento =
             valor(QStringLiteral("SELECT COALESCE(SUM(Valor), 0) FROM COMANCYG WHERE IdFactura = "
-                                 "? AND NombreProducto = 'Descuentos en Ventas'"),
+                                 "? AND CodigoC = '417501001'"),
                   {texto});
         const double retencion = valor(
             QStringLiteral("SELECT COALESCE(SUM(Valor), 0) FROM COMANCYG WHERE IdFactura = ? AND "
-                           "NombreProducto IN ('Retencion Fuente', 'Retencion ICA')"),
+                           "Concepto = 'Descuentos en Ventas' AND SUBSTR(CodigoC, 1, 4) IN "
+                           "('2365', '2367', '2368')"),
             {texto});
         const double ventas =
             -valor(QStringLiteral(

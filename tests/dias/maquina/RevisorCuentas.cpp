@@ -25,9 +25,10 @@ const QString kClientes = QStringLiteral("130505001");    // clientes nacionales
 const QString kInventario = QStringLiteral("143010001");  // mercancias no fabricadas
 const QString kProveedores = QStringLiteral("220101001"); // proveedores nacionales
 const QString kIvaVentas = QStringLiteral("240801001");   // impuesto sobre las ventas por pagar
-// The account of the withholdings a supplier invoice keeps for the tax office: a line of the
-// invoice that is negative by design.
-const QString kRetencionCompras = QStringLiteral("236540003");
+// The withholdings a supplier invoice keeps for the tax office, at source (2365) and of ICA
+// (2368), each on the account of its kind: lines of the invoice that are negative by design.
+const QString kEsRetencion =
+    QStringLiteral("SUBSTR(COALESCE(CodigoC, ''), 1, 4) IN ('2365', '2368')");
 
 // The kind a cash row is stored under, in the rows the till writes.
 const QString kEfectivo = QStringLiteral("Efectivo");
@@ -283,10 +284,10 @@ void Revisor::lineasSinNegativos(const QString &fecha)
     }
     Recordset c = leer(QStringLiteral("SELECT IdComanda, NombreProducto, IdFactura, Valor, "
                                       "COALESCE(ImpVr, 0) FROM %1 WHERE Concepto = 'Compras y "
-                                      "Gastos' AND COALESCE(CodigoC, '') <> '%2' AND (Valor < 0 "
+                                      "Gastos' AND NOT %2 AND (Valor < 0 "
                                       "OR COALESCE(ImpVr, 0) < 0 OR Valor - COALESCE(ImpVr, 0) < "
                                       "0)%3")
-                           .arg(compras, kRetencionCompras, delDia),
+                           .arg(compras, kEsRetencion, delDia),
                        p);
     for (; c.ok() && !c.eof(); c.MoveNext()) {
         decir(QStringLiteral("la compra %1 de %2 (%3, factura %4) vale %5 con impuesto %6")
