@@ -10,10 +10,14 @@
 # and CuentasContables) nor of the sale (src/orders, src/payment, src/printing) compares a text
 # with one (=, <>, !=, ==, IN, LIKE, compare, startsWith, or a helper called with it in a
 # condition); CuentasContables knows a withholding by the account its row was stored on, and a
-# sale's withholding carries its kind (ReglasCuenta::TipoRetencion). DAO_ComanCyG is left out:
-# the supplier invoice's withholdings it reads back are stored under one account for both kinds,
-# so the names the purchase dialog writes are what tells them apart. A line at a time; comments
-# are skipped.
+# withholding carries its kind (ReglasCuenta::TipoRetencion). The purchases (src/purchases) are
+# held to the same: a supplier invoice stores each withholding on the account of its kind. Nor
+# does a source of the sale or of the purchases (src/orders, src/purchases) find a sale's discount
+# row by its name ("Descuentos en Ventas"): CuentasContables::esDescuentoVentasSql knows it by its
+# account, and the kind of row a sale's settlement writes is named once
+# (kConceptoVentasComanCyG). The readers that still tell it by name, each over rows or history
+# tables it does not own alone, are listed below until they are mended. A line at a time;
+# comments are skipped.
 # Run by CTest (test "cuentas_contables"):  cmake -DSOURCE_DIR=<source> -P check_cuentas_contables.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -51,8 +55,8 @@ file(GLOB_RECURSE libros RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/src/closing/*.h
      "${SOURCE_DIR}/src/screens/accounting/*.cpp" "${SOURCE_DIR}/src/domain/CuentasContables.*"
      "${SOURCE_DIR}/src/orders/*.h" "${SOURCE_DIR}/src/orders/*.cpp"
      "${SOURCE_DIR}/src/payment/*.h" "${SOURCE_DIR}/src/payment/*.cpp"
-     "${SOURCE_DIR}/src/printing/*.h" "${SOURCE_DIR}/src/printing/*.cpp")
-list(FILTER libros EXCLUDE REGEX "^src/orders/DAO_ComanCyG\\.")
+     "${SOURCE_DIR}/src/printing/*.h" "${SOURCE_DIR}/src/printing/*.cpp"
+     "${SOURCE_DIR}/src/purchases/*.h" "${SOURCE_DIR}/src/purchases/*.cpp")
 lineas_vetadas(faltasLibros SOURCE_DIR "${SOURCE_DIR}" TEXTO "${retencion}" HOGAR "^$"
   FUENTES ${libros} PATRONES
   "(=|<>|!=) *'${retencion}"
@@ -61,11 +65,41 @@ lineas_vetadas(faltasLibros SOURCE_DIR "${SOURCE_DIR}" TEXTO "${retencion}" HOGA
   "(==|!=) *[A-Za-z0-9_:]*\\(?\"${retencion}"
   "\"${retencion}[^\"]*\"\\)? *(==|!=)"
   "(compare|[Ww]ith|contains|indexOf)\\([^;]*\"${retencion}"
-  "(if *\\(|&&|\\|\\||!) *[A-Za-z_][A-Za-z0-9_:.]*\\((QStringLiteral\\(|QLatin1String\\()?\"${retencion}")
+  "(if *\\(|&&|\\|\\||!) *[A-Za-z_][A-Za-z0-9_:.]*\\(([^;\"]*, *)?(QStringLiteral\\(|QLatin1String\\()?\"${retencion}")
 string(APPEND faltasPareja "${faltasLibros}")
+
+set(descuento "[Dd][Ee][Ss][Cc][Uu][Ee][Nn][Tt][Oo][Ss] [Ee][Nn] [Vv][Ee][Nn][Tt][Aa][Ss]")
+file(GLOB_RECURSE ventasYCompras RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/src/orders/*.h"
+     "${SOURCE_DIR}/src/orders/*.cpp" "${SOURCE_DIR}/src/purchases/*.h"
+     "${SOURCE_DIR}/src/purchases/*.cpp")
+# Still by name: the invoice list and the invoices' figures (CifrasFactura, ConsultasVentas) read
+# the history's rows as well, and the outflows' day and month views (ConsolidadoEgresos) read a
+# list that carries no account.
+list(FILTER ventasYCompras EXCLUDE REGEX
+     "^src/(orders/CifrasFactura|orders/ConsultasVentas|purchases/ConsolidadoEgresos)\\.cpp$")
+lineas_vetadas(faltasDescuento SOURCE_DIR "${SOURCE_DIR}" TEXTO "${descuento}" HOGAR "^$"
+  FUENTES ${ventasYCompras} PATRONES
+  "(=|<>|!=) *'${descuento}"
+  "[Ii][Nn] *\\([^)]*'${descuento}"
+  "[Ll][Ii][Kk][Ee] +'[^']*${descuento}"
+  "^\"'${descuento}'"
+  "(==|!=) *[A-Za-z0-9_:]*\\(?\"${descuento}"
+  "\"${descuento}[^\"]*\"\\)? *(==|!=)"
+  "(compare|[Ww]ith|contains|indexOf)\\([^;]*\"${descuento}"
+  "(if *\\(|&&|\\|\\||!) *[A-Za-z_][A-Za-z0-9_:.]*\\(([^;\"]*, *)?(QStringLiteral\\(|QLatin1String\\()?\"${descuento}")
+# Both rules are told at once: a line that breaks one is no reason to hide one that breaks the
+# other.
 if(faltasPareja)
-  message(FATAL_ERROR "check_cuentas_contables: a withholding is told by its name; ask "
-                      "CuentasContables::retencionSufrida (by the account its row was stored "
-                      "on):${faltasPareja}")
+  message(SEND_ERROR "check_cuentas_contables: a withholding is told by its name; ask "
+                     "CuentasContables::retencionSufrida (by the account its row was stored "
+                     "on):${faltasPareja}")
+endif()
+if(faltasDescuento)
+  message(SEND_ERROR "check_cuentas_contables: a sale's discount row is told by its name; ask "
+                     "CuentasContables::esDescuentoVentasSql (by the account its row was "
+                     "stored on):${faltasDescuento}")
+endif()
+if(faltasPareja OR faltasDescuento)
+  return()
 endif()
 message(STATUS "check_cuentas_contables: every account comes from CuentasContables")
