@@ -79,6 +79,7 @@ protected:
     {
         fila("COMANCYG", {{"NombreProducto", "Descuentos en Ventas"},
                           {"Concepto", "Descuentos en Ventas"},
+                          {"CodigoC", "417501001"},
                           {"Especie", "Efectivo"},
                           {"Valor", valor},
                           {"IdFactura", QString::number(factura)},
