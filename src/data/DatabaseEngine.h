@@ -45,4 +45,8 @@ public:
     [[nodiscard]] virtual bool tableExists(QSqlDatabase &db, const QString &table) const = 0;
     // Serialises schema upgrades between stations; runs inside the upgrade's transaction.
     [[nodiscard]] virtual QString schemaLockSql() const = 0;
+    // An expression giving the number a text expression holds, read as FormatoFijo::leerNumero
+    // reads it (a plain decimal, blanks around it, no group separators), or NULL when it holds
+    // none: numbers kept as text (account numbers) compared in the database.
+    [[nodiscard]] virtual QString numeroDeTexto(const QString &expresion) const = 0;
 };

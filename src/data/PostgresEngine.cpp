@@ -20,6 +20,17 @@ QString regclassName(QString table)
 }
 } // namespace
 
+QString PostgresEngine::numeroDeTexto(const QString &expresion) const
+{
+    // Only a text the pattern accepts is cast: a cast of any other would fail the statement. The
+    // exponent is kept short so that the cast never overflows; a larger one is past any range
+    // asked anyway.
+    const QString texto = QStringLiteral("CAST(%1 AS TEXT)").arg(expresion);
+    return QStringLiteral("CASE WHEN %1 ~ '^[[:space:]]*[+-]?([0-9]+[.]?[0-9]*|[.][0-9]+)"
+                          "([eE][+-]?[0-9]{1,4})?[[:space:]]*$' THEN CAST(%1 AS NUMERIC) END")
+        .arg(texto);
+}
+
 QString PostgresEngine::describe(const QString &target) const
 {
     return PostgresUri::describir(target);

@@ -23,6 +23,7 @@ public:
                                                           const QString &table) const override;
     [[nodiscard]] QStringList primaryKey(QSqlDatabase &db, const QString &table) const override;
     [[nodiscard]] bool tableExists(QSqlDatabase &db, const QString &table) const override;
+    [[nodiscard]] QString numeroDeTexto(const QString &expresion) const override;
     [[nodiscard]] QString schemaLockSql() const override
     {
         return QStringLiteral("SELECT pg_advisory_xact_lock(7263541)");

@@ -1,5 +1,6 @@
 #include "SqliteEngine.h"
 
+#include "FormatoFijo.h"
 #include "PatronLike.h"
 
 #include "platform/Clock.h"
@@ -128,6 +129,23 @@ void likeFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     }
 }
 
+// The number a text holds, as the program reads one (PostgresEngine gives the same reading as
+// an expression); NULL when it holds none.
+void numeroFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto n = FormatoFijo::leerNumero(
+        fromSqlite(sqlite3_value_text(argv[0]), sqlite3_value_bytes(argv[0])));
+    if (n) {
+        sqlite3_result_double(ctx, *n);
+    } else {
+        sqlite3_result_null(ctx);
+    }
+}
+
 template <bool Upper> void caseFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
@@ -219,6 +237,8 @@ bool SqliteEngine::prepareSession(QSqlDatabase &db, QString *error) const
     rc |= sqlite3_create_function_v2(h, "upper", 1, flags, nullptr, caseFunction<true>, nullptr,
                                      nullptr, nullptr);
     rc |= sqlite3_create_function_v2(h, "lower", 1, flags, nullptr, caseFunction<false>, nullptr,
+                                     nullptr, nullptr);
+    rc |= sqlite3_create_function_v2(h, "zafiro_numero", 1, flags, nullptr, numeroFunction, nullptr,
                                      nullptr, nullptr);
     if (rc != SQLITE_OK) {
         *error = QStringLiteral("No se pudieron registrar las funciones de texto de SQLite");

@@ -24,6 +24,10 @@ public:
     [[nodiscard]] QStringList primaryKey(QSqlDatabase &db, const QString &table) const override;
     [[nodiscard]] bool tableExists(QSqlDatabase &db, const QString &table) const override;
     [[nodiscard]] QString schemaLockSql() const override { return {}; }
+    [[nodiscard]] QString numeroDeTexto(const QString &expresion) const override
+    {
+        return QStringLiteral("zafiro_numero(%1)").arg(expresion);
+    }
 
     // The statements of the compaction of a database file (a server maintains itself).
     // Writes a compacted copy of the open database to the file at copyPath.

@@ -312,12 +312,18 @@ bool clsConnAdmin::recuperar(const QString &sql, Outcome &out)
     return false;
 }
 
+void clsConnAdmin::olvidarPreparadas()
+{
+    m_sinLiberar.clear();
+    m_preparadas.vaciar();
+}
+
 bool clsConnAdmin::reabrir(QString *motivo)
 {
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     db.close();
     // The statements the old session had prepared went with it.
-    m_sinLiberar.clear();
+    olvidarPreparadas();
     if (!db.open()) {
         const QSqlError e = db.lastError();
         *motivo = e.databaseText().isEmpty() ? e.text() : e.databaseText();
@@ -442,15 +448,33 @@ clsConnAdmin::Outcome clsConnAdmin::enviar(const QString &sSql, const SqlStateme
     if (!inicioListo(out)) {
         return out;
     }
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    bool ok;
+    // On SQLite a statement that reads or writes rows is kept prepared for the next time; any
+    // other runs once, and one that changes the schema makes the kept ones go.
+    const bool guardada = !isPostgres() && SentenciasPreparadas::guardable(stmt.sql());
+    QSqlQuery suelta;
+    QSqlQuery *q = guardada ? m_preparadas.tomar(stmt.sql()) : nullptr;
+    bool ok = true;
+    if (!q && (guardada || stmt.parameterCount() > 0)) {
+        QSqlQuery nueva(db);
+        nueva.setForwardOnly(true);
+        ok = nueva.prepare(stmt.sql());
+        if (guardada && ok) {
+            q = m_preparadas.guardar(stmt.sql(), std::move(nueva));
+        } else {
+            suelta = std::move(nueva);
+            q = &suelta;
+        }
+    } else if (!q) {
+        suelta = QSqlQuery(db);
+        suelta.setForwardOnly(true);
+        q = &suelta;
+    }
     int afectadas = 0;
     QStringList columns;
     QVariantList cells;
     // The rows of each run, one after the other.
     const auto recoger = [&] {
-        const QSqlRecord rec = q.record();
+        const QSqlRecord rec = q->record();
         QList<bool> booleans;
         columns.clear();
         for (int i = 0; i < rec.count(); ++i) {
@@ -459,9 +483,9 @@ clsConnAdmin::Outcome clsConnAdmin::enviar(const QString &sSql, const SqlStateme
         }
         const int n = rec.count();
         const bool conBooleanos = booleans.contains(true);
-        while (q.next()) {
+        while (q->next()) {
             for (int i = 0; i < n; ++i) {
-                QVariant v = q.value(i);
+                QVariant v = q->value(i);
                 if (conBooleanos && booleans.at(i) && !v.isNull() &&
                     v.typeId() != QMetaType::Bool) {
                     v = QVariant(v.toLongLong() != 0);
@@ -470,18 +494,17 @@ clsConnAdmin::Outcome clsConnAdmin::enviar(const QString &sSql, const SqlStateme
             }
         }
     };
-    if (stmt.parameterCount() == 0) {
+    if (stmt.parameterCount() == 0 && !guardada) {
         ++m_sentencias;
         if (m_observador) {
             m_observador(sSql, {});
         }
-        ok = q.exec(stmt.sql());
+        ok = q->exec(stmt.sql());
         if (ok && rows) {
             recoger();
         }
     } else {
         // Prepared once, run for each set of values.
-        ok = q.prepare(stmt.sql());
         const QList<int> &orden = stmt.bindOrder();
         for (qsizetype l = 0; ok && l < lotes.size(); ++l) {
             ++m_sentencias;
@@ -489,11 +512,11 @@ clsConnAdmin::Outcome clsConnAdmin::enviar(const QString &sSql, const SqlStateme
                 m_observador(sSql, lotes.at(l));
             }
             for (int i = 0; i < orden.size(); ++i) {
-                q.bindValue(i, bindable(lotes.at(l).at(orden.at(i)), isPostgres()));
+                q->bindValue(i, bindable(lotes.at(l).at(orden.at(i)), isPostgres()));
             }
-            ok = q.exec();
-            if (ok && !q.isSelect()) {
-                afectadas += qMax(0, q.numRowsAffected());
+            ok = q->exec();
+            if (ok && !q->isSelect()) {
+                afectadas += qMax(0, q->numRowsAffected());
             }
             if (ok && rows) {
                 recoger();
@@ -501,15 +524,30 @@ clsConnAdmin::Outcome clsConnAdmin::enviar(const QString &sSql, const SqlStateme
         }
     }
     if (!ok) {
-        const QSqlError e = q.lastError();
+        const QSqlError e = q->lastError();
         out.errorNumber =
             e.nativeErrorCode().isEmpty() ? QStringLiteral("-1") : e.nativeErrorCode();
         out.errorText = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+        if (guardada) {
+            // Qt's driver drops a statement it could not reset; and one that could not be
+            // prepared may mean the schema moved under the others.
+            m_preparadas.olvidar(stmt.sql());
+            if (q == &suelta) {
+                m_preparadas.vaciar();
+            }
+        }
         return out;
     }
     out.ok = true;
     out.rowsAffected =
-        q.isSelect() ? 0 : (stmt.parameterCount() == 0 ? qMax(0, q.numRowsAffected()) : afectadas);
+        q->isSelect()
+            ? 0
+            : (stmt.parameterCount() == 0 && !guardada ? qMax(0, q->numRowsAffected()) : afectadas);
+    if (guardada) {
+        q->finish();
+    } else if (!isPostgres() && SentenciasPreparadas::cambiaLoPreparado(stmt.sql())) {
+        m_preparadas.vaciar();
+    }
     if (rows) {
         *rows = Recordset::fromCells(columns, std::move(cells));
     }
@@ -800,6 +838,7 @@ void clsConnAdmin::cerrar()
             q.exec(QStringLiteral("ROLLBACK"));
         }
         m_vigia.reset();
+        olvidarPreparadas();
         db.close();
     }
     descartarCola();
@@ -810,7 +849,6 @@ void clsConnAdmin::cerrar()
     m_inicioEnviado = false;
     m_afterCommit.clear();
     m_afterTransaction.clear();
-    m_sinLiberar.clear();
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Recordset.h"
+#include "SentenciasPreparadas.h"
 
 #include <QDeadlineTimer>
 #include <QHash>
@@ -187,6 +188,8 @@ public:
     // How many statements this connection has sent to the database (tests read it to check that
     // a load takes the number of round trips it should).
     [[nodiscard]] quint64 sentenciasEjecutadas() const { return m_sentencias; }
+    // How many statements this connection keeps prepared (SQLite; none on a server).
+    [[nodiscard]] qsizetype sentenciasPreparadas() const { return m_preparadas.size(); }
     // Hands every statement sent from now on, with its values, to observador (an empty one stops
     // it): the query-plan tests read what a piece of work asks the database.
     using Observador = std::function<void(const QString &sql, const Parametros &parametros)>;
@@ -237,6 +240,9 @@ private:
     // The lost connection: the statement is refused, or the connection is opened again.
     bool recuperar(const QString &sql, Outcome &out);
     bool reabrir(QString *motivo);
+    // The session ends: the statements it held prepared go with it (on PostgreSQL the reads
+    // left to free, on SQLite the kept ones).
+    void olvidarPreparadas();
     // The connection is gone: what the session held went with it (estadoSesion is libpq's
     // transaction status before the statement). enMedio: a statement met it, so no new attempt
     // is made before the pause; segundos: the watch cut a statement that waited that long.
@@ -316,6 +322,9 @@ private:
     // the names whose execution failed before they were freed.
     quint64 m_lecturas = 0;
     QList<QByteArray> m_sinLiberar;
+    // The statements kept prepared on SQLite (a server's reads go prepared, run and freed in
+    // one round trip: nothing to keep there).
+    SentenciasPreparadas m_preparadas;
     // The statements of the open transaction that wait to go out (enCola).
     QList<Encargo> m_cola;
     Observador m_observador;

@@ -297,6 +297,9 @@ clsConnAdmin::Outcome clsConnAdmin::ejecutarCrudo(const QString &sql)
     QSqlQuery q(QSqlDatabase::database(m_connectionName, false));
     if (q.exec(sql)) {
         out.ok = true;
+        if (!isPostgres() && SentenciasPreparadas::cambiaLoPreparado(sql)) {
+            m_preparadas.vaciar();
+        }
         return out;
     }
     const QSqlError e = q.lastError();

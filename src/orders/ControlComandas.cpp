@@ -1,11 +1,11 @@
 #include "ControlComandas.h"
 
 #include "data/ClaseCuenta.h"
+#include "data/DatabaseEngine.h"
 #include "data/Configuracion.h"
 #include "domain/DiarioComandas.h"
 #include "domain/DAO_Correcciones.h"
 #include "data/FechaControl.h"
-#include "data/FormatoFijo.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
@@ -30,11 +30,6 @@ const QString kSinNumeroFactura = QStringLiteral(
     "No fue posible asignar un número de factura: el registro de control no tiene un número "
     "válido. Revise la numeración de facturas.");
 
-std::optional<double> numeroDeCuenta(const QString &idmesa)
-{
-    return FormatoFijo::leerNumero(idmesa);
-}
-
 // One more than the largest account number of the working day strictly between the bounds
 // (the lower bound when there is none); 0, after telling the operator, when that reaches the
 // upper bound: the accounts of that kind are used up for the day. The day's accounts are those
@@ -43,17 +38,17 @@ std::optional<double> numeroDeCuenta(const QString &idmesa)
 qint32 siguienteCuentaEntre(qint32 desde, qint32 hasta, const QString &cuentas,
                             const QString &titulo)
 {
-    Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT DISTINCT idmesa FROM COMANDAS UNION SELECT DISTINCT idmesa FROM "
-                       "CONGEN WHERE fecha = (SELECT Fecha FROM COMANDAS WHERE ") +
-        kControl + QStringLiteral(")"));
-    double mayor = desde;
-    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
-        const auto n = numeroDeCuenta(rs.texto(QStringLiteral("idmesa")));
-        if (n && *n > desde && *n<hasta && * n> mayor) {
-            mayor = *n;
-        }
-    }
+    // The database finds the largest: the day's accounts never travel to the station.
+    clsConnAdmin &db = ConexionBD();
+    const QString numero = db.engine().numeroDeTexto(QStringLiteral("idmesa"));
+    const Recordset rs = db.Query(
+        QStringLiteral("SELECT MAX(n) AS mayor FROM (SELECT %1 AS n FROM COMANDAS UNION ALL "
+                       "SELECT %1 AS n FROM CONGEN WHERE fecha = (SELECT Fecha FROM COMANDAS "
+                       "WHERE %2)) AS cuentas WHERE n > ? AND n < ?")
+            .arg(numero, kControl),
+        {desde, hasta});
+    const QVariant hallado = rs.ok() && !rs.eof() ? rs.Fields(QStringLiteral("mayor")) : QVariant();
+    const double mayor = hallado.isNull() ? desde : hallado.toDouble();
     const qint32 siguiente = qint32(std::floor(mayor)) + 1;
     if (siguiente < hasta) {
         return siguiente;

@@ -121,6 +121,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "ESPERA 13",
                     ""},
         CasoCuentas{"NombresDeMesa", {"TERRAZA", "ESPERA X"}, "1002", 2001, "ESPERA 1", ""},
+        // A number is read whole, blanks around it, its fraction dropped; never the number at
+        // the start of a name nor one with a group separator.
+        CasoCuentas{"NumerosEscritosDeOtraForma",
+                    {" 1004 ", "1005.5", "1950abc", "1,900", "2500.7", "2.6e3x"},
+                    "1006",
+                    2501,
+                    "ESPERA 1",
+                    ""},
         CasoCuentas{"MostradorAgotado", {"1999"}, "", 2001, "ESPERA 1", "1999"},
         CasoCuentas{"DomiciliosAgotados", {"2999"}, "1002", 0, "ESPERA 1", "2999"}),
     [](const auto &info) { return std::string(info.param.nombre); });
