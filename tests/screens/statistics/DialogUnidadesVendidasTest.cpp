@@ -6,6 +6,7 @@
 #include "controls/TextValidador.h"
 
 #include "support/LectorXlsx.h"
+#include "support/ui/CapturaPantalla.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -89,6 +90,7 @@ TEST_F(DialogUnidadesVendidasTest, LasVentasDelMesLlevanSuTituloYSuNegocio)
     EXPECT_EQ(grilla()->NombreArchivo, "Ventas registradas mes Marzo de 2024 Todos");
     EXPECT_THAT(filasGrilla(grilla()).mid(1),
                 ElementsAre("CAFE|7.500,00|7.500,00|", "PAN|1.000,00||1.000,00"));
+    captura::pantalla(QStringLiteral("unidades-vendidas-valores"));
     // Amounts get wider columns than units.
     const int dia = grilla()->ColWidth(2); // "05"
     pulsar("ButtonConsultarVentas");
