@@ -314,7 +314,8 @@ void ModeloGrillaReporte::ordenar(int columna, bool ascendente)
     claves.reserve(m_filas.size());
     for (int i = 0; i < m_filas.size(); ++i) {
         const QString t = texto(i, columna);
-        const auto n = TextoNumerico::aNumero(t);
+        // A percentage sorts by its figure: "9,50%" before "60,00%".
+        const auto n = TextoNumerico::aNumero(t.endsWith(u'%') ? t.chopped(1) : t);
         claves.append({n.has_value(), n.value_or(0), t});
     }
     QList<int> orden(m_filas.size());

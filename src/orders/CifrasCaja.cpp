@@ -5,10 +5,10 @@
 #include "DAO_ComanCyG.h"
 
 #include "data/FiltroHoraJornada.h"
-#include "data/FormatoReporte.h"
 #include "data/MediosPago.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
+#include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"
 
 #include <cmath>
@@ -131,11 +131,11 @@ QString CifrasCaja::MensajePropinas()
     if (rs.eof()) {
         return QStringLiteral("No hay propinas registradas");
     }
-    // Cents only where the till writes money with cents, as the figures of the cash screen.
+    // Written as the house writes money, as the figures of the cash screen beside it.
     QString mensaje;
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         mensaje += rs.texto(QStringLiteral("Especie")) + QStringLiteral("  ") +
-                   FormatoReporte::monedaFacturas(rs.numero(QStringLiteral("VAL"))) +
+                   Utilidades::FormatoMoneda(rs.numero(QStringLiteral("VAL"))) +
                    QStringLiteral("\r\n");
     }
     return mensaje;

@@ -117,15 +117,16 @@ TEST_F(CifrasCajaTest, LasVentasPorFacturarSonLasDeLasCuentasAbiertas)
 }
 
 // The sums came with two decimals whatever the setting of cents: 2500.5 read "$-2.500,50" on a
-// till that writes money without cents.
+// till that writes money without cents. They are written as the house writes money, as every
+// other figure of the cash screen.
 TEST_F(CifrasCajaTest, ElMensajeDePropinasDaCadaMedioEnMoneda)
 {
     struct Caso {
         bool centavos;
         const char *mensaje;
     };
-    const Caso casos[] = {{false, "Efectivo  $-2.501\r\nTarjeta  $-3.000\r\n"},
-                          {true, "Efectivo  $-2.500,50\r\nTarjeta  $-3.000,00\r\n"}};
+    const Caso casos[] = {{false, "Efectivo  -2.501\r\nTarjeta  -3.000\r\n"},
+                          {true, "Efectivo  -2.500,50\r\nTarjeta  -3.000,00\r\n"}};
     for (const Caso &c : casos) {
         cfg().cfgFacturacionDecimales = c.centavos;
 

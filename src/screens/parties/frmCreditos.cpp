@@ -1,6 +1,7 @@
 #include "frmCreditos.h"
 
 #include "parties/DAO_CxPg.h"
+#include "parties/ListadoCreditos.h"
 
 #include "closing/Dao_ConGen.h"
 #include "orders/DAO_Comandas.h"
@@ -11,12 +12,9 @@
 
 #include "data/Configuracion.h"
 #include "domain/DAO_Correcciones.h"
-#include "data/Dinero.h"
 #include "data/FormatoFijo.h"
-#include "data/FormatoReporte.h"
 #include "data/MediosPago.h"
 #include "data/ModuleMsg.h"
-#include "data/Recordset.h"
 #include "data/Utilidades.h"
 
 #include <QApplication>
@@ -132,41 +130,17 @@ void frmCreditos::botonesPago(bool visibles)
 void frmCreditos::ButtonReporte_Click()
 {
     fgrCreditos->rows(0);
-    fgrCreditos->colsWidth({{QStringLiteral("ID"), 0},
-                            {QStringLiteral("NOMBRE"), 3000},
-                            {QStringLiteral("DEUDA"), 800},
-                            {kFactura, 1000},
-                            {QStringLiteral("CONCEPTO"), 2000}});
-    Recordset rs = DAO_CxPg().getCreditos(dtpFechaInicial->date().toString(Qt::ISODate),
-                                          dtpFechaFinal->date().toString(Qt::ISODate));
-    QStringList encabezados;
-    for (int c = 0; c < rs.FieldCount(); ++c) {
-        encabezados << rs.FieldName(c);
-    }
-    // The debts come as numbers and the dates as the engine keeps them: the grid writes them
-    // as the house writes money and dates.
-    QVariantList deudas;
-    QVariantList fechas;
-    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
-        deudas << rs.Fields(QStringLiteral("DEUDA"));
-        fechas << rs.Fields(QStringLiteral("FECHA"));
-    }
-    rs.MoveFirst();
-    fgrCreditos->CargarTabla(rs);
-    for (int f = 1; f < fgrCreditos->rows() && f - 1 < deudas.size(); ++f) {
-        fgrCreditos->TextMatrix(f, QStringLiteral("DEUDA"),
-                                Utilidades::FormatoMoneda(deudas.at(f - 1)));
-        fgrCreditos->TextMatrix(f, QStringLiteral("FECHA"),
-                                FormatoReporte::fecha(fechas.at(f - 1)));
-    }
-    // A range without credit sales still shows what the list would hold.
-    if (fgrCreditos->rows() <= 1 && !encabezados.isEmpty()) {
-        fgrCreditos->Cols(int(encabezados.size()));
-        for (int c = 0; c < encabezados.size(); ++c) {
-            fgrCreditos->TextMatrix(0, c, encabezados.at(c));
-        }
-        for (int c = 0; c < encabezados.size(); ++c) {
-            fgrCreditos->ColWidth(c, fgrCreditos->colsWidth().value(encabezados.at(c), 1000));
+    const ListadoReporte listado = ListadoCreditos::Creditos(
+        dtpFechaInicial->date().toString(Qt::ISODate), dtpFechaFinal->date().toString(Qt::ISODate));
+    fgrCreditos->CargarListado(listado);
+    // The grid empties itself on a list without rows; a range without credit sales still shows
+    // what the list would hold.
+    if (fgrCreditos->rows() <= 1) {
+        fgrCreditos->Cols(int(listado.columnas.size()));
+        for (int c = 0; c < listado.columnas.size(); ++c) {
+            fgrCreditos->TextMatrix(0, c, listado.columnas.at(c).titulo);
+            fgrCreditos->ColWidth(
+                c, fgrCreditos->colsWidth().value(listado.columnas.at(c).titulo, 1000));
         }
     }
     botonesPago(false);

@@ -4,6 +4,7 @@
 #include "EstiloEstadistica.h"
 
 #include "statistics/AnoConsulta.h"
+#include "statistics/ListadoCruce.h"
 
 #include "screens/payment/EstiloCaja.h"
 
@@ -25,7 +26,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -36,27 +36,6 @@ namespace {
 
 const QString kTodos = QStringLiteral("Todos");
 
-// Widths in twips by header, so a month of days or a year of months scrolls past the product
-// names (kept in view by the fixed columns) instead of being squeezed into the screen's width:
-// amounts need more room than units.
-QHash<QString, int> anchosMovimiento(bool valores)
-{
-    QHash<QString, int> anchos{{QStringLiteral("NombreProducto"), 3000},
-                               {QStringLiteral("Tipo"), 900},
-                               {QStringLiteral("total"), valores ? 1700 : 900}};
-    for (int dia = 1; dia <= 31; ++dia) {
-        anchos.insert(QStringLiteral("%1").arg(dia, 2, 10, QLatin1Char('0')), valores ? 1500 : 700);
-    }
-    for (const char *mes :
-         {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"}) {
-        anchos.insert(QString::fromLatin1(mes), valores ? 1600 : 800);
-    }
-    for (int hora = 0; hora < 24; ++hora) {
-        anchos.insert(QStringLiteral("%1 Hrs").arg(hora, 2, 10, QLatin1Char('0')), 900);
-    }
-    return anchos;
-}
-
 } // namespace
 
 DialogUnidadesVendidas::DialogUnidadesVendidas(QWidget *parent) : QDialog(parent)
@@ -65,9 +44,13 @@ DialogUnidadesVendidas::DialogUnidadesVendidas(QWidget *parent) : QDialog(parent
                                 QStringLiteral("Unidades Vendidas"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     construir();
-    CargarValoresIniciales();
     setWindowState(Qt::WindowMaximized);
     resize(1024, 768);
+    // The first list takes its widths as parts of the grid: the grid has its width only once
+    // the layouts have placed it.
+    layout()->activate();
+    m_controles->layout()->activate();
+    CargarValoresIniciales();
 }
 
 void DialogUnidadesVendidas::construir()
@@ -194,8 +177,7 @@ void DialogUnidadesVendidas::CargarValoresIniciales()
     Recordset rs = m_resumen.UnidadesVendidasProductoMes(qint16(trabajo.month()),
                                                          qint16(trabajo.year()), QString());
     if (rs.ok() && !rs.eof()) {
-        TablaResultado->colsWidth(anchosMovimiento(false));
-        TablaResultado->CargarTabla(rs);
+        TablaResultado->CargarListado(ListadoCruce::Movimiento(rs, false));
         TablaResultado->FixedCols(2);
         TablaResultado->Col(0);
     }
@@ -287,32 +269,7 @@ void DialogUnidadesVendidas::ConsultarMovimiento(const QString &vista, bool valo
         return;
     }
     const bool montos = valores || vista == QLatin1String("VentasValor");
-    // The values come as numbers, in "total" and the columns after it: the grid writes them as
-    // money.
-    int primera = rs.FieldCount();
-    for (int c = 0; c < rs.FieldCount(); ++c) {
-        if (rs.FieldName(c).compare(QLatin1String("total"), Qt::CaseInsensitive) == 0) {
-            primera = c;
-            break;
-        }
-    }
-    QList<QList<QVariant>> cifras;
-    for (rs.MoveFirst(); montos && !rs.eof(); rs.MoveNext()) {
-        QList<QVariant> fila;
-        for (int c = primera; c < rs.FieldCount(); ++c) {
-            fila << rs.Fields(c);
-        }
-        cifras << fila;
-    }
-    rs.MoveFirst();
-    TablaResultado->colsWidth(anchosMovimiento(montos));
-    TablaResultado->CargarTabla(rs);
-    for (int f = 0; f < cifras.size(); ++f) {
-        for (int i = 0; i < cifras.at(f).size(); ++i) {
-            TablaResultado->TextMatrix(f + 1, primera + i,
-                                       Utilidades::FormatoMoneda(cifras.at(f).at(i)));
-        }
-    }
+    TablaResultado->CargarListado(ListadoCruce::Movimiento(rs, montos));
     TablaResultado->FixedCols(ventas ? 2 : 0);
 }
 
@@ -331,8 +288,7 @@ void DialogUnidadesVendidas::ButtonTransparentVentasDia_Click()
                                 QStringLiteral("Error en los datos"));
         return;
     }
-    TablaResultado->colsWidth(anchosMovimiento(false));
-    TablaResultado->CargarTabla(rs);
+    TablaResultado->CargarListado(ListadoCruce::Movimiento(rs, false));
     TablaResultado->FixedCols(0);
     m_textoExportacion = dtprDia->date().toString(QStringLiteral("d-M-yyyy"));
 }

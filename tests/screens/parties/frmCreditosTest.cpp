@@ -217,7 +217,8 @@ TEST_F(frmCreditosTest, LaFacturaDelDiaConPropinaSumaSubTotalYPropina)
     EXPECT_TRUE(control<QPushButton>("cmdPagoTarjeta")->isVisible());
 }
 
-// The debt came as whole pesos, "41.000", whatever the setting of cents.
+// The list writes the debt under its own mask, "###,###,###": whole pesos whatever the setting of
+// cents says, and a debt of zero an empty cell.
 struct CasoDeuda {
     const char *nombre;
     bool centavos;
@@ -227,7 +228,7 @@ struct CasoDeuda {
 
 class DeudaCreditoTest : public frmCreditosTest, public ::testing::WithParamInterface<CasoDeuda> {};
 
-TEST_P(DeudaCreditoTest, LaDeudaSeEscribeComoDineroSegunLosCentavos)
+TEST_P(DeudaCreditoTest, LaDeudaSeEscribeEnPesosEnterosConOSinCentavos)
 {
     const CasoDeuda c = GetParam();
     cfg().cfgFacturacionDecimales = c.centavos;
@@ -244,10 +245,13 @@ TEST_P(DeudaCreditoTest, LaDeudaSeEscribeComoDineroSegunLosCentavos)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, DeudaCreditoTest,
-    ::testing::Values(CasoDeuda{"ConCentavos", true, 41000.5, "41.000,50"},
+    ::testing::Values(CasoDeuda{"ConCentavosElMedioSube", true, 41000.5, "41.001"},
                       CasoDeuda{"SinCentavosElMedioSube", false, 41000.5, "41.001"},
-                      CasoDeuda{"ConCentavosEntera", true, 41000, "41.000,00"},
-                      CasoDeuda{"ConCentavosMillones", true, 1234567.05, "1.234.567,05"}),
+                      CasoDeuda{"ConCentavosEntera", true, 41000, "41.000"},
+                      CasoDeuda{"ConCentavosMillones", true, 1234567.05, "1.234.567"},
+                      CasoDeuda{"SinCentavosMillones", false, 1234567.49, "1.234.567"},
+                      CasoDeuda{"ConCentavosCeroVacia", true, 0, ""},
+                      CasoDeuda{"SinCentavosCeroVacia", false, 0, ""}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 // Where the detail of each kind of sale comes from: the history for an earlier day, the audit

@@ -112,6 +112,35 @@ TEST_F(DialogCostosyUtilidadesTest, ElCostoCalculadoUsaElMayorCostoYCeroDondeNoH
     EXPECT_EQ(control<QTabWidget>("sstSeleccion")->currentIndex(), 1);
 }
 
+// "% UTILIDAD" was sorted as text: "9,50%" came after "60,00%".
+TEST_F(DialogCostosyUtilidadesTest, ElPorcentajeDeUtilidadSeOrdenaPorSuCifra)
+{
+    resumen({.concepto = "Ventas",
+             .nombre = "PAN",
+             .cantidad = -1,
+             .subtotal = 2000,
+             .fecha = "2024-03-15",
+             .codigo = "2",
+             .costo = 1810});
+    abrir();
+    consultar();
+    FlexGridReport *g = calculado();
+    const auto margenes = [g] {
+        QStringList l;
+        for (int f = 1; f < g->rows(); ++f) {
+            l << g->TextMatrix(f, QStringLiteral("Producto")) + u'|' +
+                     g->TextMatrix(f, QStringLiteral("% UTILIDAD"));
+        }
+        return l;
+    };
+
+    g->Col(QStringLiteral("% UTILIDAD"));
+    g->Sort(1);
+    EXPECT_THAT(margenes(), ElementsAre("REGALO|0,00%", "PAN|9,50%", "CAFE|60,00%"));
+    g->Sort(2);
+    EXPECT_THAT(margenes(), ElementsAre("CAFE|60,00%", "PAN|9,50%", "REGALO|0,00%"));
+}
+
 // The amounts came as currency texts, "$2.000,00", whatever the setting of cents.
 TEST_F(DialogCostosyUtilidadesTest, LosCentavosSeMuestranSoloConFacturacionDecimales)
 {

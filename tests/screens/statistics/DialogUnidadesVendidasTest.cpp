@@ -6,6 +6,7 @@
 #include "controls/TextValidador.h"
 
 #include "support/LectorXlsx.h"
+#include "support/ui/CapturaPantalla.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -72,8 +73,7 @@ TEST_F(DialogUnidadesVendidasTest, AbreConLasUnidadesDelMesDeTrabajoYLasCajasLle
                 ElementsAre("NombreProducto|total|05|07", "CAFE|3|3|", "PAN|2||2"));
     EXPECT_EQ(grilla()->FixedCols(), 2);
     // The days scroll past readable names instead of sharing out the screen's width.
-    EXPECT_EQ(grilla()->ColWidth(QStringLiteral("NombreProducto")), 3000);
-    EXPECT_EQ(grilla()->ColWidth(2), 700); // "05"
+    EXPECT_GT(grilla()->ColWidth(QStringLiteral("NombreProducto")), 4 * grilla()->ColWidth(2));
     EXPECT_EQ(control<QComboBox>("cboNegocios")->currentText(), "Todos");
     EXPECT_EQ(control<QComboBox>("cboMesVentas")->currentText(), "Marzo");
     EXPECT_EQ(control<QComboBox>("cboMesVentas")->itemText(12), "Todos");
@@ -88,9 +88,14 @@ TEST_F(DialogUnidadesVendidasTest, LasVentasDelMesLlevanSuTituloYSuNegocio)
 
     pulsar("btnVerValores");
     EXPECT_EQ(grilla()->NombreArchivo, "Ventas registradas mes Marzo de 2024 Todos");
-    EXPECT_THAT(filasGrilla(grilla()).mid(1), ElementsAre("CAFE|7.500|7.500|", "PAN|1.000||1.000"));
+    EXPECT_THAT(filasGrilla(grilla()).mid(1),
+                ElementsAre("CAFE|7.500,00|7.500,00|", "PAN|1.000,00||1.000,00"));
+    captura::pantalla(QStringLiteral("unidades-vendidas-valores"));
     // Amounts get wider columns than units.
-    EXPECT_EQ(grilla()->ColWidth(2), 1500); // "05"
+    const int dia = grilla()->ColWidth(2); // "05"
+    pulsar("ButtonConsultarVentas");
+    EXPECT_GT(dia, 2 * grilla()->ColWidth(2));
+    pulsar("btnVerValores");
 
     negocios->setCurrentIndex(negocios->findText("HORNO"));
     pulsar("ButtonConsultarVentas");
@@ -103,8 +108,9 @@ TEST_F(DialogUnidadesVendidasTest, LasVentasDelMesLlevanSuTituloYSuNegocio)
     EXPECT_EQ(grilla()->rows(), 3);
 }
 
-// The values came as "Standard" texts, two decimals whatever the setting of cents.
-TEST_F(DialogUnidadesVendidasTest, LosValoresLlevanCentavosSoloConFacturacionDecimales)
+// The values are written under the list's own mask, "Standard": grouped, two decimals whatever
+// the setting of cents says; a day without sales an empty cell.
+TEST_F(DialogUnidadesVendidasTest, LosValoresLlevanDosDecimalesConOSinFacturacionDecimales)
 {
     resumen({.concepto = "Ventas",
              .nombre = "PAN",
@@ -116,7 +122,7 @@ TEST_F(DialogUnidadesVendidasTest, LosValoresLlevanCentavosSoloConFacturacionDec
         const char *pan;
     };
     for (const Caso &caso :
-         {Caso{false, "PAN|1.251||1.251"}, Caso{true, "PAN|1.250,50||1.250,50"}}) {
+         {Caso{false, "PAN|1.250,50||1.250,50"}, Caso{true, "PAN|1.250,50||1.250,50"}}) {
         cfg().cfgFacturacionDecimales = caso.decimales;
         abrir();
 
@@ -192,7 +198,8 @@ TEST_F(DialogUnidadesVendidasTest, LasSalidasDelAnoSeSeparanPorLaCuentaYTienenDo
     filtro->setCurrentIndex(filtro->findText("Gastos"));
     pulsar("cmdCyGValores");
     EXPECT_EQ(encabezado().size(), 14);
-    EXPECT_THAT(filasGrilla(grilla()).mid(1), ElementsAre("ARRIENDO|900.000||900.000||||||||||"));
+    EXPECT_THAT(filasGrilla(grilla()).mid(1),
+                ElementsAre("ARRIENDO|900.000,00||900.000,00||||||||||"));
 
     filtro->setCurrentIndex(filtro->findText("Compras y Gastos"));
     pulsar("cmdCyGCantidades");
