@@ -717,12 +717,13 @@ bool FlexGridReport::CargarTabla(Recordset &rs)
         return false;
     }
     m_cargando = true;
+    const bool dibujaba = Redraw();
     Redraw(false);
     Limpiar();
     if (rs.isOpen() && !rs.eof()) {
         LlenarTabla(rs, true);
     }
-    Redraw(true);
+    Redraw(dibujaba);
     m_cargando = false;
     return true;
 }
@@ -733,6 +734,7 @@ bool FlexGridReport::CargarTablaSql(const QString &consulta, const Parametros &p
         return false;
     }
     m_cargando = true;
+    const bool dibujaba = Redraw();
     Redraw(false);
     ConexionBD().QueryProgres(consulta, m_rstSet, parametros);
     Limpiar();
@@ -742,7 +744,7 @@ bool FlexGridReport::CargarTablaSql(const QString &consulta, const Parametros &p
     } else if (!m_rstSet.eof()) {
         LlenarTabla(m_rstSet, true);
     }
-    Redraw(true);
+    Redraw(dibujaba);
     m_cargando = false;
     return ok;
 }
@@ -813,12 +815,13 @@ void FlexGridReport::LlenarTabla(Recordset &rs, bool mostradas)
 
 void FlexGridReport::AddItem(const QString &fila)
 {
+    const bool dibujaba = Redraw();
     Redraw(false);
     m_modelo->agregarFila(fila.split(u'\t'));
     m_anchos.resize(m_modelo->columnCount());
     m_anchos[0] = 0;
     aplicarAncho(0);
-    Redraw(true);
+    Redraw(dibujaba);
 }
 
 void FlexGridReport::FormatoTabla()
