@@ -194,7 +194,8 @@ ListadoReporte DAO_Inventar::cargarKardex(const FichaInsumo &insumo, const QStri
                        {QStringLiteral("PI"), Clase::Texto, 0, true}};
     kardex.fondo = Resalte::Movimiento;
     // A count's or a difference's entry and exit, and a difference's balance value, are the
-    // zeros it was read with, written plainly ("0"): only a movement's values are money.
+    // zeros it was read with, written plainly ("0"): only a movement's values and a count's
+    // balance are money.
     const int entradaValor = kardex.columna(QStringLiteral("Entrada Valor"));
     const int salidaValor = kardex.columna(QStringLiteral("Salida Valor"));
     const int saldoValor = kardex.columna(QStringLiteral("Saldo Valor"));
