@@ -717,7 +717,9 @@ bool FlexGridReport::CargarTabla(Recordset &rs)
         return false;
     }
     m_cargando = true;
-    const bool dibujaba = Redraw();
+    // Drawing is put back as it was found: a host that switched it off around several steps
+    // (CargarListado paints its rows after this) keeps it off until its own last step.
+    const bool dibujaba = m_tabla->updatesEnabled();
     Redraw(false);
     Limpiar();
     if (rs.isOpen() && !rs.eof()) {
@@ -734,7 +736,7 @@ bool FlexGridReport::CargarTablaSql(const QString &consulta, const Parametros &p
         return false;
     }
     m_cargando = true;
-    const bool dibujaba = Redraw();
+    const bool dibujaba = m_tabla->updatesEnabled();
     Redraw(false);
     ConexionBD().QueryProgres(consulta, m_rstSet, parametros);
     Limpiar();
@@ -815,7 +817,7 @@ void FlexGridReport::LlenarTabla(Recordset &rs, bool mostradas)
 
 void FlexGridReport::AddItem(const QString &fila)
 {
-    const bool dibujaba = Redraw();
+    const bool dibujaba = m_tabla->updatesEnabled();
     Redraw(false);
     m_modelo->agregarFila(fila.split(u'\t'));
     m_anchos.resize(m_modelo->columnCount());

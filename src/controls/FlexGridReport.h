@@ -112,10 +112,7 @@ public:
     [[nodiscard]] QColor CellBackColor() const;
     void CellBackColor(const QColor &color);
     [[nodiscard]] int Width() const;
-    // Whether the grid draws. Each load switches drawing off and then puts back what it found,
-    // so a host that switched it off around several steps keeps it off until its last one.
     void Redraw(bool dibujar);
-    [[nodiscard]] bool Redraw() const;
     void ComboAddItem(const QString &Item);
     void ComboClear();
     // Loads the grid from a query with all its parameters; false when the query failed.

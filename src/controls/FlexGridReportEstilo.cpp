@@ -247,11 +247,6 @@ void FlexGridReport::Redraw(bool dibujar)
     m_tabla->setUpdatesEnabled(dibujar);
 }
 
-bool FlexGridReport::Redraw() const
-{
-    return m_tabla->updatesEnabled();
-}
-
 void FlexGridReport::tablasVisibles(bool visibles)
 {
     m_tabla->setVisible(visibles);

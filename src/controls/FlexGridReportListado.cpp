@@ -10,6 +10,7 @@
 #include "data/Utilidades.h"
 
 #include <QColor>
+#include <QTableView>
 
 #include <cmath>
 #include <optional>
@@ -88,7 +89,7 @@ bool FlexGridReport::CargarListado(const ListadoReporte &listado)
 
     // Computed first, loaded once: the grid is not redrawn row by row, nor between the rows and
     // their colours.
-    const bool dibujaba = Redraw();
+    const bool dibujaba = m_tabla->updatesEnabled();
     Redraw(false);
     colsWidth(anchos);
     if (!CargarTabla(rs)) {
