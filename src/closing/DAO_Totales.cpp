@@ -11,11 +11,11 @@ ListadoReporte DAO_Totales::Totales(QString &fecha)
         QStringLiteral("SELECT Fecha, Cantidad, NombreProducto, Valor, IdFactura, Especie, "
                        "Detalle, Concepto, ok, ImprM FROM COMANDAS WHERE Concepto <> '*' "
                        "ORDER BY Concepto DESC, NombreProducto DESC"));
-    // The product's name takes the most room, the quantity the least.
+    // The product's name takes the most room, the quantity the least; values in whole pesos.
     ListadoReporte tabla;
     tabla.columnas = {{QStringLiteral("Producto"), ListadoReporte::Clase::Texto, 0.41},
                       {QStringLiteral("Cantidad"), ListadoReporte::Clase::Cantidad, 0.1},
-                      {QStringLiteral("Valor"), ListadoReporte::Clase::Dinero, 0.245},
+                      {QStringLiteral("Valor"), ListadoReporte::Clase::Miles, 0.245},
                       {QStringLiteral("Concepto"), ListadoReporte::Clase::Texto, 0.245}};
     if (!rs.ok() || rs.eof()) {
         return tabla;

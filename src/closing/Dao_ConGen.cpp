@@ -196,11 +196,14 @@ ListadoReporte Dao_ConGen::CuentaProveedor(const QString &idfactura, qint32 idTe
 {
     using Clase = ListadoReporte::Clase;
     ListadoReporte cuenta;
+    // The lines' amounts in whole pesos after the sign, and their quantities as they come; the
+    // payables and the balance below them in money.
     cuenta.columnas = {{QStringLiteral("FECHA")},
-                       {QStringLiteral("CNT"), Clase::Cantidad},
+                       {QStringLiteral("CNT")},
                        {QStringLiteral("PRODUCTO")},
-                       {QStringLiteral("CUENTA"), Clase::Dinero},
+                       {QStringLiteral("CUENTA"), Clase::Pesos},
                        {QStringLiteral("RESPONSABLE")}};
+    const QHash<int, Clase> comoDinero{{cuenta.columna(QStringLiteral("CUENTA")), Clase::Dinero}};
     const QString tercero = QString::number(idTercero);
     Recordset lineas = ConexionBD().Query(
         QStringLiteral("SELECT fecha AS FECHA, cantidad AS CNT, NombreProducto AS PRODUCTO, "
@@ -231,11 +234,15 @@ ListadoReporte Dao_ConGen::CuentaProveedor(const QString &idfactura, qint32 idTe
             const Dinero valor = Dinero::desde(deudas.numero(QStringLiteral("VALOR")));
             cuenta.filas << ListadoReporte::Fila{{deudas.texto(QStringLiteral("FECHA")), QVariant(),
                                                   deudas.texto(QStringLiteral("Concepto")),
-                                                  (-valor).aDouble()}};
+                                                  (-valor).aDouble()},
+                                                 ListadoReporte::Resalte::Ninguno,
+                                                 comoDinero};
             suma += valor;
         }
         cuenta.filas << ListadoReporte::Fila{
-            {QVariant(), QVariant(), QStringLiteral("Saldo"), (-suma).aDouble()}};
+            {QVariant(), QVariant(), QStringLiteral("Saldo"), (-suma).aDouble()},
+            ListadoReporte::Resalte::Ninguno,
+            comoDinero};
     }
     return cuenta;
 }

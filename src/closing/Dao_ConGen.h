@@ -37,8 +37,9 @@ public:
     // it has none.
     double CostoInsumo(const QString &Nombre);
     // A supplier's credit purchase (its lines in the history and in the open journal: FECHA, CNT,
-    // PRODUCTO, CUENTA, RESPONSABLE), then an empty row and its pending payables with their signs
-    // reversed (the date, the concept and the amount) and the balance ("Saldo"). No line, no row.
+    // PRODUCTO, CUENTA in whole pesos "$###,###,###", RESPONSABLE), then an empty row and its
+    // pending payables with their signs reversed (the date, the concept and the amount in money)
+    // and the balance ("Saldo", in money). No line, no row; the widths are the screen's.
     [[nodiscard]] ListadoReporte CuentaProveedor(const QString &idfactura, qint32 idTercero);
     // One row per invoice of the range, with its totals as currency and its customer's data.
     Recordset FacturasDia(QString &fechaInicial, QString &fechaFinal);

@@ -717,12 +717,15 @@ bool FlexGridReport::CargarTabla(Recordset &rs)
         return false;
     }
     m_cargando = true;
+    // Drawing is put back as it was found: a host that switched it off around several steps
+    // (CargarListado paints its rows after this) keeps it off until its own last step.
+    const bool dibujaba = m_tabla->updatesEnabled();
     Redraw(false);
     Limpiar();
     if (rs.isOpen() && !rs.eof()) {
         LlenarTabla(rs, true);
     }
-    Redraw(true);
+    Redraw(dibujaba);
     m_cargando = false;
     return true;
 }
@@ -733,6 +736,7 @@ bool FlexGridReport::CargarTablaSql(const QString &consulta, const Parametros &p
         return false;
     }
     m_cargando = true;
+    const bool dibujaba = m_tabla->updatesEnabled();
     Redraw(false);
     ConexionBD().QueryProgres(consulta, m_rstSet, parametros);
     Limpiar();
@@ -742,7 +746,7 @@ bool FlexGridReport::CargarTablaSql(const QString &consulta, const Parametros &p
     } else if (!m_rstSet.eof()) {
         LlenarTabla(m_rstSet, true);
     }
-    Redraw(true);
+    Redraw(dibujaba);
     m_cargando = false;
     return ok;
 }
@@ -813,12 +817,13 @@ void FlexGridReport::LlenarTabla(Recordset &rs, bool mostradas)
 
 void FlexGridReport::AddItem(const QString &fila)
 {
+    const bool dibujaba = m_tabla->updatesEnabled();
     Redraw(false);
     m_modelo->agregarFila(fila.split(u'\t'));
     m_anchos.resize(m_modelo->columnCount());
     m_anchos[0] = 0;
     aplicarAncho(0);
-    Redraw(true);
+    Redraw(dibujaba);
 }
 
 void FlexGridReport::FormatoTabla()

@@ -10,6 +10,7 @@
 #include "data/Utilidades.h"
 
 #include <QColor>
+#include <QTableView>
 
 #include <cmath>
 #include <optional>
@@ -77,20 +78,22 @@ bool FlexGridReport::CargarListado(const ListadoReporte &listado)
     }
     QList<QVariantList> filas;
     filas.reserve(listado.filas.size());
-    for (const ListadoReporte::Fila &f : listado.filas) {
+    for (int f = 0; f < listado.filas.size(); ++f) {
         QVariantList textos;
         for (int c = 0; c < listado.columnas.size(); ++c) {
-            textos << textoCelda(listado.columnas.at(c).clase, f.valores.value(c));
+            textos << textoCelda(listado.clase(f, c), listado.filas.at(f).valores.value(c));
         }
         filas << textos;
     }
     Recordset rs = Recordset::fromRows(titulos, std::move(filas));
 
-    // Computed first, loaded once: the grid is not redrawn row by row.
+    // Computed first, loaded once: the grid is not redrawn row by row, nor between the rows and
+    // their colours.
+    const bool dibujaba = m_tabla->updatesEnabled();
     Redraw(false);
     colsWidth(anchos);
     if (!CargarTabla(rs)) {
-        Redraw(true);
+        Redraw(dibujaba);
         return false;
     }
     const std::optional<QColor> fondo = colorDe(listado.fondo);
@@ -104,6 +107,6 @@ bool FlexGridReport::CargarListado(const ListadoReporte &listado)
             PintarFila(f + 1, *color);
         }
     }
-    Redraw(true);
+    Redraw(dibujaba);
     return true;
 }

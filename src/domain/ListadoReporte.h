@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -7,12 +8,20 @@
 // A list that logic hands to a screen: what each column holds and how much of the list's width it
 // asks for, the rows as values, and what a row stands for. The screen lays it out: widths in
 // pixels, money written as the house writes it ("Facturacion Decimales" decides the cents) unless
-// the list has a mask of its own, a colour per meaning. Logic never chooses a width in screen units
-// nor writes an amount as text, so the same figures reach a grid, a workbook or a test unchanged.
+// the list has a mask of its own, a colour per meaning. It carries no width in screen units and no
+// amount as text, so the same figures reach a grid, a workbook or a test unchanged.
+//
+// The lists that travel this way: the open day's journal totals (DAO_Totales::Totales), a
+// supplier invoice's detail (Dao_ConGen::CuentaProveedor), the kardex and an item's daily
+// consumption (DAO_Inventar::cargarKardex, cargarConsumoDiarioItem). Other lists still hand rows
+// or a Recordset with their widths in twips: the consolidated outflows (ConsolidadoEgresos), the
+// stock inquiry (ConsultaSaldos), the audit viewer (ListaCorrecciones) and the accounting listings
+// and statements (ListadosKonta, EstadosMensuales); and some reads still write their amounts as
+// text (Dao_ConGen::FacturasDia, HistoricoCompras and the purchases of a supply or a supplier).
 struct ListadoReporte {
     // What a column's values are, which decides how the screen writes them.
     enum class Clase {
-        Texto,    // shown as it comes
+        Texto,    // shown as it comes: a number in its plain regional form ("2,5")
         Dinero,   // an amount, a number
         Cantidad, // a quantity, a number
         Fecha,    // a QDate
@@ -43,6 +52,9 @@ struct ListadoReporte {
     struct Fila {
         QVariantList valores; // one per column; a missing or null value is an empty cell
         Resalte resalte = Resalte::Ninguno;
+        // Cells written apart from their column, by column number: a list whose rows of one kind
+        // write an amount otherwise than its other rows (a balance as money under whole pesos).
+        QHash<int, Clase> clases = {};
     };
 
     QList<Columna> columnas;
@@ -59,6 +71,15 @@ struct ListadoReporte {
             }
         }
         return -1;
+    }
+    // How a cell is written: its own kind when the row gives one, else its column's.
+    [[nodiscard]] Clase clase(int fila, int columna) const
+    {
+        const Clase deColumna = columnas.value(columna).clase;
+        if (fila < 0 || fila >= filas.size()) {
+            return deColumna;
+        }
+        return filas.at(fila).clases.value(columna, deColumna);
     }
     // The value of a row under a column title; invalid when either is missing.
     [[nodiscard]] QVariant valor(int fila, const QString &titulo) const

@@ -193,6 +193,15 @@ ListadoReporte DAO_Inventar::cargarKardex(const FichaInsumo &insumo, const QStri
                        {QStringLiteral("id"), Clase::Texto, 0, true},
                        {QStringLiteral("PI"), Clase::Texto, 0, true}};
     kardex.fondo = Resalte::Movimiento;
+    // A count's or a difference's entry and exit, and a difference's balance value, are the
+    // zeros it was read with, written plainly ("0"): only a movement's values and a count's
+    // balance are money.
+    const int entradaValor = kardex.columna(QStringLiteral("Entrada Valor"));
+    const int salidaValor = kardex.columna(QStringLiteral("Salida Valor"));
+    const int saldoValor = kardex.columna(QStringLiteral("Saldo Valor"));
+    const QHash<int, Clase> ceroConteo{{entradaValor, Clase::Texto}, {salidaValor, Clase::Texto}};
+    QHash<int, Clase> ceroDiferencia = ceroConteo;
+    ceroDiferencia.insert(saldoValor, Clase::Texto);
     double B = 0;
     double U = 0;
     for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
@@ -212,6 +221,7 @@ ListadoReporte DAO_Inventar::cargarKardex(const FichaInsumo &insumo, const QStri
         } else if (tipo == 4) {
             fila.valores << 0.0 << 0.0 << 0.0 << 0.0 << q << 0.0;
             fila.resalte = Resalte::Diferencia;
+            fila.clases = ceroDiferencia;
         } else {
             B = q;
             if (costo != 0) {
@@ -219,6 +229,7 @@ ListadoReporte DAO_Inventar::cargarKardex(const FichaInsumo &insumo, const QStri
             }
             fila.valores << 0.0 << 0.0 << 0.0 << 0.0 << B << ValorExistencias::valor(B, U);
             fila.resalte = Resalte::Conteo;
+            fila.clases = ceroConteo;
         }
         fila.valores << rs.Fields(QStringLiteral("ID")) << (tipo == 4 ? 0.0 : q);
         kardex.filas << fila;

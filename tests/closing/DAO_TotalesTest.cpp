@@ -2,25 +2,13 @@
 
 #include "PruebaCierre.h"
 
+#include "support/FilasListado.h"
+
 #include <gmock/gmock.h>
 
 using ::testing::ElementsAre;
 
 namespace {
-
-// Each row as "values|meaning", the values joined by TAB as they came (amounts as numbers).
-QStringList filasTotales(const ListadoReporte &l)
-{
-    QStringList r;
-    for (const ListadoReporte::Fila &f : l.filas) {
-        QStringList celdas;
-        for (const QVariant &v : f.valores) {
-            celdas << v.toString();
-        }
-        r << celdas.join('\t') + (f.resalte == ListadoReporte::Resalte::Total ? "|total" : "");
-    }
-    return r;
-}
 
 class DAO_TotalesTest : public PruebaCierre {};
 
@@ -44,14 +32,16 @@ TEST_F(DAO_TotalesTest, CadaClaseListaSusProductosYSuTotalHastaLaUltima)
     EXPECT_EQ(fecha, "2024/03/15");
     ASSERT_EQ(l.columnas.size(), 4);
     EXPECT_EQ(l.columnas.at(1).clase, ListadoReporte::Clase::Cantidad);
-    EXPECT_EQ(l.columnas.at(2).clase, ListadoReporte::Clase::Dinero);
-    EXPECT_THAT(filasTotales(l),
+    EXPECT_EQ(l.columnas.at(2).clase, ListadoReporte::Clase::Miles);
+    EXPECT_THAT(filasListado(l),
                 ElementsAre("PAN\t-1\t1500\tVentas", "CAFE\t-3\t9000\tVentas",
                             "Totales Ventas\t-4\t10500\tVentas|total",
                             "Valor recibido ventas\t0\t-10500\tCaja Recibido",
                             "Totales Caja Recibido\t0\t-10500\tCaja Recibido|total"));
 }
 
+// The product takes the most room and the quantity the least (2500, 600, 1500 and 1500 twips of
+// 6100), the value in whole pesos ("###,###,###"), with or without rows.
 TEST_F(DAO_TotalesTest, UnDiarioSinFilasDaLasColumnasSinFilas)
 {
     ASSERT_GE(ConexionBD().comando("DELETE FROM COMANDAS"), 0);
@@ -59,7 +49,18 @@ TEST_F(DAO_TotalesTest, UnDiarioSinFilasDaLasColumnasSinFilas)
 
     const ListadoReporte l = DAO_Totales().Totales(fecha);
 
-    EXPECT_EQ(l.columnas.size(), 4);
+    using Clase = ListadoReporte::Clase;
+    QStringList titulos;
+    QList<Clase> clases;
+    QList<double> partes;
+    for (const ListadoReporte::Columna &c : l.columnas) {
+        titulos << c.titulo;
+        clases << c.clase;
+        partes << c.parte;
+    }
+    EXPECT_THAT(titulos, ElementsAre("Producto", "Cantidad", "Valor", "Concepto"));
+    EXPECT_THAT(clases, ElementsAre(Clase::Texto, Clase::Cantidad, Clase::Miles, Clase::Texto));
+    EXPECT_THAT(partes, ElementsAre(0.41, 0.1, 0.245, 0.245));
     EXPECT_TRUE(l.filas.isEmpty());
 }
 

@@ -7,6 +7,7 @@
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 
+#include "support/FilasListado.h"
 #include "support/PruebaConBase.h"
 
 #include <gmock/gmock.h>
@@ -897,25 +898,11 @@ TEST_F(Dao_ConGenTest, ElDineroPorCajeroTieneUnaColumnaPorMedio)
 
 // ---- Purchases ---------------------------------------------------------------------------------
 
-// Each row's values joined by TAB as they came (amounts as numbers).
-QStringList filasCuenta(const ListadoReporte &l)
-{
-    QStringList r;
-    for (const ListadoReporte::Fila &f : l.filas) {
-        QStringList celdas;
-        for (const QVariant &v : f.valores) {
-            celdas << v.toString();
-        }
-        r << celdas.join('\t');
-    }
-    return r;
-}
-
 TEST_F(Dao_ConGenTest, LaCuentaDeUnProveedorMuestraSusLineasSusDeudasYElSaldo)
 {
     insertar({.idmesa = "87",
               .nombre = "HARINA",
-              .cantidad = 2,
+              .cantidad = 2.5,
               .valor = 15000,
               .fecha = "2024-03-01",
               .mesero = "ANA",
@@ -944,16 +931,33 @@ TEST_F(Dao_ConGenTest, LaCuentaDeUnProveedorMuestraSusLineasSusDeudasYElSaldo)
 
     const ListadoReporte cuenta = dao.CuentaProveedor("F-1", 7);
 
-    EXPECT_THAT(filasCuenta(cuenta),
-                ElementsAre("2024-03-01\t2\tHARINA\t15000\tANA", "2024-03-05\t1\tAZUCAR\t5000\tANA",
-                            "", "2024-03-01\t\tCompras y Gastos\t20000",
+    EXPECT_THAT(filasListado(cuenta),
+                ElementsAre("2024-03-01\t2.5\tHARINA\t15000\tANA",
+                            "2024-03-05\t1\tAZUCAR\t5000\tANA", "",
+                            "2024-03-01\t\tCompras y Gastos\t20000",
                             "2024-03-03\t\tAbono compra \t-5000", "\t\tSaldo\t15000"));
-    EXPECT_EQ(cuenta.columnas.at(cuenta.columna("CUENTA")).clase, ListadoReporte::Clase::Dinero)
-        << "amounts travel as numbers; the screen writes them as money";
-    EXPECT_EQ(cuenta.columnas.at(cuenta.columna("CNT")).clase, ListadoReporte::Clase::Cantidad);
+    // The lines' amounts in whole pesos after the sign, the payables and the balance in money,
+    // the quantities as they come ("2,5").
+    using Clase = ListadoReporte::Clase;
+    QList<Clase> cuentas;
+    for (int f = 0; f < cuenta.filas.size(); ++f) {
+        cuentas << cuenta.clase(f, cuenta.columna("CUENTA"));
+    }
+    EXPECT_THAT(cuentas, ElementsAre(Clase::Pesos, Clase::Pesos, Clase::Pesos, Clase::Dinero,
+                                     Clase::Dinero, Clase::Dinero));
+    EXPECT_EQ(cuenta.clase(0, cuenta.columna("CNT")), Clase::Texto);
 
+    // No line, no row; and, like every load of the detail, no part of the width asked: the
+    // screen keeps the widths it set.
     const ListadoReporte vacia = dao.CuentaProveedor("F-404", 7);
     EXPECT_TRUE(vacia.filas.isEmpty());
+    QList<double> partes;
+    for (const ListadoReporte &l : {cuenta, vacia}) {
+        for (const ListadoReporte::Columna &c : l.columnas) {
+            partes << c.parte;
+        }
+    }
+    EXPECT_EQ(partes, QList<double>(10, 0.0));
 }
 
 TEST_F(Dao_ConGenTest, LasComprasDeUnProveedorSonSoloSusComprasYGastos)

@@ -5,6 +5,7 @@
 #include "data/Configuracion.h"
 
 #include "support/PruebaConBase.h"
+#include "support/TextoLegible.h"
 
 #include <QAbstractItemModel>
 #include <QColor>
@@ -40,13 +41,16 @@ struct CasoTextos {
     bool decimales; // "Facturacion Decimales"
     QStringList fila;
     QStringList negativa;
+    QStringList propia; // a row whose cells carry kinds of their own
 };
 
 class ListadoTextosTest : public PruebaConBase, public ::testing::WithParamInterface<CasoTextos> {};
 
 // Every kind of column written as the screens show it: money as the house writes it, cents only
 // with the setting, and a list's own mask (whole pesos, "Standard") whatever it says; a quantity to
-// six significant digits; a date as the operator reads it; an empty value as an empty cell.
+// six significant digits; a number in a text column in its plain regional form; a date as the
+// operator reads it; an empty value as an empty cell. A cell of a kind of its own is written by
+// it, not by its column's.
 TEST_P(ListadoTextosTest, CadaClaseDeColumnaSeEscribeComoLaMuestraLaCasa)
 {
     cfg().cfgFacturacionDecimales = GetParam().decimales;
@@ -60,7 +64,10 @@ TEST_P(ListadoTextosTest, CadaClaseDeColumnaSeEscribeComoLaMuestraLaCasa)
                   {"Pesos", Clase::Pesos},
                   {"Estandar", Clase::Estandar}};
     l.filas = {{{"QUESO", 1234.56, 2.5, QDate(2024, 3, 2), 77, 1234.5, 1234.5, 1234.5}},
-               {{"Saldo", -1500.0, -0.3333333333, QVariant(), QVariant(), 0.0, 0.0, 0.0}}};
+               {{"Saldo", -1500.0, -0.3333333333, QVariant(), QVariant(), 0.0, 0.0, 0.0}},
+               {{"Abono", 0.0, 2.5, QVariant(), 2.5, 0.0, 20000.0, 0.0},
+                Resalte::Ninguno,
+                {{1, Clase::Texto}, {6, Clase::Dinero}}}};
     FlexGridReport g;
 
     ASSERT_TRUE(g.CargarListado(l));
@@ -69,6 +76,7 @@ TEST_P(ListadoTextosTest, CadaClaseDeColumnaSeEscribeComoLaMuestraLaCasa)
                                               "Miles", "Pesos", "Estandar"}));
     EXPECT_EQ(filaVisible(g, 1), GetParam().fila);
     EXPECT_EQ(filaVisible(g, 2), GetParam().negativa);
+    EXPECT_EQ(filaVisible(g, 3), GetParam().propia);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,11 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTextos{"SinDecimales",
                    false,
                    {"QUESO", "1.235", "2.5", "02/03/2024", "77", "1.235", "$1.235", "1.234,50"},
-                   {"Saldo", "-1.500", "-0.333333", "", "", "", "$", "0,00"}},
+                   {"Saldo", "-1.500", "-0.333333", "", "", "", "$", "0,00"},
+                   {"Abono", "0", "2.5", "", "2,5", "", "20.000", "0,00"}},
         CasoTextos{"ConDecimales",
                    true,
                    {"QUESO", "1.234,56", "2.5", "02/03/2024", "77", "1.235", "$1.235", "1.234,50"},
-                   {"Saldo", "-1.500,00", "-0.333333", "", "", "", "$", "0,00"}}),
+                   {"Saldo", "-1.500,00", "-0.333333", "", "", "", "$", "0,00"},
+                   {"Abono", "0", "2.5", "", "2,5", "", "20.000,00", "0,00"}}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 class ListadoGrillaTest : public PruebaConBase {};
@@ -109,6 +119,73 @@ TEST_F(ListadoGrillaTest, LasPartesDelAnchoSeVuelvenTwipsYLasOcultasNoSeVen)
     }
     EXPECT_THAT(anchos, ElementsAre(0, 2250, 2110, 2110, 2110));
     EXPECT_EQ(g.TextMatrix(1, "id"), "1") << "a hidden value is still there to read";
+}
+
+struct CasoAnchos {
+    const char *nombre;
+    QList<double> partes;
+    QList<int> twips;
+};
+
+class ListadoAnchosTest : public PruebaConBase, public ::testing::WithParamInterface<CasoAnchos> {};
+
+// The parts the lists ask for fill a grid of 600 px (9000 twips) to the twip: the close's journal
+// listing (product, quantity, value, kind) and an item's daily consumption (date, name, quantity).
+TEST_P(ListadoAnchosTest, LasPartesDeUnListadoLlenanElAnchoDeLaGrilla)
+{
+    ListadoReporte l;
+    for (double parte : GetParam().partes) {
+        l.columnas << ListadoReporte::Columna{QString("C%1").arg(l.columnas.size()), Clase::Texto,
+                                              parte};
+    }
+    l.filas = {{QVariantList(l.columnas.size(), "x")}};
+    FlexGridReport g;
+    g.resize(600, 300);
+
+    ASSERT_TRUE(g.CargarListado(l));
+
+    QList<int> anchos;
+    for (int c = 0; c < l.columnas.size(); ++c) {
+        anchos << g.ColWidth(c);
+    }
+    EXPECT_EQ(anchos, GetParam().twips);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ListadoAnchosTest,
+    ::testing::Values(
+        CasoAnchos{"DiarioDelCierre", {0.41, 0.1, 0.245, 0.245}, {3690, 900, 2205, 2205}},
+        CasoAnchos{"ConsumoDiario", {0.27, 0.54, 0.19}, {2430, 4860, 1710}}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+// Nothing is drawn while a list loads, its colours included, and the grid draws again once it is
+// loaded. A load refused because another is under way leaves drawing as that load set it.
+TEST_F(ListadoGrillaTest, LaGrillaNoSeDibujaMientrasCargaUnListado)
+{
+    ListadoReporte l;
+    l.columnas = {{"Detalle"}};
+    l.filas = {{{"conteo"}, Resalte::Conteo}, {{"compra"}}};
+    l.fondo = Resalte::Movimiento;
+    FlexGridReport g;
+    const auto *vista = g.findChild<QWidget *>(QStringLiteral("TablaConsulta"));
+    auto *modelo = g.findChild<QAbstractItemModel *>(QStringLiteral("TablaAuxiliar"));
+    ASSERT_NE(vista, nullptr);
+    QStringList vistos;
+    QObject::connect(modelo, &QAbstractItemModel::modelReset, &g, [&] {
+        vistos << QString("cargando:%1").arg(vista->updatesEnabled());
+        if (vistos.size() == 1) {
+            vistos << QString("otra carga:%1").arg(g.CargarListado(l));
+            vistos << QString("tras la otra:%1").arg(vista->updatesEnabled());
+        }
+    });
+    QObject::connect(modelo, &QAbstractItemModel::dataChanged, &g,
+                     [&] { vistos << QString("pintando:%1").arg(vista->updatesEnabled()); });
+
+    ASSERT_TRUE(g.CargarListado(l));
+
+    EXPECT_THAT(vistos, ElementsAre("cargando:0", "otra carga:0", "tras la otra:0", "cargando:0",
+                                    "pintando:0", "pintando:0"));
+    EXPECT_TRUE(vista->updatesEnabled());
 }
 
 // Each meaning has its colour; the rows without one take the list's background, or none.

@@ -345,6 +345,10 @@ TEST_F(ConsumoItemTest, ElConsumoDiarioCierraCadaDiaConSuTotal)
     ASSERT_EQ(consumo.columnas.size(), 3);
     EXPECT_EQ(consumo.columnas.at(0).clase, ListadoReporte::Clase::Fecha);
     EXPECT_EQ(consumo.columnas.at(2).clase, ListadoReporte::Clase::Cantidad);
+    // The name takes the most room and the quantity the least (1000, 2000 and 700 twips of 3700).
+    EXPECT_THAT((QList<double>{consumo.columnas.at(0).parte, consumo.columnas.at(1).parte,
+                               consumo.columnas.at(2).parte}),
+                ElementsAre(0.27, 0.54, 0.19));
 }
 
 } // namespace

@@ -137,8 +137,9 @@ struct CasoDetalle {
 class DetalleFacturaTest : public DialogCxPProveedoresTest,
                            public ::testing::WithParamInterface<CasoDetalle> {};
 
-// The invoice's purchase line, an empty row, its pending payable reversed and the balance, the
-// amounts as the house writes money, in the widths the detail always had.
+// The invoice's purchase line, an empty row, its pending payable reversed and the balance, in the
+// widths the detail always had: the line's amount in whole pesos after the sign whatever the
+// setting, the payable and the balance as the house writes money.
 TEST_P(DetalleFacturaTest, LaFacturaMuestraSusLineasSusDeudasYElSaldoComoDinero)
 {
     cfg().cfgFacturacionDecimales = GetParam().decimales;
@@ -161,11 +162,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoDetalle{"SinDecimales",
                     false,
-                    {"FECHA|CNT|PRODUCTO|CUENTA|RESPONSABLE", "2024-05-02|10|ARROZ|-150.000|ANA",
+                    {"FECHA|CNT|PRODUCTO|CUENTA|RESPONSABLE", "2024-05-02|10|ARROZ|$-150.000|ANA",
                      "||||", "2024-05-02||Compras y Gastos|150.000|", "||Saldo|150.000|"}},
         CasoDetalle{"ConDecimales",
                     true,
-                    {"FECHA|CNT|PRODUCTO|CUENTA|RESPONSABLE", "2024-05-02|10|ARROZ|-150.000,00|ANA",
+                    {"FECHA|CNT|PRODUCTO|CUENTA|RESPONSABLE", "2024-05-02|10|ARROZ|$-150.000|ANA",
                      "||||", "2024-05-02||Compras y Gastos|150.000,00|", "||Saldo|150.000,00|"}}),
     [](const auto &info) { return std::string(info.param.nombre); });
 

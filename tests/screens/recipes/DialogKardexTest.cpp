@@ -3,6 +3,7 @@
 #include "PruebaBodega.h"
 
 #include "controls/EventosGrilla.h"
+#include "support/TextoLegible.h"
 #include "support/ui/CapturaPantalla.h"
 
 #include "controls/FlexGridReport.h"
@@ -165,6 +166,56 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoValoresKardex{
                           "ConDecimales", true, {"150,00", "150,00"}, {"60,00", "90,00"}}),
     [](const auto &info) { return std::string(info.param.nombre); });
+
+struct CasoConteoKardex {
+    const char *nombre;
+    bool decimales;     // "Facturacion Decimales"
+    QStringList conteo; // the count's cells from "Entrada Cantidad" to "Saldo Valor"
+    QStringList faltante;
+};
+
+class KardexConteoTest : public DialogKardexTest,
+                         public ::testing::WithParamInterface<CasoConteoKardex> {};
+
+// A count of 5 at unit cost 15 and a shortage of 1 after the two movements: their entries and
+// exits are plain zeros, the count's balance is money, the shortage's value a plain zero.
+TEST_P(KardexConteoTest, UnConteoYUnFaltanteMuestranSusCerosComoSeLeyeron)
+{
+    cfg().cfgFacturacionDecimales = GetParam().decimales;
+    ConexionBD().comando(
+        "INSERT INTO movinv (Codigo, Nombre, Concepto, Fecha, Cantidad, Costo, Detalle) VALUES "
+        "('20010001', 'QUESO', 'Registro Inventario', '2024-03-03', 5, 15, 'Conteo'), "
+        "('20010001', 'QUESO', 'Faltante', '2024-03-04', -1, 15, 'Faltante')");
+    control<QDateEdit>(&form, "DTPickerFechaInicial")->setDate(QDate(2024, 3, 1));
+    control<QCheckBox>(&form, "chkMostrarValores")->setChecked(true);
+
+    elegir();
+
+    ASSERT_EQ(grilla->rows(), 5) << "no count by the 1st: every row from 12 months back";
+    const auto celdas = [this](int fila) {
+        QStringList r;
+        for (const char *c : {"Entrada Cantidad", "Entrada Valor", "Salida Cantidad",
+                              "Salida Valor", "Saldo Cantidad", "Saldo Valor"}) {
+            r << grilla->TextMatrix(fila, QString::fromLatin1(c));
+        }
+        return r;
+    };
+    EXPECT_EQ(grilla->TextMatrix(3, "Detalle"), "Registro Inventario");
+    EXPECT_EQ(celdas(3), GetParam().conteo);
+    EXPECT_EQ(grilla->TextMatrix(4, "Detalle"), "Faltante");
+    EXPECT_EQ(celdas(4), GetParam().faltante);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, KardexConteoTest,
+                         ::testing::Values(CasoConteoKardex{"SinDecimales",
+                                                            false,
+                                                            {"0", "0", "0", "0", "5", "75"},
+                                                            {"0", "0", "0", "0", "-1", "0"}},
+                                           CasoConteoKardex{"ConDecimales",
+                                                            true,
+                                                            {"0", "0", "0", "0", "5", "75,00"},
+                                                            {"0", "0", "0", "0", "-1", "0"}}),
+                         [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(DialogKardexTest, LaExportacionSeTitulaConElInsumo)
 {
