@@ -262,6 +262,92 @@ foreach(archivo IN LISTS fuentes_src)
   endforeach()
 endforeach()
 
+# Inside the screens band the touch controls stand under every window: a file of src/controls
+# includes nothing of src/screens nor of src/app, so a window may use a control but a control
+# never reaches back for a window.
+foreach(archivo IN LISTS fuentes_src)
+  if(NOT archivo MATCHES "^controls/")
+    continue()
+  endif()
+  file(STRINGS "${SOURCE_DIR}/src/${archivo}" incluidos REGEX "^#include \"[^\"]+\"")
+  foreach(linea IN LISTS incluidos)
+    string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" incluido "${linea}")
+    if(incluido MATCHES "^(screens|app)/")
+      list(APPEND fallas "layers: the control src/${archivo} includes the window ${incluido}")
+    endif()
+  endforeach()
+endforeach()
+
+# Above the data layer no file of src takes part in a cycle of includes (a file and its own header
+# count as one): two files that need each other are one piece, or the lower one hands a signal or
+# a callback up (a panel tells its window by a signal, never by including it). The data layer and
+# the platform are left out: some of their files still pair up so (an engine and the interface
+# that makes it, the connection and its recordset). An include is read from the file's own folder
+# first, then from src.
+foreach(archivo IN LISTS fuentes_src)
+  if(archivo MATCHES "^(data|platform)/")
+    continue()
+  endif()
+  get_filename_component(carpeta "${archivo}" DIRECTORY)
+  get_filename_component(nombre "${archivo}" NAME_WE)
+  set(unidad "${carpeta}/${nombre}")
+  string(MAKE_C_IDENTIFIER "${unidad}" clave)
+  if(NOT DEFINED unidad_${clave})
+    set(unidad_${clave} "${unidad}")
+    list(APPEND unidades_src "${clave}")
+  endif()
+  file(STRINGS "${SOURCE_DIR}/src/${archivo}" incluidos REGEX "^#include \"[^\"]+\"")
+  foreach(linea IN LISTS incluidos)
+    string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" incluido "${linea}")
+    if(EXISTS "${SOURCE_DIR}/src/${carpeta}/${incluido}")
+      set(destino "${carpeta}/${incluido}")
+    elseif(EXISTS "${SOURCE_DIR}/src/${incluido}")
+      set(destino "${incluido}")
+    else()
+      continue()
+    endif()
+    get_filename_component(carpeta_destino "${destino}" DIRECTORY)
+    get_filename_component(nombre_destino "${destino}" NAME_WE)
+    string(MAKE_C_IDENTIFIER "${carpeta_destino}/${nombre_destino}" clave_destino)
+    if(NOT clave_destino STREQUAL clave)
+      list(APPEND incluye_src_${clave} "${clave_destino}")
+    endif()
+  endforeach()
+endforeach()
+foreach(raiz IN LISTS unidades_src)
+  if(DEFINED hecha_${raiz})
+    continue()
+  endif()
+  set(pila "${raiz}")
+  set(indice_s_${raiz} 0)
+  set(en_pila_${raiz} TRUE)
+  while(pila)
+    list(GET pila -1 actual)
+    list(LENGTH incluye_src_${actual} total)
+    if(indice_s_${actual} LESS total)
+      list(GET incluye_src_${actual} ${indice_s_${actual}} hijo)
+      math(EXPR indice_s_${actual} "${indice_s_${actual}} + 1")
+      if(en_pila_${hijo})
+        list(FIND pila "${hijo}" desde)
+        list(SUBLIST pila ${desde} -1 ciclo)
+        set(texto_ciclo "")
+        foreach(c IN LISTS ciclo)
+          string(APPEND texto_ciclo "src/${unidad_${c}} -> ")
+        endforeach()
+        list(APPEND fallas "layers: include cycle ${texto_ciclo}src/${unidad_${hijo}}")
+      elseif(NOT DEFINED hecha_${hijo})
+        set(indice_s_${hijo} 0)
+        set(en_pila_${hijo} TRUE)
+        list(APPEND pila "${hijo}")
+      endif()
+    else()
+      list(POP_BACK pila)
+      set(en_pila_${actual} FALSE)
+      set(hecha_${actual} TRUE)
+    endif()
+  endwhile()
+endforeach()
+
 # The data layer and the logic folders that hand lists to the screens (the close's and the
 # stock's) give columns and values, never a grid's layout: no line of their code sizes a grid
 # column, paints a grid row or appends a TAB-separated grid row. The screens lay lists out.
@@ -291,4 +377,5 @@ message(STATUS "check_bands: ${cuantos} targets without a cycle; "
                "${cuantas} logic targets without Qt6::Widgets; "
                "printing's engine below its documents, no include cycle among its files, "
                "no journal write in printing; no logic file includes a screen, "
-               "the data layer no logic; no grid layout in data, domain, closing or stock")
+               "the data layer no logic, no control a window, no include cycle above the data layer; "
+               "no grid layout in data, domain, closing or stock")

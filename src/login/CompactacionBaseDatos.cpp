@@ -210,9 +210,9 @@ bool CompactacionBaseDatos::ejecutar()
     if (inyectada(Paso::ColocarCopia)) {
         return false;
     }
-    QFile compactada(copia);
-    if (!compactada.rename(m_ruta)) {
-        return fallar(QString::number(int(compactada.error())), compactada.errorString());
+    QFile archivoCopia(copia);
+    if (!archivoCopia.rename(m_ruta)) {
+        return fallar(QString::number(int(archivoCopia.error())), archivoCopia.errorString());
     }
     m_copiaColocada = true;
 

@@ -6,6 +6,7 @@
 #include "printing/imprimir.h"
 
 #include "data/Configuracion.h"
+#include "data/Dinero.h"
 #include "data/FormatoReporte.h"
 #include "data/Recordset.h"
 #include "data/TextoNumerico.h"
@@ -76,7 +77,9 @@ QList<Registro> leer(Recordset &rs)
     return r;
 }
 
-// A group: its rows, its sums, then its total row in its colour and an empty row.
+// A group: its rows, its sums, then its total row in its colour and an empty row. The amounts
+// are added as money: rows with cents that come to a half peso round as the exact sum they make,
+// where a sum of doubles can fall a hair on the other side of the half.
 class Grupo {
 public:
     Grupo(QList<ConsolidadoEgresos::Fila> &destino, int columnas, QColor color)
@@ -92,13 +95,13 @@ public:
         m_destino.append({celdas, color, todas, oculta});
         if (suma) {
             m_cantidad += cantidad;
-            m_valor += valor;
+            m_valor += Dinero::desde(valor);
         }
     }
     void cerrar(const QString &titulo)
     {
         QStringList total{TextoNumerico::textoPorDefecto(m_cantidad), titulo,
-                          FormatoReporte::miles(m_valor)};
+                          FormatoReporte::miles(m_valor.aDouble())};
         while (total.size() < m_columnas) {
             total << QString();
         }
@@ -111,7 +114,7 @@ private:
     int m_columnas;
     QColor m_color;
     double m_cantidad = 0;
-    double m_valor = 0;
+    Dinero m_valor;
 };
 
 } // namespace

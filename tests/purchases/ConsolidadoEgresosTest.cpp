@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 using ::testing::ElementsAre;
 
 namespace {
@@ -113,6 +115,41 @@ TEST_F(ConsolidadoEgresosTest, CadaClaseDeEgresoVaASuGrupoConSuColorYSusTotales)
     EXPECT_FALSE(c.filas.at(13).todasLasCeldas) << "columns 0 to 8 of the other groups";
 }
 
+// 20000.10 - 13500.60 is 6499.50, which "###,###,###" rounds to 6.500; added as doubles the two
+// come to 6499.499999999998 and the total would read 6.499.
+TEST_F(ConsolidadoEgresosTest, LosTotalesDelDiaSumanLosCentavosExactos)
+{
+    struct Caso {
+        const char *concepto;
+        const char *producto;
+        const char *titulo;
+    };
+    const Caso casos[] = {
+        {"Compras y Gastos", "TOMATE", "Total Compras y Gastos"},
+        {"Descuentos en Ventas", "Descuentos en Ventas", "Valor Neto Descuentos"},
+        {"Traslado Efectivo", "RECIBIR EFECTIVO", "Valor Neto Traslados Efectivo"},
+        {"Pago Proveedores", "Pago Proveedores", "Valor Neto Pago Proveedores  "},
+        {"Pago Proveedores", "Cuenta Por Pagar", "Valor Neto Pagos Terceros  "},
+    };
+    for (const Caso &k : casos) {
+        diario(k.concepto, k.producto, 20000.10, "ACME", "F-1");
+        diario(k.concepto, k.producto, -13500.60, "ACME", "F-1");
+    }
+
+    const auto c = ConsolidadoEgresos::Dia(QDate(2024, 3, 5));
+
+    ASSERT_TRUE(c.ok);
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.titulo);
+        const auto total = std::find_if(c.filas.cbegin(), c.filas.cend(), [&k](const auto &f) {
+            return f.celdas.value(1) == QLatin1String(k.titulo);
+        });
+        ASSERT_NE(total, c.filas.cend());
+        EXPECT_EQ(total->celdas.mid(0, 3).join('|').toStdString(),
+                  "2|" + std::string(k.titulo) + "|6.500");
+    }
+}
+
 TEST_F(ConsolidadoEgresosTest, UnDiaCerradoNoOfreceImprimirFilasQueNoSonDelDiario)
 {
     ConexionBD().comando("INSERT INTO CXPG (IdEmpleado, NombreProducto, Cantidad, Valor, "
@@ -179,6 +216,25 @@ TEST_F(ConsolidadoEgresosTest, ElMesListaLaHistoriaYLosPagosDeEseMesDeEseAno)
     for (const auto &f : c.filas) {
         EXPECT_EQ(f.celdas.size(), 9);
     }
+}
+
+TEST_F(ConsolidadoEgresosTest, LosTotalesDelMesSumanLosCentavosExactos)
+{
+    historia("2024-02-10", "Compras y Gastos", "TOMATE", 20000.10, "ACME");
+    historia("2024-02-11", "Compras y Gastos", "TOMATE", -13500.60, "ACME");
+    ConexionBD().comando("INSERT INTO RVENT (Concepto, NombreProducto, Cantidad, Valor, Fecha) "
+                         "VALUES ('Pago Proveedores', 'Efectivo', 1, -20000.10, '2024-02-20'), "
+                         "('Pago Proveedores', 'Efectivo', 1, 13500.60, '2024-02-21')");
+
+    const auto c = ConsolidadoEgresos::Mes(2, 2024);
+
+    ASSERT_TRUE(c.ok);
+    EXPECT_THAT(vista(c, 3), ElementsAre("1|TOMATE|20.000 #00ff00", "1|TOMATE|-13.501 #00ff00",
+                                         "2|Total Compras y Gastos|6.500 #00ff00", "||",
+                                         "0|Valor Neto Descuentos| #00ffff", "||",
+                                         "0|Valor Neto Traslados Efectivo| #ffff00", "||",
+                                         "1|Efectivo|-20.000 #ff8080", "1|Efectivo|13.501 #ff8080",
+                                         "2|Valor Neto Pago Proveedores |-6.500 #ff8080", "||"));
 }
 
 TEST_F(ConsolidadoEgresosTest, LaListaImpresaTerminaLosValoresEnLaColumna42)

@@ -145,7 +145,7 @@ void FrmPedido::conectar()
     connect(m_mapa, &VistaMapaMesas::filaMostradorPulsada, this, &FrmPedido::msgMostrador_Click);
     connect(m_mapa, &VistaMapaMesas::filaDomicilioPulsada, this,
             &FrmPedido::msgListaDomicilios_Click);
-    connect(m_mapa, &VistaMapaMesas::mapaRedimensionado, this, &FrmPedido::mapaRedimensionado);
+    connect(m_mapa, &VistaMapaMesas::mapaRedimensionado, this, &FrmPedido::redistribuirMapa);
     // Entering the delivery tab shows the deliveries as they are now.
     connect(m_mapa, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab == 1) {

@@ -236,7 +236,7 @@ private:
     // The notice banner over the screen, with that text.
     void aviso(const QString &texto);
     void timer1_Timer();
-    void mapaRedimensionado();
+    void redistribuirMapa();
 
     GrillaPedido m_grilla;
     DAO_Comandas m_daoComandas;

@@ -162,7 +162,7 @@ void FrmPedido::DistribuirPantalla()
     }
 }
 
-void FrmPedido::mapaRedimensionado()
+void FrmPedido::redistribuirMapa()
 {
     // The map follows its area; the zone shown stays.
     ModuleMesasPantalla::DistribuirMapa(m_mapa->pctZona(), m_mapa->cmdMesa(), m_mapa->areaZonas(),

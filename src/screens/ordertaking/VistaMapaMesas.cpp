@@ -179,7 +179,7 @@ QWidget *VistaMapaMesas::construirDomicilios()
 
 void VistaMapaMesas::conectarBotones()
 {
-    const auto conectar = [this](ArregloBotones &arreglo, bool mesa) {
+    const auto atender = [this](ArregloBotones &arreglo, bool mesa) {
         for (int i : arreglo.indices()) {
             QPushButton *b = arreglo.elemento(i);
             if (!b || b->property(kIndice).isValid()) {
@@ -195,8 +195,8 @@ void VistaMapaMesas::conectarBotones()
             }
         }
     };
-    conectar(*m_cmdMesa, true);
-    conectar(*m_cmdZona, false);
+    atender(*m_cmdMesa, true);
+    atender(*m_cmdZona, false);
 }
 
 void VistaMapaMesas::marcarZona(int indice)
