@@ -4,6 +4,7 @@
 
 #include "controls/modTabla.h"
 
+#include "support/ui/CapturaPantalla.h"
 #include "support/ui/TocarPantalla.h"
 
 #include <QTableWidget>
@@ -136,6 +137,7 @@ TEST_F(frmBloquearAdicionalesTest, UnNombreLargoSeVeEntero)
     EXPECT_GE(grilla()->columnWidth(1), fm.horizontalAdvance(QStringLiteral("ACOMPAÑAMIENTO")));
     EXPECT_GE(grilla()->columnWidth(1), fm.horizontalAdvance(largo));
     EXPECT_LE(pantalla->frameGeometry().width(), 1024);
+    captura::pantalla(QStringLiteral("bloquear adicionales nombre largo"));
 }
 
 } // namespace
