@@ -4,28 +4,52 @@
 #include "OrigenRegistros.h"
 
 #include "data/Dinero.h"
-#include "data/FormatoReporte.h"
 #include "domain/LibroKonta.h"
 #include "data/Recordset.h"
-#include "data/Utilidades.h"
 
 #include <QSet>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
+using Clase = ListadoReporte::Clase;
+using Fila = ListadoReporte::Fila;
+
 const QString kNoEncuentro = QStringLiteral("No encuentro ese nombre");
 constexpr int kLimite = 50;
+
+// The columns by what they hold: a text, an amount in whole pesos, a day, and the sort key that
+// orders the rows and is never shown.
+ListadoReporte::Columna texto(const QString &titulo)
+{
+    return {titulo};
+}
+ListadoReporte::Columna monto(const QString &titulo)
+{
+    return {titulo, Clase::Miles};
+}
+ListadoReporte::Columna dia(const QString &titulo)
+{
+    return {titulo, Clase::Fecha};
+}
+ListadoReporte::Columna clave()
+{
+    return {QString(), Clase::Texto, 0, true};
+}
 
 QString corta(const QDate &d)
 {
     return d.toString(QStringLiteral("dd/MM/yyyy"));
 }
-QString fecha(const Recordset &rs)
+QDate fecha(const Recordset &rs)
 {
-    return rs.texto(QStringLiteral("Fecha")).left(10);
+    return QDate::fromString(rs.texto(QStringLiteral("Fecha")).left(10), Qt::ISODate);
+}
+// A day of a cell: none (an empty cell) when the row has no valid date.
+QVariant celdaDia(const QDate &d)
+{
+    return d.isValid() ? QVariant(d) : QVariant();
 }
 // A closing-balance row by its kind, whatever its concept says: the rows come from the journal
 // with every column.
@@ -53,35 +77,24 @@ double saldo(Recordset rs)
 }
 
 // Rows sorted by the number of one column, rows without one last, equal ones kept in order.
-void ordenarPorClave(QList<QStringList> &filas, int columna)
+void ordenarPorClave(QList<Fila> &filas, int columna)
 {
-    std::stable_sort(filas.begin(), filas.end(),
-                     [columna](const QStringList &a, const QStringList &b) {
-                         const QString ka = a.value(columna);
-                         const QString kb = b.value(columna);
-                         if (ka.isEmpty() || kb.isEmpty()) {
-                             return !ka.isEmpty() && kb.isEmpty();
-                         }
-                         return ka.toLongLong() < kb.toLongLong();
-                     });
-}
-
-// Rows by their date in the first column ("yyyy-MM-dd" sorts as text), equal ones kept in order.
-void ordenarPorFecha(QList<QStringList> &filas)
-{
-    std::stable_sort(filas.begin(), filas.end(),
-                     [](const QStringList &a, const QStringList &b) { return a.at(0) < b.at(0); });
-}
-
-// The dates of the first column as the operator reads them ("dd/mm/yyyy"), once the rows are in
-// their order.
-void fechasLegibles(QList<QStringList> &filas)
-{
-    for (QStringList &f : filas) {
-        if (!f.isEmpty()) {
-            f[0] = FormatoReporte::fecha(f.at(0));
+    std::stable_sort(filas.begin(), filas.end(), [columna](const Fila &a, const Fila &b) {
+        const QString ka = a.valores.value(columna).toString();
+        const QString kb = b.valores.value(columna).toString();
+        if (ka.isEmpty() || kb.isEmpty()) {
+            return !ka.isEmpty() && kb.isEmpty();
         }
-    }
+        return ka.toLongLong() < kb.toLongLong();
+    });
+}
+
+// Rows by their date in the first column, equal ones kept in order.
+void ordenarPorFecha(QList<Fila> &filas)
+{
+    std::stable_sort(filas.begin(), filas.end(), [](const Fila &a, const Fila &b) {
+        return a.valores.value(0).toDate() < b.valores.value(0).toDate();
+    });
 }
 
 // The journal's amounts are the currency values of the books, held to the ten-thousandth.
@@ -92,16 +105,11 @@ bool iguales(double a, double b)
 
 } // namespace
 
-QString ListadosKonta::Monto(double valor)
-{
-    return FormatoReporte::miles(valor);
-}
-
 ListadosKonta::Listado ListadosKonta::AuxiliarContableMes(Recordset &lineasMes)
 {
     Listado l;
-    l.encabezados = {QStringLiteral(" Nombre"), QStringLiteral(" Codigo"), QString()};
-    l.anchos = {2800, 800, 0};
+    l.lista.columnas = {texto(QStringLiteral(" Nombre")), texto(QStringLiteral(" Codigo")),
+                        clave()};
     QSet<QString> vistos;
     for (lineasMes.MoveFirst(); lineasMes.ok() && !lineasMes.eof(); lineasMes.MoveNext()) {
         const QString codigo = lineasMes.texto(QStringLiteral("Codigo"));
@@ -115,10 +123,10 @@ ListadosKonta::Listado ListadosKonta::AuxiliarContableMes(Recordset &lineasMes)
         } else if (codigo == QLatin1String("5")) {
             nombre = QStringLiteral("Gastos");
         }
-        l.filas << QStringList{nombre, codigo, QString()};
+        l.lista.filas << Fila{{nombre, codigo, QVariant()}};
     }
-    l.filas << QStringList{QStringLiteral("General"), QStringLiteral("999999"),
-                           QStringLiteral("900000")};
+    l.lista.filas << Fila{
+        {QStringLiteral("General"), QStringLiteral("999999"), QStringLiteral("900000")}};
     return l;
 }
 
@@ -126,34 +134,31 @@ ListadosKonta::Listado ListadosKonta::MayorCuenta(Recordset &lineasCuenta, const
                                                   const QDate &fechaTrabajo)
 {
     Listado l;
-    l.encabezados = {QStringLiteral("Fecha"), QStringLiteral("Detalle"), QStringLiteral("  Debito"),
-                     QStringLiteral("  Credito"), QStringLiteral("  Saldo")};
-    l.anchos = {1000, 2200, 1200, 1200, 1000};
+    l.lista.columnas = {dia(QStringLiteral("Fecha")), texto(QStringLiteral("Detalle")),
+                        monto(QStringLiteral("  Debito")), monto(QStringLiteral("  Credito")),
+                        monto(QStringLiteral("  Saldo"))};
     double totalDebito = 0;
     double totalCredito = 0;
     double apertura = 0;
-    QString fechaApertura;
+    QDate fechaApertura;
     for (lineasCuenta.MoveFirst(); lineasCuenta.ok() && !lineasCuenta.eof();
          lineasCuenta.MoveNext()) {
-        const QDate f = QDate::fromString(fecha(lineasCuenta), Qt::ISODate);
+        const QDate f = fecha(lineasCuenta);
         if (f.month() == referencia.month() + 1 && f > referencia && !esCierre(lineasCuenta)) {
-            l.filas << QStringList{
-                fecha(lineasCuenta), lineasCuenta.texto(QStringLiteral("Concepto")),
-                Monto(debito(lineasCuenta)), Monto(credito(lineasCuenta)), QString()};
+            l.lista.filas << Fila{{f, lineasCuenta.texto(QStringLiteral("Concepto")),
+                                   debito(lineasCuenta), credito(lineasCuenta), QVariant()}};
             totalDebito += debito(lineasCuenta);
             totalCredito += credito(lineasCuenta);
         } else if (f == referencia && esCierre(lineasCuenta)) {
             apertura += lineasCuenta.numero(QStringLiteral("centro de costo"));
-            fechaApertura = fecha(lineasCuenta);
+            fechaApertura = f;
         }
     }
-    ordenarPorFecha(l.filas);
-    l.filas.prepend(
-        {fechaApertura, QStringLiteral("Saldo Inicial"), QString(), QString(), Monto(apertura)});
-    l.filas << QStringList{Utilidades::FechaIso(fechaTrabajo), QStringLiteral(" Totales "),
-                           Monto(totalDebito), Monto(totalCredito),
-                           Monto(apertura + totalDebito - totalCredito)};
-    fechasLegibles(l.filas);
+    ordenarPorFecha(l.lista.filas);
+    l.lista.filas.prepend(Fila{{celdaDia(fechaApertura), QStringLiteral("Saldo Inicial"),
+                                QVariant(), QVariant(), apertura}});
+    l.lista.filas << Fila{{fechaTrabajo, QStringLiteral(" Totales "), totalDebito, totalCredito,
+                           apertura + totalDebito - totalCredito}};
     return l;
 }
 
@@ -161,112 +166,94 @@ ListadosKonta::Listado ListadosKonta::ListarMovimientos(Recordset &origen,
                                                         const QDate &fechaTrabajo)
 {
     Listado l;
-    l.encabezados = {QStringLiteral("Fecha"), QStringLiteral("Detalle"), QStringLiteral("Debito"),
-                     QStringLiteral("Credito"), QStringLiteral("Codigo")};
-    l.anchos = {1000, 2200, 1200, 1200, 1000};
+    l.lista.columnas = {dia(QStringLiteral("Fecha")), texto(QStringLiteral("Detalle")),
+                        monto(QStringLiteral("Debito")), monto(QStringLiteral("Credito")),
+                        texto(QStringLiteral("Codigo"))};
     double totalDebito = 0;
     double totalCredito = 0;
     for (origen.MoveFirst(); origen.ok() && !origen.eof(); origen.MoveNext()) {
-        l.filas << QStringList{fecha(origen), origen.texto(QStringLiteral("Concepto")),
-                               Monto(debito(origen)), Monto(credito(origen)),
-                               origen.texto(QStringLiteral("Codigo"))};
+        l.lista.filas << Fila{{celdaDia(fecha(origen)), origen.texto(QStringLiteral("Concepto")),
+                               debito(origen), credito(origen),
+                               origen.texto(QStringLiteral("Codigo"))}};
         totalDebito += debito(origen);
         totalCredito += credito(origen);
     }
-    ordenarPorFecha(l.filas);
-    l.filas << QStringList{Utilidades::FechaIso(fechaTrabajo), QStringLiteral(" Totales "),
-                           Monto(totalDebito), Monto(totalCredito), QString()};
-    fechasLegibles(l.filas);
+    ordenarPorFecha(l.lista.filas);
+    l.lista.filas << Fila{
+        {fechaTrabajo, QStringLiteral(" Totales "), totalDebito, totalCredito, QVariant()}};
     return l;
 }
 
 ListadosKonta::Listado ListadosKonta::AuxiliarCuentaMes(const QString &codigo, int mes, int anio)
 {
     Listado l;
-    l.encabezados = {QStringLiteral("Fecha"),   QStringLiteral("Nombre"), QStringLiteral("Debito"),
-                     QStringLiteral("Credito"), QStringLiteral("Saldo"),  QString()};
-    l.anchos = {1000, 3500, 1300, 1300, 1300, 0};
+    l.lista.columnas = {dia(QStringLiteral("Fecha")),    texto(QStringLiteral("Nombre")),
+                        monto(QStringLiteral("Debito")), monto(QStringLiteral("Credito")),
+                        monto(QStringLiteral("Saldo")),  clave()};
     const QDate inicio(anio, mes, 1);
     const QDate siguiente = inicio.addMonths(1);
     DAO_Konta konta;
     // The month opens with what the account carried into its first day and closes with what it
     // carries into the next month's first day.
-    l.filas << QStringList{Utilidades::FechaIso(inicio),
-                           QStringLiteral("Saldo Inicial... "),
-                           QString(),
-                           QString(),
-                           Monto(saldo(konta.SaldoCierreCuenta(codigo, inicio))),
-                           QStringLiteral("0")};
+    l.lista.filas << Fila{{inicio, QStringLiteral("Saldo Inicial... "), QVariant(), QVariant(),
+                           saldo(konta.SaldoCierreCuenta(codigo, inicio)), QStringLiteral("0")}};
     Recordset movimientos = konta.MovimientosCuentaMes(codigo, mes, anio);
     for (; movimientos.ok() && !movimientos.eof(); movimientos.MoveNext()) {
-        const QString f = fecha(movimientos);
-        l.filas << QStringList{f,
-                               movimientos.texto(QStringLiteral("Concepto")),
-                               Monto(debito(movimientos)),
-                               Monto(credito(movimientos)),
-                               QString(),
-                               QString::number(QDate::fromString(f, Qt::ISODate).day())};
+        const QDate f = fecha(movimientos);
+        l.lista.filas << Fila{{celdaDia(f), movimientos.texto(QStringLiteral("Concepto")),
+                               debito(movimientos), credito(movimientos), QVariant(),
+                               QString::number(f.day())}};
     }
     const Recordset cierre = konta.SaldoCierreCuenta(codigo, siguiente);
     const bool conCierre = cierre.ok() && cierre.RecordCount() > 0;
-    l.filas << QStringList{Utilidades::FechaIso(siguiente.addDays(-1)),
-                           conCierre ? QStringLiteral("Saldo al Cierrre... ")
-                                     : QStringLiteral("Saldo al Cierre... "),
-                           QString(),
-                           QString(),
-                           Monto(saldo(cierre)),
-                           QStringLiteral("50")};
-    ordenarPorClave(l.filas, 5);
-    fechasLegibles(l.filas);
+    l.lista.filas << Fila{
+        {siguiente.addDays(-1),
+         conCierre ? QStringLiteral("Saldo al Cierrre... ") : QStringLiteral("Saldo al Cierre... "),
+         QVariant(), QVariant(), saldo(cierre), QStringLiteral("50")}};
+    ordenarPorClave(l.lista.filas, 5);
     return l;
 }
 
 ListadosKonta::Listado ListadosKonta::ComprobanteDiario(Recordset &lineasDia, const QDate &fecha)
 {
     Listado l;
-    l.encabezados = {QStringLiteral("Codigo"),   QStringLiteral("Nombre"),
-                     QStringLiteral("Debito"),   QStringLiteral("Credito"),
-                     QStringLiteral("Concepto"), QString()};
-    l.anchos = {1000, 2200, 1200, 1200, 3000, 0};
+    l.lista.columnas = {texto(QStringLiteral("Codigo")),   texto(QStringLiteral("Nombre")),
+                        monto(QStringLiteral("Debito")),   monto(QStringLiteral("Credito")),
+                        texto(QStringLiteral("Concepto")), clave()};
     const int d = fecha.day();
-    const auto clave = [d](int tipo) { return QString::number(10 * d + tipo); };
+    const auto llave = [d](int tipo) { return QString::number(10 * d + tipo); };
+    const auto vacia = [&llave](int tipo) {
+        return Fila{{QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), llave(tipo)}};
+    };
     double totalDebito = 0;
     double totalCredito = 0;
     for (lineasDia.MoveFirst(); lineasDia.ok() && !lineasDia.eof(); lineasDia.MoveNext()) {
-        if (::fecha(lineasDia) != Utilidades::FechaIso(fecha) || esCierre(lineasDia)) {
+        if (::fecha(lineasDia) != fecha || esCierre(lineasDia)) {
             continue;
         }
-        l.filas << QStringList{lineasDia.texto(QStringLiteral("Codigo")),
-                               lineasDia.texto(QStringLiteral("Nombre")),
-                               Monto(debito(lineasDia)),
-                               Monto(credito(lineasDia)),
-                               lineasDia.texto(QStringLiteral("Concepto")),
-                               clave(1)};
+        l.lista.filas << Fila{{lineasDia.texto(QStringLiteral("Codigo")),
+                               lineasDia.texto(QStringLiteral("Nombre")), debito(lineasDia),
+                               credito(lineasDia), lineasDia.texto(QStringLiteral("Concepto")),
+                               llave(1)}};
         totalDebito += debito(lineasDia);
         totalCredito += credito(lineasDia);
     }
     if (totalDebito > 0 || totalCredito > 0) {
-        const QString vacia;
-        l.filas << QStringList{vacia, QStringLiteral("Comprobante dia ") + corta(fecha),
-                               vacia, vacia,
-                               vacia, clave(0)};
-        l.filas << QStringList{vacia, vacia, vacia, vacia, vacia, clave(2)};
-        l.filas << QStringList{vacia,
-                               QStringLiteral("Totales   ") + corta(fecha),
-                               Monto(totalDebito),
-                               Monto(totalCredito),
-                               vacia,
-                               clave(3)};
-        l.filas << QStringList{vacia, vacia, vacia, vacia, vacia, clave(4)};
-        l.filas << QStringList(6, QString());
+        l.lista.filas << Fila{{QVariant(), QStringLiteral("Comprobante dia ") + corta(fecha),
+                               QVariant(), QVariant(), QVariant(), llave(0)}};
+        l.lista.filas << vacia(2);
+        l.lista.filas << Fila{{QVariant(), QStringLiteral("Totales   ") + corta(fecha), totalDebito,
+                               totalCredito, QVariant(), llave(3)}};
+        l.lista.filas << vacia(4);
+        l.lista.filas << Fila{QVariantList(6)};
         if (!iguales(totalDebito, totalCredito)) {
             l.mensajes << QStringLiteral(" Este comprobante no esta Balanceado  ") + corta(fecha);
         }
     }
-    ordenarPorClave(l.filas, 5);
+    ordenarPorClave(l.lista.filas, 5);
     if (!l.mensajes.isEmpty()) {
-        for (int i = 0; i < l.filas.size(); ++i) {
-            if (l.filas.at(i).at(5) == clave(3)) {
+        for (int i = 0; i < l.lista.filas.size(); ++i) {
+            if (l.lista.filas.at(i).valores.value(5).toString() == llave(3)) {
                 l.filaActual = i + 1;
             }
         }
@@ -278,24 +265,23 @@ ListadosKonta::Listado ListadosKonta::BuscarMovimientoMes(OrigenRegistros &orige
                                                           const QString &texto)
 {
     Listado l;
-    l.encabezados = {QStringLiteral("Nombre"), QStringLiteral("Codigo")};
-    l.anchos = {2700, 1000};
+    l.lista.columnas = {::texto(QStringLiteral("Nombre")), ::texto(QStringLiteral("Codigo"))};
     const auto criterio = [&texto](const Recordset &rs) {
         return (rs.texto(QStringLiteral("Nombre")) + rs.texto(QStringLiteral("Codigo")))
             .contains(texto, Qt::CaseInsensitive);
     };
     QSet<QString> vistos;
-    for (bool hallado = origen.FindFirst(criterio); hallado && l.filas.size() < kLimite;
+    for (bool hallado = origen.FindFirst(criterio); hallado && l.lista.filas.size() < kLimite;
          hallado = origen.FindNext(criterio)) {
-        const QStringList fila{origen.registros().texto(QStringLiteral("Nombre")),
-                               origen.registros().texto(QStringLiteral("Codigo"))};
-        const QString llave = fila.join(QChar(0));
+        const QString nombre = origen.registros().texto(QStringLiteral("Nombre"));
+        const QString codigo = origen.registros().texto(QStringLiteral("Codigo"));
+        const QString llave = nombre + QChar(0) + codigo;
         if (!vistos.contains(llave)) {
             vistos.insert(llave);
-            l.filas << fila;
+            l.lista.filas << Fila{{nombre, codigo}};
         }
     }
-    if (l.filas.isEmpty()) {
+    if (l.lista.filas.isEmpty()) {
         l.mensajes << kNoEncuentro;
     }
     if (texto.size() > 100) {

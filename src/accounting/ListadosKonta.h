@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/ListadoReporte.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -11,16 +13,15 @@ class Recordset;
 // The listings of the journal that the accounting screen shows in its report grids besides the
 // statements: the accounts of a month, the ledger of one account, a plain listing with totals,
 // the auxiliary of one account in one month, the voucher of one day, and the searches of accounts
-// and of the month's entries; the title and the name of an account from the chart. Amounts are
-// whole numbers grouped in the Colombian notation, and an amount of 0 leaves its cell empty.
-// Dates in cells are "yyyy-MM-dd". It holds no state.
+// and of the month's entries; the title and the name of an account from the chart. The listings
+// hand amounts as numbers under the mask "###,###,###" (whole pesos, a zero an empty cell) and
+// days as dates; the screen writes them and gives the columns their widths. It holds no state.
 class ListadosKonta {
 public:
     // A listing ready for a report grid.
     struct Listado {
-        QStringList encabezados;
-        QList<int> anchos; // twips, per column
-        QList<QStringList> filas;
+        // The columns, a sort key the screen keeps out of sight, and the rows as values.
+        ListadoReporte lista;
         // The grid row (1 the first data row) to make current; 0 for none.
         int filaActual = 0;
         // What the operator must be told after the listing is shown, in order.
@@ -68,7 +69,4 @@ public:
     // The name of the shortest prefix of the code, from 9 down to 5 characters, that the chart
     // names; empty when none.
     static QString NombreCuentaPuc(const QString &codigo);
-
-    // The amount of a listing: grouped, whole, empty for 0.
-    static QString Monto(double valor);
 };

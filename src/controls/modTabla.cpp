@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTableWidget>
 
 #include <cmath>
@@ -297,6 +298,29 @@ void AjustarAnchoColumnas(QTableWidget *grilla)
         }
         grilla->setColumnWidth(c, aPixeles(ancho + 240));
     }
+}
+
+void AnchoSegunTextos(QTableWidget *grilla, int columna, int minimo)
+{
+    // The item view keeps the style's focus margin and one pixel on each side of a text; a few
+    // more leave the grid line and some air.
+    const int margen =
+        2 * (grilla->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grilla) + 1) + 4;
+    int ancho = minimo;
+    const auto medir = [&](const QTableWidgetItem *item, const QFont &fuente) {
+        if (item != nullptr) {
+            const QVariant propia = item->data(Qt::FontRole);
+            const QFontMetrics fm(propia.isValid() ? propia.value<QFont>() : fuente);
+            ancho = std::max(ancho, fm.horizontalAdvance(item->text()) + margen);
+        }
+    };
+    if (grilla->horizontalHeader()->isVisible()) {
+        medir(grilla->horizontalHeaderItem(columna), grilla->horizontalHeader()->font());
+    }
+    for (int r = 0; r < grilla->rowCount(); ++r) {
+        medir(grilla->item(r, columna), grilla->font());
+    }
+    grilla->setColumnWidth(columna, ancho);
 }
 
 void MarcarGrillaInterna(QTableWidget *grilla)

@@ -54,6 +54,9 @@ void EliminarFilaGrilla(QTableWidget *grilla);
 // Clears every cell, the header texts included, and leaves the header row alone.
 void LimpiarGrilla(QTableWidget *grilla);
 void AjustarAnchoColumnas(QTableWidget *grilla);
+// Widens one column (never narrows it below minimo pixels) so that its widest text, header
+// included, shows whole in the font each cell is drawn with.
+void AnchoSegunTextos(QTableWidget *grilla, int columna, int minimo);
 // LimpiarGrilla on every grid of the window that is not part of a control of its own.
 void LimpiarGrillasFormulario(QWidget *ventana);
 // The first column whose header, without line breaks, trimmed and upper-cased, equals the name

@@ -315,29 +315,45 @@ QVariant DAO_CxPg::totalCxPg(const QString &Fecha)
     return rs.eof() || rs.Fields(0).isNull() ? 0.0 : rs.Fields(0).toDouble();
 }
 
-Recordset DAO_CxPg::CuentasProveedores()
+ListadoReporte DAO_CxPg::CuentasProveedores()
 {
-    return conTitulos(
-        ConexionBD().Query(QStringLiteral(
-            "SELECT P.idTercero, P.Nombre, SUM(C.Valor) FROM CXPG AS C INNER JOIN TERCEROS AS "
-            "P ON P.idTercero = C.IdEmpleado WHERE C.Estado = 'Pendiente' AND (C.Concepto = "
-            "'Compras y Gastos' OR C.Concepto = 'Abono compra ') AND C.IdFactura <> '' "
-            "GROUP BY P.idTercero, P.Nombre ORDER BY P.Nombre, P.idTercero")),
-        {QStringLiteral("IDTERCERO"), QStringLiteral("NOMBRE"), QStringLiteral("CUENTA")}, 2,
-        &FormatoReporte::pesos);
+    using Clase = ListadoReporte::Clase;
+    ListadoReporte lista;
+    lista.columnas = {{QStringLiteral("IDTERCERO"), Clase::Texto, 0, true},
+                      {QStringLiteral("NOMBRE")},
+                      {QStringLiteral("CUENTA"), Clase::Pesos}};
+    Recordset rs = ConexionBD().Query(QStringLiteral(
+        "SELECT P.idTercero, P.Nombre, SUM(C.Valor) FROM CXPG AS C INNER JOIN TERCEROS AS "
+        "P ON P.idTercero = C.IdEmpleado WHERE C.Estado = 'Pendiente' AND (C.Concepto = "
+        "'Compras y Gastos' OR C.Concepto = 'Abono compra ') AND C.IdFactura <> '' "
+        "GROUP BY P.idTercero, P.Nombre ORDER BY P.Nombre, P.idTercero"));
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        lista.filas << ListadoReporte::Fila{
+            {rs.Fields(0).toLongLong(), rs.Fields(1).toString(), rs.Fields(2).toDouble()}};
+    }
+    return lista;
 }
 
-Recordset DAO_CxPg::FacturasCuentasProveedores(qint32 idTercero)
+ListadoReporte DAO_CxPg::FacturasCuentasProveedores(qint32 idTercero)
 {
-    return conTitulos(
-        ConexionBD().Query(
-            QStringLiteral("SELECT IdFactura, SUM(Valor), MIN(Fecha) FROM CXPG WHERE "
-                           "Estado = 'Pendiente' AND IdEmpleado = ? GROUP BY IdFactura, "
-                           "IdEmpleado ORDER BY MIN(Fecha), MIN(IdComanda)"),
-            {idTercero}),
-        {QStringLiteral("NUMERO FACTURA"), QStringLiteral("CUENTA"),
-         QStringLiteral("FECHA REGISTRO")},
-        1, &moneda);
+    using Clase = ListadoReporte::Clase;
+    ListadoReporte lista;
+    lista.columnas = {{QStringLiteral("NUMERO FACTURA")},
+                      {QStringLiteral("CUENTA"), Clase::Dinero},
+                      {QStringLiteral("FECHA REGISTRO"), Clase::Fecha}};
+    Recordset rs = ConexionBD().Query(
+        QStringLiteral("SELECT IdFactura, SUM(Valor), MIN(Fecha) FROM CXPG WHERE "
+                       "Estado = 'Pendiente' AND IdEmpleado = ? GROUP BY IdFactura, "
+                       "IdEmpleado ORDER BY MIN(Fecha), MIN(IdComanda)"),
+        {idTercero});
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        // SQLite gives the day as its stored text, PostgreSQL as a date: both reach the list as
+        // a date.
+        const QDate dia = Utilidades::LeerFecha(rs.Fields(2));
+        lista.filas << ListadoReporte::Fila{{rs.Fields(0).toString(), rs.Fields(1).toDouble(),
+                                             dia.isValid() ? QVariant(dia) : QVariant()}};
+    }
+    return lista;
 }
 
 bool DAO_CxPg::ExisteFacturaProveedor(const QString &idfactura, qint32 idTercero)

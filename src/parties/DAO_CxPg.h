@@ -2,6 +2,8 @@
 
 #include "FichaCxPg.h"
 
+#include "domain/ListadoReporte.h"
+
 #include "data/Recordset.h"
 
 #include <QList>
@@ -16,8 +18,9 @@ struct FichaTercero;
 // it writes or deletes is announced in the outbox (table code 11) in the same transaction, and
 // every till row it adds (table COMANCYG, "Pago Proveedores") with its own notice (code 9).
 //
-// Amounts the lists show are money texts in the Colombian notation (FormatoReporte); where a
-// screen decides something by an amount (the colour of a balance) the number travels beside it.
+// Amounts the older lists show are money texts in the Colombian notation (FormatoReporte); where
+// a screen decides something by an amount (the colour of a balance) the number travels beside
+// it. The lists of supplier payables hand numbers and dates, each column under its own mask.
 class DAO_CxPg {
 public:
     // The concepts of the movements a sale charges to an account (followed by the invoice's
@@ -83,12 +86,14 @@ public:
     // none, a null value when the query failed (shown titled "Error pago proveedores en CxPg").
     // No road of the program calls it.
     QVariant totalCxPg(const QString &Fecha);
-    // The pending supplier invoices' balance per supplier (IDTERCERO, NOMBRE, CUENTA as
-    // "$###,###,###"), of purchases and their partial payments that carry an invoice number.
-    Recordset CuentasProveedores();
-    // One supplier's pending documents, oldest first: "NUMERO FACTURA", CUENTA (money text) and
-    // "FECHA REGISTRO" (the first date), whatever their concept.
-    Recordset FacturasCuentasProveedores(qint32 idTercero);
+    // The pending supplier invoices' balance per supplier: IDTERCERO (kept out of sight), NOMBRE
+    // and CUENTA (the sum, shown "$###,###,###"), of purchases and their partial payments that
+    // carry an invoice number. No rows when the query failed.
+    ListadoReporte CuentasProveedores();
+    // One supplier's pending documents, oldest first: "NUMERO FACTURA", CUENTA (the sum, as money)
+    // and "FECHA REGISTRO" (the first date), whatever their concept. No rows when the query
+    // failed.
+    ListadoReporte FacturasCuentasProveedores(qint32 idTercero);
     // True when that supplier already holds a settled purchase payable ("Compras y Gastos",
     // "Cancelado") under that invoice number: the invoice was paid and must not be charged to
     // its account again. The same number of another supplier is another invoice.

@@ -3,6 +3,8 @@
 #include "accounting/ListadosKonta.h"
 #include "accounting/OrigenRegistros.h"
 
+#include "data/FormatoReporte.h"
+
 #include "PruebaKonta.h"
 
 #include <gmock/gmock.h>
@@ -13,6 +15,41 @@ using ::testing::IsEmpty;
 namespace {
 
 using L = ListadosKonta;
+
+// A value as the grid writes it under its column's mask: amounts in whole pesos (a zero an
+// empty cell), days dd/mm/yyyy; a value of another kind than its column's says so.
+QString celda(ListadoReporte::Clase clase, const QVariant &v)
+{
+    if (!v.isValid() || v.isNull()) {
+        return {};
+    }
+    switch (clase) {
+    case ListadoReporte::Clase::Miles:
+        return v.metaType() == QMetaType::fromType<double>() ? FormatoReporte::miles(v.toDouble())
+                                                             : "no amount: " + v.toString();
+    case ListadoReporte::Clase::Fecha:
+        return v.metaType() == QMetaType::fromType<QDate>() ? v.toDate().toString("dd/MM/yyyy")
+                                                            : "no date: " + v.toString();
+    case ListadoReporte::Clase::Texto:
+        return v.toString();
+    default:
+        return "unexpected column kind";
+    }
+}
+
+// Each row as its cells, hidden keys too, joined by '|'.
+QStringList mostradas(const L::Listado &l)
+{
+    QStringList r;
+    for (const ListadoReporte::Fila &f : l.lista.filas) {
+        QStringList celdas;
+        for (int c = 0; c < l.lista.columnas.size(); ++c) {
+            celdas << celda(l.lista.columnas.at(c).clase, f.valores.value(c));
+        }
+        r << celdas.join('|');
+    }
+    return r;
+}
 
 // March 2024 of the cash account: it opens the month with 500,000 carried, takes 250,000 and
 // pays 50,000, and closes it with 700,000; a line of March 2023 belongs to another year.
@@ -29,33 +66,28 @@ protected:
         saldo("2024-04-01", "110505001", 700000);
         linea("2023-03-15", "110505001", 999, 0, "Ventas");
     }
-    static QStringList filas(const L::Listado &l)
-    {
-        QStringList r;
-        for (const QStringList &f : l.filas) {
-            r << f.join('|');
-        }
-        return r;
-    }
 };
 
 TEST_F(ListadosKontaTest, ElAuxiliarDeUnaCuentaAbreMueveYCierraElMesDeSuAnio)
 {
     const L::Listado marzo = L::AuxiliarCuentaMes("110505001", 3, 2024);
 
-    EXPECT_THAT(marzo.encabezados,
-                ElementsAre("Fecha", "Nombre", "Debito", "Credito", "Saldo", ""));
-    EXPECT_THAT(filas(marzo),
+    QStringList titulos;
+    for (const ListadoReporte::Columna &c : marzo.lista.columnas) {
+        titulos << c.titulo;
+    }
+    EXPECT_THAT(titulos, ElementsAre("Fecha", "Nombre", "Debito", "Credito", "Saldo", ""));
+    EXPECT_THAT(mostradas(marzo),
                 ElementsAre("01/03/2024|Saldo Inicial... |||500.000|0",
                             "10/03/2024|Ventas|250.000|||10", "20/03/2024|Pago||50.000||20",
                             "31/03/2024|Saldo al Cierrre... |||700.000|50"));
-    EXPECT_EQ(marzo.anchos.last(), 0) << "the sort key stays hidden";
+    EXPECT_TRUE(marzo.lista.columnas.last().oculta) << "the sort key stays hidden";
 }
 
 TEST_F(ListadosKontaTest, EneroSinSaldoArrastradoAbreVacioYSinCierreLoDice)
 {
     EXPECT_THAT(
-        filas(L::AuxiliarCuentaMes("110505001", 1, 2024)),
+        mostradas(L::AuxiliarCuentaMes("110505001", 1, 2024)),
         ElementsAre("01/01/2024|Saldo Inicial... ||||0", "31/01/2024|Saldo al Cierre... ||||50"));
 }
 
@@ -63,7 +95,7 @@ TEST_F(ListadosKontaTest, ElAuxiliarDelMesListaCadaCuentaUnaVez)
 {
     Recordset mes = DAO_Konta().DiarioMes(3, 2024);
 
-    EXPECT_THAT(filas(L::AuxiliarContableMes(mes)),
+    EXPECT_THAT(mostradas(L::AuxiliarContableMes(mes)),
                 ElementsAre("detalle|110505001|", "detalle|414015001|", "detalle|510595001|",
                             "General|999999|900000"));
 }
@@ -76,7 +108,7 @@ TEST_F(ListadosKontaTest, ElMayorDeUnaCuentaTomaElMesSiguienteYElSaldoDelDia)
 
     const L::Listado mayor = L::MayorCuenta(cuenta, QDate(2024, 3, 1), QDate(2024, 3, 15));
 
-    EXPECT_THAT(filas(mayor),
+    EXPECT_THAT(mostradas(mayor),
                 ElementsAre("01/03/2024|Saldo Inicial|||500.000", "02/04/2024|Retiro||30|",
                             "10/04/2024|Abono|100||", "15/03/2024| Totales |100|30|500.070"));
 }
@@ -87,12 +119,12 @@ TEST_F(ListadosKontaTest, ElListadoDeLaFuenteVaPorFechaConSusTotales)
 
     const L::Listado l = L::ListarMovimientos(mes, QDate(2024, 3, 15));
 
-    EXPECT_THAT(filas(l), ElementsAre("01/03/2024|Saldo al cierre ***|||110505001",
-                                      "10/03/2024|Ventas|250.000||110505001",
-                                      "10/03/2024|Ventas||250.000|414015001",
-                                      "20/03/2024|Pago||50.000|110505001",
-                                      "20/03/2024|Pago|50.000||510595001",
-                                      "15/03/2024| Totales |300.000|300.000|"));
+    EXPECT_THAT(mostradas(l), ElementsAre("01/03/2024|Saldo al cierre ***|||110505001",
+                                          "10/03/2024|Ventas|250.000||110505001",
+                                          "10/03/2024|Ventas||250.000|414015001",
+                                          "20/03/2024|Pago||50.000|110505001",
+                                          "20/03/2024|Pago|50.000||510595001",
+                                          "15/03/2024| Totales |300.000|300.000|"));
 }
 
 // The voucher of one day.
@@ -117,11 +149,7 @@ TEST_P(ComprobanteDiarioTest, EncabezaSumaYDiceSiNoCuadra)
 
     const L::Listado l = L::ComprobanteDiario(dia, QDate(2024, 3, 31));
 
-    QStringList r;
-    for (const QStringList &f : l.filas) {
-        r << f.join('|');
-    }
-    EXPECT_THAT(r, ::testing::ElementsAreArray(c.filas));
+    EXPECT_THAT(mostradas(l), ::testing::ElementsAreArray(c.filas));
     EXPECT_EQ(l.mensajes.join(' '), QString::fromLatin1(c.mensaje));
     EXPECT_EQ(l.filaActual, *c.mensaje ? 5 : 0) << "an unbalanced day shows its totals row";
 }
@@ -169,12 +197,12 @@ TEST_F(ListadosKontaTest, LaBusquedaDelMesListaCadaAsientoUnaVezYHasta50)
     OrigenRegistros mes;
     mes.setRegistros(DAO_Konta().DiarioMes(3, 2024));
 
-    EXPECT_THAT(filas(L::BuscarMovimientoMes(mes, "110505")),
+    EXPECT_THAT(mostradas(L::BuscarMovimientoMes(mes, "110505")),
                 ElementsAre("Saldo Inicial|110505001", "detalle|110505001"))
         << "the lines found twice, listed once";
-    EXPECT_EQ(L::BuscarMovimientoMes(mes, "5105").filas.size(), 50);
+    EXPECT_EQ(L::BuscarMovimientoMes(mes, "5105").lista.filas.size(), 50);
     const L::Listado nada = L::BuscarMovimientoMes(mes, QString(101, 'z'));
-    EXPECT_THAT(nada.filas, IsEmpty());
+    EXPECT_THAT(nada.lista.filas, IsEmpty());
     EXPECT_THAT(nada.mensajes, ElementsAre("No encuentro ese nombre", "No puede escribri mas .."));
 }
 
@@ -273,7 +301,7 @@ protected:
 
 TEST_F(CierrePorClaseTest, ElAuxiliarAbreYCierraConLosSaldosYListaLasLineas)
 {
-    EXPECT_THAT(filas(L::AuxiliarCuentaMes("110505001", 3, 2024)),
+    EXPECT_THAT(mostradas(L::AuxiliarCuentaMes("110505001", 3, 2024)),
                 ElementsAre("01/03/2024|Saldo Inicial... |||500.000|0",
                             "05/03/2024|Saldo al cierre ***|70.000|||5",
                             "31/03/2024|Saldo al Cierrre... |||570.000|50"));
@@ -283,7 +311,7 @@ TEST_F(CierrePorClaseTest, ElAuxiliarDelMesDejaFueraLosSaldos)
 {
     Recordset mes = DAO_Konta().DiarioMes(3, 2024);
 
-    EXPECT_THAT(filas(L::AuxiliarContableMes(mes)),
+    EXPECT_THAT(mostradas(L::AuxiliarContableMes(mes)),
                 ElementsAre("detalle|110505001|", "detalle|414015001|", "General|999999|900000"));
 }
 
@@ -291,7 +319,7 @@ TEST_F(CierrePorClaseTest, ElMayorAbreConElSaldoDelDiaYListaLasLineas)
 {
     Recordset cuenta = DAO_Konta().DiarioCuenta("110505001");
 
-    EXPECT_THAT(filas(L::MayorCuenta(cuenta, QDate(2024, 3, 1), QDate(2024, 3, 15))),
+    EXPECT_THAT(mostradas(L::MayorCuenta(cuenta, QDate(2024, 3, 1), QDate(2024, 3, 15))),
                 ElementsAre("01/03/2024|Saldo Inicial|||500.000",
                             "03/04/2024|Saldo al cierre ***||20.000|",
                             "15/03/2024| Totales ||20.000|480.000"));
@@ -302,12 +330,12 @@ TEST_F(CierrePorClaseTest, ElComprobanteDelDiaListaLasLineasYNoLosSaldos)
     Recordset conLineas = DAO_Konta().DiarioFecha(QDate(2024, 3, 5));
     Recordset soloSaldo = DAO_Konta().DiarioFecha(QDate(2024, 4, 1));
 
-    EXPECT_THAT(filas(L::ComprobanteDiario(conLineas, QDate(2024, 3, 5))),
+    EXPECT_THAT(mostradas(L::ComprobanteDiario(conLineas, QDate(2024, 3, 5))),
                 ElementsAre("|Comprobante dia 05/03/2024||||50",
                             "110505001|detalle|70.000||Saldo al cierre ***|51",
                             "414015001|detalle||70.000|Saldo al cierre ***|51", "|||||52",
                             "|Totales   05/03/2024|70.000|70.000||53", "|||||54", "|||||"));
-    EXPECT_THAT(filas(L::ComprobanteDiario(soloSaldo, QDate(2024, 4, 1))), IsEmpty());
+    EXPECT_THAT(mostradas(L::ComprobanteDiario(soloSaldo, QDate(2024, 4, 1))), IsEmpty());
 }
 
 } // namespace

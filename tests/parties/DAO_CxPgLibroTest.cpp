@@ -2,8 +2,10 @@
 #include "parties/DAO_Terceros.h"
 #include "parties/EnlaceImpresionCxPg.h"
 
-#include "data/Configuracion.h"
 #include "domain/FichaTercero.h"
+#include "domain/ListadoReporte.h"
+
+#include "data/Configuracion.h"
 #include "data/Recordset.h"
 #include "data/Transaccion.h"
 #include "data/UsuarioActual.h"
@@ -615,20 +617,31 @@ TEST_F(LibroCxPgTest, LasFacturasPendientesDeLosProveedores)
     movimiento(7, -7000, "2024-05-01", "Remision", "R-1");
     movimiento(7, -3000, "2024-05-01", "Compras y Gastos", "");
 
-    Recordset facturas = DAO_CxPg().FacturasCuentasProveedores(7);
-    Recordset proveedores = DAO_CxPg().CuentasProveedores();
+    const ListadoReporte facturas = DAO_CxPg().FacturasCuentasProveedores(7);
+    const ListadoReporte proveedores = DAO_CxPg().CuentasProveedores();
 
+    // Sums and first days leave as a number and a date, whatever the engine hands back: the
+    // screen writes them under the list's masks.
     QStringList l;
-    for (; !facturas.eof(); facturas.MoveNext()) {
+    for (const ListadoReporte::Fila &f : facturas.filas) {
+        const QVariant &dia = f.valores.at(2);
         l << QStringLiteral("%1|%2|%3")
-                 .arg(facturas.texto("NUMERO FACTURA"), facturas.texto("CUENTA"),
-                      facturas.texto("FECHA REGISTRO"));
+                 .arg(f.valores.at(0).toString(), QString::number(f.valores.at(1).toDouble()),
+                      dia.metaType() == QMetaType::fromType<QDate>()
+                          ? dia.toDate().toString(Qt::ISODate)
+                          : QStringLiteral("no date: ") + dia.toString());
     }
-    EXPECT_EQ(l, (QStringList{"F-1|$-5.000,00|2024-05-01", "R-1|$-7.000,00|2024-05-01",
-                              "|$-3.000,00|2024-05-01", "F-2|$-60.000,00|2024-05-02"}));
-    ASSERT_EQ(proveedores.RecordCount(), 1);
-    EXPECT_EQ(proveedores.texto("IDTERCERO"), "7");
-    EXPECT_EQ(proveedores.texto("CUENTA"), "$-65.000")
+    EXPECT_EQ(l, (QStringList{"F-1|-5000|2024-05-01", "R-1|-7000|2024-05-01", "|-3000|2024-05-01",
+                              "F-2|-60000|2024-05-02"}));
+    using Clase = ListadoReporte::Clase;
+    ASSERT_EQ(facturas.columnas.size(), 3);
+    EXPECT_EQ(facturas.columnas.at(1).clase, Clase::Dinero);
+    EXPECT_EQ(facturas.columnas.at(2).clase, Clase::Fecha);
+    ASSERT_EQ(proveedores.filas.size(), 1);
+    EXPECT_EQ(proveedores.valor(0, "IDTERCERO").toInt(), 7);
+    EXPECT_TRUE(proveedores.columnas.at(0).oculta);
+    EXPECT_EQ(proveedores.columnas.at(2).clase, Clase::Pesos);
+    EXPECT_DOUBLE_EQ(proveedores.valor(0, "CUENTA").toDouble(), -65000)
         << "purchases and their payments that carry a number";
     EXPECT_DOUBLE_EQ(DAO_CxPg().getValorFactura("F-2", 7), -60000);
     EXPECT_DOUBLE_EQ(DAO_CxPg().getValorFactura("F-2", 8), 0);

@@ -17,6 +17,20 @@ namespace {
 
 using Lectura = LecturaPantalla;
 
+// A composed list read as the grid reads it: its titles over its values.
+Recordset comoConsulta(const ListadoReporte &listado)
+{
+    QStringList titulos;
+    for (const ListadoReporte::Columna &c : listado.columnas) {
+        titulos << c.titulo;
+    }
+    QList<QVariantList> filas;
+    for (const ListadoReporte::Fila &f : listado.filas) {
+        filas << f.valores;
+    }
+    return Recordset::fromRows(titulos, filas);
+}
+
 // Customer 7 "ANA" of phone 3001112233 with a sale of the open day and a debt of a reservation;
 // supplier 8 "LACTEOS" with a pending purchase.
 class EncabezadosConsultasTest : public PruebaConBase,
@@ -86,10 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
                 [] { return DAO_CxPg().CuentaTercero(7, "2024-03-05"); },
                 {"idcomanda", "idempleado", "fecha", "concepto", "valor", "Supervisor", "Hora"}},
         Lectura{"CuentasDeProveedores",
-                [] { return DAO_CxPg().CuentasProveedores(); },
+                [] { return comoConsulta(DAO_CxPg().CuentasProveedores()); },
                 {"IDTERCERO", "NOMBRE", "CUENTA"}},
         Lectura{"FacturasDeUnProveedor",
-                [] { return DAO_CxPg().FacturasCuentasProveedores(8); },
+                [] { return comoConsulta(DAO_CxPg().FacturasCuentasProveedores(8)); },
                 {"NUMERO FACTURA", "CUENTA", "FECHA REGISTRO"}}),
     [](const auto &info) { return std::string(info.param.nombre); });
 

@@ -605,23 +605,16 @@ void FrmRMes::AbrirRegistroTercero()
 // ---- Journal listings -------------------------------------------------------------------------
 
 void FrmRMes::mostrarListado(FlexGridReport *grilla, const ListadosKonta::Listado &listado,
-                             bool formato)
+                             const QList<int> &anchos, bool formato)
 {
     grilla->Limpiar();
-    grilla->rows(0);
-    grilla->Cols(int(listado.encabezados.size()));
-    for (int c = 0; c < listado.encabezados.size(); ++c) {
-        grilla->TextMatrix(0, c, listado.encabezados.at(c));
-    }
-    for (const QStringList &fila : listado.filas) {
-        grilla->AddItem(fila.join(QLatin1Char('\t')));
-    }
+    grilla->CargarListado(listado.lista);
     // The table format first: it lays its own widths, which the listing's replace.
     if (formato) {
         grilla->FormatoTabla();
     }
-    for (int c = 0; c < listado.anchos.size(); ++c) {
-        grilla->ColWidth(c, listado.anchos.at(c));
+    for (int c = 0; c < anchos.size(); ++c) {
+        grilla->ColWidth(c, anchos.at(c));
     }
     if (listado.filaActual > 0) {
         grilla->row(listado.filaActual);
@@ -639,7 +632,8 @@ void FrmRMes::AuxiliarContableMes()
 {
     m_origen.setRegistros(
         DAO_Konta().DiarioMes(m_fechaFinMesAnterior.month(), m_fechaFinMesAnterior.year()));
-    mostrarListado(msgPrincipal, ListadosKonta::AuxiliarContableMes(m_origen.registros()));
+    mostrarListado(msgPrincipal, ListadosKonta::AuxiliarContableMes(m_origen.registros()),
+                   {2800, 800, 0});
     // Every other row from the first stands out.
     for (int fila = 1; fila < msgPrincipal->rows(); fila += 2) {
         for (int c = 0; c < 2; ++c) {
@@ -655,9 +649,10 @@ void FrmRMes::MayorCuenta()
     m_fechaFinMesAnterior = platform::Clock::now().date();
     const QString codigo = msgPrincipal->TextMatrix(msgPrincipal->row(), 0);
     m_origen.setRegistros(DAO_Konta().DiarioCuenta(codigo));
-    mostrarListado(msgPrincipal,
-                   ListadosKonta::MayorCuenta(m_origen.registros(), m_fechaFinMesAnterior,
-                                              cfg().FechaTrabajo));
+    mostrarListado(
+        msgPrincipal,
+        ListadosKonta::MayorCuenta(m_origen.registros(), m_fechaFinMesAnterior, cfg().FechaTrabajo),
+        {1000, 2200, 1200, 1200, 1000});
     FormatearReporte();
     altoGrilla(msgPrincipal->rows() > 21 ? 5500 : 240 * msgPrincipal->rows() + 240);
 }
@@ -665,7 +660,8 @@ void FrmRMes::MayorCuenta()
 void FrmRMes::ListarMovimientos()
 {
     mostrarListado(msgPrincipal,
-                   ListadosKonta::ListarMovimientos(m_origen.registros(), cfg().FechaTrabajo));
+                   ListadosKonta::ListarMovimientos(m_origen.registros(), cfg().FechaTrabajo),
+                   {1000, 2200, 1200, 1200, 1000});
     altoGrilla(msgPrincipal->rows() > 19 ? 5000 : 240 * msgPrincipal->rows() + 240);
     FormatearReporte();
 }
@@ -681,7 +677,7 @@ void FrmRMes::AuxiliarCuentaMes()
     m_fechaFinMesAnterior = QDate(m_fechaFinMesAnterior.year(), mes, 1);
     mostrarListado(msgAuxiliar,
                    ListadosKonta::AuxiliarCuentaMes(codigo, mes, m_fechaFinMesAnterior.year()),
-                   true);
+                   {1000, 3500, 1300, 1300, 1300, 0}, true);
     lblTituloCuenta->show();
     auto *zona = frmComprobantes->findChild<QHBoxLayout *>(QStringLiteral("zonaGrillas"));
     zona->setStretchFactor(
@@ -738,7 +734,7 @@ void FrmRMes::ComprobanteDiario()
     const ListadosKonta::Listado voucher =
         ListadosKonta::ComprobanteDiario(m_origen.registros(), fecha);
     msgPrincipal->FixedCols(0);
-    mostrarListado(msgPrincipal, voucher, true);
+    mostrarListado(msgPrincipal, voucher, {1000, 2200, 1200, 1200, 3000, 0}, true);
     FormatearReporte();
     if (voucher.filaActual > 0) {
         msgPrincipal->row(voucher.filaActual);
@@ -879,7 +875,7 @@ void FrmRMes::BuscarMovimientoMes()
         return;
     }
     const ListadosKonta::Listado hallados = ListadosKonta::BuscarMovimientoMes(m_origen, texto);
-    mostrarListado(msgPrincipal, hallados);
+    mostrarListado(msgPrincipal, hallados, {2700, 1000});
     for (const QString &m : hallados.mensajes) {
         ModuleMsg::MensajeSimple(m, cfg().cfgNombreEstablecimiento);
     }

@@ -151,8 +151,10 @@ private:
     void MostrarPanelFactura(int tipo);
     void OcultarPanelFactura();
     void construirConsultas();
+    // Loads a journal listing in the grid, its columns at the widths given (twips), the table
+    // format first when asked.
     void mostrarListado(FlexGridReport *grilla, const ListadosKonta::Listado &listado,
-                        bool formato = false);
+                        const QList<int> &anchos, bool formato = false);
     void altoGrilla(int twips);
     void habilitarGrupo(bool habilitado);
 

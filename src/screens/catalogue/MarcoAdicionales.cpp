@@ -23,6 +23,10 @@
 namespace {
 
 const QString kTituloDatos = QStringLiteral("Datos de Registro");
+// Twips: the narrowest the group columns are, whatever names they hold.
+constexpr int kAnchoGrupo = 1500;
+constexpr int kAnchoOrden = 1500;
+constexpr int kColumnaGrupo = 4;
 
 } // namespace
 
@@ -37,7 +41,7 @@ MarcoAdicionales::MarcoAdicionales(QWidget *padre) : QGroupBox(QStringLiteral("A
          QStringLiteral("Eliminar"), QStringLiteral("Orden")},
         this);
     // Somewhat wider than the old twips, so that codes, groups and titles show whole.
-    const int anchos[] = {1300, 1800, 550, 1100, 1500, 800, 900, 0};
+    const int anchos[] = {1300, 1800, 550, 1100, kAnchoGrupo, 800, 900, 0};
     for (int c = 0; c < 8; ++c) {
         msgAdicionales->setColumnWidth(c, modTabla::aPixeles(anchos[c]));
     }
@@ -46,7 +50,7 @@ MarcoAdicionales::MarcoAdicionales(QWidget *padre) : QGroupBox(QStringLiteral("A
     msgListaOrden->setObjectName(QStringLiteral("msgListaOrden"));
     msgListaOrden->horizontalHeader()->setVisible(false);
     msgListaOrden->verticalHeader()->setVisible(false);
-    msgListaOrden->setColumnWidth(0, modTabla::aPixeles(1500));
+    msgListaOrden->setColumnWidth(0, modTabla::aPixeles(kAnchoOrden));
     msgListaOrden->setColumnWidth(1, modTabla::aPixeles(300));
     msgListaOrden->verticalHeader()->setMinimumSectionSize(modTabla::aPixeles(300));
     msgListaOrden->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -270,4 +274,10 @@ void MarcoAdicionales::LlenarOrdenGrupos()
         msgListaOrden->setItem(i, 0, new QTableWidgetItem(orden.at(i)));
         msgListaOrden->setItem(i, 1, new QTableWidgetItem(QStringLiteral("+")));
     }
+    // A group's name shows whole in both lists ("ACOMPAÑAMIENTO" is wider than the old twips),
+    // and the order list is as wide as its columns.
+    modTabla::AnchoSegunTextos(msgAdicionales, kColumnaGrupo, modTabla::aPixeles(kAnchoGrupo));
+    modTabla::AnchoSegunTextos(msgListaOrden, 0, modTabla::aPixeles(kAnchoOrden));
+    msgListaOrden->setFixedWidth(msgListaOrden->columnWidth(0) + msgListaOrden->columnWidth(1) +
+                                 2 * msgListaOrden->frameWidth() + 4);
 }

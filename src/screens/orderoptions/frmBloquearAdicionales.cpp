@@ -78,7 +78,8 @@ void frmBloquearAdicionales::CargarAdicionales()
     fuente.setPointSize(11);
     msgAdicionales->setFont(fuente);
     msgAdicionales->verticalHeader()->setDefaultSectionSize(kAltoFila);
-    msgAdicionales->setColumnWidth(1, modTabla::aPixeles(4500));
+    // A long name ("ACOMPAÑAMIENTO" and more) shows whole: the column widens to it.
+    modTabla::AnchoSegunTextos(msgAdicionales, 1, modTabla::aPixeles(4500));
     msgAdicionales->horizontalHeader()->setStretchLastSection(true);
     msgAdicionales->setUpdatesEnabled(true);
 }

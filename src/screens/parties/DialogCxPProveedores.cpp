@@ -14,7 +14,6 @@
 #include "data/Configuracion.h"
 #include "data/MediosPago.h"
 #include "data/ModuleMsg.h"
-#include "data/Recordset.h"
 #include "data/Utilidades.h"
 
 #include <QApplication>
@@ -160,11 +159,8 @@ void DialogCxPProveedores::Recargar()
 void DialogCxPProveedores::CargarProveedores()
 {
     FlexGridReport *g = msgCuentasProveedores;
-    Recordset rs = DAO_CxPg().CuentasProveedores();
     g->Limpiar();
-    if (rs.ok()) {
-        g->CargarTabla(rs);
-    }
+    g->CargarListado(DAO_CxPg().CuentasProveedores());
     g->FontSize(8);
     const int anchos[] = {0, 2000, 1200};
     for (int c = 0; c < 3; ++c) {
@@ -184,11 +180,8 @@ void DialogCxPProveedores::msgCuentasProveedores_SelectRow()
     // The invoice chosen belonged to the supplier before: a payment waits for one of this one.
     m_factura.clear();
     TablaDetalleFactura->Limpiar();
-    Recordset rs = DAO_CxPg().FacturasCuentasProveedores(id);
     TablaFacturas->Limpiar();
-    if (rs.ok()) {
-        TablaFacturas->CargarTabla(rs);
-    }
+    TablaFacturas->CargarListado(DAO_CxPg().FacturasCuentasProveedores(id));
     LabelNota->setText(QStringLiteral("Proveedor ") + QString::number(id));
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Paths.h"
 
 #include "support/FakeShell.h"
+#include "support/ui/CapturaPantalla.h"
 #include "support/LectorXlsx.h"
 #include "PruebaFrmRMes.h"
 
@@ -131,6 +132,7 @@ TEST_F(ConsultasFrmRMesTest, ElAuxiliarDeLaCuentaElegidaVaALaSegundaGrillaBajoSu
                 ElementsAre("01/03/2024|Saldo Inicial... |||500.000|0",
                             "10/03/2024|Ventas|200.000|||10",
                             "31/03/2024|Saldo al Cierre... ||||50"));
+    captura::pantalla(QStringLiteral("contabilidad auxiliar de la cuenta"));
     EXPECT_EQ(pantalla->findChild<QLabel *>("lblTituloCuenta")->text(),
               QStringLiteral("ACTIVO\nDISPONIBLE\nCAJA\nCAJA GENERAL\nCAJA GENERAL   \n\n\n\n\n"));
     EXPECT_EQ(pantalla->TextoEncabezadoReporte(),

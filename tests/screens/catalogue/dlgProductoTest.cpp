@@ -313,6 +313,36 @@ TEST_F(dlgProductoTest, GruposABAGuardanBComoPrimerGrupoYAComoSegundo)
                             "10010104:YUCA FRITA:VARIABLE 2:A", "10010105:ENSALADA:VARIABLE 1:B"));
 }
 
+// A group's name shows whole in the side dishes and in the order list, however long: the longest
+// the house uses and one of twenty letters.
+TEST_F(dlgProductoTest, LosNombresLargosDeGrupoSeVenEnterosEnAmbasListas)
+{
+    Producto p("10010001", "BANDEJA", "PLATOS", 25000);
+    producto(p);
+    insumo("10010001", "BANDEJA", {}, true);
+    abrir("10010001");
+    dlg->resize(1024, 740);
+    marcar("chkCombo");
+
+    acompanamiento("10010103", "PAPA FRANCESA", QStringLiteral("ACOMPAÑAMIENTO"));
+    acompanamiento("10010105", "ENSALADA", QStringLiteral("ENSALADAS DE LA CASA"));
+
+    auto *orden = control<QTableWidget>("msgListaOrden");
+    auto *adicionales = control<QTableWidget>("msgAdicionales");
+    ASSERT_THAT(columnaGrilla("msgListaOrden", 0),
+                ElementsAre(QStringLiteral("ACOMPAÑAMIENTO"), "ENSALADAS DE LA CASA"));
+    for (const QString &nombre :
+         {QStringLiteral("ACOMPAÑAMIENTO"), QStringLiteral("ENSALADAS DE LA CASA")}) {
+        EXPECT_GE(orden->columnWidth(0), orden->fontMetrics().horizontalAdvance(nombre))
+            << nombre.toStdString();
+        EXPECT_GE(adicionales->columnWidth(4), adicionales->fontMetrics().horizontalAdvance(nombre))
+            << nombre.toStdString();
+    }
+    EXPECT_GE(orden->viewport()->width(), orden->columnWidth(0) + orden->columnWidth(1))
+        << "the order list shows both its columns";
+    captura::pantalla(QStringLiteral("grupos de nombre largo"));
+}
+
 TEST_F(dlgProductoTest, LosGruposSeLeenEnElOrdenDeSuNumeroYUnProductoDePrecioCeroPideSuPrecio)
 {
     Producto p("10010001", "COMBO GRATIS", "PLATOS", 0);

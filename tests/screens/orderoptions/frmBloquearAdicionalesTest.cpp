@@ -4,6 +4,7 @@
 
 #include "controls/modTabla.h"
 
+#include "support/ui/CapturaPantalla.h"
 #include "support/ui/TocarPantalla.h"
 
 #include <QTableWidget>
@@ -117,6 +118,26 @@ TEST_F(frmBloquearAdicionalesTest, UnaGrabacionFallidaNoCambiaNadaYLaVentanaSigu
                                       "1004/20010001:X"));
     EXPECT_THAT(filas(),
                 ElementsAre("20010001 PAPA FRANCESA Si (rojo)", "20010002 ENSALADA Si (rojo)"));
+}
+
+// A side dish's name shows whole on a 1024 x 768 screen: the longest of the house and a long
+// name of forty letters.
+TEST_F(frmBloquearAdicionalesTest, UnNombreLargoSeVeEntero)
+{
+    const QString largo = QStringLiteral("PAPAS A LA FRANCESA CON QUESO Y TOCINETA");
+    insumo("20010003", QStringLiteral("ACOMPAÑAMIENTO"));
+    insumo("20010004", largo);
+    receta("1002", "20010003", 1, "VARIABLE 3");
+    receta("1002", "20010004", 1, "VARIABLE 4");
+
+    abrir();
+
+    ASSERT_EQ(modTabla::Texto(grilla(), 4, 1), largo);
+    const QFontMetrics fm(grilla()->font());
+    EXPECT_GE(grilla()->columnWidth(1), fm.horizontalAdvance(QStringLiteral("ACOMPAÑAMIENTO")));
+    EXPECT_GE(grilla()->columnWidth(1), fm.horizontalAdvance(largo));
+    EXPECT_LE(pantalla->frameGeometry().width(), 1024);
+    captura::pantalla(QStringLiteral("bloquear adicionales nombre largo"));
 }
 
 } // namespace

@@ -132,6 +132,7 @@ struct CasoDetalle {
     const char *nombre;
     bool decimales; // "Facturacion Decimales"
     QStringList filas;
+    QStringList facturas; // the supplier's invoice list
 };
 
 class DetalleFacturaTest : public DialogCxPProveedoresTest,
@@ -157,17 +158,38 @@ TEST_P(DetalleFacturaTest, LaFacturaMuestraSusLineasSusDeudasYElSaldoComoDinero)
     captura::pantalla(QStringLiteral("cuentas proveedores ") + GetParam().nombre);
 }
 
+// The invoice list reads as the operator writes money and days, the supplier's list in whole
+// pesos after the sign, whatever the engine hands back for a sum and a first day.
+TEST_P(DetalleFacturaTest, LasFacturasDelProveedorMuestranSaldoComoDineroYFechaComoSeLee)
+{
+    cfg().cfgFacturacionDecimales = GetParam().decimales;
+    movimiento(7, 20000.5, "2024-05-06", "Abono compra ", "F-100");
+    movimiento(7, -9000, "2024-04-30", "Remision", "R-7");
+    emit control<BtnGeneral>(form.get(), "cmdRefrescar")->Click();
+
+    proveedor("PROVEEDOR UNO");
+
+    EXPECT_THAT(filas(grilla("msgCuentasProveedores")),
+                ElementsAre("IDTERCERO|NOMBRE|CUENTA", "8|EMPLEADO DOS|$-10.000",
+                            "7|PROVEEDOR UNO|$-130.000"));
+    EXPECT_EQ(filas(grilla("TablaFacturas")), GetParam().facturas);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Casos, DetalleFacturaTest,
     ::testing::Values(
         CasoDetalle{"SinDecimales",
                     false,
                     {"FECHA|CNT|PRODUCTO|CUENTA|RESPONSABLE", "2024-05-02|10|ARROZ|$-150.000|ANA",
-                     "||||", "2024-05-02||Compras y Gastos|150.000|", "||Saldo|150.000|"}},
+                     "||||", "2024-05-02||Compras y Gastos|150.000|", "||Saldo|150.000|"},
+                    {"NUMERO FACTURA|CUENTA|FECHA REGISTRO", "R-7|-9.000|30/04/2024",
+                     "F-100|-130.000|02/05/2024"}},
         CasoDetalle{"ConDecimales",
                     true,
                     {"FECHA|CNT|PRODUCTO|CUENTA|RESPONSABLE", "2024-05-02|10|ARROZ|$-150.000|ANA",
-                     "||||", "2024-05-02||Compras y Gastos|150.000,00|", "||Saldo|150.000,00|"}}),
+                     "||||", "2024-05-02||Compras y Gastos|150.000,00|", "||Saldo|150.000,00|"},
+                    {"NUMERO FACTURA|CUENTA|FECHA REGISTRO", "R-7|-9.000,00|30/04/2024",
+                     "F-100|-129.999,50|02/05/2024"}}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 struct CasoRechazo {
