@@ -197,8 +197,8 @@ ListadoReporte Dao_ConGen::CuentaProveedor(const QString &idfactura, qint32 idTe
     using Clase = ListadoReporte::Clase;
     ListadoReporte cuenta;
     // The lines' amounts in whole pesos after the sign, and their quantities as they come; the
-    // payables and the balance below them in money.
-    cuenta.columnas = {{QStringLiteral("FECHA")},
+    // payables and the balance below them in money; every day as the operator reads it.
+    cuenta.columnas = {{QStringLiteral("FECHA"), Clase::Fecha},
                        {QStringLiteral("CNT")},
                        {QStringLiteral("PRODUCTO")},
                        {QStringLiteral("CUENTA"), Clase::Pesos},

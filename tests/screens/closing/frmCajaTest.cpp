@@ -334,8 +334,8 @@ TEST_F(frmCajaTest, LasPropinasPorMedio)
     EXPECT_EQ(texto("cmdValorPropina"), "2.000");
     ASSERT_EQ(dialogos->shown().size(), 1);
     EXPECT_EQ(dialogos->shown().at(0).title, "Valor de Propinas");
-    EXPECT_EQ(dialogos->shown().at(0).text, "Efectivo  $-1.500\r\nTarjeta  $-500\r\n")
-        << "the stored sums, negative, written without cents as the till writes money";
+    EXPECT_EQ(dialogos->shown().at(0).text, "Efectivo  -1.500\r\nTarjeta  -500\r\n")
+        << "the stored sums, negative, written as the till beside it writes money";
 }
 
 // ---- Attendance and the close ----

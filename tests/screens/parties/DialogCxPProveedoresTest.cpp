@@ -139,8 +139,8 @@ class DetalleFacturaTest : public DialogCxPProveedoresTest,
                            public ::testing::WithParamInterface<CasoDetalle> {};
 
 // The invoice's purchase line, an empty row, its pending payable reversed and the balance, in the
-// widths the detail always had: the line's amount in whole pesos after the sign whatever the
-// setting, the payable and the balance as the house writes money.
+// widths the detail always had, each day as the operator reads it: the line's amount in whole pesos
+// after the sign whatever the setting, the payable and the balance as the house writes money.
 TEST_P(DetalleFacturaTest, LaFacturaMuestraSusLineasSusDeudasYElSaldoComoDinero)
 {
     cfg().cfgFacturacionDecimales = GetParam().decimales;
@@ -180,14 +180,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoDetalle{"SinDecimales",
                     false,
-                    {"FECHA|CNT|PRODUCTO|CUENTA|RESPONSABLE", "2024-05-02|10|ARROZ|$-150.000|ANA",
-                     "||||", "2024-05-02||Compras y Gastos|150.000|", "||Saldo|150.000|"},
+                    {"FECHA|CNT|PRODUCTO|CUENTA|RESPONSABLE", "02/05/2024|10|ARROZ|$-150.000|ANA",
+                     "||||", "02/05/2024||Compras y Gastos|150.000|", "||Saldo|150.000|"},
                     {"NUMERO FACTURA|CUENTA|FECHA REGISTRO", "R-7|-9.000|30/04/2024",
                      "F-100|-130.000|02/05/2024"}},
         CasoDetalle{"ConDecimales",
                     true,
-                    {"FECHA|CNT|PRODUCTO|CUENTA|RESPONSABLE", "2024-05-02|10|ARROZ|$-150.000|ANA",
-                     "||||", "2024-05-02||Compras y Gastos|150.000,00|", "||Saldo|150.000,00|"},
+                    {"FECHA|CNT|PRODUCTO|CUENTA|RESPONSABLE", "02/05/2024|10|ARROZ|$-150.000|ANA",
+                     "||||", "02/05/2024||Compras y Gastos|150.000,00|", "||Saldo|150.000,00|"},
                     {"NUMERO FACTURA|CUENTA|FECHA REGISTRO", "R-7|-9.000,00|30/04/2024",
                      "F-100|-129.999,50|02/05/2024"}}),
     [](const auto &info) { return std::string(info.param.nombre); });
