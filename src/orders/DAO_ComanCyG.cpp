@@ -139,13 +139,16 @@ Importes importesDe(const Recordset &rs, bool regimenComun)
 }
 
 // The first withholding entry of that kind of one supplier invoice, by the account it was
-// stored on, with its name, that account and its gross amount.
+// stored on, with its name, that account and its gross amount. Only the purchases' own rows: a
+// sale of the same number settled to the same party files its customer's withholding on the
+// same accounts under the settlement's kind of row.
 std::optional<LineaCompraGasto> retencion(ReglasCuenta::TipoRetencion tipo,
                                           const QString &idfactura, qint32 tercero)
 {
     Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT NombreProducto, CodigoC, Imp FROM COMANCYG WHERE %1 "
-                       "AND IdFactura = ? AND Tercero = ? ORDER BY IdComanda LIMIT 1")
+        QStringLiteral("SELECT NombreProducto, CodigoC, Imp FROM COMANCYG WHERE %1 AND Concepto "
+                       "= 'Compras y Gastos' AND IdFactura = ? AND Tercero = ? ORDER BY "
+                       "IdComanda LIMIT 1")
             .arg(ReglasCuenta::esRetencionSql(QStringLiteral("CodigoC"), tipo)),
         {idfactura, QString::number(tercero)});
     if (!rs.ok() || rs.eof()) {

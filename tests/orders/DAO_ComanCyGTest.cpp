@@ -741,6 +741,24 @@ TEST_F(FacturaProveedorTest, UnaFacturaSoloDeRetencionDaUnElementoVacioYLaRetenc
     EXPECT_EQ(l.at(1).Valor, 80);
 }
 
+TEST_F(FacturaProveedorTest, LaRetencionDeUnaVentaDelMismoNumeroNoEsDelProveedor)
+{
+    // The supplier is also a customer: a sale of the same number, settled to them, withheld
+    // at source and filed by the settlement as its own kind of row.
+    ASSERT_EQ(dao.RegistrarCompraGasto(sol, "2001", "QUESO", 10000, 10000, 1, "Efectivo",
+                                       sol.Nombre, "120", "", "KILO", "143010001", "0"),
+              0);
+    fila("Descuentos en Ventas", "Retencion Fuente", 350, "Efectivo", "10:00:00", "120",
+         "236540001", 1, QString::number(sol.idTercero));
+    fila("Descuentos en Ventas", "Retencion ICA", 70, "Efectivo", "10:00:00", "120", "236801001", 1,
+         QString::number(sol.idTercero));
+
+    const QList<LineaCompraGasto> l = dao.ConsultarFacturaRegistrada("120", sol.idTercero);
+
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(l.at(0).NombreProducto, "QUESO");
+}
+
 TEST_F(FacturaProveedorTest, ElRecibosMuestraElImpuestoSegunElRegimenDelProveedor)
 {
     linea(sol, "QUESO", 10000, 11900, 2, "IVA 19%");
