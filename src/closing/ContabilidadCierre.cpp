@@ -6,6 +6,7 @@
 
 #include "data/Configuracion.h"
 #include "domain/CuentasContables.h"
+#include "domain/RegistroComanCyG.h"
 #include "domain/LibroKonta.h"
 #include "data/MediosPago.h"
 #include "data/Transaccion.h"
@@ -111,10 +112,10 @@ bool asientosDeVentas(const ContabilidadCierre::Progreso &progreso, bool comun)
     if (!ventas({asiento(conTercero(
             QStringLiteral("SELECT X.Fecha AS Fecha, '%2' AS Codigo, X.NombreProducto AS "
                            "Nombre, {TERCERO} AS Tercero, %1, X.Concepto AS Concepto, "
-                           "X.IdFactura AS Orden FROM COMANCYG X WHERE X.NombreProducto = "
-                           "'Descuentos en Ventas' AND X.Fecha = ?")
+                           "X.IdFactura AS Orden FROM COMANCYG X WHERE %3 AND X.Fecha = ?")
                 .arg(lados(QStringLiteral("X.Valor")),
-                     QLatin1String(CuentasContables::kDescuentosVentas))))})) {
+                     QLatin1String(CuentasContables::kDescuentosVentas),
+                     CuentasContables::esDescuentoVentasSql(QStringLiteral("X.CodigoC")))))})) {
         return false;
     }
     // What a customer withholds was not paid in money: it is an advance on the business's own
@@ -123,11 +124,12 @@ bool asientosDeVentas(const ContabilidadCierre::Progreso &progreso, bool comun)
     if (!ventas({asiento(conTercero(
             QStringLiteral("SELECT X.Fecha AS Fecha, %1 AS Codigo, X.NombreProducto AS Nombre, "
                            "{TERCERO} AS Tercero, %2, X.NombreProducto AS Concepto, "
-                           "X.IdFactura AS Orden FROM COMANCYG X WHERE X.Concepto = "
-                           "'Descuentos en Ventas' AND %3 AND X.Fecha = ?")
+                           "X.IdFactura AS Orden FROM COMANCYG X WHERE X.Concepto = '%4' AND "
+                           "%3 AND X.Fecha = ?")
                 .arg(CuentasContables::retencionSufridaSql(QStringLiteral("X.CodigoC")),
                      lados(QStringLiteral("X.Valor")),
-                     CuentasContables::esRetencionSql(QStringLiteral("X.CodigoC")))))})) {
+                     CuentasContables::esRetencionSql(QStringLiteral("X.CodigoC")),
+                     kConceptoVentasComanCyG)))})) {
         return false;
     }
 

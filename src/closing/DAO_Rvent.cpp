@@ -554,12 +554,15 @@ Recordset DAO_Rvent::DatosCierre(QString &Fecha, QString &fecha2)
     const QString conCodigo = QStringLiteral("CASE WHEN Codigo <> '' THEN 1 ELSE 0 END");
     const QString cortesia =
         QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(ClaseResumen::esCortesiaSql());
+    const QString descuento =
+        QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END")
+            .arg(CuentasContables::esDescuentoVentasSql(QStringLiteral("CodigoC")));
     Recordset grupos = db.Query(
         QStringLiteral("SELECT Concepto, NombreProducto, %1 AS ConCodigo, %2 AS EsCortesia, "
-                       "SUM(Cantidad) AS Cant, SUM(Valor) AS Val, SUM(SubTotal) AS Sub, "
-                       "SUM(ABS(Valor)) AS ValAbs FROM RVENT WHERE Fecha >= ? AND Fecha <= ? "
-                       "GROUP BY Concepto, NombreProducto, %1, %2")
-            .arg(conCodigo, cortesia),
+                       "%3 AS EsDescuento, SUM(Cantidad) AS Cant, SUM(Valor) AS Val, "
+                       "SUM(SubTotal) AS Sub, SUM(ABS(Valor)) AS ValAbs FROM RVENT WHERE "
+                       "Fecha >= ? AND Fecha <= ? GROUP BY Concepto, NombreProducto, %1, %2, %3")
+            .arg(conCodigo, cortesia, descuento),
         {d1, d2});
     if (!grupos.ok()) {
         return grupos;
@@ -580,6 +583,7 @@ Recordset DAO_Rvent::DatosCierre(QString &Fecha, QString &fecha2)
         g.nombre = grupos.texto(QStringLiteral("NombreProducto"));
         g.conCodigo = grupos.entero(QStringLiteral("ConCodigo")) == 1;
         g.cortesia = grupos.entero(QStringLiteral("EsCortesia")) == 1;
+        g.descuentoVentas = grupos.entero(QStringLiteral("EsDescuento")) == 1;
         g.cantidad = grupos.numero(QStringLiteral("Cant"));
         g.valor = grupos.numero(QStringLiteral("Val"));
         g.subtotal = grupos.numero(QStringLiteral("Sub"));
@@ -672,10 +676,10 @@ bool DAO_Rvent::setDescuentosAreaCategoria()
 {
     // The sale lines of the invoices that the outflows journal holds a discount for: each line
     // counts once, and a supplier invoice of the same number is no discount.
-    const QString descontada = QStringLiteral(
-        "C.Concepto = 'Ventas' AND C.Fecha = ? AND EXISTS (SELECT 1 FROM COMANCYG G WHERE "
-        "G.Concepto = 'Descuentos en Ventas' AND G.NombreProducto = 'Descuentos en Ventas' "
-        "AND G.IdFactura = CAST(C.IdFactura AS TEXT))");
+    const QString descontada =
+        QStringLiteral("C.Concepto = 'Ventas' AND C.Fecha = ? AND EXISTS (SELECT 1 FROM COMANCYG "
+                       "G WHERE %1 AND G.IdFactura = CAST(C.IdFactura AS TEXT))")
+            .arg(CuentasContables::esDescuentoVentasSql(QStringLiteral("G.CodigoC")));
     const QString cifras =
         QStringLiteral("COUNT(*), ROUND(CAST(SUM(C.Valor - C.BImp - C.ImpVr) AS NUMERIC), 3), "
                        "SUM(C.BImp + C.ImpVr), C.Fecha");

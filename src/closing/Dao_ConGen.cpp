@@ -9,7 +9,9 @@
 #include "data/Dinero.h"
 #include "data/Configuracion.h"
 #include "domain/CostoCompra.h"
+#include "domain/CuentasContables.h"
 #include "domain/DAO_Correcciones.h"
+#include "domain/ResumenDiario.h"
 #include "data/FiltroHoraJornada.h"
 #include "data/FormatoFijo.h"
 #include "data/FormatoReporte.h"
@@ -309,8 +311,9 @@ Recordset Dao_ConGen::ConsultarFactura(qint32 idfactura)
 double Dao_ConGen::getDescuentoFactura(qint32 idfactura, const QString &Mesa, const QString &Fecha)
 {
     Q_UNUSED(Mesa);
-    QString sql = QStringLiteral("SELECT ABS(Valor) AS precio FROM CONGEN WHERE "
-                                 "NombreProducto = 'Descuentos en Ventas' AND IdFactura = ?");
+    QString sql = QStringLiteral("SELECT ABS(Valor) AS precio FROM CONGEN WHERE %1 AND "
+                                 "IdFactura = ?")
+                      .arg(CuentasContables::esDescuentoVentasSql(QStringLiteral("CODIGOC")));
     Parametros parametros{QString::number(idfactura)};
     if (!Fecha.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND Fecha = ?");
@@ -439,9 +442,9 @@ QList<LineaComanda> Dao_ConGen::VentasPorCategoriaRs(const QString &fechaInicial
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT NombreProducto AS nombre, SUM(ABS(Cantidad)) AS numero, "
                        "SUM(ABS(Valor)) AS precio, Categoria FROM RVENT WHERE (Concepto = "
-                       "'Ventas' OR NombreProducto = 'Descuentos en Ventas') AND Fecha >= ? AND "
-                       "Fecha <= ? GROUP BY NombreProducto, Categoria "
-                       "ORDER BY Categoria, NombreProducto"),
+                       "'Ventas' OR NombreProducto = '%1') AND Fecha >= ? AND Fecha <= ? "
+                       "GROUP BY NombreProducto, Categoria ORDER BY Categoria, NombreProducto")
+            .arg(ResumenDiario::kDescuentos),
         {r.desde, r.hasta});
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
         LineaComanda l;

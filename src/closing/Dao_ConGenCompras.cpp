@@ -15,6 +15,7 @@
 #include "data/Recordset.h"
 #include "data/Reparto.h"
 #include "data/clsConnAdmin.h"
+#include "domain/CuentasContables.h"
 #include "orders/CuadrosCaja.h"
 #include "orders/RepartoPropinas.h"
 #include "orders/ReglasCuenta.h"
@@ -395,9 +396,9 @@ TotalesEspecie Dao_ConGen::DescuentosPorEspecieRango(const QString &fechaInicial
 {
     const Rango r = rango(fechaInicial, fechaFinal);
     TotalesEspecie t = totalesPorEspecie(
-        QStringLiteral("SELECT Especie, SUM(Valor) AS precio FROM CONGEN WHERE NombreProducto = "
-                       "'Descuentos en Ventas' AND IdFactura <> '0' AND Fecha >= ? AND Fecha <= ? "
-                       "GROUP BY Especie"),
+        QStringLiteral("SELECT Especie, SUM(Valor) AS precio FROM CONGEN WHERE %1 AND "
+                       "IdFactura <> '0' AND Fecha >= ? AND Fecha <= ? GROUP BY Especie")
+            .arg(CuentasContables::esDescuentoVentasSql(QStringLiteral("CODIGOC"))),
         {r.desde, r.hasta}, QStringLiteral("Error ConGen descuentos por especie"));
     t.Credito = 0;
     return t;
@@ -409,8 +410,9 @@ TotalesEspecie Dao_ConGen::ComprasGastosPorEspecieRango(const QString &fechaInic
     const Rango r = rango(fechaInicial, fechaFinal);
     return totalesPorEspecie(
         QStringLiteral("SELECT Especie, SUM(Valor) AS precio FROM CONGEN WHERE Concepto = "
-                       "'Compras y Gastos' AND NombreProducto <> 'Descuentos en Ventas' AND "
-                       "IdFactura <> '0' AND Fecha >= ? AND Fecha <= ? GROUP BY Especie"),
+                       "'Compras y Gastos' AND NOT %1 AND IdFactura <> '0' AND Fecha >= ? AND "
+                       "Fecha <= ? GROUP BY Especie")
+            .arg(CuentasContables::esDescuentoVentasSql(QStringLiteral("CODIGOC"))),
         {r.desde, r.hasta}, QStringLiteral("Error ConGen compras y gastos por especie"));
 }
 
@@ -446,7 +448,8 @@ Recordset Dao_ConGen::getEgresosMesRs(qint16 Mes, qint16 ano)
         QStringLiteral("SELECT cantidad AS \"CANTIDAD\", NombreProducto AS \"NOMBREPRODUCTO\", "
                        "Valor AS \"VALOR\", fecha AS \"FECHA\", Detalle AS \"DETALLE\", "
                        "Especie AS \"ESPECIE\", IdComanda AS \"IDCOMANDA\", mesero AS "
-                       "\"MESERO\", concepto AS \"CONCEPTO\" FROM CONGEN WHERE fecha >= ? AND "
+                       "\"MESERO\", concepto AS \"CONCEPTO\", CODIGOC AS \"CODIGOC\" FROM CONGEN "
+                       "WHERE fecha >= ? AND "
                        "fecha <= ? AND NOT (concepto = 'Ventas' OR concepto = 'Caja Recibido') "
                        "ORDER BY IdComanda"),
         {primero.toString(Qt::ISODate), primero.addMonths(1).addDays(-1).toString(Qt::ISODate)});

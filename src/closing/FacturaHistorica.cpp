@@ -6,6 +6,7 @@
 #include "data/FormatoFijo.h"
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
+#include "domain/CuentasContables.h"
 
 #include <QHash>
 #include <QTime>
@@ -58,10 +59,12 @@ FacturaHistorica FacturaHistorica::leer(qint32 idfactura, const QString &fechaIs
     // Only the rows the invoice is made of: its lines, its payments and its discount. Other rows
     // of the history carry numbers of their own numberings in the same column (a supplier's
     // invoice, a credit paid, a reservation) and are no part of it.
-    QString sql = QStringLiteral(
-        "SELECT idmesa, NombreProducto, cantidad, Valor, hora, mesero, estado, concepto, Detalle, "
-        "ok, detalle1, detalle2, BImp, Impx, ImpVr, Tercero FROM CONGEN WHERE idfactura = ? AND "
-        "(concepto IN ('Ventas', 'Caja Recibido') OR NombreProducto = 'Descuentos en Ventas')");
+    QString sql =
+        QStringLiteral(
+            "SELECT idmesa, NombreProducto, cantidad, Valor, hora, mesero, estado, concepto, "
+            "Detalle, ok, detalle1, detalle2, BImp, Impx, ImpVr, Tercero, CODIGOC FROM CONGEN "
+            "WHERE idfactura = ? AND (concepto IN ('Ventas', 'Caja Recibido') OR %1)")
+            .arg(CuentasContables::esDescuentoVentasSql(QStringLiteral("CODIGOC")));
     Parametros parametros{QString::number(idfactura)};
     if (!fechaIso.isEmpty()) {
         sql += QStringLiteral(" AND fecha = ?");
@@ -86,6 +89,7 @@ FacturaHistorica FacturaHistorica::leer(qint32 idfactura, const QString &fechaIs
         f.impx = rs.texto(QStringLiteral("Impx"));
         f.impvr = rs.numero(QStringLiteral("ImpVr"));
         f.tercero = rs.texto(QStringLiteral("Tercero"));
+        f.codigoC = rs.texto(QStringLiteral("CODIGOC"));
         h.m_filas.append(f);
     }
     return h;
@@ -290,7 +294,7 @@ qint32 FacturaHistorica::permanencia(const QString &mesa) const
 double FacturaHistorica::descuento() const
 {
     for (const Fila &f : m_filas) {
-        if (igual(f.NombreProducto, QStringLiteral("Descuentos en Ventas"))) {
+        if (CuentasContables::esDescuentoVentas(f.codigoC)) {
             return std::abs(f.valor);
         }
     }

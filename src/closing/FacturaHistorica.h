@@ -33,6 +33,7 @@ public:
         QString impx;
         double impvr = 0;
         QString tercero;
+        QString codigoC; // the account an outflow row was stored on
     };
 
     // The rows of the invoice of that ISO date, or of every closed day when it is empty.

@@ -5,6 +5,7 @@
 #include "SentenciasCierre.h"
 
 #include "domain/ClaseResumen.h"
+#include "domain/RegistroComanCyG.h"
 #include "data/Configuracion.h"
 #include "data/MediosPago.h"
 #include "data/Recordset.h"
@@ -116,17 +117,19 @@ bool HistorialCierre::filasDelDia(const Progreso &progreso)
         return false;
     }
 
+    // Every row a sale's settlement wrote, by its kind of row; the summary's labels are its own.
     progreso(QStringLiteral("Consolidando informacion de descuentos"));
-    const QString descuentos = QStringLiteral(
-        "SUM(Cantidad), SUM(Valor), SUM(Valor), MAX(Hora), Fecha, 2, '', '', NULL, NULL, NULL, 0 "
-        "FROM COMANCYG WHERE Concepto = 'Descuentos en Ventas' AND Fecha = ? GROUP BY Fecha");
+    const QString descuentos =
+        QStringLiteral("SUM(Cantidad), SUM(Valor), SUM(Valor), MAX(Hora), Fecha, 2, '', '', NULL, "
+                       "NULL, NULL, 0 FROM COMANCYG WHERE Concepto = '%1' AND Fecha = ? "
+                       "GROUP BY Fecha")
+            .arg(kConceptoVentasComanCyG);
     if (!ResumenDiario::insertarSelecciones({
-            resumen(QStringLiteral("SELECT 'Descuentos en Ventas', Especie, ") + descuentos +
-                    QStringLiteral(", Especie")),
-            resumen(QStringLiteral("SELECT 'Descuentos en Ventas', 'Descuentos en Ventas', ") +
+            resumen(QStringLiteral("SELECT '%1', Especie, ").arg(ResumenDiario::kDescuentos) +
+                    descuentos + QStringLiteral(", Especie")),
+            resumen(QStringLiteral("SELECT '%1', '%1', ").arg(ResumenDiario::kDescuentos) +
                     descuentos),
-            resumen(QStringLiteral("SELECT 'Descuentos en Ventas Diario', "
-                                   "'Descuentos en Ventas', ") +
+            resumen(QStringLiteral("SELECT '%1 Diario', '%1', ").arg(ResumenDiario::kDescuentos) +
                     descuentos),
         })) {
         return false;

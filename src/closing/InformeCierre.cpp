@@ -1,6 +1,7 @@
 #include "InformeCierre.h"
 
 #include "domain/ClaseResumen.h"
+#include "domain/ResumenDiario.h"
 #include "data/Configuracion.h"
 #include "data/MediosPago.h"
 
@@ -86,7 +87,7 @@ void InformeCierre::seccionesFijas(const Grupo &g)
         // Gerencia" shows " Gerencia".
         sumar(0, g, n, c.mid(ClaseResumen::kPrefijoCortesia.size() - 1), g.subtotal);
     }
-    if (igual(c, QStringLiteral("Descuentos en Ventas")) && !igual(n, c)) {
+    if (igual(c, ResumenDiario::kDescuentos) && !igual(n, c)) {
         sumar(7, g, MediosPago::esEspecieTarjeta(n, Qt::CaseInsensitive) ? MediosPago::kTarjeta : n,
               c, g.valor);
     }
@@ -148,8 +149,7 @@ void InformeCierre::seccionesElegidas(const Grupo &g)
         }
     }
     if (s.compras && igual(c, QStringLiteral("Compras y Gastos")) && g.conCodigo &&
-        !empieza(n, QStringLiteral("ComprasGastos")) &&
-        !igual(n, QStringLiteral("Descuentos en Ventas"))) {
+        !empieza(n, QStringLiteral("ComprasGastos")) && !g.descuentoVentas) {
         sumar(5, g, n, c, g.valor);
     }
     if (s.comprasProveedores && igual(c, QStringLiteral("Egresos Terceros"))) {

@@ -40,7 +40,8 @@ public:
         QString concepto;
         QString nombre;
         bool conCodigo = false;
-        bool cortesia = false; // rows of the courtesy kind (ClaseResumen)
+        bool cortesia = false;        // rows of the courtesy kind (ClaseResumen)
+        bool descuentoVentas = false; // rows on the sales discounts' account
         double cantidad = 0;
         double valor = 0;
         double subtotal = 0;

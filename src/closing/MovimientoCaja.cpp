@@ -6,6 +6,7 @@
 
 #include "data/Configuracion.h"
 #include "domain/CuentasContables.h"
+#include "domain/RegistroComanCyG.h"
 #include "domain/DAO_Correcciones.h"
 #include "data/Dinero.h"
 #include "data/MediosPago.h"
@@ -45,14 +46,14 @@ MovimientoCaja::Cifras MovimientoCaja::CargarMovimientoCaja()
                       : QString();
     const Parametros quien = c.restringido ? Parametros{kCajeroAux} : Parametros{};
 
-    // Discounts.
+    // Discounts: every row a sale's settlement wrote, its discount and what the customer withheld
+    // alike, neither of which reached the till.
     {
         Recordset rs =
             db.Query(QStringLiteral("SELECT Especie, SUM(Valor) AS valor FROM COMANCYG "
-                                    "WHERE Concepto = 'Descuentos en Ventas'%1 "
-                                    "GROUP BY Especie")
+                                    "WHERE Concepto = ?%1 GROUP BY Especie")
                          .arg(c.restringido ? QStringLiteral(" AND Mesero = ?") : QString()),
-                     quien);
+                     Parametros{kConceptoVentasComanCyG} + quien);
         for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
             const double v = rs.numero(QStringLiteral("valor"));
             if (MediosPago::esEspecieEfectivo(rs.texto(QStringLiteral("Especie")))) {
@@ -155,10 +156,10 @@ MovimientoCaja::Cifras MovimientoCaja::CargarMovimientoCaja()
         const QString especie = rs.texto(QStringLiteral("Especie"));
         const double valor = rs.numero(QStringLiteral("valor"));
         const bool efectivo = MediosPago::esEspecieEfectivo(especie);
+        const QString cuenta = rs.texto(QStringLiteral("CodigoC"));
         if (concepto == QLatin1String("Compras y Gastos") &&
-            rs.texto(QStringLiteral("NombreProducto")) != QLatin1String("Descuentos en Ventas")) {
-            const bool compra =
-                rs.texto(QStringLiteral("CodigoC")) == QLatin1String(CuentasContables::kInventario);
+            !CuentasContables::esDescuentoVentas(cuenta)) {
+            const bool compra = cuenta == QLatin1String(CuentasContables::kInventario);
             (compra ? (efectivo ? comprasEfectivo : comprasOtros)
                     : (efectivo ? c.gastosEfectivo : c.gastosOtros)) += valor;
         } else if (concepto == QLatin1String("Traslado Efectivo")) {

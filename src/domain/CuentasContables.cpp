@@ -77,6 +77,11 @@ QString CuentasContables::esDescuentoVentasSql(const QString &columna)
     return QStringLiteral("(COALESCE(TRIM(%1), '') = %2)").arg(columna, sql(kDescuentosVentas));
 }
 
+bool CuentasContables::esDescuentoVentas(const QString &cuentaFila)
+{
+    return cuentaFila.trimmed() == QLatin1String(kDescuentosVentas);
+}
+
 QString CuentasContables::cuentaDe(MediosPago::Clase clase)
 {
     switch (clase) {

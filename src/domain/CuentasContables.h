@@ -103,6 +103,8 @@ public:
     // (kDescuentosVentas), never by the row's name: as an SQL condition over a text column of
     // stored accounts, false (never Null) for a row without one.
     static QString esDescuentoVentasSql(const QString &columna);
+    // The same over an account a row read into memory carries.
+    static bool esDescuentoVentas(const QString &cuentaFila);
 
     // Where the money of a means of that kind goes: the till for cash, the customers for a charge
     // to an account (a courtesy is paid only so, when charged to its holder), the suppliers for a

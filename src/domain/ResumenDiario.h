@@ -19,6 +19,11 @@ class ResumenDiario {
 public:
     enum class Aviso { Anunciada, Local };
 
+    // The label the close gives its summary rows of the sales discounts: the concept of the rows
+    // per means and of their total, and the name of the total and of the day's figure. The close
+    // writes it; no user renames it.
+    static inline const QString kDescuentos = QStringLiteral("Descuentos en Ventas");
+
     // The rows one statement of the close adds: the columns it fills, in order, the SELECT that
     // gives them and the values it binds.
     struct Seleccion {

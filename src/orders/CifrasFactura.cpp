@@ -2,6 +2,7 @@
 
 #include "data/Dinero.h"
 #include "data/Reparto.h"
+#include "domain/CuentasContables.h"
 
 #include <QHash>
 
@@ -27,11 +28,11 @@ QString valor(const QString &alias)
 
 QString descuento(const QString &alias, const QString &tablaDescuentos, bool porFecha)
 {
-    return QStringLiteral("COALESCE((SELECT SUM(ABS(D.Valor)) FROM %2 D WHERE D.NombreProducto = "
-                          "'Descuentos en Ventas' AND D.IdFactura = CAST(%1IdFactura AS TEXT)%3), "
-                          "0)")
+    return QStringLiteral("COALESCE((SELECT SUM(ABS(D.Valor)) FROM %2 D WHERE %4 AND "
+                          "D.IdFactura = CAST(%1IdFactura AS TEXT)%3), 0)")
         .arg(alias, tablaDescuentos,
-             porFecha ? QStringLiteral(" AND D.Fecha = %1Fecha").arg(alias) : QString());
+             porFecha ? QStringLiteral(" AND D.Fecha = %1Fecha").arg(alias) : QString(),
+             CuentasContables::esDescuentoVentasSql(QStringLiteral("D.CodigoC")));
 }
 
 QList<double> totales(const QList<Grupo> &grupos)

@@ -8,6 +8,7 @@
 
 #include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
+#include "domain/CuentasContables.h"
 #include "domain/DAO_Correcciones.h"
 #include "data/FormatoFijo.h"
 #include "data/MediosPago.h"
@@ -85,7 +86,8 @@ Recordset ConsultasVentas::RelacionFaturasDescuentos()
 {
     return ConexionBD().Query(
         QStringLiteral("SELECT IdFactura AS \"IDFACTURA\", Valor AS \"DESCUENTO\" FROM COMANCYG "
-                       "WHERE NombreProducto = 'Descuentos en Ventas' ORDER BY IdComanda"));
+                       "WHERE %1 ORDER BY IdComanda")
+            .arg(CuentasContables::esDescuentoVentasSql(QStringLiteral("CodigoC"))));
 }
 
 Recordset ConsultasVentas::ProductosMeseros(const QString &negocio)

@@ -612,10 +612,10 @@ Recordset DAO_ComanCyG::getConsultaCCyGGRs(const QString &fecha)
                        "Valor AS \"VALOR\", Hora AS \"HORA\", Detalle AS \"DETALLE\", "
                        "Especie AS \"ESPECIE\", IdComanda AS \"IDCOMANDA\", Mesero AS \"MESERO\", "
                        "Fecha AS \"FECHA\", Concepto AS \"CONCEPTO\", IdFactura AS \"idfactura\", "
-                       "1 AS \"OK\" FROM ");
+                       "1 AS \"OK\", CodigoC AS \"CODIGOC\" FROM ");
     const QString encabezados = QStringLiteral(
         " UNION SELECT 1, Detalle, SUM(Valor), '', 'Factura N° ' || IdFactura, Especie, NULL, "
-        "'', Fecha, 'Compras y Gastos', IdFactura, 0 FROM %1 "
+        "'', Fecha, 'Compras y Gastos', IdFactura, 0, '' FROM %1 "
         "WHERE Concepto = 'Compras y Gastos'%2 GROUP BY Detalle, IdFactura, Especie, Fecha "
         "ORDER BY 11, 12, 7");
     if (dia.isValid() && dia == cfg().FechaTrabajo) {
@@ -630,7 +630,8 @@ Recordset DAO_ComanCyG::getConsultaCCyGGRs(const QString &fecha)
             QStringLiteral("CONGEN WHERE Fecha = ? AND Concepto IN ('Traslado Efectivo', ?, "
                            "'Compras y Gastos') "
                            "UNION SELECT Cantidad, NombreProducto, Valor, Hora, Nombre, Especie, "
-                           "IdComanda, Supervisor, FechaPago, Concepto, IdFactura, 1 FROM CXPG "
+                           "IdComanda, Supervisor, FechaPago, Concepto, IdFactura, 1, '' FROM "
+                           "CXPG "
                            "WHERE FechaPago = ?") +
             encabezados.arg(QStringLiteral("CONGEN"), QStringLiteral(" AND Fecha = ?")),
         {diaIso, kConceptoVentasComanCyG, diaIso, diaIso});

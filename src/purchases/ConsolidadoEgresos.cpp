@@ -11,6 +11,8 @@
 #include "data/Recordset.h"
 #include "data/TextoNumerico.h"
 #include "data/Utilidades.h"
+#include "domain/CuentasContables.h"
+#include "domain/RegistroComanCyG.h"
 
 #include "platform/Clock.h"
 
@@ -54,6 +56,7 @@ struct Registro {
     QDate fecha;
     QString concepto;
     QString idfactura;
+    QString codigoC; // the account the row was stored on
 };
 
 QList<Registro> leer(Recordset &rs)
@@ -72,6 +75,7 @@ QList<Registro> leer(Recordset &rs)
         x.fecha = Utilidades::LeerFecha(rs.Fields(QStringLiteral("FECHA")));
         x.concepto = rs.texto(QStringLiteral("CONCEPTO"));
         x.idfactura = rs.texto(QStringLiteral("idfactura"));
+        x.codigoC = rs.texto(QStringLiteral("CODIGOC"));
         r.append(x);
     }
     return r;
@@ -140,14 +144,14 @@ ConsolidadoEgresos::Carga ConsolidadoEgresos::Dia(const QDate &dia)
     const QList<Pasada> pasadas = {
         {[](const Registro &r) {
              return r.concepto == QLatin1String("Compras y Gastos") &&
-                    r.producto != QLatin1String("Descuentos en Ventas") &&
+                    !CuentasContables::esDescuentoVentas(r.codigoC) &&
                     r.producto != QLatin1String("Cuenta Por Cobrar") &&
                     r.producto != QLatin1String("Cuenta Por Pagar");
          },
          kVerde, QStringLiteral("Total Compras y Gastos")},
         {[](const Registro &r) {
-             return r.concepto == QLatin1String("Descuentos en Ventas") &&
-                    r.producto == QLatin1String("Descuentos en Ventas");
+             return r.concepto == kConceptoVentasComanCyG &&
+                    CuentasContables::esDescuentoVentas(r.codigoC);
          },
          kCian, QStringLiteral("Valor Neto Descuentos")},
         {[](const Registro &r) { return r.concepto == QLatin1String("Traslado Efectivo"); },
@@ -217,8 +221,8 @@ ConsolidadoEgresos::Carga ConsolidadoEgresos::Mes(int mes, int ano)
     const QList<Pasada> pasadas = {
         {[](const Registro &r) { return r.concepto == QLatin1String("Compras y Gastos"); }, kVerde,
          QStringLiteral("1"), QStringLiteral("Total Compras y Gastos")},
-        {[](const Registro &r) { return r.producto == QLatin1String("Descuentos en Ventas"); },
-         kCian, QStringLiteral("2"), QStringLiteral("Valor Neto Descuentos")},
+        {[](const Registro &r) { return CuentasContables::esDescuentoVentas(r.codigoC); }, kCian,
+         QStringLiteral("2"), QStringLiteral("Valor Neto Descuentos")},
         {[](const Registro &r) { return r.concepto == QLatin1String("Traslado Efectivo"); },
          kAmarillo, QStringLiteral("2"), QStringLiteral("Valor Neto Traslados Efectivo")},
     };

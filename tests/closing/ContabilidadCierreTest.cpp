@@ -220,6 +220,44 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoRetencion{"IcaRenombrada", "RETEICA BOGOTA", "236801001", "135518001"}),
     [](const ::testing::TestParamInfo<CasoRetencion> &i) { return std::string(i.param.caso); });
 
+// ---- The discount a sale's settlement grants ---------------------------------------------------
+
+class DescuentoVentaTest : public ContabilidadCierreTest,
+                           public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(DescuentoVentaTest, ElDescuentoSeContabilizaPorSuCuentaAunqueLoRenombren)
+{
+    const QString nombre = QString::fromUtf8(GetParam());
+    venta(102, "EVENTO", 100000);
+    pago(102, "Efectivo", "Efectivo", 92500);
+    fila("COMANCYG", {{"IdMesa", "87"},
+                      {"NombreProducto", nombre},
+                      {"Concepto", "Descuentos en Ventas"},
+                      {"Cantidad", 1},
+                      {"Valor", 7500},
+                      {"Fecha", "2024-03-15"},
+                      {"Especie", "Efectivo"},
+                      {"Estado", "Cancelado"},
+                      {"IdFactura", "102"},
+                      {"idproducto", "12"},
+                      {"CodigoC", "417501001"}});
+
+    ASSERT_TRUE(contabilizar());
+
+    EXPECT_EQ(lineas(),
+              (QStringList{
+                  "110505001|Valor recibido ventas||92500|0|Valor recibido ventas|102",
+                  "240801001| |900123|0|0|Impuesto Ventas|102",
+                  "414015001|EVENTO|900123|0|100000|Venta Diaria|102",
+                  QStringLiteral("417501001|%1||7500|0|Descuentos en Ventas|102").arg(nombre),
+              }));
+    EXPECT_EQ(descuadre(), 0);
+}
+
+// The row as the settlement names it, and as a user renamed it: the account says what it is.
+INSTANTIATE_TEST_SUITE_P(Nombres, DescuentoVentaTest,
+                         ::testing::Values("Descuentos en Ventas", "DESCUENTO CLIENTE FIEL"));
+
 // ---- Customer credit ---------------------------------------------------------------------------
 
 TEST_F(ContabilidadCierreTest, LaVentaACreditoEsUnaCuentaPorCobrarYSuPagoLaSalda)

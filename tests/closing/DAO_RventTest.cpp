@@ -127,11 +127,13 @@ TEST_F(DAO_RventTest, LosDescuentosCuentanCadaLineaDeUnaFacturaDescontadaUnaVez)
     egreso({.nombre = "Descuentos en Ventas",
             .concepto = "Descuentos en Ventas",
             .valor = 1500,
-            .idfactura = "100"});
+            .idfactura = "100",
+            .codigoc = "417501001"});
     egreso({.nombre = "Retencion Fuente",
             .concepto = "Descuentos en Ventas",
             .valor = 60,
-            .idfactura = "100"});
+            .idfactura = "100",
+            .codigoc = "236540001"});
     // Invoice 101 had no discount; a supplier invoice of the same number is no discount.
     comanda({.nombre = "CAFE",
              .codigo = "10010001",
@@ -393,7 +395,8 @@ protected:
         resumen({.concepto = "Compras y Gastos",
                  .nombre = "Descuentos en Ventas",
                  .valor = 9,
-                 .codigo = "9"});
+                 .codigo = "9",
+                 .codigoc = "417501001"});
         resumen({.concepto = "Compras y Gastos", .nombre = "TOMATE", .valor = 9});
         resumen({.concepto = "Egresos Terceros", .nombre = "FRUVER", .valor = 5000});
         resumen({.concepto = "ENTREGAR EFECTIVO", .nombre = "a banco", .valor = -30000});

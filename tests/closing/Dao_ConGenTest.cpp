@@ -194,7 +194,8 @@ TEST_F(Dao_ConGenTest, UnaFacturaCerradaSeReconstruyeCampoPorCampo)
               .cantidad = 1,
               .valor = 1000,
               .hora = "12:45:00",
-              .concepto = "Descuentos en Ventas"});
+              .concepto = "Descuentos en Ventas",
+              .codigoc = "417501001"});
     // The same number on another closed day stays out of a rebuild of this date.
     insertar({.nombre = "VINO",
               .valor = 50000,
@@ -250,6 +251,33 @@ TEST_F(Dao_ConGenTest, UnaFacturaCerradaSeReconstruyeCampoPorCampo)
     EXPECT_EQ(c.propinaSugerida, 800) << "10 % of the bases 8488.5, rounded as money (to 50)";
     EXPECT_EQ(c.tercero.idTercero, cliente);
     EXPECT_EQ(c.tercero.Nombre, "ANA CLIENTE");
+}
+
+// The discount is the row on the sales discounts' account, whatever the user renamed it to; a
+// customer's withholding, filed under the same kind of row, is none.
+TEST_F(Dao_ConGenTest, UnDescuentoRenombradoSigueSiendoElDescuentoDeLaFactura)
+{
+    insertar({.valor = 11900, .impvr = 1900});
+    insertar(pago("ventas", "Efectivo", 10100));
+    insertar({.idmesa = "87",
+              .nombre = "Retencion Fuente",
+              .cantidad = 1,
+              .valor = 300,
+              .concepto = "Descuentos en Ventas",
+              .codigoc = "236540001"});
+    insertar({.idmesa = "87",
+              .nombre = "DESCUENTO CLIENTE FIEL",
+              .cantidad = 1,
+              .valor = 1500,
+              .concepto = "Descuentos en Ventas",
+              .codigoc = "417501001"});
+
+    QString mesa = "5";
+    const CuentaFactura c = dao.CargarFacturaHistorico(100, mesa, "2024/03/01");
+
+    EXPECT_EQ(c.valorDescuento, 1500);
+    EXPECT_EQ(dao.getDescuentoFactura(100, "5", "2024/03/01"), 1500);
+    EXPECT_EQ(dao.getDescuentoFactura(100, "5", QString()), 1500);
 }
 
 TEST_F(Dao_ConGenTest, ElEfectivoRecibidoSumaElCambio)
@@ -584,7 +612,8 @@ TEST_F(Dao_ConGenTest, LaRelacionDeDiasCerradosDaLoQueCobroCadaFactura)
               .nombre = "Descuentos en Ventas",
               .valor = 1000,
               .idfactura = "10",
-              .concepto = "Descuentos en Ventas"});
+              .concepto = "Descuentos en Ventas",
+              .codigoc = "417501001"});
     insertar(
         {.idmesa = "6", .valor = 5950, .fecha = "2024-03-02", .idfactura = "10", .impvr = 950});
 
@@ -609,7 +638,8 @@ TEST_F(Dao_ConGenTest, LaRelacionDelDiaDaLoQueCobroCadaFacturaConSuDescuentoApar
               .nombre = "Descuentos en Ventas",
               .valor = 1000,
               .idfactura = "10",
-              .concepto = "Descuentos en Ventas"});
+              .concepto = "Descuentos en Ventas",
+              .codigoc = "417501001"});
 
     QString fecha = "01/03/2024";
     Recordset rs = dao.RelacionFacturas(fecha);
@@ -635,7 +665,8 @@ TEST_F(Dao_ConGenTest, UnaFacturaDeDosCuentasDescuentaUnaVezSuDescuento)
               .nombre = "Descuentos en Ventas",
               .valor = 1000,
               .idfactura = "10",
-              .concepto = "Descuentos en Ventas"});
+              .concepto = "Descuentos en Ventas",
+              .codigoc = "417501001"});
 
     QString f1 = "2024-03-01";
     QString f2;
@@ -1048,7 +1079,9 @@ TEST_F(Dao_ConGenTest, ElCuadreDeUnRangoSumaPorLineaYPorMedio)
                     .hora = hora,
                     .especie = especie,
                     .idfactura = factura,
-                    .concepto = concepto};
+                    .concepto = concepto,
+                    // A sale's discount on the account its settlement stores it on.
+                    .codigoc = nombre == "Descuentos en Ventas" ? "417501001" : "519595001"};
     };
     insertar(
         fila("Descuentos en Ventas", "Descuentos en Ventas", 700, "Efectivo", "120", "10:00:00"));

@@ -41,8 +41,9 @@ protected:
         dinero(12, "1002", "Valor recibido ventas", "Efectivo", 10000, "CAJERO UNO");
         dinero(13, "2005", "Valor recibido ventas", "", 25000, "CAJERO UNO");
         ConexionBD().comando("INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, "
-                             "Concepto, IdFactura, Estado) VALUES ('87', 'Descuentos en Ventas', "
-                             "1, 2000, 'Descuentos en Ventas', '12', 'Cancelado')");
+                             "Concepto, IdFactura, Estado, CodigoC) VALUES ('87', 'Descuentos en "
+                             "Ventas', 1, 2000, 'Descuentos en Ventas', '12', 'Cancelado', "
+                             "'417501001')");
     }
 
     static void linea(int factura, const QString &mesa, const QString &codigo, double cantidad,
@@ -139,8 +140,9 @@ TEST_F(ConsultasVentasTest, UnaFacturaDeDosCuentasDescuentaUnaVezSuDescuento)
     linea(20, "3", "1001", -1, 12000, 0, "LUIS", "L", "BAR", "Efectivo");
     linea(20, "4", "1001", -1, 8000, 0, "LUIS", "L", "BAR", "Tarjeta");
     ConexionBD().comando("INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, "
-                         "Concepto, IdFactura, Estado) VALUES ('87', 'Descuentos en Ventas', 1, "
-                         "1000, 'Descuentos en Ventas', '20', 'Cancelado')");
+                         "Concepto, IdFactura, Estado, CodigoC) VALUES ('87', 'Descuentos en "
+                         "Ventas', 1, 1000, 'Descuentos en Ventas', '20', 'Cancelado', "
+                         "'417501001')");
 
     cfg().cfgRegimen = QStringLiteral("Simplificado");
     EXPECT_THAT(

@@ -29,19 +29,26 @@ protected:
                       const QString &detalle, const QString &factura = "0",
                       const QString &especie = "Efectivo")
     {
+        // A sale's discount on the account its settlement stores it on.
+        const QString cuenta =
+            producto == QStringLiteral("Descuentos en Ventas") ? "417501001" : "519595001";
         return ConexionBD().Insert(
             "INSERT INTO COMANCYG (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, "
-            "Especie, Estado, IdFactura, Concepto, Detalle) VALUES ('87', ?, 1, ?, '2024-03-05', "
-            "'10:00:00', 'ANA', ?, 'Cancelado', ?, ?, ?)",
-            {producto, valor, especie, factura, concepto, detalle});
+            "Especie, Estado, IdFactura, Concepto, Detalle, CodigoC) VALUES ('87', ?, 1, ?, "
+            "'2024-03-05', '10:00:00', 'ANA', ?, 'Cancelado', ?, ?, ?, ?)",
+            {producto, valor, especie, factura, concepto, detalle, cuenta});
     }
     static void historia(const QString &fecha, const QString &concepto, const QString &producto,
                          double valor, const QString &detalle = "x")
     {
+        // A sale's discount on the account its settlement stores it on.
+        const QString cuenta =
+            producto == QStringLiteral("Descuentos en Ventas") ? "417501001" : "519595001";
         ConexionBD().comando("INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, "
-                             "hora, mesero, Especie, idfactura, concepto, Detalle) VALUES ('87', "
-                             "?, 1, ?, ?, '09:00:00', 'LUIS', 'Efectivo', '0', ?, ?)",
-                             {producto, valor, fecha, concepto, detalle});
+                             "hora, mesero, Especie, idfactura, concepto, Detalle, CODIGOC) "
+                             "VALUES ('87', ?, 1, ?, ?, '09:00:00', 'LUIS', 'Efectivo', '0', ?, "
+                             "?, ?)",
+                             {producto, valor, fecha, concepto, detalle, cuenta});
     }
     // Each row as its cells joined by "|" up to the last one that matters, with its colour.
     static QStringList vista(const ConsolidadoEgresos::Carga &c, int columnas)

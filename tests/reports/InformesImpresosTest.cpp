@@ -340,6 +340,7 @@ TEST_F(InformesImpresosTest, UnRangoTomaSusVentasBrutasYCadaDescuentoDiarioUnaVe
         descuento.fecha = fecha;
         descuento.concepto = "Descuentos en Ventas";
         descuento.nombre = "Descuentos en Ventas";
+        descuento.codigoc = "417501001";
         descuento.valor = 1000;
         descuento.idfactura = fecha.right(1);
         historia(descuento);

@@ -149,6 +149,7 @@ protected:
         double bimp = 0;
         double impvr = 0;
         QString estado = QStringLiteral("Cancelado");
+        QString codigoc; // the account an outflow row was stored on
     };
     // Invoice 900 of 2024-03-04: a line of 11,900 with its IVA of 1,900.
     static Historia lineaGravada()
@@ -168,10 +169,10 @@ protected:
         ASSERT_GT(ConexionBD().Insert(
                       "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, "
                       "mesero, Especie, estado, idfactura, concepto, Detalle, BImp, Impx, ImpVr, "
-                      "Tercero) VALUES (?, ?, ?, ?, ?, '12:00:00', 'ANA', ?, ?, ?, ?, ?, ?, ?, "
-                      "?, '0')",
+                      "Tercero, CODIGOC) VALUES (?, ?, ?, ?, ?, '12:00:00', 'ANA', ?, ?, ?, ?, ?, "
+                      "?, ?, ?, '0', ?)",
                       {h.mesa, h.nombre, h.cantidad, h.valor, h.fecha, h.especie, h.estado,
-                       h.idfactura, h.concepto, h.detalle, h.bimp, h.impx, h.impvr}),
+                       h.idfactura, h.concepto, h.detalle, h.bimp, h.impx, h.impvr, h.codigoc}),
                   0);
     }
 

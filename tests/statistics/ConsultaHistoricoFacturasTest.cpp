@@ -51,10 +51,10 @@ TEST_F(ConsultaHistoricoFacturasTest, LaListaTomaLasCifrasDeLaFacturaTrasElDescu
                   0);
     }
     ASSERT_GT(ConexionBD().Insert("INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, "
-                                  "fecha, hora, Especie, estado, idfactura, concepto, Tercero) "
-                                  "VALUES ('87', 'Descuentos en Ventas', 0, 900, '2024-03-04', "
-                                  "'12:40:00', 'Efectivo', 'Cancelado', '1', "
-                                  "'Descuentos en Ventas', '0')"),
+                                  "fecha, hora, Especie, estado, idfactura, concepto, Tercero, "
+                                  "CODIGOC) VALUES ('87', 'Descuentos en Ventas', 0, 900, "
+                                  "'2024-03-04', '12:40:00', 'Efectivo', 'Cancelado', '1', "
+                                  "'Descuentos en Ventas', '0', '417501001')"),
               0);
 
     const auto filas = consulta.listar(QDate(2024, 3, 4), QDate(2024, 3, 4));

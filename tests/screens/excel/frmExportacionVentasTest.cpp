@@ -131,10 +131,10 @@ TEST_F(frmExportacionVentasTest, UnaFacturaDivididaListaCadaMedioYLasLineasTrasE
     linea("20", "2024-03-05", "CORDERO", -1, 60000, "0");
     linea("20", "2024-03-05", "VINO", -2, 46000, "0");
     ASSERT_GT(ConexionBD().Insert("INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, "
-                                  "fecha, hora, Especie, estado, idfactura, concepto, Tercero) "
-                                  "VALUES ('87', 'Descuentos en Ventas', 0, 900, '2024-03-05', "
-                                  "'12:40:00', 'Efectivo', 'Cancelado', '20', "
-                                  "'Descuentos en Ventas', '0')"),
+                                  "fecha, hora, Especie, estado, idfactura, concepto, Tercero, "
+                                  "CODIGOC) VALUES ('87', 'Descuentos en Ventas', 0, 900, "
+                                  "'2024-03-05', '12:40:00', 'Efectivo', 'Cancelado', '20', "
+                                  "'Descuentos en Ventas', '0', '417501001')"),
               0);
     pago("20", "2024-03-05", "Efectivo", 50000);
     pago("20", "2024-03-05", "Datafono", 55100);

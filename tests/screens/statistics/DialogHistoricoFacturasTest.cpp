@@ -254,9 +254,9 @@ TEST_P(AltoProductosTest, LaGrillaDeProductosCreceHastaDoceFilas)
         ASSERT_GT(
             ConexionBD().Insert("INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, "
                                 "Valor, fecha, hora, mesero, Especie, estado, idfactura, "
-                                "concepto, Tercero) VALUES ('5', 'Descuentos en Ventas', 1, ?, "
-                                "'2024-03-04', '12:00:00', 'ANA', 'Efectivo', 'Cancelado', "
-                                "'10', 'Descuentos en Ventas', '0')",
+                                "concepto, Tercero, CODIGOC) VALUES ('5', 'Descuentos en "
+                                "Ventas', 1, ?, '2024-03-04', '12:00:00', 'ANA', 'Efectivo', "
+                                "'Cancelado', '10', 'Descuentos en Ventas', '0', '417501001')",
                                 {GetParam().descuento}),
             0);
     }
