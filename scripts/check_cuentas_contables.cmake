@@ -12,12 +12,13 @@
 # condition); CuentasContables knows a withholding by the account its row was stored on, and a
 # withholding carries its kind (ReglasCuenta::TipoRetencion). The purchases (src/purchases) are
 # held to the same: a supplier invoice stores each withholding on the account of its kind. Nor
-# does a source of the sale or of the purchases (src/orders, src/purchases) find a sale's discount
-# row by its name ("Descuentos en Ventas"): CuentasContables::esDescuentoVentasSql knows it by its
+# does a source of the sale, of the purchases or of the books (src/orders, src/purchases,
+# src/closing) find a sale's discount row by its name ("Descuentos en Ventas"), in SQL or in C++:
+# CuentasContables::esDescuentoVentasSql, and esDescuentoVentas over a row read, know it by its
 # account, and the kind of row a sale's settlement writes is named once
-# (kConceptoVentasComanCyG). The readers that still tell it by name, each over rows or history
-# tables it does not own alone, are listed below until they are mended. A line at a time;
-# comments are skipped.
+# (kConceptoVentasComanCyG). The labels the close writes into its own summary are selected, not
+# compared, and the one its report reads is named once there. A line at a time; comments are
+# skipped.
 # Run by CTest (test "cuentas_contables"):  cmake -DSOURCE_DIR=<source> -P check_cuentas_contables.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -71,18 +72,14 @@ string(APPEND faltasPareja "${faltasLibros}")
 set(descuento "[Dd][Ee][Ss][Cc][Uu][Ee][Nn][Tt][Oo][Ss] [Ee][Nn] [Vv][Ee][Nn][Tt][Aa][Ss]")
 file(GLOB_RECURSE ventasYCompras RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/src/orders/*.h"
      "${SOURCE_DIR}/src/orders/*.cpp" "${SOURCE_DIR}/src/purchases/*.h"
-     "${SOURCE_DIR}/src/purchases/*.cpp")
-# Still by name: the invoice list and the invoices' figures (CifrasFactura, ConsultasVentas) read
-# the history's rows as well, and the outflows' day and month views (ConsolidadoEgresos) read a
-# list that carries no account.
-list(FILTER ventasYCompras EXCLUDE REGEX
-     "^src/(orders/CifrasFactura|orders/ConsultasVentas|purchases/ConsolidadoEgresos)\\.cpp$")
+     "${SOURCE_DIR}/src/purchases/*.cpp" "${SOURCE_DIR}/src/closing/*.h"
+     "${SOURCE_DIR}/src/closing/*.cpp")
 lineas_vetadas(faltasDescuento SOURCE_DIR "${SOURCE_DIR}" TEXTO "${descuento}" HOGAR "^$"
   FUENTES ${ventasYCompras} PATRONES
   "(=|<>|!=) *'${descuento}"
   "[Ii][Nn] *\\([^)]*'${descuento}"
   "[Ll][Ii][Kk][Ee] +'[^']*${descuento}"
-  "^\"'${descuento}'"
+  "^\"'${descuento}' *([Aa][Nn][Dd] |[Oo][Rr] |\\)|\")"
   "(==|!=) *[A-Za-z0-9_:]*\\(?\"${descuento}"
   "\"${descuento}[^\"]*\"\\)? *(==|!=)"
   "(compare|[Ww]ith|contains|indexOf)\\([^;]*\"${descuento}"
