@@ -440,10 +440,12 @@ QList<LineaComanda> Dao_ConGen::VentasPorCategoriaRs(const QString &fechaInicial
     const Rango r = rango(fechaInicial, fechaFinal);
     QList<LineaComanda> lineas{LineaComanda{}};
     Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT NombreProducto AS nombre, SUM(ABS(Cantidad)) AS numero, "
-                       "SUM(ABS(Valor)) AS precio, Categoria FROM RVENT WHERE (Concepto = "
-                       "'Ventas' OR NombreProducto = '%1') AND Fecha >= ? AND Fecha <= ? "
-                       "GROUP BY NombreProducto, Categoria ORDER BY Categoria, NombreProducto")
+        QStringLiteral(
+            "SELECT NombreProducto AS nombre, SUM(ABS(Cantidad)) AS numero, "
+            "SUM(ABS(Valor)) AS precio, Categoria FROM RVENT WHERE (Concepto = "
+            "'Ventas' OR (Concepto = '%1' AND NombreProducto = '%1')) AND Fecha >= ? AND "
+            "Fecha <= ? "
+            "GROUP BY NombreProducto, Categoria ORDER BY Categoria, NombreProducto")
             .arg(ResumenDiario::kDescuentos),
         {r.desde, r.hasta});
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {

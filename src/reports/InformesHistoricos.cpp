@@ -6,6 +6,7 @@
 #include "data/Configuracion.h"
 #include "data/FormatoReporte.h"
 #include "domain/LineaComanda.h"
+#include "domain/ResumenDiario.h"
 #include "data/MediosPago.h"
 #include "data/Recordset.h"
 #include "data/UsuarioActual.h"
@@ -114,8 +115,7 @@ InformesHistoricos::Estado InformesHistoricos::imprimirCierreDiario3(Recordset r
             continue;
         }
         if (concepto == QStringLiteral("Ventas Tarjeta") ||
-            concepto == QStringLiteral("Ventas Efectivo") ||
-            nombre == QStringLiteral("Descuentos en Ventas")) {
+            concepto == QStringLiteral("Ventas Efectivo") || nombre == ResumenDiario::kDescuentos) {
             resumen = true;
         }
         // How many characters of the label the line holds; the rest follows below.
@@ -159,7 +159,7 @@ InformesHistoricos::Estado InformesHistoricos::imprimirCierreDiario3(Recordset r
             if (nombre == QStringLiteral(" Comensales Hoy")) {
                 aLaDerecha(mascara(std::abs(cant)), imprimir::kAncho);
                 doc.finLinea();
-            } else if (nombre == QStringLiteral("Descuentos en Ventas")) {
+            } else if (nombre == ResumenDiario::kDescuentos) {
                 aLaDerecha(mascara(val), imprimir::kAncho);
                 doc.finLinea();
                 m_imp.Linea(imprimir::kSeparador);
@@ -227,7 +227,7 @@ InformesHistoricos::Estado InformesHistoricos::VentaDiariaHistorico(QString &fec
         doc.numero(l.cantidad);
         terminaEn(regional(l.valor), 3200);
         doc.finLinea();
-        total += l.NombreProducto == QStringLiteral("Descuentos en Ventas") ? -l.valor : l.valor;
+        total += l.NombreProducto == ResumenDiario::kDescuentos ? -l.valor : l.valor;
     }
     lineas(2);
     const QString regla(14, QLatin1Char('='));

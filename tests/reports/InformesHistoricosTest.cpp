@@ -129,6 +129,9 @@ TEST_F(InformesHistoricosTest, LasVentasDeLaFechaDeLaCarpetaConSuPropioTotal)
     resumen("2024-03-14", "Ventas", "TINTO", 3, 7500, "BEBIDAS");
     resumen("2024-03-14", "Ventas", "REGALO DE LA CASA", 1, 0, "PLATOS");
     resumen("2024-03-14", "Descuentos en Ventas", "Descuentos en Ventas", 1, 1000);
+    // The close writes the day's discount a second time under the daily concept, with the same
+    // name: the listing counts it once.
+    resumen("2024-03-14", "Descuentos en Ventas Diario", "Descuentos en Ventas", 1, 1000);
     resumen("2024-03-13", "Ventas", "TINTO", 9, 22500, "BEBIDAS");
     venta(1001, "5", "1", "HAMBURGUESA", -1, 99000); // the open day's sales count nothing here
     const QString carpeta = impresoraDeCarpeta();
