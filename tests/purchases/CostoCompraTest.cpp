@@ -208,9 +208,11 @@ TEST_P(CostoCompraVistaTest, CadaCifraDelCostoDeUnaCompraEsLaDeLaVista)
         EXPECT_NEAR(vista(nombre, 0), it.value(), 1e-9);
         const double porcion = nombre == "TOMATE" ? 4 : 1;
         EXPECT_NEAR(Dao_ConGen().CostoInsumo(nombre), it.value() / porcion, 1e-9);
-        Recordset historia = Dao_ConGen().HistoricoCompras(nombre, {});
-        ASSERT_EQ(historia.RecordCount(), 1) << "the same purchase in the journal and history";
-        EXPECT_EQ(historia.texto("Valor Unitario"), FormatoReporte::moneda(it.value()));
+        const ListadoReporte historia = Dao_ConGen().HistoricoCompras(nombre, {});
+        ASSERT_EQ(historia.filas.size(), 1) << "the same purchase in the journal and history";
+        EXPECT_NEAR(historia.valor(0, "Valor Unitario").toDouble(), it.value(), 1e-9);
+        EXPECT_EQ(historia.clase(0, historia.columna("Valor Unitario")),
+                  ListadoReporte::Clase::Moneda);
     }
 }
 
