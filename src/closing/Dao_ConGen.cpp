@@ -473,9 +473,15 @@ QList<ImpuestoCuenta> Dao_ConGen::ImpuestosFacturaHistorico(qint32 idfactura, co
     return FacturaHistorica::leer(idfactura, iso(fecha)).impuestos(mesa);
 }
 
-Recordset Dao_ConGen::HistoricoCompras(const QString &Nombre, const QString &Fecha)
+ListadoReporte Dao_ConGen::HistoricoCompras(const QString &Nombre, const QString &Fecha)
 {
     Q_UNUSED(Fecha);
+    using Clase = ListadoReporte::Clase;
+    ListadoReporte lista;
+    lista.columnas = {{QStringLiteral("Fecha")},
+                      {QStringLiteral("CANTIDAD")},
+                      {QStringLiteral("PRECIO"), Clase::Moneda},
+                      {QStringLiteral("Valor Unitario"), Clase::Moneda}};
     // The open journal's purchases and the 30 latest of the history.
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT Fecha, Cantidad, Valor, ImpVr FROM COMANCYG "
@@ -485,24 +491,19 @@ Recordset Dao_ConGen::HistoricoCompras(const QString &Nombre, const QString &Fec
                        "? AND Concepto IN ('Compras y Gastos', 'Traslado Efectivo') "
                        "ORDER BY IdComanda DESC LIMIT 30) H ORDER BY 1 DESC"),
         {Nombre, Nombre});
-    if (!rs.ok()) {
-        return rs;
-    }
     // What each purchase cost and its unit cost, as the books say (CostoCompra).
     const bool recupera = cfg().esRegimenComun();
-    QList<QVariantList> filas;
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
         const double valor = rs.numero(QStringLiteral("Valor"));
         const double impuesto = rs.numero(QStringLiteral("ImpVr"));
         const std::optional<double> unitario =
             CostoCompra::unitario(valor, impuesto, rs.numero(QStringLiteral("Cantidad")), recupera);
-        filas.append({rs.Fields(QStringLiteral("Fecha")), rs.Fields(QStringLiteral("Cantidad")),
-                      FormatoReporte::moneda(CostoCompra::costo(valor, impuesto, recupera)),
-                      unitario ? QVariant(FormatoReporte::moneda(*unitario)) : QVariant()});
+        lista.filas << ListadoReporte::Fila{{rs.Fields(QStringLiteral("Fecha")),
+                                             rs.Fields(QStringLiteral("Cantidad")),
+                                             CostoCompra::costo(valor, impuesto, recupera),
+                                             unitario ? QVariant(*unitario) : QVariant()}};
     }
-    return Recordset::fromRows({QStringLiteral("Fecha"), QStringLiteral("CANTIDAD"),
-                                QStringLiteral("PRECIO"), QStringLiteral("Valor Unitario")},
-                               filas);
+    return lista;
 }
 
 Recordset Dao_ConGen::ListaFacturasCredito(QString &fechaInicial, QString &fechaFinal)

@@ -74,8 +74,9 @@ public:
                                                     const QString &fecha);
     // The purchases of one item: the open journal's and the 30 latest of the history, newest
     // date first (Fecha, CANTIDAD, PRECIO, "Valor Unitario": what each cost and its unit cost,
-    // as the books say, CostoCompra). The date is not used.
-    Recordset HistoricoCompras(const QString &Nombre, const QString &Fecha);
+    // as the books say, CostoCompra; numbers shown as currency, no unit cost for a quantity of
+    // 0). The date is not used. No rows when the query failed.
+    ListadoReporte HistoricoCompras(const QString &Nombre, const QString &Fecha);
     // The sales charged to credit accounts in the range: IDFACTURA, NOMBRE, ACCESO (the access
     // profile of a user; empty for other parties), idTercero and empleado.
     Recordset ListaFacturasCredito(QString &fechaInicial, QString &fechaFinal);
@@ -140,11 +141,13 @@ public:
     qint32 setClienteFactura(qint32 idTercero, qint32 idfactura, const QString &Fecha);
     // Service times per product: 'TIEMPO MAXIMO', 'TIEMPO MINIMO', PROMEDIO, DATOS.
     Recordset getTiemposServicioRs(QString &fechaInicial, QString &fechaFinal);
-    // The purchases of one supply per supplier: DETALLE, Precio, UNITARIO, idFactura, Fecha.
-    Recordset getInsumoProveedorRs(const QString &Codigo, QString &fInicial, QString &fFinal);
+    // The purchases of one supply per supplier: DETALLE, Precio and UNITARIO (numbers shown as
+    // currency, no unit price for a quantity of 0), idFactura, Fecha. No rows when the query
+    // failed.
+    ListadoReporte getInsumoProveedorRs(const QString &Codigo, QString &fInicial, QString &fFinal);
     // The purchases and expenses of one supplier: NOMBREPRODUCTO, Precio, UNITARIO, idFactura,
-    // Fecha.
-    Recordset getProveedorInsumoRs(qint32 idTercero, QString &fInicial, QString &fFinal);
+    // Fecha, as the purchases of a supply.
+    ListadoReporte getProveedorInsumoRs(qint32 idTercero, QString &fInicial, QString &fFinal);
     // The tips of a range shared among the waiters of each invoice (by date and invoice) in
     // proportion to their sales, per area: MESERO, "TOTAL PROPINA", one column per area
     // ("OTROS" for lines without one), amounts as currency.

@@ -10,7 +10,6 @@
 #include "data/Dinero.h"
 #include "data/FiltroHoraJornada.h"
 #include "data/FormatoFijo.h"
-#include "data/FormatoReporte.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/Reparto.h"
@@ -55,25 +54,26 @@ TotalesEspecie totalesPorEspecie(const QString &sql, const Parametros &parametro
 }
 
 // The purchase lines of a history query as the purchase screens list them: a name, the price and
-// the unit price as currency, the invoice and the date.
-Recordset comprasFormateadas(Recordset rs, const QString &columnaNombre)
+// the unit price as currency, the invoice and the date as the engine gives it. No rows when the
+// query failed.
+ListadoReporte comprasListadas(Recordset rs, const QString &columnaNombre)
 {
-    if (!rs.ok()) {
-        return rs;
-    }
-    QList<QVariantList> filas;
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+    using Clase = ListadoReporte::Clase;
+    ListadoReporte lista;
+    lista.columnas = {{columnaNombre.toUpper()},
+                      {QStringLiteral("Precio"), Clase::Moneda},
+                      {QStringLiteral("UNITARIO"), Clase::Moneda},
+                      {QStringLiteral("idFactura")},
+                      {QStringLiteral("Fecha")}};
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
         const double valor = rs.numero(QStringLiteral("Valor"));
         const double cantidad = rs.numero(QStringLiteral("Cantidad"));
-        filas.append(
-            {rs.Fields(columnaNombre), FormatoReporte::moneda(valor),
-             cantidad != 0 ? QVariant(FormatoReporte::moneda(valor / cantidad)) : QVariant(),
-             rs.Fields(QStringLiteral("IdFactura")), rs.Fields(QStringLiteral("Fecha"))});
+        lista.filas << ListadoReporte::Fila{
+            {rs.Fields(columnaNombre), valor,
+             cantidad != 0 ? QVariant(valor / cantidad) : QVariant(),
+             rs.Fields(QStringLiteral("IdFactura")), rs.Fields(QStringLiteral("Fecha"))}};
     }
-    return Recordset::fromRows({columnaNombre.toUpper(), QStringLiteral("Precio"),
-                                QStringLiteral("UNITARIO"), QStringLiteral("idFactura"),
-                                QStringLiteral("Fecha")},
-                               filas);
+    return lista;
 }
 
 } // namespace
@@ -158,11 +158,11 @@ Recordset Dao_ConGen::getTiemposServicioRs(QString &fechaInicial, QString &fecha
         {r.desde, r.hasta});
 }
 
-Recordset Dao_ConGen::getInsumoProveedorRs(const QString &Codigo, QString &fInicial,
-                                           QString &fFinal)
+ListadoReporte Dao_ConGen::getInsumoProveedorRs(const QString &Codigo, QString &fInicial,
+                                                QString &fFinal)
 {
     const Rango r = rango(fInicial, fFinal);
-    return comprasFormateadas(
+    return comprasListadas(
         ConexionBD().Query(
             QStringLiteral("SELECT Detalle, Valor, Cantidad, IdFactura, Fecha FROM CONGEN "
                            "WHERE Concepto = 'Compras y Gastos' AND CodigoAB = ? AND Fecha >= ? "
@@ -171,11 +171,12 @@ Recordset Dao_ConGen::getInsumoProveedorRs(const QString &Codigo, QString &fInic
         QStringLiteral("Detalle"));
 }
 
-Recordset Dao_ConGen::getProveedorInsumoRs(qint32 idTercero, QString &fInicial, QString &fFinal)
+ListadoReporte Dao_ConGen::getProveedorInsumoRs(qint32 idTercero, QString &fInicial,
+                                                QString &fFinal)
 {
     const Rango r = rango(fInicial, fFinal);
     // Only the supplier's purchases and expenses: not its payments, nor a customer's sales.
-    return comprasFormateadas(
+    return comprasListadas(
         ConexionBD().Query(
             QStringLiteral("SELECT NombreProducto, Valor, Cantidad, IdFactura, Fecha FROM CONGEN "
                            "WHERE Concepto = 'Compras y Gastos' AND Tercero = ? AND Fecha >= ? "

@@ -39,6 +39,8 @@ QString textoCelda(Clase clase, const QVariant &valor)
         return FormatoReporte::pesos(valor.toDouble());
     case Clase::Estandar:
         return FormatoReporte::estandar(valor.toDouble());
+    case Clase::Moneda:
+        return FormatoReporte::moneda(valor.toDouble());
     case Clase::Texto:
         break;
     }

@@ -13,11 +13,13 @@
 //
 // The lists that travel this way: the open day's journal totals (DAO_Totales::Totales), a
 // supplier invoice's detail (Dao_ConGen::CuentaProveedor), the kardex and an item's daily
-// consumption (DAO_Inventar::cargarKardex, cargarConsumoDiarioItem). Other lists still hand rows
+// consumption (DAO_Inventar::cargarKardex, cargarConsumoDiarioItem), an item's purchase history
+// and the purchases of a supply or a supplier (Dao_ConGen::HistoricoCompras,
+// getInsumoProveedorRs, getProveedorInsumoRs). Other lists still hand rows
 // or a Recordset with their widths in twips: the consolidated outflows (ConsolidadoEgresos), the
 // stock inquiry (ConsultaSaldos), the audit viewer (ListaCorrecciones) and the accounting listings
-// and statements (ListadosKonta, EstadosMensuales); and some reads still write their amounts as
-// text (Dao_ConGen::FacturasDia, HistoricoCompras and the purchases of a supply or a supplier).
+// and statements (ListadosKonta, EstadosMensuales); and a read still writes its amounts as text
+// (Dao_ConGen::FacturasDia).
 struct ListadoReporte {
     // What a column's values are, which decides how the screen writes them.
     enum class Clase {
@@ -30,6 +32,7 @@ struct ListadoReporte {
         Miles,    // "###,###,###": whole pesos, a zero an empty cell
         Pesos,    // "$###,###,###": the same after the peso sign
         Estandar, // "Standard": grouped, two decimals always, no sign
+        Moneda,   // "Currency": the peso sign, grouped, two decimals always ("$1.234,50")
     };
     // What a row stands for where the screen marks it apart.
     enum class Resalte {

@@ -543,9 +543,8 @@ Recordset DAO_ComanCyG::ConsultarFacturaRegistradaRs(const QString &idfactura, q
         filas.append({rs.Fields(QStringLiteral("NombreProducto")),
                       rs.Fields(QStringLiteral("MedidaRegistro")),
                       rs.Fields(QStringLiteral("CantidadRegistro")),
-                      rs.Fields(QStringLiteral("ImpX")), i.nombreImpuesto,
-                      FormatoReporte::moneda(i.base), FormatoReporte::moneda(i.total), i.porcentual,
-                      FormatoReporte::moneda(i.costo), rs.Fields(QStringLiteral("CodigoAB")),
+                      rs.Fields(QStringLiteral("ImpX")), i.nombreImpuesto, i.base, i.total,
+                      i.porcentual, i.costo, rs.Fields(QStringLiteral("CodigoAB")),
                       rs.Fields(QStringLiteral("CodigoC")), rs.Fields(QStringLiteral("Especie")),
                       rs.Fields(QStringLiteral("IdFactura"))});
     }

@@ -88,10 +88,11 @@ public:
     // ---- One supplier invoice ----
     // Its item lines for the receipt and the invoice list (NOMBREPRODUCTO, MEDIDAREGISTRO,
     // CANTIDADREGISTRO, IMPX, NombreImpuesto, Base, Total, x, Costo, CODIGOAB, CodigoC, Especie,
-    // idfactura; amounts as currency texts), by tax name then item. With the supplier in the
-    // common regime a line shows its tax rate (or, for a tax of fixed amount or one no longer
-    // configured, its tax amount). Costo is the unit cost the books give the line (CostoCompra,
-    // by the establishment's regime), whatever the supplier's.
+    // idfactura), by tax name then item. Base, Total and Costo are numbers, positive, each
+    // caller writing them as its document or grid does. With the supplier in the common regime a
+    // line shows its tax rate (or, for a tax of fixed amount or one no longer configured, its tax
+    // amount as currency text) under NombreImpuesto. Costo is the unit cost the books give the
+    // line (CostoCompra, by the establishment's regime), whatever the supplier's.
     Recordset ConsultarFacturaRegistradaRs(const QString &idfactura, qint32 proveedor);
     // Its item lines from index 0 (one empty element when none), then its withholding at source
     // and its withholding of ICA when it has them, each known by the account it was stored on

@@ -31,15 +31,6 @@ QString entero(double valor)
     return TextoNumerico::regional().toString(qint64(std::llround(valor)));
 }
 
-// The amount of a currency text of the purchases journal ("$1.234,50").
-double deMoneda(QString texto)
-{
-    texto.remove(QLatin1Char('$')).remove(QLatin1Char(' '));
-    bool ok = false;
-    const double valor = TextoNumerico::regional().toDouble(texto, &ok);
-    return ok ? valor : 0;
-}
-
 // The means of a payables row as the slip names it.
 QString especieCxPg(const QString &codigo)
 {
@@ -138,7 +129,7 @@ DocumentosTerceros::Estado DocumentosTerceros::ReciboCompra(const QString &idfac
         } else {
             doc.texto(nombre);
         }
-        const double valor = deMoneda(lineas.texto(QStringLiteral("Total")));
+        const double valor = lineas.numero(QStringLiteral("Total"));
         const QString monto = entero(valor);
         doc.tab(23);
         doc.texto(entero(lineas.numero(QStringLiteral("CANTIDADREGISTRO"))));

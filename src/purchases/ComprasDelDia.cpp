@@ -53,7 +53,7 @@ ComprasDelDia::Detalle ComprasDelDia::DetalleFactura(const QString &idfactura, q
                                      QStringLiteral("Medida"), QStringLiteral("Valor")};
     Recordset rs = DAO_ComanCyG().ConsultarFacturaRegistradaRs(idfactura, proveedor);
     for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
-        const double total = std::abs(deMoneda(rs.texto(QStringLiteral("Total"))));
+        const double total = rs.numero(QStringLiteral("Total"));
         const QString medida = rs.texto(QStringLiteral("MEDIDAREGISTRO"));
         QStringList fila{
             rs.texto(QStringLiteral("NOMBREPRODUCTO")),

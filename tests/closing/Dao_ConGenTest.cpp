@@ -1012,13 +1012,65 @@ TEST_F(Dao_ConGenTest, LasComprasDeUnProveedorSonSoloSusComprasYGastos)
 
     QString desde = "2024-03-01";
     QString hasta = "2024-03-31";
-    Recordset proveedor = dao.getProveedorInsumoRs(7, desde, hasta);
-    Recordset insumo = dao.getInsumoProveedorRs("2001", desde, hasta);
+    insertar({.idmesa = "87",
+              .nombre = "FLETE",
+              .cantidad = 0,
+              .valor = 1500.5,
+              .idfactura = "F-2",
+              .concepto = "Compras y Gastos",
+              .detalle = "TRANSPORTES",
+              .tercero = "7"});
 
-    EXPECT_THAT(filas(proveedor, {"NOMBREPRODUCTO", "Precio", "UNITARIO", "idFactura"}),
-                ElementsAre("HARINA|$10.000,00|$2.500,00|F-1"));
-    EXPECT_EQ(insumo.RecordCount(), 1);
-    EXPECT_EQ(insumo.FieldName(0), "DETALLE");
+    const ListadoReporte proveedor = dao.getProveedorInsumoRs(7, desde, hasta);
+    const ListadoReporte insumo = dao.getInsumoProveedorRs("2001", desde, hasta);
+
+    // Prices leave as numbers, a quantity of 0 without a unit price; the date as a day on both
+    // engines.
+    EXPECT_THAT(filasListado(proveedor), ElementsAre("HARINA\t10000\t2500\tF-1\t2024-03-01",
+                                                     "FLETE\t1500.5\t\tF-2\t2024-03-01"));
+    using Clase = ListadoReporte::Clase;
+    QStringList columnas;
+    for (const ListadoReporte::Columna &c : insumo.columnas) {
+        columnas << c.titulo + (c.clase == Clase::Moneda ? "$" : "");
+    }
+    EXPECT_THAT(columnas, ElementsAre("DETALLE", "Precio$", "UNITARIO$", "idFactura", "Fecha"));
+    EXPECT_THAT(filasListado(insumo), ElementsAre("\t10000\t2500\tF-1\t2024-03-01"))
+        << "the supply's rows by its code, named by their detail";
+}
+
+// What each purchase of an item cost, newest first, net of the tax a common-regime establishment
+// recovers, as numbers shown as currency; a purchase of no quantity has no unit cost.
+TEST_F(Dao_ConGenTest, ElHistoricoDeComprasDeUnInsumoDaCostosComoNumeros)
+{
+    insertar({.nombre = "HARINA",
+              .cantidad = 2,
+              .valor = 11900,
+              .fecha = "2024-03-01",
+              .concepto = "Compras y Gastos",
+              .impvr = 1900});
+    insertar({.nombre = "HARINA",
+              .cantidad = 0,
+              .valor = 500.5,
+              .fecha = "2024-03-02",
+              .concepto = "Compras y Gastos"});
+    insertar({.nombre = "AZUCAR", .cantidad = 1, .valor = 900, .concepto = "Compras y Gastos"});
+
+    const ListadoReporte h = dao.HistoricoCompras("HARINA", {});
+
+    QStringList l;
+    for (int f = 0; f < h.filas.size(); ++f) {
+        l << QStringLiteral("%1|%2|%3")
+                 .arg(h.valor(f, "Fecha").toDate().toString(Qt::ISODate))
+                 .arg(h.valor(f, "PRECIO").toDouble())
+                 .arg(h.valor(f, "Valor Unitario").isNull()
+                          ? QStringLiteral("-")
+                          : QString::number(h.valor(f, "Valor Unitario").toDouble()));
+    }
+    EXPECT_THAT(l, ElementsAre("2024-03-02|500.5|-", "2024-03-01|10000|5000"));
+    using Clase = ListadoReporte::Clase;
+    ASSERT_EQ(h.columnas.size(), 4);
+    EXPECT_EQ(h.columnas.at(2).clase, Clase::Moneda);
+    EXPECT_EQ(h.columnas.at(3).clase, Clase::Moneda);
 }
 
 TEST_F(Dao_ConGenTest, UnaCompraDeLaHistoriaTraeLineasPagoEImpuestos)

@@ -772,16 +772,18 @@ TEST_F(FacturaProveedorTest, ElRecibosMuestraElImpuestoSegunElRegimenDelProveedo
     EXPECT_EQ(comun.FieldName(6), "Total");
     EXPECT_EQ(comun.texto("NOMBREPRODUCTO"), "QUESO");
     EXPECT_EQ(comun.texto("NombreImpuesto"), "19,00%");
-    EXPECT_EQ(comun.texto("Base"), "$10.000,00");
-    EXPECT_EQ(comun.texto("Total"), "$11.900,00");
-    EXPECT_EQ(comun.texto("Costo"), "$5.355,00")
+    // Amounts leave as numbers: the receipt writes whole pesos, the day's purchases screen money.
+    EXPECT_EQ(comun.Fields("Total").typeId(), QMetaType::Double);
+    EXPECT_DOUBLE_EQ(comun.Fields("Base").toDouble(), 10000);
+    EXPECT_DOUBLE_EQ(comun.Fields("Total").toDouble(), 11900);
+    EXPECT_DOUBLE_EQ(comun.Fields("Costo").toDouble(), 5355)
         << "11900 x 0.9 / 2: an establishment of the other regime pays the tax, whatever the "
            "supplier's";
     EXPECT_TRUE(comun.Fields("x").toBool());
     ASSERT_EQ(simple.RecordCount(), 1);
     EXPECT_EQ(simple.texto("NOMBREPRODUCTO"), "PAN");
     EXPECT_EQ(simple.texto("NombreImpuesto"), "0");
-    EXPECT_EQ(simple.texto("Costo"), "$1.000,00");
+    EXPECT_DOUBLE_EQ(simple.Fields("Costo").toDouble(), 1000);
     EXPECT_FALSE(simple.Fields("x").toBool());
 }
 

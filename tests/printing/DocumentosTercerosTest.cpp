@@ -67,6 +67,24 @@ TEST_F(DocumentosTercerosTest, UnNombreLargoDeCompraPartePor18YLaCuentaSumaEnter
             "CC/NIT:900555-1"));
 }
 
+// Amounts with cents print whole, each line and the sum rounded apart, halves away from zero.
+TEST_F(DocumentosTercerosTest, LosCentavosDeUnaCompraSeImprimenEnPesosEnteros)
+{
+    const int id = proveedor();
+    lineaCompra(id, "Leche", 1234.5, 3, "");
+    lineaCompra(id, "Yogur", 99.25, 1, "");
+
+    ASSERT_EQ(impresion.ReciboCompra("F-77", id, false), Estado::Impreso);
+
+    const QStringList texto = impresoDesde("Fecha 05/03/2024");
+    EXPECT_THAT(
+        texto.mid(1, 6),
+        ElementsAre(
+            "===================================", derecha("PRODUCTO                CANT", "VALOR"),
+            derecha("Leche                 3", "1.235"), derecha("Yogur                 1", "99"),
+            "===================================", derecha("Total Compra ", "1.334")));
+}
+
 TEST_F(DocumentosTercerosTest, UnaFacturaSinLineasNoDaRecibo)
 {
     EXPECT_EQ(impresion.ReciboCompra("F-77", proveedor(), false), Estado::SinContenido);

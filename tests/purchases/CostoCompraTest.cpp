@@ -7,7 +7,6 @@
 
 #include "data/Configuracion.h"
 #include "domain/CostoCompra.h"
-#include "data/FormatoReporte.h"
 #include "data/Recordset.h"
 #include "data/RegimenTributario.h"
 #include "data/UsuarioActual.h"
@@ -172,10 +171,10 @@ TEST_P(CostoCompraVistaTest, CadaCifraDelCostoDeUnaCompraEsLaDeLaVista)
     for (const LineaCompraGasto &g : DAO_ComanCyG().ConsultarFacturaRegistrada("F-77", 41)) {
         reabierta[g.NombreProducto] = g.Costo;
     }
-    QMap<QString, QString> recibo;
+    QMap<QString, double> recibo;
     for (Recordset rs = DAO_ComanCyG().ConsultarFacturaRegistradaRs("F-77", 41); !rs.eof();
          rs.MoveNext()) {
-        recibo[rs.texto("NOMBREPRODUCTO")] = rs.texto("Costo");
+        recibo[rs.texto("NOMBREPRODUCTO")] = rs.numero("Costo");
     }
     QMap<QString, QString> pantallaReabierta;
     for (const LineaCompra &l :
@@ -189,7 +188,7 @@ TEST_P(CostoCompraVistaTest, CadaCifraDelCostoDeUnaCompraEsLaDeLaVista)
         EXPECT_NEAR(vista(nombre, 1), it.value(), 1e-9);
         EXPECT_NEAR(pantalla.value(nombre), it.value(), 1e-9);
         EXPECT_NEAR(reabierta.value(nombre), it.value(), 1e-9);
-        EXPECT_EQ(recibo.value(nombre), FormatoReporte::moneda(it.value()));
+        EXPECT_NEAR(recibo.value(nombre), it.value(), 1e-9);
         EXPECT_EQ(pantallaReabierta.value(nombre), MontoCompra(it.value(), 0));
     }
 
@@ -208,9 +207,11 @@ TEST_P(CostoCompraVistaTest, CadaCifraDelCostoDeUnaCompraEsLaDeLaVista)
         EXPECT_NEAR(vista(nombre, 0), it.value(), 1e-9);
         const double porcion = nombre == "TOMATE" ? 4 : 1;
         EXPECT_NEAR(Dao_ConGen().CostoInsumo(nombre), it.value() / porcion, 1e-9);
-        Recordset historia = Dao_ConGen().HistoricoCompras(nombre, {});
-        ASSERT_EQ(historia.RecordCount(), 1) << "the same purchase in the journal and history";
-        EXPECT_EQ(historia.texto("Valor Unitario"), FormatoReporte::moneda(it.value()));
+        const ListadoReporte historia = Dao_ConGen().HistoricoCompras(nombre, {});
+        ASSERT_EQ(historia.filas.size(), 1) << "the same purchase in the journal and history";
+        EXPECT_NEAR(historia.valor(0, "Valor Unitario").toDouble(), it.value(), 1e-9);
+        EXPECT_EQ(historia.clase(0, historia.columna("Valor Unitario")),
+                  ListadoReporte::Clase::Moneda);
     }
 }
 

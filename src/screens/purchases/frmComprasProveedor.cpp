@@ -175,14 +175,13 @@ void frmComprasProveedor::cmdConsultarInsumo_Click()
 {
     QString desde = iso(dtpFechaInicial);
     QString hasta = iso(dtpFechaFinal);
-    Recordset rs = Dao_ConGen().getInsumoProveedorRs(m_insumo.Codigo, desde, hasta);
-    fgrInsumo->CargarTabla(rs);
+    fgrInsumo->CargarListado(Dao_ConGen().getInsumoProveedorRs(m_insumo.Codigo, desde, hasta));
 }
 
 void frmComprasProveedor::cmdConsultarProvedor_Click()
 {
     QString desde = iso(dtpFechaInicialProveedor);
     QString hasta = iso(dtpFechaFinalProveedor);
-    Recordset rs = Dao_ConGen().getProveedorInsumoRs(m_proveedor.idTercero, desde, hasta);
-    fgrProveedor->CargarTabla(rs);
+    fgrProveedor->CargarListado(
+        Dao_ConGen().getProveedorInsumoRs(m_proveedor.idTercero, desde, hasta));
 }

@@ -5,6 +5,7 @@
 #include "controls/FlexGridReport.h"
 
 #include "support/TextoLegible.h"
+#include "support/ui/CapturaPantalla.h"
 
 #include <QLabel>
 
@@ -98,6 +99,27 @@ TEST_F(frmComprasTest, CadaFacturaDeCadaProveedorConSuDetalleYSuTotal)
     EXPECT_EQ(detalle->TextMatrix(1, "Medida"), "Unidad");
     EXPECT_EQ(detalle->TextMatrix(1, "Cantidad"), "3");
     EXPECT_EQ(etiqueta("lblTotalCompra"), "Total: 900");
+}
+
+TEST_F(frmComprasTest, ConDecimalesElDetalleMuestraLosCentavosDeCadaLineaYDelTotal)
+{
+    cfg().cfgFacturacionDecimales = true;
+    linea("ACME", "41", "TOMATE", 2, "Kilo", 1190.4, 1190.4);
+    linea("ACME", "41", "ACEITE", 1, "Litro", 5950.25, 5950.25);
+    form.show();
+    FlexGridReport *lista = grilla("msgCompras");
+    ASSERT_EQ(lista->rows(), 2);
+
+    lista->row(1);
+    emit lista->SelectRow();
+
+    FlexGridReport *detalle = grilla("msgDetalleCompra");
+    ASSERT_EQ(detalle->rows(), 3);
+    EXPECT_EQ(detalle->TextMatrix(1, "Nombre Producto"), "ACEITE");
+    EXPECT_EQ(detalle->TextMatrix(1, "Valor"), "5.950,25");
+    EXPECT_EQ(detalle->TextMatrix(2, "Valor"), "1.190,40");
+    EXPECT_EQ(etiqueta("lblTotalCompra"), "Total: 7.140,65");
+    captura::pantalla(QStringLiteral("compras del dia con decimales"));
 }
 
 TEST_F(frmComprasTest, UnNumeroDeFacturaConComillaMuestraSusLineas)
