@@ -39,6 +39,8 @@ QString textoCelda(Clase clase, const QVariant &valor)
         return FormatoReporte::pesos(valor.toDouble());
     case Clase::Estandar:
         return FormatoReporte::estandar(valor.toDouble());
+    case Clase::Moneda:
+        return FormatoReporte::moneda(valor.toDouble());
     case Clase::Texto:
         break;
     }
@@ -92,7 +94,7 @@ bool FlexGridReport::CargarListado(const ListadoReporte &listado)
     const bool dibujaba = m_tabla->updatesEnabled();
     Redraw(false);
     colsWidth(anchos);
-    if (!CargarTabla(rs)) {
+    if (!cargarTabla(rs, true)) {
         Redraw(dibujaba);
         return false;
     }

@@ -30,6 +30,9 @@ struct ListadoReporte {
         Miles,    // "###,###,###": whole pesos, a zero an empty cell
         Pesos,    // "$###,###,###": the same after the peso sign
         Estandar, // "Standard": grouped, two decimals always, no sign
+        // An amount under "Currency", whatever "Facturacion Decimales" says: the peso sign and
+        // two decimals always, as the books are read.
+        Moneda,
     };
     // What a row stands for where the screen marks it apart.
     enum class Resalte {

@@ -47,10 +47,10 @@ struct CasoTextos {
 class ListadoTextosTest : public PruebaConBase, public ::testing::WithParamInterface<CasoTextos> {};
 
 // Every kind of column written as the screens show it: money as the house writes it, cents only
-// with the setting, and a list's own mask (whole pesos, "Standard") whatever it says; a quantity to
-// six significant digits; a number in a text column in its plain regional form; a date as the
-// operator reads it; an empty value as an empty cell. A cell of a kind of its own is written by
-// it, not by its column's.
+// with the setting, and a list's own mask (whole pesos, "Standard", "Currency") whatever it says; a
+// quantity to six significant digits; a number in a text column in its plain regional form; a date
+// as the operator reads it; an empty value as an empty cell. A cell of a kind of its own is written
+// by it, not by its column's.
 TEST_P(ListadoTextosTest, CadaClaseDeColumnaSeEscribeComoLaMuestraLaCasa)
 {
     cfg().cfgFacturacionDecimales = GetParam().decimales;
@@ -62,10 +62,11 @@ TEST_P(ListadoTextosTest, CadaClaseDeColumnaSeEscribeComoLaMuestraLaCasa)
                   {"Nota"},
                   {"Miles", Clase::Miles},
                   {"Pesos", Clase::Pesos},
-                  {"Estandar", Clase::Estandar}};
-    l.filas = {{{"QUESO", 1234.56, 2.5, QDate(2024, 3, 2), 77, 1234.5, 1234.5, 1234.5}},
-               {{"Saldo", -1500.0, -0.3333333333, QVariant(), QVariant(), 0.0, 0.0, 0.0}},
-               {{"Abono", 0.0, 2.5, QVariant(), 2.5, 0.0, 20000.0, 0.0},
+                  {"Estandar", Clase::Estandar},
+                  {"Moneda", Clase::Moneda}};
+    l.filas = {{{"QUESO", 1234.56, 2.5, QDate(2024, 3, 2), 77, 1234.5, 1234.5, 1234.5, 1234.5}},
+               {{"Saldo", -1500.0, -0.3333333333, QVariant(), QVariant(), 0.0, 0.0, 0.0, -12000.0}},
+               {{"Abono", 0.0, 2.5, QVariant(), 2.5, 0.0, 20000.0, 0.0, 0.0},
                 Resalte::Ninguno,
                 {{1, Clase::Texto}, {6, Clase::Dinero}}}};
     FlexGridReport g;
@@ -73,7 +74,7 @@ TEST_P(ListadoTextosTest, CadaClaseDeColumnaSeEscribeComoLaMuestraLaCasa)
     ASSERT_TRUE(g.CargarListado(l));
 
     EXPECT_EQ(filaVisible(g, 0), (QStringList{"Nombre", "Valor", "Cantidad", "Fecha", "Nota",
-                                              "Miles", "Pesos", "Estandar"}));
+                                              "Miles", "Pesos", "Estandar", "Moneda"}));
     EXPECT_EQ(filaVisible(g, 1), GetParam().fila);
     EXPECT_EQ(filaVisible(g, 2), GetParam().negativa);
     EXPECT_EQ(filaVisible(g, 3), GetParam().propia);
@@ -84,14 +85,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoTextos{"SinDecimales",
                    false,
-                   {"QUESO", "1.235", "2.5", "02/03/2024", "77", "1.235", "$1.235", "1.234,50"},
-                   {"Saldo", "-1.500", "-0.333333", "", "", "", "$", "0,00"},
-                   {"Abono", "0", "2.5", "", "2,5", "", "20.000", "0,00"}},
+                   {"QUESO", "1.235", "2.5", "02/03/2024", "77", "1.235", "$1.235", "1.234,50",
+                    "$1.234,50"},
+                   {"Saldo", "-1.500", "-0.333333", "", "", "", "$", "0,00", "$-12.000,00"},
+                   {"Abono", "0", "2.5", "", "2,5", "", "20.000", "0,00", "$0,00"}},
         CasoTextos{"ConDecimales",
                    true,
-                   {"QUESO", "1.234,56", "2.5", "02/03/2024", "77", "1.235", "$1.235", "1.234,50"},
-                   {"Saldo", "-1.500,00", "-0.333333", "", "", "", "$", "0,00"},
-                   {"Abono", "0", "2.5", "", "2,5", "", "20.000,00", "0,00"}}),
+                   {"QUESO", "1.234,56", "2.5", "02/03/2024", "77", "1.235", "$1.235", "1.234,50",
+                    "$1.234,50"},
+                   {"Saldo", "-1.500,00", "-0.333333", "", "", "", "$", "0,00", "$-12.000,00"},
+                   {"Abono", "0", "2.5", "", "2,5", "", "20.000,00", "0,00", "$0,00"}}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 class ListadoGrillaTest : public PruebaConBase {};
@@ -119,6 +122,29 @@ TEST_F(ListadoGrillaTest, LasPartesDelAnchoSeVuelvenTwipsYLasOcultasNoSeVen)
     }
     EXPECT_THAT(anchos, ElementsAre(0, 2250, 2110, 2110, 2110));
     EXPECT_EQ(g.TextMatrix(1, "id"), "1") << "a hidden value is still there to read";
+}
+
+// A list without rows is still a list: its titles head the grid, each at the width it asks for,
+// and no data row is shown, neither after a list that had rows.
+TEST_F(ListadoGrillaTest, UnListadoSinFilasConservaSusTitulosYAnchos)
+{
+    ListadoReporte l;
+    l.columnas = {{"id", Clase::Texto, 0, true},
+                  {"Detalle", Clase::Texto, 0.25},
+                  {"Valor", Clase::Dinero, 0.5}};
+    l.filas = {{{1, "Compra", 10.0}}};
+    FlexGridReport g;
+    g.resize(600, 300);
+    ASSERT_TRUE(g.CargarListado(l));
+
+    l.filas.clear();
+    ASSERT_TRUE(g.CargarListado(l));
+
+    EXPECT_EQ(g.rows(), 1);
+    ASSERT_EQ(g.Cols(), 3);
+    EXPECT_EQ(filaVisible(g, 0), (QStringList{"id", "Detalle", "Valor"}));
+    EXPECT_THAT((QList<int>{g.ColWidth(0), g.ColWidth(1), g.ColWidth(2)}),
+                ElementsAre(0, 2250, 4500));
 }
 
 struct CasoAnchos {
