@@ -214,6 +214,25 @@ ListadosKonta::Listado ListadosKonta::AuxiliarCuentaMes(const QString &codigo, i
     return l;
 }
 
+ListadoReporte ListadosKonta::ComprobanteDeFecha(const QDate &fecha)
+{
+    ListadoReporte l;
+    l.columnas = {texto(QStringLiteral("FECHA")),
+                  texto(QStringLiteral("CODIGO")),
+                  texto(QStringLiteral("CONCEPTO")),
+                  {QStringLiteral("Débito"), Clase::Moneda},
+                  {QStringLiteral("Crédito"), Clase::Moneda}};
+    Recordset sumas = DAO_Konta().getComprobante(fecha);
+    for (; sumas.ok() && !sumas.eof(); sumas.MoveNext()) {
+        Fila fila;
+        for (int c = 0; c < l.columnas.size(); ++c) {
+            fila.valores << sumas.Fields(c);
+        }
+        l.filas << fila;
+    }
+    return l;
+}
+
 ListadosKonta::Listado ListadosKonta::ComprobanteDiario(Recordset &lineasDia, const QDate &fecha)
 {
     Listado l;

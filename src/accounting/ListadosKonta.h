@@ -53,6 +53,10 @@ public:
     // debits and credits differ at currency precision is named in a message, its totals row
     // current.
     static Listado ComprobanteDiario(Recordset &lineasDia, const QDate &fecha);
+    // The sums of one day's journal by account and concept: day, account, concept, and the
+    // debits and credits as numbers under "Currency" (the peso sign and their two decimals
+    // always, as the books are read); the columns alone for a day without lines.
+    static ListadoReporte ComprobanteDeFecha(const QDate &fecha);
     // The entries of the month whose name followed by the code holds the text: name and code,
     // each entry once, 50 at most; "No encuentro ese nombre" when none does, and a word on a
     // text longer than the box takes.

@@ -713,6 +713,11 @@ void FlexGridReport::Limpiar()
 
 bool FlexGridReport::CargarTabla(Recordset &rs)
 {
+    return cargarTabla(rs, false);
+}
+
+bool FlexGridReport::cargarTabla(Recordset &rs, bool conTitulos)
+{
     if (m_cargando) {
         return false;
     }
@@ -722,7 +727,7 @@ bool FlexGridReport::CargarTabla(Recordset &rs)
     const bool dibujaba = m_tabla->updatesEnabled();
     Redraw(false);
     Limpiar();
-    if (rs.isOpen() && !rs.eof()) {
+    if (rs.isOpen() && (conTitulos || !rs.eof())) {
         LlenarTabla(rs, true);
     }
     Redraw(dibujaba);

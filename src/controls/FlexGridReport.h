@@ -195,6 +195,9 @@ private:
     void construirBarraEstado();
     void construirEditores();
     void AcomodarControles();
+    // CargarTabla's load; with conTitulos, a recordset without rows still heads the grid with its
+    // fields, as a list that logic composed has its columns whether or not it has rows.
+    bool cargarTabla(Recordset &rs, bool conTitulos);
     void LlenarTabla(Recordset &rs, bool mostradas);
     void FormatearGrilla(bool visible);
     void aplicarAnchos();

@@ -94,7 +94,7 @@ bool FlexGridReport::CargarListado(const ListadoReporte &listado)
     const bool dibujaba = m_tabla->updatesEnabled();
     Redraw(false);
     colsWidth(anchos);
-    if (!CargarTabla(rs)) {
+    if (!cargarTabla(rs, true)) {
         Redraw(dibujaba);
         return false;
     }

@@ -52,7 +52,9 @@ QString entero(double valor)
 
 QString pesos(double valor)
 {
-    return QLatin1Char('$') + miles(valor);
+    // The sign goes before the peso sign, as a spreadsheet writes the mask: "-$150.000".
+    const QString signo = std::llround(valor) < 0 ? QStringLiteral("-") : QString();
+    return signo + QLatin1Char('$') + miles(std::abs(valor));
 }
 
 QString fecha(const QVariant &valor)

@@ -22,7 +22,8 @@ QString estandar(double valor);
 QString miles(double valor);
 // A whole number, grouped, rounded half away from zero; 0 gives "0" ("1.235", "-50").
 QString entero(double valor);
-// "$###,###,###": the same after the peso sign; 0 gives "$" alone.
+// "$###,###,###": the same after the peso sign, a negative's sign before it ("-$150.000"); 0
+// gives "$" alone.
 QString pesos(double valor);
 // A date as the operator reads it, "dd/mm/yyyy" ("29/02/2024"), from a date or any date text the
 // program holds (ISO as stored, "yyyy/mm/dd", with or without a time); the text as given when

@@ -128,6 +128,43 @@ TEST_F(ListadosKontaTest, ElListadoDeLaFuenteVaPorFechaConSusTotales)
 }
 
 // The voucher of one day.
+// The voucher of a day hands its sums as numbers, to the ten-thousandth the books hold, under
+// "Currency": the grid writes them, and a workbook or a sum reads them unchanged.
+TEST_F(ListadosKontaTest, LasSumasDelComprobanteDeUnaFechaSonNumerosEnMoneda)
+{
+    linea("2024-03-10", "530505001", 0.2525, 0, "Intereses");
+
+    const ListadoReporte l = L::ComprobanteDeFecha(QDate(2024, 3, 10));
+
+    QStringList titulos;
+    QList<ListadoReporte::Clase> clases;
+    for (const ListadoReporte::Columna &c : l.columnas) {
+        titulos << c.titulo;
+        clases << c.clase;
+    }
+    using C = ListadoReporte::Clase;
+    EXPECT_THAT(titulos, ElementsAre("FECHA", "CODIGO", "CONCEPTO", "Débito", "Crédito"));
+    EXPECT_THAT(clases, ElementsAre(C::Texto, C::Texto, C::Texto, C::Moneda, C::Moneda));
+    QStringList filas;
+    for (int f = 0; f < l.filas.size(); ++f) {
+        const QVariant d = l.valor(f, "Débito");
+        const QVariant h = l.valor(f, "Crédito");
+        ASSERT_EQ(d.metaType(), QMetaType::fromType<double>());
+        ASSERT_EQ(h.metaType(), QMetaType::fromType<double>());
+        filas << QStringLiteral("%1|%2|%3|%4|%5")
+                     .arg(l.valor(f, "FECHA").toString(), l.valor(f, "CODIGO").toString(),
+                          l.valor(f, "CONCEPTO").toString(), QString::number(d.toDouble(), 'f', 4),
+                          QString::number(h.toDouble(), 'f', 4));
+    }
+    EXPECT_THAT(filas, ElementsAre("10/03/2024|110505001|Ventas|250000.0000|0.0000",
+                                   "10/03/2024|414015001|Ventas|0.0000|250000.0000",
+                                   "10/03/2024|530505001|Intereses|0.2525|0.0000"));
+
+    const ListadoReporte vacio = L::ComprobanteDeFecha(QDate(2024, 3, 11));
+    EXPECT_EQ(vacio.columnas.size(), 5) << "a day without lines keeps its columns";
+    EXPECT_THAT(vacio.filas, IsEmpty());
+}
+
 struct CasoComprobante {
     const char *nombre;
     double debito;

@@ -47,10 +47,10 @@ struct CasoTextos {
 class ListadoTextosTest : public PruebaConBase, public ::testing::WithParamInterface<CasoTextos> {};
 
 // Every kind of column written as the screens show it: money as the house writes it, cents only
-// with the setting, and a list's own mask (whole pesos, "Standard") whatever it says; a quantity to
-// six significant digits; a number in a text column in its plain regional form; a date as the
-// operator reads it; an empty value as an empty cell. A cell of a kind of its own is written by
-// it, not by its column's. "Currency" keeps the sign and two decimals whatever the setting says.
+// with the setting, and a list's own mask (whole pesos, "Standard", "Currency") whatever it says; a
+// quantity to six significant digits; a number in a text column in its plain regional form; a date
+// as the operator reads it; an empty value as an empty cell. A cell of a kind of its own is written
+// by it, not by its column's.
 TEST_P(ListadoTextosTest, CadaClaseDeColumnaSeEscribeComoLaMuestraLaCasa)
 {
     cfg().cfgFacturacionDecimales = GetParam().decimales;
@@ -142,6 +142,29 @@ TEST_F(ListadoGrillaTest, UnaColumnaDeMonedaSeOrdenaPorSuCifra)
         orden << g.TextMatrix(f, 0) + "|" + g.TextMatrix(f, 1);
     }
     EXPECT_THAT(orden, ElementsAre("C|$-1.500,00", "B|$200,00", "D|$1.234,50", "A|$20.000,00"));
+}
+
+// A list without rows is still a list: its titles head the grid, each at the width it asks for,
+// and no data row is shown, neither after a list that had rows.
+TEST_F(ListadoGrillaTest, UnListadoSinFilasConservaSusTitulosYAnchos)
+{
+    ListadoReporte l;
+    l.columnas = {{"id", Clase::Texto, 0, true},
+                  {"Detalle", Clase::Texto, 0.25},
+                  {"Valor", Clase::Dinero, 0.5}};
+    l.filas = {{{1, "Compra", 10.0}}};
+    FlexGridReport g;
+    g.resize(600, 300);
+    ASSERT_TRUE(g.CargarListado(l));
+
+    l.filas.clear();
+    ASSERT_TRUE(g.CargarListado(l));
+
+    EXPECT_EQ(g.rows(), 1);
+    ASSERT_EQ(g.Cols(), 3);
+    EXPECT_EQ(filaVisible(g, 0), (QStringList{"id", "Detalle", "Valor"}));
+    EXPECT_THAT((QList<int>{g.ColWidth(0), g.ColWidth(1), g.ColWidth(2)}),
+                ElementsAre(0, 2250, 4500));
 }
 
 struct CasoAnchos {

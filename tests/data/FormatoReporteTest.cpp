@@ -77,6 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
                         "1.235"},
         CasoFormaMoneda{"PesosSinDecimalesConCentavos", true, &FormatoReporte::pesos, 45000.4,
                         "$45.000"},
+        // The mask writes the sign before the peso sign, as a spreadsheet writes it.
+        CasoFormaMoneda{"PesosNegativos", false, &FormatoReporte::pesos, -150000, "-$150.000"},
+        CasoFormaMoneda{"PesosNegativosRedondeados", true, &FormatoReporte::pesos, -1234.5,
+                        "-$1.235"},
+        CasoFormaMoneda{"PesosCero", false, &FormatoReporte::pesos, 0, "$"},
+        CasoFormaMoneda{"PesosCasiCeroNegativo", false, &FormatoReporte::pesos, -0.4, "$"},
         CasoFormaMoneda{"EstandarEnPesos", false, &FormatoReporte::estandar, 34, "34,00"}),
     [](const auto &info) { return std::string(info.param.nombre); });
 

@@ -19,7 +19,6 @@
 
 #include "data/Avance.h"
 #include "data/Configuracion.h"
-#include "data/FormatoReporte.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/TextoNumerico.h"
@@ -750,20 +749,8 @@ void FrmRMes::ComprobantesDeFecha()
     dtpFecha->show();
     frmComprobantes->show();
     m_modoBusqueda = 10;
-    Recordset rs = DAO_Konta().getComprobante(dtpFecha->date());
-    // The sums come as numbers: the voucher writes them as currency with their two decimals,
-    // as the books are read.
-    QList<std::pair<QVariant, QVariant>> sumas;
-    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
-        sumas.append({rs.Fields(3), rs.Fields(4)});
-    }
-    rs.MoveFirst();
     altoGrilla(0);
-    msgPrincipal->CargarTabla(rs);
-    for (int f = 0; f < sumas.size(); ++f) {
-        msgPrincipal->TextMatrix(f + 1, 3, FormatoReporte::moneda(sumas.at(f).first.toDouble()));
-        msgPrincipal->TextMatrix(f + 1, 4, FormatoReporte::moneda(sumas.at(f).second.toDouble()));
-    }
+    msgPrincipal->CargarListado(ListadosKonta::ComprobanteDeFecha(dtpFecha->date()));
 }
 
 void FrmRMes::ComprobantesDiaAnterior()

@@ -133,16 +133,6 @@ void frmCreditos::ButtonReporte_Click()
     const ListadoReporte listado = ListadoCreditos::Creditos(
         dtpFechaInicial->date().toString(Qt::ISODate), dtpFechaFinal->date().toString(Qt::ISODate));
     fgrCreditos->CargarListado(listado);
-    // The grid empties itself on a list without rows; a range without credit sales still shows
-    // what the list would hold.
-    if (fgrCreditos->rows() <= 1) {
-        fgrCreditos->Cols(int(listado.columnas.size()));
-        for (int c = 0; c < listado.columnas.size(); ++c) {
-            fgrCreditos->TextMatrix(0, c, listado.columnas.at(c).titulo);
-            fgrCreditos->ColWidth(
-                c, fgrCreditos->colsWidth().value(listado.columnas.at(c).titulo, 1000));
-        }
-    }
     botonesPago(false);
 }
 

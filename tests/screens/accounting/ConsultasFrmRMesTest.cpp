@@ -28,6 +28,7 @@
 #include <memory>
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 using Kind = MessagePresenter::Kind;
 
 namespace {
@@ -219,6 +220,12 @@ TEST_F(ConsultasFrmRMesTest, ElComprobanteDelDiaAnteriorYElDeUnaFecha)
     // The books are read with their cents, whatever the setting of the invoices.
     EXPECT_THAT(filas(grilla()), ElementsAre("14/03/2024|110505001|Ventas|$7.000,00|$0,00",
                                              "14/03/2024|414015001|Ventas|$0,00|$7.000,50"));
+    captura::pantalla(QStringLiteral("contabilidad comprobante del dia"));
+
+    pantalla->findChild<QDateEdit *>("dtpFecha")->setDate(QDate(2024, 3, 15));
+    pantalla->MostrarComprobantesFecha();
+    EXPECT_THAT(filas(grilla()), IsEmpty()) << "a day without lines";
+    EXPECT_EQ(grilla()->TextMatrix(0, 3), QStringLiteral("Débito"));
 }
 
 TEST_F(ConsultasFrmRMesTest, ElCalendarioSeMueveDeMesEnMes)

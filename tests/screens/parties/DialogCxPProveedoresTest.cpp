@@ -99,8 +99,8 @@ protected:
 TEST_F(DialogCxPProveedoresTest, UnAbonoYLuegoElRestoSaldanLaFactura)
 {
     EXPECT_THAT(filas(grilla("msgCuentasProveedores")),
-                ElementsAre("IDTERCERO|NOMBRE|CUENTA", "8|EMPLEADO DOS|$-10.000",
-                            "7|PROVEEDOR UNO|$-150.000"));
+                ElementsAre("IDTERCERO|NOMBRE|CUENTA", "8|EMPLEADO DOS|-$10.000",
+                            "7|PROVEEDOR UNO|-$150.000"));
     proveedor("PROVEEDOR UNO");
     EXPECT_EQ(control<QLabel>(form.get(), "LabelNota")->text(), "Proveedor 7");
     factura("F-100");
@@ -112,7 +112,7 @@ TEST_F(DialogCxPProveedoresTest, UnAbonoYLuegoElRestoSaldanLaFactura)
     EXPECT_EQ(dialogos->shown().last().text, "Proceso completo");
     EXPECT_THAT(pagos(), ElementsAre("-50000|Efectivo|F-100|7"));
     EXPECT_EQ(libro().last(), "Cuenta Por Cobrar|50000|Pendiente|F-100|Efectivo|0|||Abono compra ");
-    EXPECT_EQ(filas(grilla("msgCuentasProveedores")).last(), "7|PROVEEDOR UNO|$-100.000");
+    EXPECT_EQ(filas(grilla("msgCuentasProveedores")).last(), "7|PROVEEDOR UNO|-$100.000");
     EXPECT_LE(grilla("TablaFacturas")->rows(), 1) << "the invoices wait for a supplier's click";
     EXPECT_EQ(form->factura(), "F-100");
 
@@ -125,7 +125,7 @@ TEST_F(DialogCxPProveedoresTest, UnAbonoYLuegoElRestoSaldanLaFactura)
                      "'Cancelado' AND FechaPago = '2024-05-25'"),
               3);
     EXPECT_THAT(filas(grilla("msgCuentasProveedores")),
-                ElementsAre("IDTERCERO|NOMBRE|CUENTA", "8|EMPLEADO DOS|$-10.000"));
+                ElementsAre("IDTERCERO|NOMBRE|CUENTA", "8|EMPLEADO DOS|-$10.000"));
 }
 
 struct CasoDetalle {
@@ -170,8 +170,8 @@ TEST_P(DetalleFacturaTest, LasFacturasDelProveedorMuestranSaldoComoDineroYFechaC
     proveedor("PROVEEDOR UNO");
 
     EXPECT_THAT(filas(grilla("msgCuentasProveedores")),
-                ElementsAre("IDTERCERO|NOMBRE|CUENTA", "8|EMPLEADO DOS|$-10.000",
-                            "7|PROVEEDOR UNO|$-130.000"));
+                ElementsAre("IDTERCERO|NOMBRE|CUENTA", "8|EMPLEADO DOS|-$10.000",
+                            "7|PROVEEDOR UNO|-$130.000"));
     EXPECT_EQ(filas(grilla("TablaFacturas")), GetParam().facturas);
 }
 
@@ -180,13 +180,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoDetalle{"SinDecimales",
                     false,
-                    {"FECHA|CNT|PRODUCTO|CUENTA|RESPONSABLE", "02/05/2024|10|ARROZ|$-150.000|ANA",
+                    {"FECHA|CNT|PRODUCTO|CUENTA|RESPONSABLE", "02/05/2024|10|ARROZ|-$150.000|ANA",
                      "||||", "02/05/2024||Compras y Gastos|150.000|", "||Saldo|150.000|"},
                     {"NUMERO FACTURA|CUENTA|FECHA REGISTRO", "R-7|-9.000|30/04/2024",
                      "F-100|-130.000|02/05/2024"}},
         CasoDetalle{"ConDecimales",
                     true,
-                    {"FECHA|CNT|PRODUCTO|CUENTA|RESPONSABLE", "02/05/2024|10|ARROZ|$-150.000|ANA",
+                    {"FECHA|CNT|PRODUCTO|CUENTA|RESPONSABLE", "02/05/2024|10|ARROZ|-$150.000|ANA",
                      "||||", "02/05/2024||Compras y Gastos|150.000,00|", "||Saldo|150.000,00|"},
                     {"NUMERO FACTURA|CUENTA|FECHA REGISTRO", "R-7|-9.000,00|30/04/2024",
                      "F-100|-129.999,50|02/05/2024"}}),
