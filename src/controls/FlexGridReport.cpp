@@ -604,6 +604,7 @@ void FlexGridReport::ColWidth(const QVariant &Columna, int ancho)
     }
     m_anchos[c] = std::abs(ancho);
     aplicarAncho(c);
+    ajustarAlVisor();
 }
 
 void FlexGridReport::aplicarAncho(int columna)
@@ -613,12 +614,60 @@ void FlexGridReport::aplicarAncho(int columna)
     }
     m_ajustandoAnchos = true;
     const int twips = columna == 0 ? 0 : m_anchos.at(columna);
-    m_tabla->setColumnHidden(columna, twips == 0);
+    // A column asked narrower than a pixel (1 twip) holds what the screen reads but never shows.
+    m_tabla->setColumnHidden(columna, modTabla::aPixeles(twips) == 0);
     // A text is never shown cut ("ADMINIS…", "12:16…"): a column given less room than its
     // widest text is drawn as wide as that text. The width asked for stays the column's width
     // (ColWidth, the exports).
     if (twips > 0) {
         m_tabla->setColumnWidth(columna, std::max(modTabla::aPixeles(twips), anchoTextos(columna)));
+    }
+    m_ajustandoAnchos = false;
+}
+
+void FlexGridReport::ajustarAlVisor()
+{
+    // The widths asked were laid out for a grid of some size, and the texts widen them: on a
+    // narrower grid the last columns would lie past its edge, out of the operator's sight. Each
+    // column gives up a share of the excess in proportion to what it has beyond its widest text,
+    // so no text is cut. A list whose texts alone need more than the grid shows (a month of days)
+    // keeps the widths asked and scrolls.
+    const QSize visor = m_tabla->maximumViewportSize();
+    int disponible = visor.width();
+    if (m_tabla->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
+        m_tabla->verticalHeader()->length() > visor.height()) {
+        disponible -= m_tabla->verticalScrollBar()->sizeHint().width();
+    }
+    QList<int> pedido(m_anchos.size(), 0);
+    QList<int> sobra(m_anchos.size(), 0);
+    int total = 0;
+    int holgura = 0;
+    for (int c = 1; c < m_anchos.size(); ++c) {
+        if (modTabla::aPixeles(m_anchos.at(c)) == 0 || c >= m_modelo->columnCount()) {
+            continue;
+        }
+        const int texto = anchoTextos(c);
+        pedido[c] = std::max(modTabla::aPixeles(m_anchos.at(c)), texto);
+        sobra[c] = pedido.at(c) - texto;
+        total += pedido.at(c);
+        holgura += sobra.at(c);
+    }
+    const int exceso = total - disponible;
+    if (exceso <= 0 || exceso > holgura || disponible <= 0) {
+        return;
+    }
+    m_ajustandoAnchos = true;
+    // Shares rounded on the running sums: they add up to the excess exactly.
+    qint64 acumulada = 0;
+    int quitado = 0;
+    for (int c = 1; c < m_anchos.size(); ++c) {
+        if (sobra.at(c) <= 0) {
+            continue;
+        }
+        acumulada += sobra.at(c);
+        const int hasta = int((acumulada * exceso + holgura - 1) / holgura);
+        m_tabla->setColumnWidth(c, pedido.at(c) - (hasta - quitado));
+        quitado = hasta;
     }
     m_ajustandoAnchos = false;
 }
@@ -680,6 +729,7 @@ void FlexGridReport::aplicarAnchos()
     for (int c = 0; c < m_anchos.size(); ++c) {
         aplicarAncho(c);
     }
+    ajustarAlVisor();
     // Rows whose markers edit or delete them are a finger high.
     if (tieneMarcadores(*m_modelo)) {
         RowHeightMin(modTabla::aTwips(EstiloTactil::kMinimo));
@@ -701,6 +751,7 @@ void FlexGridReport::EliminaColumna(const QVariant &Columna)
     }
     m_anchos[c] = 0;
     aplicarAncho(c);
+    ajustarAlVisor();
 }
 
 // ---------------------------------------------------------------- loading

@@ -204,6 +204,9 @@ private:
     // The spans of the rows set by MergeRow, for the rows the grid shows now.
     void aplicarCombinaciones();
     void aplicarAncho(int columna);
+    // Narrows the columns shown so that the last one ends inside the grid, when their texts
+    // leave room for it.
+    void ajustarAlVisor();
     // The pixels the widest text of the column needs, its header included; measured once per
     // change of the column's texts or of the fonts.
     [[nodiscard]] int anchoTextos(int columna) const;

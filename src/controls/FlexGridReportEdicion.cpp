@@ -203,7 +203,11 @@ void FlexGridReport::EliminarFila(int)
 bool FlexGridReport::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_tabla->viewport()) {
-        if (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress) {
+        if (event->type() == QEvent::Resize) {
+            // A grid that changed its size fits its columns again.
+            m_ajusteAnchos->start();
+        } else if (event->type() == QEvent::MouseMove ||
+                   event->type() == QEvent::MouseButtonPress) {
             const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
             const int r = m_tabla->rowAt(pos.y());
             m_filaRaton = r < 0 ? 0 : r + 1;

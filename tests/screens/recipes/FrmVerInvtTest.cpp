@@ -11,6 +11,7 @@
 #include "support/FakePrinters.h"
 #include "support/TextoLegible.h"
 #include "support/ui/CapturaPantalla.h"
+#include "support/ui/ColumnasEnVista.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -180,6 +181,39 @@ INSTANTIATE_TEST_SUITE_P(Casos, ValoresInventarioTest,
                                            CasoValoresInventario{"SinCentavos", false, "120.001",
                                                                  "240.002", "30.000"}),
                          [](const auto &info) { return std::string(info.param.nombre); });
+
+// Each list ends inside the grid on a 1024 x 768 screen, its widest amount whole: RON's 8 bottles
+// to buy at 1.543.209,75 come to 12.345.678,00.
+struct CasoListaEnVista {
+    const char *nombre;
+    const char *boton;
+    const char *columna;
+    const char *valor;
+};
+
+class ListaEnVistaTest : public FrmVerInvtTest,
+                         public ::testing::WithParamInterface<CasoListaEnVista> {};
+
+TEST_P(ListaEnVistaTest, LaUltimaColumnaYSuValorSeVenEnteros)
+{
+    cfg().cfgFacturacionDecimales = true;
+    ASSERT_EQ(
+        ConexionBD().comando("UPDATE INSUMOS SET Costo = 1543209.75 WHERE Codigo = '20010002'"), 1);
+    form->showMaximized();
+    elegir("BAR");
+
+    pulsar(form.get(), GetParam().boton);
+
+    ASSERT_EQ(grilla->rows(), 2);
+    EXPECT_EQ(grilla->TextMatrix(1, GetParam().columna), GetParam().valor);
+    EXPECT_THAT(columnas::faltas(grilla), ::testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ListaEnVistaTest,
+    ::testing::Values(CasoListaEnVista{"Mercado", "ButtonMercado", "Valor Compra", "12.345.678,00"},
+                      CasoListaEnVista{"Saldos", "ButtonFiltro", "Costo", "6.172.839,00"}),
+    [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(FrmVerInvtTest, SinListasConfiguradasElComboLoDice)
 {

@@ -7,6 +7,7 @@
 
 #include "support/LectorXlsx.h"
 #include "support/ui/CapturaPantalla.h"
+#include "support/ui/ColumnasEnVista.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -144,6 +145,28 @@ TEST_F(DialogUnidadesVendidasTest, TodosLosMesesDeVentasSonElAnoEnDoceColumnas)
                                           "May", "Jun", "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"));
     EXPECT_THAT(filasGrilla(grilla()).mid(1),
                 ElementsAre("CAFE|4|||3||||||||1|", "PAN|2|||2|||||||||"));
+}
+
+// A sale of 12.345.678 shows whole on a 1024 x 768 screen: a month of two days ends inside the
+// grid; a year of months scrolls, each value whole in its column.
+TEST_F(DialogUnidadesVendidasTest, UnValorDeOchoCifrasSeVeEntero)
+{
+    resumen({.concepto = "Ventas",
+             .nombre = "PAN",
+             .cantidad = 1,
+             .valor = 12345678,
+             .fecha = "2024-03-07"});
+    abrir();
+    form->showMaximized();
+
+    pulsar("btnVerValores");
+    EXPECT_EQ(filasGrilla(grilla()).value(2), "PAN|12.346.678,00||12.346.678,00");
+    EXPECT_THAT(columnas::faltas(grilla()), ::testing::IsEmpty());
+
+    control<QComboBox>("cboMesVentas")->setCurrentIndex(12);
+    pulsar("btnVerValores");
+    EXPECT_EQ(filasGrilla(grilla()).value(2), "PAN|12.346.678,00|||12.346.678,00|||||||||");
+    EXPECT_THAT(columnas::faltas(grilla(), false), ::testing::IsEmpty());
 }
 
 TEST_F(DialogUnidadesVendidasTest, SinMesElegidoSeDiceYNoSeConsulta)
