@@ -1,6 +1,23 @@
 #include "SentenciasPreparadas.h"
 
+#include <sqlite3.h>
+
 namespace {
+
+// Whether a statement prepared before is running on this thread, and whether SQLite went to
+// prepare it again meanwhile. A connection is only used from one thread at a time, and SQLite
+// asks its authorizer only while it prepares a statement.
+thread_local bool tCorriendo = false;
+thread_local bool tPrepararOtraVez = false;
+
+int autorizar(void *, int, const char *, const char *, const char *, const char *)
+{
+    if (tCorriendo) {
+        tPrepararOtraVez = true;
+        return SQLITE_DENY;
+    }
+    return SQLITE_OK;
+}
 
 // The first word of a statement, in capitals.
 QStringView primeraPalabra(const QString &sql)
@@ -33,6 +50,24 @@ bool leeOEscribeFilas(QStringView verbo)
 }
 
 } // namespace
+
+void SentenciasPreparadas::vigilar(sqlite3 *conexion)
+{
+    sqlite3_set_authorizer(conexion, autorizar, nullptr);
+}
+
+SentenciasPreparadas::Corrida SentenciasPreparadas::ejecutar(QSqlQuery &consulta)
+{
+    tPrepararOtraVez = false;
+    tCorriendo = true;
+    const bool ok = consulta.exec();
+    tCorriendo = false;
+    if (tPrepararOtraVez) {
+        tPrepararOtraVez = false;
+        return Corrida::Preparar;
+    }
+    return ok ? Corrida::Hecha : Corrida::Fallida;
+}
 
 bool SentenciasPreparadas::guardable(const QString &sql)
 {

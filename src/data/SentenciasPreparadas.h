@@ -7,18 +7,41 @@
 #include <list>
 #include <utility>
 
+struct sqlite3;
+
 // The statements a SQLite connection keeps prepared, by their text: parsing a statement costs
 // SQLite more than running the small ones a sale sends, and a sale sends the same few dozen
 // again and again. The last kCapacidad used are kept; the oldest goes first.
 //
 // A kept statement is reset after each use, so that none holds a read open between two uses
 // (on a WAL file an open read would pin the connection to an old snapshot, inside or outside a
-// transaction). SQLite prepares a kept statement again by itself when the schema it was prepared
-// against changed; the connection still forgets them all when it closes, when it changes the
-// schema itself and when a statement cannot be prepared, and forgets one that failed to run.
+// transaction). The connection forgets them all when it closes, when it changes the schema itself
+// and when a statement cannot be prepared, and forgets one that failed to run.
+//
+// Another connection (another station, a migration) may change the schema under a kept
+// statement. SQLite would then prepare it again inside its first step, and `SELECT *` comes back
+// with the columns the table has now; but Qt's driver sizes the row of a run on the columns the
+// statement had before that step, and writes the extra ones past its end. So a run never lets
+// SQLite prepare it again: it is refused before it reads or writes anything, and the connection
+// prepares the text anew and runs it again (ejecutar).
 class SentenciasPreparadas {
 public:
     static constexpr qsizetype kCapacidad = 48;
+    // How often a statement is prepared anew and run again while the schema keeps changing
+    // under it; past that the run fails.
+    static constexpr int kIntentos = 3;
+
+    enum class Corrida {
+        Hecha,
+        Fallida,
+        // The schema changed since it was prepared: nothing ran; prepare it anew and run again.
+        Preparar,
+    };
+    // Makes the statements of this SQLite connection refuse to be prepared again while they run.
+    static void vigilar(sqlite3 *conexion);
+    // Runs a statement already prepared with its values bound, on the columns it was prepared
+    // with.
+    [[nodiscard]] static Corrida ejecutar(QSqlQuery &consulta);
 
     // Whether a statement of this text is worth keeping: one that reads or writes rows. The
     // ones that begin or end a transaction, change the schema or set the session run once.

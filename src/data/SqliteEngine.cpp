@@ -2,6 +2,7 @@
 
 #include "FormatoFijo.h"
 #include "PatronLike.h"
+#include "SentenciasPreparadas.h"
 
 #include "platform/Clock.h"
 
@@ -244,6 +245,7 @@ bool SqliteEngine::prepareSession(QSqlDatabase &db, QString *error) const
         *error = QStringLiteral("No se pudieron registrar las funciones de texto de SQLite");
         return false;
     }
+    SentenciasPreparadas::vigilar(h);
     QSqlQuery q(db);
     // SQLite's own page cache is 2 MB: enough for a new database, too little once a station
     // keeps years of history, where every statement then reads its pages again from the file and

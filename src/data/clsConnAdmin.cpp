@@ -454,7 +454,7 @@ clsConnAdmin::Outcome clsConnAdmin::enviar(const QString &sSql, const SqlStateme
     QSqlQuery suelta;
     QSqlQuery *q = guardada ? m_preparadas.tomar(stmt.sql()) : nullptr;
     bool ok = true;
-    if (!q && (guardada || stmt.parameterCount() > 0)) {
+    const auto preparar = [&] {
         QSqlQuery nueva(db);
         nueva.setForwardOnly(true);
         ok = nueva.prepare(stmt.sql());
@@ -464,6 +464,9 @@ clsConnAdmin::Outcome clsConnAdmin::enviar(const QString &sSql, const SqlStateme
             suelta = std::move(nueva);
             q = &suelta;
         }
+    };
+    if (!q && (guardada || stmt.parameterCount() > 0)) {
+        preparar();
     } else if (!q) {
         suelta = QSqlQuery(db);
         suelta.setForwardOnly(true);
@@ -511,10 +514,27 @@ clsConnAdmin::Outcome clsConnAdmin::enviar(const QString &sSql, const SqlStateme
             if (m_observador) {
                 m_observador(sSql, lotes.at(l));
             }
-            for (int i = 0; i < orden.size(); ++i) {
-                q->bindValue(i, bindable(lotes.at(l).at(orden.at(i)), isPostgres()));
+            auto corrida = SentenciasPreparadas::Corrida::Preparar;
+            for (int intento = 0; ok && corrida == SentenciasPreparadas::Corrida::Preparar &&
+                                  intento < SentenciasPreparadas::kIntentos;
+                 ++intento) {
+                if (intento > 0) {
+                    // The schema changed under it since it was prepared: nothing of this run
+                    // happened, and the runs of the values before stand.
+                    if (guardada) {
+                        m_preparadas.olvidar(stmt.sql());
+                    }
+                    preparar();
+                    if (!ok) {
+                        break;
+                    }
+                }
+                for (int i = 0; i < orden.size(); ++i) {
+                    q->bindValue(i, bindable(lotes.at(l).at(orden.at(i)), isPostgres()));
+                }
+                corrida = SentenciasPreparadas::ejecutar(*q);
             }
-            ok = q->exec();
+            ok = ok && corrida == SentenciasPreparadas::Corrida::Hecha;
             if (ok && !q->isSelect()) {
                 afectadas += qMax(0, q->numRowsAffected());
             }

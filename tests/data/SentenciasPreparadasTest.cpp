@@ -107,6 +107,77 @@ TEST_F(SentenciasGuardadasTest, UnaTablaCambiadaPorOtraEstacionSeLeeComoQuedo)
     EXPECT_EQ(rehecha.entero(QStringLiteral("id")), 2);
 }
 
+// A read of every column kept from before another station added one: SQLite prepares it again
+// with one column more, which the row already sized for two must not overflow nor drop.
+TEST_F(SentenciasGuardadasTest, UnaLecturaDeTodasLasColumnasTraeLaQueOtraEstacionAgrego)
+{
+    const QString leer = QStringLiteral("SELECT * FROM prueba_guardadas WHERE id >= ? ORDER BY id");
+    const Recordset antes = ConexionBD().Query(leer, {2});
+    auto otra = base->abrirConexion();
+    ASSERT_TRUE(otra->execRaw(QStringLiteral(
+        "ALTER TABLE prueba_guardadas ADD COLUMN nota VARCHAR(20) DEFAULT 'sin nota'")));
+    ASSERT_EQ(otra->comando(QStringLiteral(
+                                "INSERT INTO prueba_guardadas (id, nombre, nota) VALUES (?, ?, ?)"),
+                            {4, QStringLiteral("cuatro"), QStringLiteral("nota del cuatro")}),
+              1);
+
+    const Recordset despues = ConexionBD().Query(leer, {2});
+    const Recordset otraVez = ConexionBD().Query(leer, {3});
+
+    ASSERT_TRUE(antes.ok()) << antes.errorText().toStdString();
+    EXPECT_EQ(antes.FieldCount(), 2);
+    ASSERT_TRUE(despues.ok()) << despues.errorText().toStdString();
+    ASSERT_TRUE(otraVez.ok()) << otraVez.errorText().toStdString();
+    for (const Recordset *leido : {&despues, &otraVez}) {
+        ASSERT_EQ(leido->FieldCount(), 3);
+        EXPECT_EQ(leido->FieldName(0).toLower(), QStringLiteral("id"));
+        EXPECT_EQ(leido->FieldName(1).toLower(), QStringLiteral("nombre"));
+        EXPECT_EQ(leido->FieldName(2).toLower(), QStringLiteral("nota"));
+    }
+    std::vector<std::string> filas;
+    for (Recordset r = despues; !r.eof(); r.MoveNext()) {
+        filas.push_back(QStringLiteral("%1|%2|%3")
+                            .arg(r.entero(QStringLiteral("id")))
+                            .arg(r.texto(QStringLiteral("nombre")), r.texto(QStringLiteral("nota")))
+                            .toStdString());
+    }
+    EXPECT_THAT(filas,
+                ElementsAre("2|dos|sin nota", "3|tres|sin nota", "4|cuatro|nota del cuatro"));
+    EXPECT_EQ(otraVez.RecordCount(), 2);
+    EXPECT_EQ(otraVez.texto(QStringLiteral("nota")), QStringLiteral("sin nota"));
+}
+
+// The same with rows written and handed back: each row goes in once, with the column added.
+TEST_F(SentenciasGuardadasTest, UnaEscrituraQueDevuelveTodoTraeLaColumnaQueOtraEstacionAgrego)
+{
+    const QString cabeza = QStringLiteral("INSERT INTO prueba_guardadas (id, nombre) VALUES ");
+    const QString fila = QStringLiteral("(?, ?)");
+    const QString todo = QStringLiteral(" RETURNING *");
+    const Recordset antes = ConexionBD().insertarDevolviendo(
+        cabeza, fila, {{4, QStringLiteral("cuatro")}, {5, QStringLiteral("cinco")}}, todo);
+    auto otra = base->abrirConexion();
+    ASSERT_TRUE(otra->execRaw(QStringLiteral(
+        "ALTER TABLE prueba_guardadas ADD COLUMN nota VARCHAR(20) DEFAULT 'sin nota'")));
+
+    const Recordset despues = ConexionBD().insertarDevolviendo(
+        cabeza, fila, {{6, QStringLiteral("seis")}, {7, QStringLiteral("siete")}}, todo);
+
+    ASSERT_TRUE(antes.ok()) << antes.errorText().toStdString();
+    EXPECT_EQ(antes.FieldCount(), 2);
+    ASSERT_TRUE(despues.ok()) << despues.errorText().toStdString();
+    ASSERT_EQ(despues.FieldCount(), 3);
+    std::vector<std::string> devueltas;
+    for (Recordset r = despues; !r.eof(); r.MoveNext()) {
+        devueltas.push_back(
+            QStringLiteral("%1|%2|%3")
+                .arg(r.entero(QStringLiteral("id")))
+                .arg(r.texto(QStringLiteral("nombre")), r.texto(QStringLiteral("nota")))
+                .toStdString());
+    }
+    EXPECT_THAT(devueltas, ElementsAre("6|seis|sin nota", "7|siete|sin nota"));
+    EXPECT_THAT(nombres(ConexionBD(), 4), ElementsAre("cuatro", "cinco", "seis", "siete"));
+}
+
 TEST_F(SentenciasGuardadasTest, UnaEscrituraRechazadaNoEstropeaLaSiguienteDelMismoTexto)
 {
     dialogos->expectMessage(Kind::Plain);
