@@ -676,9 +676,10 @@ void PrimerDia::revisarLecturaConteo() const
             saldo << fila.join('|');
         }
     }
-    // Its value at the seeded cost of 1,000 a unit, written as the house writes money.
+    // Its value at the seeded cost of 1,000 a unit, written as the house writes money. The
+    // measure and its quantity are columns the list hides, so the export leaves them out.
     EXPECT_EQ(saldo, QStringList{QStringLiteral("04/03/2024|%1|%2,00|0,0000|0,0000|0,0000|%2,00|"
-                                                "UNIDAD|UNIDAD|1|%3")
+                                                "UNIDAD|%3")
                                      .arg(nombre, cantidad, pesos(qint64(contado) * 1000))})
         << leer(listados + "saldos.txt").toStdString();
     const Listado kardex(listados + "kardex.txt");
