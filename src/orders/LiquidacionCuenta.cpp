@@ -442,18 +442,18 @@ LiquidacionCuenta::Lectura LiquidacionCuenta::leer(const QString &mesa)
 {
     clsConnAdmin &db = ConexionBD();
     // In one round trip: the first read of the caller's transaction also takes its write lock.
-    const EnCola deLaCuenta = db.enCola(ControlComandas::sqlNumeroDeCuenta(), {mesa}, true);
     const EnCola siguiente = db.enCola(ControlComandas::sqlSiguienteFactura(), {}, true);
     Lectura l;
     l.abierta = FilasCuenta::leerAbierta(mesa);
-    if (!deLaCuenta->ok() || !siguiente->ok() || db.transactionFailed()) {
+    if (!siguiente->ok() || db.transactionFailed()) {
         return l;
     }
-    const auto numero = [](const Recordset &rs) {
-        return rs.eof() ? 0 : qint32(rs.entero(QStringLiteral("IdFactura")));
-    };
-    l.numeroDeLaCuenta = numero(deLaCuenta->filas());
-    l.siguiente = numero(siguiente->filas());
+    // The number the account's first pending row carries is in the rows just read: reading it
+    // apart would read the same rows twice.
+    const QList<FilasCuenta::Fila> pendientes = l.abierta.pendientes();
+    l.numeroDeLaCuenta = pendientes.isEmpty() ? 0 : pendientes.first().idFactura;
+    const Recordset &control = siguiente->filas();
+    l.siguiente = control.eof() ? 0 : qint32(control.entero(QStringLiteral("IdFactura")));
     l.ok = true;
     return l;
 }

@@ -459,6 +459,81 @@ INSTANTIATE_TEST_SUITE_P(
                                            3, 0, true, "Fecha para pago 2024-03-20"}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
+// What the sale's road sends, from "pay" to the invoice printed: each statement that reads the
+// account's pending rows, and each one that reads the settings table on its own (the tax rates
+// joined into a read of the account's rows are part of that read).
+struct LecturasDelCobro {
+    QStringList cuenta;
+    QStringList ajustes;
+};
+
+LecturasDelCobro lecturasDe(const std::function<void()> &cobro)
+{
+    LecturasDelCobro leidas;
+    ConexionBD().observarSentencias([&leidas](const QString &sql, const Parametros &) {
+        const QString s = sql.simplified();
+        const bool lectura = s.startsWith(QStringLiteral("SELECT"), Qt::CaseInsensitive);
+        if (lectura && s.contains(QStringLiteral("FROM COMANDAS")) &&
+            s.contains(QStringLiteral("idmesa = ?")) &&
+            s.contains(QStringLiteral("Estado = 'Pendiente'"))) {
+            leidas.cuenta << s;
+        } else if (QString(s)
+                       .remove(DAO_XX0100::vistaTasasImpuesto())
+                       .contains(QStringLiteral("XX0100"), Qt::CaseInsensitive)) {
+            leidas.ajustes << s;
+        }
+    });
+    cobro();
+    ConexionBD().observarSentencias({});
+    return leidas;
+}
+
+struct CasoUnaLectura {
+    const char *nombre;
+    const char *mesa; // "MOSTRADOR": the lines go with the payment
+};
+
+class UnaLecturaTest : public GrabacionPagoTest,
+                       public ::testing::WithParamInterface<CasoUnaLectura> {};
+
+// The account is read once on the road, under the settlement's lock, and that read also gives
+// the invoice number its rows carry: the figures shown, the settlement and the invoice printed
+// all come from it. The settings were loaded at start and are not read on the road.
+TEST_P(UnaLecturaTest, ElCobroImpresoLeeLaCuentaUnaVezYNingunAjuste)
+{
+    const QString mesa = QString::fromLatin1(GetParam().mesa);
+    cfg().cfgImprimirAlGrabar = QStringLiteral("Aplica");
+    cfg().cfgAbrirCajonPorPagoEfectivo = false;
+    if (mesa != "MOSTRADOR") {
+        venta(mesa, "1002", -1, 20000, 0);
+        venta(mesa, "1001", -2, 5000, 0);
+    }
+    EstadoPago cobro;
+    cobro.cargar(25000, 0);
+    cobro.sumar("Efectivo", 0, Dinero::desde(30000));
+    GrabacionPago::Pago pago = pagoDe(mesa, cobro);
+    if (mesa == "MOSTRADOR") {
+        pago.pedido = {nueva("1002", -1, 20000, 1), nueva("1001", -2, 5000, 2)};
+    }
+    qint32 factura = 0;
+
+    const LecturasDelCobro leidas = lecturasDe([&] {
+        factura = GrabacionPago::Grabar(pago);
+        GrabacionPago::ImprimirDocumentos(pago.liquidada, pago.conEfectivo, false, QString());
+    });
+
+    EXPECT_EQ(factura, 1200);
+    EXPECT_EQ(pago.liquidada.totalPagar, 25000);
+    EXPECT_EQ(documentos(), 1) << "the invoice, once";
+    EXPECT_EQ(leidas.cuenta.size(), 1) << leidas.cuenta.join('\n').toStdString();
+    EXPECT_TRUE(leidas.ajustes.isEmpty()) << leidas.ajustes.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, UnaLecturaTest,
+                         ::testing::Values(CasoUnaLectura{"Mostrador", "MOSTRADOR"},
+                                           CasoUnaLectura{"Mesa", "7"}),
+                         [](const auto &info) { return std::string(info.param.nombre); });
+
 // What prints after an invoice, by the settings.
 struct CasoDocumentos {
     const char *nombre;
