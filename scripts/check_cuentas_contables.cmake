@@ -84,6 +84,13 @@ lineas_vetadas(faltasDescuento SOURCE_DIR "${SOURCE_DIR}" TEXTO "${descuento}" H
   "\"${descuento}[^\"]*\"\\)? *(==|!=)"
   "(compare|[Ww]ith|contains|indexOf)\\([^;]*\"${descuento}"
   "(if *\\(|&&|\\|\\||!) *[A-Za-z_][A-Za-z0-9_:.]*\\(([^;\"]*, *)?(QStringLiteral\\(|QLatin1String\\()?\"${descuento}")
+# A comparison whose text the formatter broke over two lines opens on the name and ends the line
+# before its closing quote ("... = 'Descuentos en " / "Ventas' ..."): the part it opens on is enough.
+set(descuentoPartido "[Dd][Ee][Ss][Cc][Uu][Ee][Nn][Tt][Oo][Ss]")
+lineas_vetadas(faltasPartido SOURCE_DIR "${SOURCE_DIR}" TEXTO "${descuentoPartido}" HOGAR "^$"
+  FUENTES ${ventasYCompras} PATRONES
+  "(=|<>|!=|[Ii][Nn] *\\([^)]*) *'${descuentoPartido}( +[Ee][Nn])? *\"$")
+string(APPEND faltasDescuento "${faltasPartido}")
 # Both rules are told at once: a line that breaks one is no reason to hide one that breaks the
 # other.
 if(faltasPareja)

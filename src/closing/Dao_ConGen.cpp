@@ -710,8 +710,9 @@ Recordset Dao_ConGen::RelacionFaturasDescuentos(QString &fecha1, QString &fecha2
 {
     const Rango r = rango(fecha1, fecha2);
     Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT IdFactura, Valor FROM CONGEN WHERE NombreProducto = 'Descuentos en "
-                       "Ventas' AND Fecha >= ? AND Fecha <= ? ORDER BY IdComanda"),
+        QStringLiteral("SELECT IdFactura, Valor FROM CONGEN WHERE %1 AND Fecha >= ? AND Fecha <= ? "
+                       "ORDER BY IdComanda")
+            .arg(CuentasContables::esDescuentoVentasSql(QStringLiteral("CodigoC"))),
         {r.desde, r.hasta});
     if (!rs.ok()) {
         return rs;

@@ -278,6 +278,11 @@ TEST_F(Dao_ConGenTest, UnDescuentoRenombradoSigueSiendoElDescuentoDeLaFactura)
     EXPECT_EQ(c.valorDescuento, 1500);
     EXPECT_EQ(dao.getDescuentoFactura(100, "5", "2024/03/01"), 1500);
     EXPECT_EQ(dao.getDescuentoFactura(100, "5", QString()), 1500);
+    QString desde = "2024-03-01";
+    QString hasta = "2024-03-01";
+    EXPECT_THAT(filas(dao.RelacionFaturasDescuentos(desde, hasta), {"IDFACTURA", "DESCUENTO"}),
+                ElementsAre("100|1500"))
+        << "the discounts' listing of the period, without the withholding";
 }
 
 TEST_F(Dao_ConGenTest, ElEfectivoRecibidoSumaElCambio)
