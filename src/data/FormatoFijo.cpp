@@ -95,4 +95,40 @@ std::optional<double> leerNumero(const QString &texto)
     return v;
 }
 
+std::optional<double> leerNumeroUtf8(const char *bytes, qsizetype largo)
+{
+    // QString::trimmed takes these off an ASCII text; any other blank sends the text below.
+    const auto blanco = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    qsizetype inicio = 0;
+    qsizetype fin = largo;
+    while (inicio < fin && blanco(bytes[inicio])) {
+        ++inicio;
+    }
+    while (fin > inicio && blanco(bytes[fin - 1])) {
+        --fin;
+    }
+    if (inicio == fin) {
+        return std::nullopt;
+    }
+    const char primero = bytes[inicio];
+    // No finite number starts with a letter ("inf" and "nan" are not finite).
+    if ((primero >= 'A' && primero <= 'Z') || (primero >= 'a' && primero <= 'z')) {
+        return std::nullopt;
+    }
+    const bool negativo = primero == '-';
+    const qsizetype cifras = fin - inicio - (negativo ? 1 : 0);
+    // Fifteen digits at the most: every such whole number is exact as a double.
+    if (cifras >= 1 && cifras <= 15) {
+        qint64 valor = 0;
+        qsizetype i = fin - cifras;
+        for (; i < fin && bytes[i] >= '0' && bytes[i] <= '9'; ++i) {
+            valor = valor * 10 + (bytes[i] - '0');
+        }
+        if (i == fin) {
+            return negativo ? -double(valor) : double(valor);
+        }
+    }
+    return leerNumero(QString::fromUtf8(bytes, largo));
+}
+
 } // namespace FormatoFijo

@@ -17,5 +17,10 @@ QString numero(double valor);
 // The number a stored text holds (blanks around it allowed, "." as decimal mark); empty when the
 // text is not a finite number.
 std::optional<double> leerNumero(const QString &texto);
+// The same reading of a text given as UTF-8 bytes, as a database hands one to a function of its
+// own. A search for the day's largest account number reads one for every row of the journal:
+// the whole numbers that accounts and codes are, and the names that start with a letter, are
+// answered without building a text; any other goes through leerNumero.
+std::optional<double> leerNumeroUtf8(const char *bytes, qsizetype largo);
 
 } // namespace FormatoFijo

@@ -138,8 +138,8 @@ void numeroFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
         sqlite3_result_null(ctx);
         return;
     }
-    const auto n = FormatoFijo::leerNumero(
-        fromSqlite(sqlite3_value_text(argv[0]), sqlite3_value_bytes(argv[0])));
+    const auto n = FormatoFijo::leerNumeroUtf8(
+        reinterpret_cast<const char *>(sqlite3_value_text(argv[0])), sqlite3_value_bytes(argv[0]));
     if (n) {
         sqlite3_result_double(ctx, *n);
     } else {

@@ -13,6 +13,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <optional>
+
 using ::testing::ElementsAre;
 using Kind = MessagePresenter::Kind;
 
@@ -124,6 +127,59 @@ TEST(FormatoFijoTest, CadaValorTieneUnaSolaFormaDeTexto)
     };
     for (const Caso &c : casos) {
         EXPECT_EQ(FormatoFijo::texto(c.valor), QString(c.texto)) << c.texto;
+    }
+}
+
+// The reading of bytes answers what the reading of the text answers, the shortcut of whole
+// numbers and names included: an account number found by the database is the program's.
+TEST(FormatoFijoTest, UnNumeroLeidoDeBytesEsElDelTexto)
+{
+    struct Caso {
+        const char *texto;
+        std::optional<double> numero;
+    };
+    const Caso casos[] = {
+        {"12", 12},
+        {" 12 ", 12},
+        {"\t42\n", 42},
+        {"007", 7},
+        {"-15", -15},
+        {"-0", -0.0},
+        {"1001", 1001},
+        {"999999999999999", 999999999999999.0},
+        {"1234567890123456", 1234567890123456.0},
+        {"1.5", 1.5},
+        {"-2.25", -2.25},
+        {".5", 0.5},
+        {"1e3", 1000},
+        {"+5", 5},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"-", std::nullopt},
+        {"--5", std::nullopt},
+        {"12a", std::nullopt},
+        {"1,5", std::nullopt},
+        {"1 000", std::nullopt},
+        {"MOSTRADOR", std::nullopt},
+        {"E1", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"1e999", std::nullopt},
+        {"\xc2\xa0"
+         "7",
+         7},
+        {"ni\xc3\xb1o", std::nullopt},
+    };
+    for (const Caso &c : casos) {
+        const QByteArray bytes(c.texto);
+        const std::optional<double> deTexto = FormatoFijo::leerNumero(QString::fromUtf8(bytes));
+        const std::optional<double> deBytes =
+            FormatoFijo::leerNumeroUtf8(bytes.constData(), bytes.size());
+        EXPECT_EQ(deTexto, c.numero) << c.texto;
+        EXPECT_EQ(deBytes, c.numero) << c.texto;
+        if (deBytes && c.numero) {
+            EXPECT_EQ(std::signbit(*deBytes), std::signbit(*c.numero)) << c.texto;
+        }
     }
 }
 

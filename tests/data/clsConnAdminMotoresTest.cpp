@@ -264,6 +264,48 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.nombre);
     });
 
+// The number a stored text holds is read by the database alike on both engines: the day's
+// largest account number is found there, over every row of the journal.
+TEST_F(ConexionTest, UnNumeroGuardadoComoTextoSeLeeIgualEnLosDosMotores)
+{
+    ASSERT_TRUE(ConexionBD().execRaw(
+        QStringLiteral("CREATE TEMPORARY TABLE textos (orden INTEGER, valor TEXT)")));
+    const QList<std::pair<QVariant, QVariant>> casos = {
+        {QStringLiteral("12"), 12.0},      {QStringLiteral(" 7 "), 7.0},
+        {QStringLiteral("1001"), 1001.0},  {QStringLiteral("-3"), -3.0},
+        {QStringLiteral("1.5"), 1.5},      {QStringLiteral("007"), 7.0},
+        {QStringLiteral("MOSTRADOR"), {}}, {QStringLiteral("E1"), {}},
+        {QStringLiteral(""), {}},          {QStringLiteral("12a"), {}},
+        {QStringLiteral("1,5"), {}},       {QVariant(QMetaType::fromType<QString>()), {}},
+    };
+    for (qsizetype i = 0; i < casos.size(); ++i) {
+        ASSERT_EQ(ConexionBD().comando("INSERT INTO textos (orden, valor) VALUES (?, ?)",
+                                       {qint32(i), casos.at(i).first}),
+                  1);
+    }
+    const QString numero = ConexionBD().engine().numeroDeTexto(QStringLiteral("valor"));
+    Recordset rs =
+        ConexionBD().Query(QStringLiteral("SELECT %1 AS n FROM textos ORDER BY orden").arg(numero));
+    ASSERT_TRUE(rs.ok());
+    for (const auto &[texto, esperado] : casos) {
+        ASSERT_FALSE(rs.eof());
+        const QVariant n = rs.Fields(QStringLiteral("n"));
+        EXPECT_EQ(n.isNull(), esperado.isNull()) << texto.toString().toStdString();
+        if (!esperado.isNull()) {
+            EXPECT_DOUBLE_EQ(n.toDouble(), esperado.toDouble()) << texto.toString().toStdString();
+        }
+        rs.MoveNext();
+    }
+    EXPECT_TRUE(rs.eof());
+    EXPECT_EQ(ConexionBD()
+                  .Query(QStringLiteral("SELECT MAX(n) AS mayor FROM (SELECT %1 AS n FROM textos) "
+                                        "AS t WHERE n > ? AND n < ?")
+                             .arg(numero),
+                         {0, 1000})
+                  .numero(QStringLiteral("mayor")),
+              12.0);
+}
+
 // A read that fails after it was prepared leaves its statement prepared on the server; the next
 // read frees it, so a long session does not pile them up, and a read inside a transaction is
 // part of it.
