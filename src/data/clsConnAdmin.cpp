@@ -740,15 +740,30 @@ Recordset clsConnAdmin::insertarDevolviendo(const QString &cabeza, const QString
         const auto [sql, valores] = filasEnUna(cabeza, fila, filas, devolver);
         return Query(sql, valores);
     }
-    // As in insertarFilas: on SQLite one row a statement, prepared once, is the quickest.
+    // As in insertarFilas: on SQLite one row a statement, prepared once, is the quickest. The
+    // runs go in one transaction (the caller's, or one of their own): between two runs on their
+    // own another station could change the table, and the statement, prepared anew, would hand
+    // back rows of another width after the first ones; and a row refused would leave those
+    // before it written, where a server takes them all in its one statement or none.
     const QString sql = cabeza + fila + devolver;
+    const bool propia = m_depth == 0;
+    if (propia) {
+        BeginTrans();
+    }
     Recordset rs;
     const Outcome out = execute(sql, filas, &rs);
     if (!out.ok) {
         noteFailure(out, sql);
-        return Recordset::failed(out.errorNumber, out.errorText);
     }
-    return rs;
+    if (propia) {
+        QString numero;
+        QString texto;
+        if (!CommitTransSinAviso(&numero, &texto)) {
+            m_lastError = texto;
+            return Recordset::failed(numero, texto);
+        }
+    }
+    return out.ok ? rs : Recordset::failed(out.errorNumber, out.errorText);
 }
 
 EnCola clsConnAdmin::enCola(const QString &sql, const Parametros &parametros, bool conFilas)

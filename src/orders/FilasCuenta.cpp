@@ -2,6 +2,7 @@
 
 #include "ReglasCuenta.h"
 
+#include "data/Configuracion.h"
 #include "data/DAO_XX0100.h"
 #include "data/FormatoFijo.h"
 #include "data/Utilidades.h"
@@ -48,6 +49,18 @@ int minutoDelDia(const QString &hora)
 const QString kNotasDomicilio = QStringLiteral(
     "(c.idmesa = ? AND c.Concepto = 'Ventas' AND c.Detalle1 <> '' AND c.Detalle1 <> '0')");
 
+// A row of kNotasDomicilio, among the rows read.
+bool notaDomicilio(const FilasCuenta::Fila &f)
+{
+    return f.deLaMesa && esVenta(f) && !f.detalle1.isEmpty() && f.detalle1 != QStringLiteral("0");
+}
+
+// Every row of the invoice numbers the account's pending sale rows carry: a superset of the one
+// facturaDeLaMesa names, which comoFactura narrows to.
+const QString kFacturasDeLaMesa =
+    QStringLiteral("c.IdFactura IN (SELECT n.IdFactura FROM COMANDAS n WHERE n.idmesa = ? AND "
+                   "n.Estado = 'Pendiente' AND n.Concepto = 'Ventas' AND n.IdFactura <> 0)");
+
 } // namespace
 
 std::optional<double> FilasCuenta::tasaDe(const QVariant &vr)
@@ -77,9 +90,29 @@ FilasCuenta FilasCuenta::leerAbierta(const QString &mesa)
         return leer(QStringLiteral("c.Estado = 'Pendiente' OR ") + kNotasDomicilio, {mesa}, mesa,
                     0);
     }
-    return leer(
-        QStringLiteral("c.idmesa = ? AND (c.Estado = 'Pendiente' OR %1)").arg(kNotasDomicilio),
-        {mesa, mesa}, mesa, 0);
+    const QString abierta =
+        QStringLiteral("c.idmesa = ? AND (c.Estado = 'Pendiente' OR %1)").arg(kNotasDomicilio);
+    if (!cfg().cfgNumeracionCuentasAbiertas) {
+        return leer(abierta, {mesa, mesa}, mesa, 0);
+    }
+    // The views of an open account pass over the invoice's rows that are not its pending ones.
+    FilasCuenta leidas = leer(QStringLiteral("(%1) OR %2").arg(abierta, kFacturasDeLaMesa),
+                              {mesa, mesa, mesa}, mesa, 0);
+    leidas.m_conSuFactura = true;
+    return leidas;
+}
+
+FilasCuenta FilasCuenta::comoFactura(qint32 idFactura) const
+{
+    FilasCuenta factura;
+    factura.m_mesa = m_mesa;
+    factura.m_idFactura = idFactura;
+    for (const Fila &f : m_filas) {
+        if (f.idFactura == idFactura || notaDomicilio(f)) {
+            factura.m_filas << f;
+        }
+    }
+    return factura;
 }
 
 FilasCuenta FilasCuenta::leerFactura(qint32 idFactura, const QString &mesa)
@@ -340,8 +373,7 @@ QString FilasCuenta::datosDomicilio() const
 {
     QString detalle;
     for (const Fila &f : m_filas) {
-        if (f.deLaMesa && esVenta(f) && !f.detalle1.isEmpty() &&
-            f.detalle1 != QStringLiteral("0")) {
+        if (notaDomicilio(f)) {
             detalle += QLatin1Char(' ') + f.detalle1;
         }
     }

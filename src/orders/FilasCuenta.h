@@ -64,7 +64,10 @@ public:
     // carry only their tax's name.
     static QHash<QString, double> tasasImpuesto();
 
-    // The open account's pending rows (every pending row of the day when mesa is empty).
+    // The open account's pending rows (every pending row of the day when mesa is empty). With
+    // "Numeracion Cuentas Abiertas" the same statement also takes every row of the invoice
+    // numbers its pending sale rows carry, so that an account numbered at its pre-bill is read
+    // as that invoice (comoFactura) without reading the journal again.
     static FilasCuenta leerAbierta(const QString &mesa);
     // Every row of the invoice, whatever the account.
     static FilasCuenta leerFactura(qint32 idFactura, const QString &mesa);
@@ -72,6 +75,11 @@ public:
     [[nodiscard]] const QString &mesa() const { return m_mesa; }
     [[nodiscard]] qint32 idFactura() const { return m_idFactura; }
     [[nodiscard]] const QList<Fila> &filas() const { return m_filas; }
+    // Whether the rows of the invoice the open account is numbered with were read with it.
+    [[nodiscard]] bool llevaSuFactura() const { return m_conSuFactura; }
+    // The rows leerFactura(idFactura, mesa()) reads, taken from an open account read with its
+    // invoice (llevaSuFactura).
+    [[nodiscard]] FilasCuenta comoFactura(qint32 idFactura) const;
 
     // The open account's pending rows of the account number, whatever their concept or value,
     // in the order written: what its settlement closes.
@@ -116,5 +124,6 @@ private:
 
     QString m_mesa;
     qint32 m_idFactura = 0;
+    bool m_conSuFactura = false;
     QList<Fila> m_filas;
 };

@@ -100,11 +100,13 @@ CuentaFactura armarLeida(FilasCuenta filas, qint32 &idFactura, const QString &me
                          EnCola externos)
 {
     if (idFactura == 0 && cfg().cfgNumeracionCuentasAbiertas) {
-        // An open account that took its invoice number at its pre-bill is read as that invoice.
+        // An open account that took its invoice number at its pre-bill is read as that invoice,
+        // from the rows its reading took with it when it could.
         idFactura = filas.facturaDeLaMesa();
         if (idFactura != 0) {
             externos = pedirExternosFactura(idFactura);
-            filas = FilasCuenta::leerFactura(idFactura, mesa);
+            filas = filas.llevaSuFactura() ? filas.comoFactura(idFactura)
+                                           : FilasCuenta::leerFactura(idFactura, mesa);
         }
     }
     ArmadoCuenta::Externos leidos;

@@ -6,6 +6,10 @@
 #include "PruebaConexion.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <future>
 
 using ::testing::ElementsAre;
 using Kind = MessagePresenter::Kind;
@@ -176,6 +180,106 @@ TEST_F(SentenciasGuardadasTest, UnaEscrituraQueDevuelveTodoTraeLaColumnaQueOtraE
     }
     EXPECT_THAT(devueltas, ElementsAre("6|seis|sin nota", "7|siete|sin nota"));
     EXPECT_THAT(nombres(ConexionBD(), 4), ElementsAre("cuatro", "cinco", "seis", "siete"));
+}
+
+// Another station (on its own thread, as another program would be) adds a column while the rows
+// of one call go in one by one: every row handed back has the columns of one and the same table,
+// the one of the first row, however the call stood (inside a transaction or not). The other
+// station's change waits for the call and lands after it.
+TEST_F(SentenciasGuardadasTest, UnaEscrituraQueDevuelveTodoNoJuntaFilasDeDosTablas)
+{
+    if (base->esPostgres()) {
+        GTEST_SKIP() << "a server takes the rows in one statement";
+    }
+    const QString cabeza = QStringLiteral("INSERT INTO prueba_guardadas (id, nombre) VALUES ");
+    const QString fila = QStringLiteral("(?, ?)");
+    for (const bool enTransaccion : {false, true}) {
+        SCOPED_TRACE(enTransaccion ? "inside a transaction" : "on its own");
+        const qint64 desde = enTransaccion ? 10 : 4;
+        ASSERT_TRUE(ConexionBD().execRaw(
+            QStringLiteral("DELETE FROM prueba_guardadas WHERE id >= %1").arg(desde)));
+        const QString columna = QStringLiteral("nota%1").arg(desde);
+        const QByteArray alterar =
+            QStringLiteral("ALTER TABLE prueba_guardadas ADD COLUMN %1 VARCHAR(20) DEFAULT 'n'")
+                .arg(columna)
+                .toUtf8();
+        const std::string archivo = base->destino().toStdString();
+        std::future<int> otra;
+        int corridas = 0;
+        ConexionBD().observarSentencias([&](const QString &, const Parametros &) {
+            if (++corridas != 2) {
+                return;
+            }
+            // Between the first row and the second: the other station's change is given the
+            // time it would take on a free file.
+            otra = std::async(std::launch::async, [archivo, alterar] {
+                sqlite3 *h = nullptr;
+                int rc = sqlite3_open(archivo.c_str(), &h);
+                if (rc == SQLITE_OK) {
+                    sqlite3_busy_timeout(h, 20000);
+                    rc = sqlite3_exec(h, alterar.constData(), nullptr, nullptr, nullptr);
+                }
+                sqlite3_close(h);
+                return rc;
+            });
+            otra.wait_for(std::chrono::milliseconds(1500));
+        });
+        if (enTransaccion) {
+            ConexionBD().BeginTrans();
+        }
+        const Recordset devueltas =
+            ConexionBD().insertarDevolviendo(cabeza, fila,
+                                             {{desde, QStringLiteral("a")},
+                                              {desde + 1, QStringLiteral("b")},
+                                              {desde + 2, QStringLiteral("c")}},
+                                             QStringLiteral(" RETURNING *"));
+        if (enTransaccion) {
+            EXPECT_TRUE(ConexionBD().CommitTrans());
+        }
+        ConexionBD().observarSentencias({});
+        ASSERT_TRUE(otra.valid());
+        EXPECT_EQ(otra.get(), SQLITE_OK);
+
+        ASSERT_TRUE(devueltas.ok()) << devueltas.errorText().toStdString();
+        std::vector<std::string> leidas;
+        for (Recordset r = devueltas; !r.eof(); r.MoveNext()) {
+            leidas.push_back(QStringLiteral("%1|%2|%3")
+                                 .arg(r.entero(QStringLiteral("id")))
+                                 .arg(r.texto(QStringLiteral("nombre")))
+                                 .arg(r.FieldCount())
+                                 .toStdString());
+        }
+        const int ancho = enTransaccion ? 3 : 2; // the column the first pass added
+        const auto esperada = [&](qint64 id, const char *nombre) {
+            return QStringLiteral("%1|%2|%3").arg(id).arg(nombre).arg(ancho).toStdString();
+        };
+        EXPECT_THAT(leidas, ElementsAre(esperada(desde, "a"), esperada(desde + 1, "b"),
+                                        esperada(desde + 2, "c")));
+        EXPECT_THAT(nombres(ConexionBD(), desde), ElementsAre("a", "b", "c"));
+        const Recordset cambiada = ConexionBD().Query(
+            QStringLiteral("SELECT %1 FROM prueba_guardadas WHERE id = ?").arg(columna), {desde});
+        ASSERT_TRUE(cambiada.ok()) << cambiada.errorText().toStdString();
+        EXPECT_EQ(cambiada.texto(columna), QStringLiteral("n")) << "the change landed after";
+    }
+}
+
+// Rows written and handed back go in all or none, on their own as in a transaction, on a server
+// (one statement) as on SQLite (one a row).
+TEST_F(SentenciasGuardadasTest, UnaFilaRechazadaNoDejaEscritasLasQueLaPrecedieron)
+{
+    const Recordset devueltas = ConexionBD().insertarDevolviendo(
+        QStringLiteral("INSERT INTO prueba_guardadas (id, nombre) VALUES "),
+        QStringLiteral("(?, ?)"),
+        {{4, QStringLiteral("cuatro")},
+         {2, QStringLiteral("repetido")},
+         {5, QStringLiteral("cinco")}},
+        QStringLiteral(" RETURNING *"));
+
+    EXPECT_FALSE(devueltas.ok());
+    EXPECT_FALSE(devueltas.errorText().isEmpty());
+    EXPECT_FALSE(ConexionBD().inTransaction());
+    EXPECT_THAT(nombres(ConexionBD(), 1), ElementsAre("uno", "dos", "tres"));
+    EXPECT_EQ(insertar(ConexionBD(), 4, QStringLiteral("cuatro")), 1);
 }
 
 TEST_F(SentenciasGuardadasTest, UnaEscrituraRechazadaNoEstropeaLaSiguienteDelMismoTexto)

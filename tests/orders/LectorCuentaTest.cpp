@@ -283,6 +283,29 @@ TEST_F(FacturaPagadaTest, UnaCuentaSeLeeDelDiarioDeUnaVez)
     EXPECT_EQ(sentencias(40, "5"), 3u);
 }
 
+// An account numbered at its pre-bill is read as its invoice from the very statement that reads
+// the open account: one more only for what its rows point to outside the journal, and one for
+// its customer.
+TEST_F(FacturaPagadaTest, UnaCuentaNumeradaEnSuPrecuentaNoSeLeeDosVeces)
+{
+    cfg().cfgNumeracionCuentasAbiertas = true;
+    ConexionBD().comando("UPDATE COMANDAS SET IdFactura = 41 WHERE Estado = 'Pendiente'");
+    const auto sentencias = [] {
+        qint32 factura = 0;
+        QString mesa = "5";
+        const quint64 antes = ConexionBD().sentenciasEjecutadas();
+        const CuentaFactura c = DAO_Comandas().getCuenta(factura, mesa, 0);
+        EXPECT_EQ(c.idFactura, 41);
+        EXPECT_EQ(c.subtotal, 2500);
+        return ConexionBD().sentenciasEjecutadas() - antes;
+    };
+
+    EXPECT_EQ(sentencias(), 2u);
+    ConexionBD().comando("UPDATE COMANDAS SET Tercero = ? WHERE idmesa = '5'",
+                         {QString::number(cliente("COMUN", 0.035, 0))});
+    EXPECT_EQ(sentencias(), 3u);
+}
+
 TEST_F(LectorCuentaTest, LaPermanenciaCruzaLaMedianoche)
 {
     venta("5", "1001", -1, 2500, 0, {{"Hora", "23:50:00"}, {"IdFactura", 7}});
@@ -665,6 +688,24 @@ public:
         venta("5", "1001", -1, 2500, 0); // the table's next account
     }
 
+    // Table 5 numbered 43 at its pre-bill ("Numeracion Cuentas Abiertas"): a line ordered after
+    // the pre-bill (not numbered yet), a payment received on the number, a line of table 6 that
+    // carries it, the discount written for it, and a settled account of the table earlier.
+    static void cuentaNumerada()
+    {
+        cfg().cfgNumeracionCuentasAbiertas = true;
+        venta("5", "1001", -1, 2500, 0, {{"Estado", "Cancelado"}, {"IdFactura", 30}});
+        venta("5", "1002", -1, 18000, 2874, {{"IdFactura", 43}, {"Detalle2", "2"}});
+        venta("5", "1001", -2, 5000, 0,
+              {{"IdFactura", 43}, {"Mesero", "LUIS"}, {"Hora", "12:25:00"}});
+        venta("6", "1001", -8, 20000, 0, {{"IdFactura", 43}, {"Mesero", "PEDRO"}});
+        venta("5", "1001", -1, 2500, 0, {{"Hora", "12:40:00"}});
+        pago("5", 43, "Valor recibido ventas", "Efectivo", 10000,
+             {{"Detalle2", "21000"}, {"Hora", "12:50:00"}});
+        ConexionBD().comando("INSERT INTO COMANCYG (NombreProducto, Valor, IdFactura, CodigoC) "
+                             "VALUES ('Descuentos en Ventas', -2000, '43', '417501001')");
+    }
+
     // Invoice 42 of table 7 with its lines grouped: a tip and the change of a cash payment, an
     // account discount and a courtesy line of value 0.
     static void facturaConPropina()
@@ -820,6 +861,39 @@ const char *const kFacturaConPropina =
     "pago Valor recibido ventas  ventas Efectivo 4500.0000 13:10:00\n"
     "pago Valor recibido propinas  propinas Efectivo 450.0000 13:15:00";
 
+// Read as the invoice it was numbered with, as when the invoice's rows were read apart: its
+// payment and the line of table 6 count (the waiter of the largest total), the line ordered
+// after the pre-bill does not.
+const char *const kCuentaNumerada =
+    "mesa 5\n"
+    "idFactura 43\n"
+    "medioCredito \n"
+    "tienePagos 1\n"
+    "valorDescuento 2000.0000\n"
+    "descuentoLineas 0.0000\n"
+    "retencion 0.0000\n"
+    "permanencia 50\n"
+    "mesero PEDRO\n"
+    "personas 2\n"
+    "totalPagar 21000.0000\n"
+    "propina 0.0000\n"
+    "subtotal 23000.0000\n"
+    "pagado 10000.0000\n"
+    "propinaSugerida 2013.0000\n"
+    "fecha 2024-03-05\n"
+    "hora 12:50:00\n"
+    "efectivoRecibido 10000.0000\n"
+    "valorPago 21000.0000\n"
+    "cambio 0.0000\n"
+    "tercero \n"
+    "datosDomicilio \n"
+    "fechaLimitePago \n"
+    "tipoCuenta 1\n"
+    "linea HAMBURGUESA 1002 -1.0000 18000.0000 12:00:00 ANA  0 PLATOS IVA 2874.0000\n"
+    "linea TINTO 1001 -2.0000 5000.0000 12:25:00 LUIS  0 BEBIDAS  0.0000\n"
+    "impuesto IVA 15126.0000 2874.0000\n"
+    "pago Valor recibido ventas  ventas Efectivo 10000.0000 12:50:00";
+
 INSTANTIATE_TEST_SUITE_P(
     Formas, FormasDeCuentaTest,
     ::testing::Values(CasoForma{"MesaConDescuentos", FormasDeCuentaTest::mesaConDescuentos, 0, "5",
@@ -829,7 +903,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoForma{"FacturaConRetencion", FormasDeCuentaTest::facturaConRetencion, 41,
                                 "5", 0, false, kFacturaConRetencion},
                       CasoForma{"FacturaConPropina", FormasDeCuentaTest::facturaConPropina, 42, "",
-                                0, true, kFacturaConPropina}),
+                                0, true, kFacturaConPropina},
+                      CasoForma{"CuentaNumerada", FormasDeCuentaTest::cuentaNumerada, 0, "5", 0,
+                                false, kCuentaNumerada}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 } // namespace
