@@ -7,6 +7,7 @@
 #include "data/Configuracion.h"
 
 #include "support/FakePrinters.h"
+#include "support/ui/CapturaPantalla.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -138,6 +139,7 @@ TEST_F(FrmCorreccionesTest, CadaFilaMuestraSusTrecePalabrasYSeTineSegunSuEstado)
     EXPECT_EQ(colorFila(1), QColor(255, 255, 255));
     EXPECT_EQ(colorFila(2), QColor(224, 224, 224));
     EXPECT_EQ(colorFila(3), QColor(192, 192, 0));
+    captura::pantalla(QStringLiteral("correcciones por estado"));
 }
 
 TEST_F(FrmCorreccionesTest, FacturaReversadaPorEstadoEnElDisenoAngostoYAmarilla)

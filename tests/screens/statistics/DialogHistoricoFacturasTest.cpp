@@ -156,6 +156,7 @@ TEST_F(DialogHistoricoFacturasTest, CadaFilaEscribeSusCifrasComoMoneda)
         }
         EXPECT_EQ(celdas, textos) << "row " << fila;
     }
+    captura::pantalla(QStringLiteral("historico cifras como moneda"));
 }
 
 TEST_F(DialogHistoricoFacturasTest, LosPasosDanLaVueltaYLaBusquedaSoloTomaNumeros)
