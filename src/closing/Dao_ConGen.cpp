@@ -131,15 +131,6 @@ void ConGenComun::ordenarPorFactura(QList<QVariantList> &filas, int columna)
     filas = std::move(ordenadas);
 }
 
-namespace {
-
-QString moneda(const QVariant &v)
-{
-    return FormatoReporte::moneda(v.toDouble());
-}
-
-} // namespace
-
 // ---- Totals ------------------------------------------------------------------------------------
 
 double Dao_ConGen::totalVentas(const QString &Nombre)
@@ -280,11 +271,11 @@ Recordset Dao_ConGen::FacturasDia(QString &fechaInicial, QString &fechaFinal)
             CifrasFactura::cifras(totales.at(n), rs.numero(QStringLiteral("Impuesto")));
         filas.append(
             {rs.Fields(QStringLiteral("IdMesa")),
-             qint32(numeroFactura(rs.Fields(QStringLiteral("IdFactura")))), moneda(c.total),
-             moneda(c.base), moneda(c.impuesto), rs.Fields(QStringLiteral("Hrs")),
-             rs.Fields(QStringLiteral("Fecha")), rs.Fields(QStringLiteral("Nombre")),
-             rs.Fields(QStringLiteral("IdDocumento")), rs.Fields(QStringLiteral("Direccion")),
-             rs.Fields(QStringLiteral("Telefono1")), rs.Fields(QStringLiteral("Especie"))});
+             qint32(numeroFactura(rs.Fields(QStringLiteral("IdFactura")))), c.total, c.base,
+             c.impuesto, rs.Fields(QStringLiteral("Hrs")), rs.Fields(QStringLiteral("Fecha")),
+             rs.Fields(QStringLiteral("Nombre")), rs.Fields(QStringLiteral("IdDocumento")),
+             rs.Fields(QStringLiteral("Direccion")), rs.Fields(QStringLiteral("Telefono1")),
+             rs.Fields(QStringLiteral("Especie"))});
     }
     ordenarPorFactura(filas, 1);
     return Recordset::fromRows(

@@ -41,7 +41,8 @@ public:
     // pending payables with their signs reversed (the date, the concept and the amount in money)
     // and the balance ("Saldo", in money). No line, no row; the widths are the screen's.
     [[nodiscard]] ListadoReporte CuentaProveedor(const QString &idfactura, qint32 idTercero);
-    // One row per invoice of the range, with its totals as currency and its customer's data.
+    // One row per invoice of the range, with its total, base and tax as numbers (what it charged)
+    // and its customer's data.
     Recordset FacturasDia(QString &fechaInicial, QString &fechaFinal);
     // Every sale and payment row of one invoice.
     Recordset ConsultarFactura(qint32 idfactura);

@@ -1,7 +1,6 @@
 #include "ListaCorrecciones.h"
 
 #include "data/Recordset.h"
-#include "data/TextoNumerico.h"
 
 #include "platform/PrinterProfile.h"
 
@@ -24,7 +23,7 @@ enum Columna {
     kConcepto = 8,
     kHora = 9,
     kHoraCorreccion = 10,
-    kEstado = 11,
+    kEstado = ListaCorrecciones::kColumnaEstado,
 };
 
 const QString kRegla = QString(34, QLatin1Char('_'));
@@ -67,21 +66,31 @@ const QStringList &ListaCorrecciones::Encabezados()
     return encabezados;
 }
 
-QList<int> ListaCorrecciones::Anchos(int indiceConsulta)
+ListadoReporte ListaCorrecciones::Listado(Recordset rs, int indiceConsulta)
 {
-    if (indiceConsulta <= kUltimaConsultaAncha) {
-        return {700, 3500, 500, 500, 1000, 1000, 1000, 1700, 0, 700, 700, 2500, 700};
+    // The part of the list's width each column asks for; 0 hides it. The wide layout shows the
+    // table, the value and the state; the narrow one the concept.
+    static const QList<double> kAncho{0.05, 0.15, 0.05, 0.08, 0.06, 0.07, 0.06,
+                                      0.11, 0,    0.06, 0.07, 0.12, 0.07};
+    static const QList<double> kAngosto{0.05, 0.23, 0, 0.08, 0, 0, 0, 0.21, 0.23, 0.06, 0, 0, 0.07};
+    const QList<double> &partes = indiceConsulta <= kUltimaConsultaAncha ? kAncho : kAngosto;
+    ListadoReporte listado;
+    const QStringList &titulos = Encabezados();
+    for (int c = 0; c < kColumnas; ++c) {
+        listado.columnas << ListadoReporte::Columna{titulos.at(c), ListadoReporte::Clase::Texto,
+                                                    partes.at(c), partes.at(c) == 0};
     }
-    return {700, 3500, 0, 500, 0, 0, 0, 3000, 3500, 700, 0, 0, 700};
-}
-
-QStringList ListaCorrecciones::Fila(const Recordset &rs)
-{
-    QStringList valores;
-    for (const QString &campo : kCampos) {
-        valores << TextoNumerico::textoDeValor(rs.Fields(campo));
+    if (!rs.ok()) {
+        return listado; // the captions alone
     }
-    return valores;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        ListadoReporte::Fila fila;
+        for (const QString &campo : kCampos) {
+            fila.valores << rs.Fields(campo);
+        }
+        listado.filas << fila;
+    }
+    return listado;
 }
 
 QColor ListaCorrecciones::ColorEstado(const QString &estado)

@@ -62,22 +62,6 @@ const QStringList ConsultaHistoricoFacturas::kTitulos{QStringLiteral("id"),
                                                       QStringLiteral("Telefono"),
                                                       QStringLiteral("Medio Pago")};
 
-QStringList ConsultaHistoricoFacturas::Fila::celdas() const
-{
-    return {QString::number(numero),
-            mesa,
-            base,
-            impuesto,
-            total,
-            hora,
-            fecha,
-            nombre,
-            documento,
-            direccion,
-            telefono,
-            especie};
-}
-
 QList<ConsultaHistoricoFacturas::Fila> ConsultaHistoricoFacturas::listar(const QDate &desde,
                                                                          const QDate &hasta)
 {
@@ -89,11 +73,11 @@ QList<ConsultaHistoricoFacturas::Fila> ConsultaHistoricoFacturas::listar(const Q
         Fila f;
         f.numero = qint32(rs.entero(QStringLiteral("id")));
         f.mesa = rs.texto(QStringLiteral("Mesa"));
-        f.base = rs.texto(QStringLiteral("SubTotal"));
-        f.impuesto = rs.texto(QStringLiteral("Impuesto"));
-        f.total = rs.texto(QStringLiteral("Total"));
+        f.base = rs.numero(QStringLiteral("SubTotal"));
+        f.impuesto = rs.numero(QStringLiteral("Impuesto"));
+        f.total = rs.numero(QStringLiteral("Total"));
         f.hora = rs.texto(QStringLiteral("Hrs"));
-        f.fecha = corta(rs.texto(QStringLiteral("FECHA")));
+        f.fecha = Utilidades::LeerFecha(rs.Fields(QStringLiteral("FECHA")));
         f.nombre = rs.texto(QStringLiteral("Nombre"));
         f.documento = rs.texto(QStringLiteral("Documento"));
         f.direccion = rs.texto(QStringLiteral("Direccion"));
@@ -111,7 +95,7 @@ QList<ConsultaHistoricoFacturas::Fila> ConsultaHistoricoFacturas::listar(const Q
 
 void ConsultaHistoricoFacturas::elegir(const Fila &fila)
 {
-    m_actual = Identidad{fila.numero, iso(fila.fecha), fila.mesa};
+    m_actual = Identidad{fila.numero, Utilidades::FechaIso(fila.fecha), fila.mesa};
 }
 
 void ConsultaHistoricoFacturas::irA(qint32 numero)
@@ -120,7 +104,7 @@ void ConsultaHistoricoFacturas::irA(qint32 numero)
     QString fecha;
     for (const Fila &f : m_filas) {
         if (f.numero == numero) {
-            fecha = iso(f.fecha);
+            fecha = Utilidades::FechaIso(f.fecha);
             break;
         }
     }

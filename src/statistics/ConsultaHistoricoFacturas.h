@@ -18,22 +18,22 @@
 // same number.
 class ConsultaHistoricoFacturas {
 public:
-    // One row of the list: an invoice, account, date, kind of payment and customer.
+    // One row of the list: an invoice, account, date, kind of payment and customer. The amounts
+    // are what the invoice charged, as numbers: the screen writes them.
     struct Fila {
         qint32 numero = 0;
         QString mesa;
-        QString base;     // value less tax, as currency
-        QString impuesto; // as currency
-        QString total;    // as currency
+        double base = 0; // value less tax
+        double impuesto = 0;
+        double total = 0;
         QString hora;
-        QString fecha;  // "dd/MM/yyyy"
+        QDate fecha;    // the working date
         QString nombre; // customer
         QString documento;
         QString direccion;
         QString telefono;
         QString especie;
         [[nodiscard]] bool cortesia() const { return MediosPago::esEspecieCortesia(especie); }
-        [[nodiscard]] QStringList celdas() const;
     };
     // An archived invoice: its number, its working date ("yyyy-MM-dd"; empty for any date) and
     // its account (empty: the account of its rows).

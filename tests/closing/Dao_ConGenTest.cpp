@@ -681,8 +681,7 @@ TEST_F(Dao_ConGenTest, UnaFacturaDeDosCuentasDescuentaUnaVezSuDescuento)
     QString desde = "2024-03-01";
     QString hasta;
     EXPECT_THAT(filas(dao.FacturasDia(desde, hasta), {"Mesa", "Total", "SubTotal", "Impuesto"}),
-                UnorderedElementsAre("5|$11.400,00|$9.800,00|$1.600,00",
-                                     "6|$7.600,00|$6.600,00|$1.000,00"));
+                UnorderedElementsAre("5|11400|9800|1600", "6|7600|6600|1000"));
     QString fecha = "01/03/2024";
     EXPECT_THAT(filas(dao.RelacionFacturas(fecha), {"IDFACTURA", "TOTAL", "DESCUENTO"}),
                 ElementsAre("10|19000|1000"));
@@ -720,9 +719,16 @@ TEST_F(Dao_ConGenTest, LasFacturasDelDiaFiltranYTraenAlCliente)
     Recordset rs = dao.FacturasDia(desde, hasta);
 
     EXPECT_EQ(hasta, "2024/03/01");
-    EXPECT_THAT(filas(rs, {"id", "Total", "SubTotal", "Impuesto", "Hrs", "Nombre", "Telefono"}),
-                ElementsAre("9|$3.000,00|$3.000,00|$0,00|12:00:00||",
-                            "10|$17.850,00|$15.000,00|$2.850,00|13:15:00|ANA CLIENTE|555"));
+    EXPECT_THAT(
+        filas(rs, {"id", "Total", "SubTotal", "Impuesto", "Hrs", "Nombre", "Telefono"}),
+        ElementsAre("9|3000|3000|0|12:00:00||", "10|17850|15000|2850|13:15:00|ANA CLIENTE|555"));
+    // The amounts are numbers, for a screen to write as it writes money.
+    rs.MoveFirst();
+    rs.MoveNext();
+    for (const char *columna : {"Total", "SubTotal", "Impuesto"}) {
+        EXPECT_EQ(rs.Fields(QString::fromLatin1(columna)).typeId(), QMetaType::Double) << columna;
+    }
+    EXPECT_DOUBLE_EQ(rs.numero("Total"), 17850);
 }
 
 // A courtesy keeps the tax its lines were priced with, but nobody paid it: the listings of
@@ -740,7 +746,7 @@ TEST_F(Dao_ConGenTest, UnaCortesiaNoTraeImpuestoRecibidoALosListados)
     QString desde = "2024-03-01";
     QString hasta;
     EXPECT_THAT(filas(dao.FacturasDia(desde, hasta), {"id", "Total", "SubTotal", "Impuesto"}),
-                ElementsAre("9|$5.950,00|$5.950,00|$0,00", "10|$11.900,00|$10.000,00|$1.900,00"));
+                ElementsAre("9|5950|5950|0", "10|11900|10000|1900"));
     QString f1 = "2024-03-01";
     QString f2;
     EXPECT_THAT(filas(dao.RelacionFaturas(f1, false, f2), {"IDFACTURA", "BASE", "IMPUESTO"}),

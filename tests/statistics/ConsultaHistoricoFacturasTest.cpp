@@ -27,9 +27,16 @@ TEST_F(ConsultaHistoricoFacturasTest, LaListaTieneUnaFilaPorFacturaYSinLasFactur
     const auto filas = consulta.listar(QDate(2024, 3, 4), QDate(2024, 3, 4));
 
     ASSERT_EQ(filas.size(), 2);
-    EXPECT_EQ(filas.at(0).celdas(),
-              (QStringList{"10", "5", "$2.500,00", "$0,00", "$2.500,00", "12:00:00", "04/03/2024",
-                           "", "", "", "", "Efectivo"}));
+    const ConsultaHistoricoFacturas::Fila &f = filas.at(0);
+    EXPECT_EQ(f.numero, 10);
+    EXPECT_EQ(f.mesa, "5");
+    EXPECT_DOUBLE_EQ(f.base, 2500);
+    EXPECT_DOUBLE_EQ(f.impuesto, 0);
+    EXPECT_DOUBLE_EQ(f.total, 2500);
+    EXPECT_EQ(f.hora, "12:00:00");
+    EXPECT_EQ(f.fecha, QDate(2024, 3, 4));
+    EXPECT_EQ(f.nombre, "");
+    EXPECT_EQ(f.especie, "Efectivo");
     EXPECT_TRUE(filas.at(1).cortesia());
     EXPECT_EQ(consulta.facturaInicial(), 10);
     EXPECT_EQ(consulta.facturaFinal(), 11);
@@ -60,8 +67,10 @@ TEST_F(ConsultaHistoricoFacturasTest, LaListaTomaLasCifrasDeLaFacturaTrasElDescu
     const auto filas = consulta.listar(QDate(2024, 3, 4), QDate(2024, 3, 4));
 
     ASSERT_EQ(filas.size(), 1);
-    EXPECT_EQ(filas.at(0).celdas().mid(0, 5),
-              (QStringList{"1", "5", "$63.747,00", "$3.353,00", "$67.100,00"}));
+    EXPECT_EQ(filas.at(0).numero, 1);
+    EXPECT_DOUBLE_EQ(filas.at(0).base, 63747);
+    EXPECT_DOUBLE_EQ(filas.at(0).impuesto, 3353);
+    EXPECT_DOUBLE_EQ(filas.at(0).total, 67100);
 }
 
 TEST_F(ConsultaHistoricoFacturasTest, UnRangoVacioDejaLosNumerosComoEstaban)

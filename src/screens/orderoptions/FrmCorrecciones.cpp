@@ -2,7 +2,6 @@
 
 #include "controls/BtnGeneral.h"
 #include "controls/FlexGridReport.h"
-#include "controls/modTabla.h"
 #include "orderoptions/ListaCorrecciones.h"
 #include "printing/imprimir.h"
 
@@ -15,10 +14,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -152,40 +149,17 @@ void FrmCorrecciones::buscar()
 void FrmCorrecciones::CargarCorrecciones(const QString &consulta)
 {
     m_consulta = int(ListaCorrecciones::Consultas().indexOf(consulta));
-    MSFlexGrid1->Limpiar();
-    Recordset rs = DAO_Correcciones().ListaCorrecionesDia(dtpFechaInicial->date(),
-                                                          dtpFechaFinal->date(), consulta);
-    MSFlexGrid1->rows(1);
-    MSFlexGrid1->Cols(ListaCorrecciones::kColumnas);
-    const QStringList encabezados = ListaCorrecciones::Encabezados();
-    const QList<int> anchos = ListaCorrecciones::Anchos(m_consulta);
-    // The grid's table style sizes every column it is not given a width for. A shown column is
-    // never narrower than its bold header.
-    QFont negrita = MSFlexGrid1->font();
-    negrita.setBold(true);
-    const QFontMetrics medida(negrita);
-    QHash<QString, int> porEncabezado;
-    for (int c = 0; c < ListaCorrecciones::kColumnas; ++c) {
-        const int ancho =
-            anchos.at(c) == 0
-                ? 0
-                : std::max(anchos.at(c),
-                           modTabla::aTwips(medida.horizontalAdvance(encabezados.at(c)) + 20));
-        MSFlexGrid1->TextMatrix(0, c, encabezados.at(c));
-        MSFlexGrid1->ColWidth(c, ancho);
-        porEncabezado.insert(encabezados.at(c), ancho);
+    const ListadoReporte listado =
+        ListaCorrecciones::Listado(DAO_Correcciones().ListaCorrecionesDia(
+                                       dtpFechaInicial->date(), dtpFechaFinal->date(), consulta),
+                                   m_consulta);
+    MSFlexGrid1->CargarListado(listado);
+    for (int f = 0; f < listado.filas.size(); ++f) {
+        MSFlexGrid1->PintarFila(
+            f + 1,
+            ListaCorrecciones::ColorEstado(
+                listado.filas.at(f).valores.value(ListaCorrecciones::kColumnaEstado).toString()));
     }
-    MSFlexGrid1->colsWidth(porEncabezado);
-    if (!rs.ok() || rs.eof()) {
-        return;
-    }
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
-        const QStringList fila = ListaCorrecciones::Fila(rs);
-        MSFlexGrid1->AddItem(fila.join(QLatin1Char('\t')));
-        MSFlexGrid1->PintarFila(MSFlexGrid1->rows() - 1,
-                                ListaCorrecciones::ColorEstado(rs.texto(QStringLiteral("Estado"))));
-    }
-    MSFlexGrid1->FormatoTabla();
 }
 
 void FrmCorrecciones::imprimirLista()

@@ -11,6 +11,7 @@
 #include "controls/modTabla.h"
 
 #include "data/Configuracion.h"
+#include "data/FormatoReporte.h"
 #include "data/ModuleMsg.h"
 #include "data/Utilidades.h"
 
@@ -35,6 +36,24 @@ using EstiloFacturas::selectorFecha;
 QString fechaCorta(const QDate &d)
 {
     return d.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+// A row of the list as the operator reads it: amounts as currency with their two decimals, the
+// date as a short date.
+QStringList celdas(const ConsultaHistoricoFacturas::Fila &f)
+{
+    return {QString::number(f.numero),
+            f.mesa,
+            FormatoReporte::moneda(f.base),
+            FormatoReporte::moneda(f.impuesto),
+            FormatoReporte::moneda(f.total),
+            f.hora,
+            FormatoReporte::fecha(f.fecha),
+            f.nombre,
+            f.documento,
+            f.direccion,
+            f.telefono,
+            f.especie};
 }
 
 QString iso(const QString &fecha)
@@ -280,7 +299,7 @@ void DialogHistoricoFacturas::CargarFacturasDia(const QDate &fechaInicial, const
         g.TextMatrix(0, c, ConsultaHistoricoFacturas::kTitulos.at(c));
     }
     for (const ConsultaHistoricoFacturas::Fila &f : filas) {
-        g.AddItem(f.celdas().join(QLatin1Char('\t')));
+        g.AddItem(celdas(f).join(QLatin1Char('\t')));
         if (f.cortesia()) {
             g.PintarFila(g.rows() - 1, QColor(255, 255, 0));
         }
@@ -340,7 +359,7 @@ void DialogHistoricoFacturas::mfgFacturas_SelectRow()
     ConsultaHistoricoFacturas::Fila elegida;
     elegida.numero = mfgFacturas->TextMatrix(fila, QStringLiteral("id")).toInt();
     elegida.mesa = mfgFacturas->TextMatrix(fila, QStringLiteral("Mesa"));
-    elegida.fecha = mfgFacturas->TextMatrix(fila, QStringLiteral("Fecha"));
+    elegida.fecha = Utilidades::LeerFecha(mfgFacturas->TextMatrix(fila, QStringLiteral("Fecha")));
     m_consulta.elegir(elegida);
     MostrarDetalleFactura();
 }

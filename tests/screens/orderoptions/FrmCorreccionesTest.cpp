@@ -7,6 +7,7 @@
 #include "data/Configuracion.h"
 
 #include "support/FakePrinters.h"
+#include "support/ui/CapturaPantalla.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -114,6 +115,31 @@ TEST_F(FrmCorreccionesTest, ComandaBorradaEnElDisenoAnchoSinLaColumnaDeConcepto)
     pulsar(pantalla.get(), "cmdSearch");
 
     EXPECT_THAT(columna("Nombre"), ElementsAre("AJIACO", "TE")) << "by audit number";
+}
+
+// Every column of a listed row as the audit keeps it, and each row painted by its state: a
+// courtesy grey, a reversal's justification olive, any other white.
+TEST_F(FrmCorreccionesTest, CadaFilaMuestraSusTrecePalabrasYSeTineSegunSuEstado)
+{
+    auditoria("2024-03-05", "JUGO", "3", "Enviado Cortesia", "Comanda Borrada");
+    auditoria("2024-03-05", "CAFE", "12", "Justificacion - Factura Reversada", "Comanda Borrada");
+    abrir();
+
+    buscar("Comanda Borrada");
+
+    ASSERT_EQ(grilla()->rows(), 4);
+    QStringList primera;
+    for (int c = 0; c < grilla()->Cols(); ++c) {
+        primera << grilla()->TextMatrix(1, c);
+    }
+    EXPECT_THAT(primera,
+                ElementsAre("1", "AJIACO", "5", "-1", "18000", "31", "ANA", "CAJERO UNO",
+                            "Comanda Borrada", "12:00:00", "12:30:45", "Comandas", "2024-03-05"));
+    EXPECT_THAT(columna("Nombre"), ElementsAre("AJIACO", "JUGO", "CAFE"));
+    EXPECT_EQ(colorFila(1), QColor(255, 255, 255));
+    EXPECT_EQ(colorFila(2), QColor(224, 224, 224));
+    EXPECT_EQ(colorFila(3), QColor(192, 192, 0));
+    captura::pantalla(QStringLiteral("correcciones por estado"));
 }
 
 TEST_F(FrmCorreccionesTest, FacturaReversadaPorEstadoEnElDisenoAngostoYAmarilla)

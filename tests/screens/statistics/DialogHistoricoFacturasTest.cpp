@@ -133,6 +133,32 @@ INSTANTIATE_TEST_SUITE_P(Casos, AnchosPorRegimenTest,
                                            CasoRegimen{"Simplificado", "Simplificado", 0, 0, 2500}),
                          [](const auto &info) { return std::string(info.param.nombre); });
 
+// The amounts as currency with their two decimals, each what the invoice charged in whole pesos
+// (1,234.56 charged 1,235), the date as the operator reads it, a customer's columns empty when the
+// invoice has none.
+TEST_F(DialogHistoricoFacturasTest, CadaFilaEscribeSusCifrasComoMoneda)
+{
+    archivada(10, "2024-03-04", "5", {{"CORDERO", -1, 101000, 1500}},
+              {{"ventas", "Efectivo", 101000, 0}});
+    archivada(11, "2024-03-04", "1003", {{"TINTO", -1, 1234.56, 0}}, {}, "Tarjeta");
+
+    abrir();
+
+    ASSERT_EQ(lista()->rows(), 3);
+    for (const auto &[fila, textos] :
+         {std::pair{1, QStringList{"10", "5", "$99.500,00", "$1.500,00", "$101.000,00", "12:00:00",
+                                   "04/03/2024", "", "", "", "", "Efectivo"}},
+          std::pair{2, QStringList{"11", "1003", "$1.235,00", "$0,00", "$1.235,00", "12:00:00",
+                                   "04/03/2024", "", "", "", "", "Tarjeta"}}}) {
+        QStringList celdas;
+        for (int c = 0; c < lista()->Cols(); ++c) {
+            celdas << lista()->TextMatrix(fila, c);
+        }
+        EXPECT_EQ(celdas, textos) << "row " << fila;
+    }
+    captura::pantalla(QStringLiteral("historico cifras como moneda"));
+}
+
 TEST_F(DialogHistoricoFacturasTest, LosPasosDanLaVueltaYLaBusquedaSoloTomaNumeros)
 {
     archivadaSimple(10, "2024-03-04", "5", 2500);
