@@ -15,10 +15,10 @@
 // supplier invoice's detail (Dao_ConGen::CuentaProveedor), the kardex and an item's daily
 // consumption (DAO_Inventar::cargarKardex, cargarConsumoDiarioItem), an item's purchase history
 // and the purchases of a supply or a supplier (Dao_ConGen::HistoricoCompras,
-// getInsumoProveedorRs, getProveedorInsumoRs). Other lists still hand rows
-// or a Recordset with their widths in twips: the consolidated outflows (ConsolidadoEgresos), the
-// stock inquiry (ConsultaSaldos), the audit viewer (ListaCorrecciones) and the accounting listings
-// and statements (ListadosKonta, EstadosMensuales); and a read still writes its amounts as text
+// getInsumoProveedorRs, getProveedorInsumoRs), the stock inquiry (ConsultaSaldos). Other lists
+// still hand rows or a Recordset with their widths in twips: the consolidated outflows
+// (ConsolidadoEgresos), the audit viewer (ListaCorrecciones) and the accounting listings and
+// statements (ListadosKonta, EstadosMensuales); and a read still writes its amounts as text
 // (Dao_ConGen::FacturasDia).
 struct ListadoReporte {
     // What a column's values are, which decides how the screen writes them.

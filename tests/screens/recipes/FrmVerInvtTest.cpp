@@ -207,6 +207,7 @@ TEST_P(ListaEnVistaTest, LaUltimaColumnaYSuValorSeVenEnteros)
     ASSERT_EQ(grilla->rows(), 2);
     EXPECT_EQ(grilla->TextMatrix(1, GetParam().columna), GetParam().valor);
     EXPECT_THAT(columnas::faltas(grilla), ::testing::IsEmpty());
+    captura::pantalla(QStringLiteral("consulta-inventario-") + GetParam().nombre);
 }
 
 INSTANTIATE_TEST_SUITE_P(
