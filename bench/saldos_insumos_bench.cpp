@@ -13,7 +13,6 @@
 #include "stock/SaldoVivo.h"
 
 #include "data/Configuracion.h"
-#include "data/Recordset.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 
@@ -267,13 +266,8 @@ void BM_ListaSaldos(benchmark::State &state)
     for (auto _ : state) {
         const ConsultaSaldos::Tabla t = ConsultaSaldos::Saldos(-1, ConsultaSaldos::Lista::Saldos,
                                                                QStringLiteral("TODO"), explotar);
-        QStringList titulos;
-        for (const ConsultaSaldos::Columna &c : t.columnas) {
-            titulos << c.titulo;
-        }
-        Recordset rs = Recordset::fromRows(titulos, t.filas);
         grilla.Limpiar();
-        grilla.CargarTabla(rs);
+        grilla.CargarListado(t.listado);
         grilla.FormatoTabla();
         filas = grilla.rows() - 1;
     }

@@ -13,6 +13,7 @@
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 #include "data/Reparto.h"
+#include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"
 #include "domain/CuentasContables.h"
 #include "orders/CuadrosCaja.h"
@@ -54,8 +55,8 @@ TotalesEspecie totalesPorEspecie(const QString &sql, const Parametros &parametro
 }
 
 // The purchase lines of a history query as the purchase screens list them: a name, the price and
-// the unit price as currency, the invoice and the date as the engine gives it. No rows when the
-// query failed.
+// the unit price as currency, the invoice and the day of the purchase, read the same from either
+// engine and shown as every other list shows a day. No rows when the query failed.
 ListadoReporte comprasListadas(Recordset rs, const QString &columnaNombre)
 {
     using Clase = ListadoReporte::Clase;
@@ -64,14 +65,15 @@ ListadoReporte comprasListadas(Recordset rs, const QString &columnaNombre)
                       {QStringLiteral("Precio"), Clase::Moneda},
                       {QStringLiteral("UNITARIO"), Clase::Moneda},
                       {QStringLiteral("idFactura")},
-                      {QStringLiteral("Fecha")}};
+                      {QStringLiteral("Fecha"), Clase::Fecha}};
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
         const double valor = rs.numero(QStringLiteral("Valor"));
         const double cantidad = rs.numero(QStringLiteral("Cantidad"));
         lista.filas << ListadoReporte::Fila{
             {rs.Fields(columnaNombre), valor,
              cantidad != 0 ? QVariant(valor / cantidad) : QVariant(),
-             rs.Fields(QStringLiteral("IdFactura")), rs.Fields(QStringLiteral("Fecha"))}};
+             rs.Fields(QStringLiteral("IdFactura")),
+             Utilidades::LeerFecha(rs.Fields(QStringLiteral("Fecha")))}};
     }
     return lista;
 }

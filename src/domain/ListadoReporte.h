@@ -15,10 +15,10 @@
 // supplier invoice's detail (Dao_ConGen::CuentaProveedor), the kardex and an item's daily
 // consumption (DAO_Inventar::cargarKardex, cargarConsumoDiarioItem), an item's purchase history
 // and the purchases of a supply or a supplier (Dao_ConGen::HistoricoCompras,
-// getInsumoProveedorRs, getProveedorInsumoRs) and the audit viewer's rows
-// (ListaCorrecciones::Listado). Other lists still hand rows or a Recordset with their widths in
-// twips: the consolidated outflows (ConsolidadoEgresos), the stock inquiry (ConsultaSaldos) and the
-// accounting listings and statements (ListadosKonta, EstadosMensuales). The invoice history
+// getInsumoProveedorRs, getProveedorInsumoRs), the stock inquiry (ConsultaSaldos) and the audit
+// viewer's rows (ListaCorrecciones::Listado). Other lists still hand rows or a Recordset with
+// their widths in twips: the consolidated outflows (ConsolidadoEgresos) and the accounting
+// listings and statements (ListadosKonta, EstadosMensuales). The invoice history
 // (Dao_ConGen::FacturasDia) hands its amounts as numbers, and its screen writes them.
 struct ListadoReporte {
     // What a column's values are, which decides how the screen writes them.

@@ -24,6 +24,29 @@ QString fechaCorta(const QDate &fecha)
     return fecha.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
+using Clase = ListadoReporte::Clase;
+
+// The columns were drawn for the grid of a screen 1024 px wide (15030 twips): each keeps its
+// share of that width on any other.
+constexpr double kAnchoDibujado = 15030;
+
+ListadoReporte::Columna columna(const QString &titulo, int twips, Clase clase = Clase::Texto)
+{
+    return {titulo, clase, twips / kAnchoDibujado};
+}
+
+// A value the screen reads but never shows.
+ListadoReporte::Columna oculta(const QString &titulo)
+{
+    return {titulo, Clase::Texto, 0, true};
+}
+
+// The name takes what the other columns leave of the drawn width, less a margin.
+ListadoReporte::Columna nombre(int margen)
+{
+    return columna(QStringLiteral("Nombre"), int(kAnchoDibujado) - margen);
+}
+
 } // namespace
 
 QString ConsultaSaldos::ReglaA(double valor)
@@ -55,63 +78,58 @@ ConsultaSaldos::Tabla ConsultaSaldos::Saldos(qint16 inventario, Lista lista,
     if (lineas.isEmpty()) {
         return t;
     }
+    ListadoReporte &l = t.listado;
     if (lista == Lista::Mercado) {
         t.NombreArchivo = QStringLiteral("Lista de mercado ") + nombreLista;
-        t.columnas = {{QStringLiteral("Nombre"), -6500},
-                      {QStringLiteral("Saldo Actual"), 1200},
-                      {QStringLiteral("Stock Minimo"), 1200},
-                      {QStringLiteral("Stock Maximo"), 1200},
-                      {QStringLiteral("Compra sugerida"), 1200},
-                      {QStringLiteral("Valor Compra"), 1200, true}};
+        l.columnas = {nombre(6500),
+                      columna(QStringLiteral("Saldo Actual"), 1200),
+                      columna(QStringLiteral("Stock Minimo"), 1200),
+                      columna(QStringLiteral("Stock Maximo"), 1200),
+                      columna(QStringLiteral("Compra sugerida"), 1200),
+                      columna(QStringLiteral("Valor Compra"), 1200, Clase::Dinero)};
     } else {
         t.NombreArchivo = QStringLiteral("Saldos de ") + nombreLista;
-        t.columnas = {
-            {QStringLiteral("Fecha Ultimo") + kSalto + QStringLiteral("Registro Saldo"), 1200},
-            {QStringLiteral("Nombre"), -10600},
-            {QStringLiteral("Saldo") + kSalto + QStringLiteral("Ultimo cierre"), 1200},
-            {QStringLiteral("Traslados") + kSalto + QStringLiteral("Hoy"), 1200},
-            {QStringLiteral("Compra") + kSalto + QStringLiteral("Hoy"), 1200},
-            {QStringLiteral("Venta") + kSalto + QStringLiteral("Hoy"), 1200},
-            {QStringLiteral("Saldo"), 1200},
-            {QStringLiteral("Unidad"), 1200},
-            {QStringLiteral("Medida"), 1},
-            {QStringLiteral("CantidadMedida"), 1},
-            {QStringLiteral("Costo"), 1700, true}};
+        l.columnas = {
+            columna(QStringLiteral("Fecha Ultimo") + kSalto + QStringLiteral("Registro Saldo"),
+                    1200, Clase::Fecha),
+            nombre(10600),
+            columna(QStringLiteral("Saldo") + kSalto + QStringLiteral("Ultimo cierre"), 1200),
+            columna(QStringLiteral("Traslados") + kSalto + QStringLiteral("Hoy"), 1200),
+            columna(QStringLiteral("Compra") + kSalto + QStringLiteral("Hoy"), 1200),
+            columna(QStringLiteral("Venta") + kSalto + QStringLiteral("Hoy"), 1200),
+            columna(QStringLiteral("Saldo"), 1200),
+            columna(QStringLiteral("Unidad"), 1200),
+            oculta(QStringLiteral("Medida")),
+            oculta(QStringLiteral("CantidadMedida")),
+            columna(QStringLiteral("Costo"), 1700, Clase::Dinero)};
     }
-    for (const SaldoVivo::Linea &l : lineas) {
-        const FichaInsumo &i = l.insumo;
+    for (const SaldoVivo::Linea &v : lineas) {
+        const FichaInsumo &i = v.insumo;
         if (i.Nombre.isEmpty()) {
             continue;
         }
         if (lista == Lista::Mercado) {
-            if (l.saldo > i.Stock) {
+            if (v.saldo > i.Stock) {
                 continue;
             }
             // Not rounded and without a floor: a maximum below the balance suggests less.
-            const double sugerida = Utilidades::RedondearCantidad(i.StockMx - l.saldo);
-            t.filas << QVariantList{i.Nombre,         ReglaA(l.saldo),
-                                    ReglaB(i.Stock),  ReglaB(i.StockMx),
-                                    ReglaC(sugerida), ValorExistencias::valor(sugerida, i.Costo)};
+            const double sugerida = Utilidades::RedondearCantidad(i.StockMx - v.saldo);
+            l.filas << ListadoReporte::Fila{{i.Nombre, ReglaA(v.saldo), ReglaB(i.Stock),
+                                             ReglaB(i.StockMx), ReglaC(sugerida),
+                                             ValorExistencias::valor(sugerida, i.Costo)}};
             continue;
         }
-        if (lista == Lista::Agotados && l.saldo > 0) {
+        if (lista == Lista::Agotados && v.saldo > 0) {
             continue;
         }
         // The sold-out list shows the ledger's transfers alone; open production still counts
         // in its balance.
         const double traslados =
-            lista == Lista::Saldos ? l.movimientos + l.produccion : l.movimientos;
-        t.filas << QVariantList{fechaCorta(i.UInvF),
-                                i.Nombre,
-                                ReglaA(l.inicial),
-                                ReglaB(traslados),
-                                ReglaB(l.compras),
-                                ReglaC(-std::abs(l.consumo)),
-                                ReglaB(l.saldo),
-                                i.Medida,
-                                i.Medida,
-                                QStringLiteral("1"),
-                                ValorExistencias::valor(l.saldo, i.Costo)};
+            lista == Lista::Saldos ? v.movimientos + v.produccion : v.movimientos;
+        l.filas << ListadoReporte::Fila{{i.UInvF, i.Nombre, ReglaA(v.inicial), ReglaB(traslados),
+                                         ReglaB(v.compras), ReglaC(-std::abs(v.consumo)),
+                                         ReglaB(v.saldo), i.Medida, i.Medida, QStringLiteral("1"),
+                                         ValorExistencias::valor(v.saldo, i.Costo)}};
     }
     return t;
 }
@@ -127,17 +145,18 @@ ConsultaSaldos::Tabla ConsultaSaldos::SaldosFecha(qint16 inventario, const QDate
     }
     t.NombreArchivo = QStringLiteral("Saldos de ") + nombreLista + QStringLiteral(" Fecha ") +
                       fecha.toString(QStringLiteral("dd-MM-yyyy"));
-    t.columnas = {
-        {QStringLiteral("Fecha Ultimo") + kSalto + QStringLiteral("Registro Inventario"), 1200},
-        {QStringLiteral("Nombre"), -10000},
-        {QStringLiteral("Cantidad") + kSalto + QStringLiteral("Registrada "), 1200},
-        {QStringLiteral("Traslados"), 1200},
-        {QStringLiteral("Compra"), 1200},
-        {QStringLiteral("Venta"), 1200},
-        {TituloSaldoFecha(fecha), 1200},
-        {QStringLiteral("Costo"), 1200, true},
-        {QStringLiteral("Unidad"), 1200},
-        {QStringLiteral("CantidadMedida"), 1}};
+    t.listado.columnas = {
+        columna(QStringLiteral("Fecha Ultimo") + kSalto + QStringLiteral("Registro Inventario"),
+                1200, Clase::Fecha),
+        nombre(10000),
+        columna(QStringLiteral("Cantidad") + kSalto + QStringLiteral("Registrada "), 1200),
+        columna(QStringLiteral("Traslados"), 1200),
+        columna(QStringLiteral("Compra"), 1200),
+        columna(QStringLiteral("Venta"), 1200),
+        columna(TituloSaldoFecha(fecha), 1200),
+        columna(QStringLiteral("Costo"), 1200, Clase::Dinero),
+        columna(QStringLiteral("Unidad"), 1200),
+        oculta(QStringLiteral("CantidadMedida"))};
     const QString dia = fecha.toString(Qt::ISODate);
     for (const FichaInsumo &i : insumos) {
         if (i.Nombre.isEmpty()) {
@@ -170,11 +189,9 @@ ConsultaSaldos::Tabla ConsultaSaldos::SaldosFecha(qint16 inventario, const QDate
             }
         }
         const double saldo = contado + ventas + compras + traslados;
-        t.filas << QVariantList{fechaCorta(conteo), i.Nombre,
-                                ReglaA(contado),    ReglaB(traslados),
-                                ReglaB(compras),    ReglaC(ventas),
-                                ReglaB(saldo),      inventar.getCostoFecha(i.Codigo, dia),
-                                i.Medida,           QStringLiteral("1")};
+        t.listado.filas << ListadoReporte::Fila{
+            {conteo, i.Nombre, ReglaA(contado), ReglaB(traslados), ReglaB(compras), ReglaC(ventas),
+             ReglaB(saldo), inventar.getCostoFecha(i.Codigo, dia), i.Medida, QStringLiteral("1")}};
     }
     return t;
 }

@@ -2,31 +2,23 @@
 
 #include "stock/ExplosionReceta.h"
 
+#include "domain/ListadoReporte.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
-#include <QStringList>
-#include <QVariantList>
 
-// The stock inquiry's lists as tables for the report grid: the live balances of an inventory
-// list, its sold-out supplies and the market list (what to buy to reach each supply's maximum),
-// and the balances at the close of a past date rebuilt from the history. Quantities are written
-// by the inquiry's rules in the regional notation; amounts leave as numbers, for the screen to
-// write as money.
+// The stock inquiry's lists for the report grid: the live balances of an inventory list, its
+// sold-out supplies and the market list (what to buy to reach each supply's maximum), and the
+// balances at the close of a past date rebuilt from the history. Quantities are written by the
+// inquiry's rules in the regional notation; days leave as dates and amounts as numbers, for the
+// screen to write as it writes a day and money.
 class ConsultaSaldos {
 public:
     enum class Lista { Saldos, Agotados, Mercado };
 
-    struct Columna {
-        QString titulo; // two-line headers joined by CR LF
-        // Width in twips; a negative width is the grid's width less its absolute value.
-        int ancho = 0;
-        // Its cells are amounts, as numbers in the money type; the others are texts.
-        bool dinero = false;
-    };
     struct Tabla {
-        QList<Columna> columnas;
-        QList<QVariantList> filas;
+        ListadoReporte listado;
         QString NombreArchivo; // title and file name of the exports
     };
 

@@ -317,24 +317,26 @@ TEST_F(AgotadosDosMilTest, LaVistaDaElSaldoDeLaConsultaYSusAgotadosSonLosDeLaLis
             esperados << QStringLiteral("INSUMO %1").arg(s, 4, 10, QLatin1Char('0'));
         }
     }
+    const QList<ListadoReporte::Fila> &filas = t.listado.filas;
     QStringList nombres;
-    for (const QVariantList &f : t.filas) {
-        nombres << f.value(1).toString();
+    for (const ListadoReporte::Fila &f : filas) {
+        nombres << f.valores.value(1).toString();
     }
     EXPECT_EQ(nombres.size(), 326);
     EXPECT_EQ(nombres, esperados);
-    ASSERT_GE(t.filas.size(), 3);
-    EXPECT_THAT(t.filas.at(0).mid(0, 10),
-                ElementsAre("14/03/2024", "INSUMO 0003", "3,00", "0,0000", "0,0000", "-3,00",
-                            "-2,25", "Kilo", "Kilo", "1"));
-    EXPECT_THAT(t.filas.at(1).mid(0, 10),
-                ElementsAre("31/01/2024", "INSUMO 0006", "1,00", "10,00", "0,0000", "-12,75",
-                            "-4,00", "Kilo", "Kilo", "1"));
-    EXPECT_EQ(t.filas.at(2).at(6), "-3,25");
+    ASSERT_GE(filas.size(), 3);
+    EXPECT_EQ(filas.at(0).valores.at(0), QVariant(QDate(2024, 3, 14)));
+    EXPECT_THAT(filas.at(0).valores.mid(1, 9),
+                ElementsAre("INSUMO 0003", "3,00", "0,0000", "0,0000", "-3,00", "-2,25", "Kilo",
+                            "Kilo", "1"));
+    EXPECT_EQ(filas.at(1).valores.at(0), QVariant(QDate(2024, 1, 31)));
+    EXPECT_THAT(filas.at(1).valores.mid(1, 9), ElementsAre("INSUMO 0006", "1,00", "10,00", "0,0000",
+                                                           "-12,75", "-4,00", "Kilo", "Kilo", "1"));
+    EXPECT_EQ(filas.at(2).valores.at(6), "-3,25");
     const ConsultaSaldos::Tabla saldos = ConsultaSaldos::Saldos(
         1, ConsultaSaldos::Lista::Saldos, QStringLiteral("COCINA"), explotar());
-    ASSERT_EQ(saldos.filas.size(), 666);
-    EXPECT_THAT(saldos.filas.at(1).mid(1, 6),
+    ASSERT_EQ(saldos.listado.filas.size(), 666);
+    EXPECT_THAT(saldos.listado.filas.at(1).valores.mid(1, 6),
                 ElementsAre("INSUMO 0006", "1,00", "7,75", "0,0000", "-12,75", "-4,00"))
         << "the balance list adds the batch's -2,25 to the transfers";
 }

@@ -197,7 +197,8 @@ QStringList filasConsulta(const ConsultaSaldos::Tabla &t, const QStringList &nom
                           const QList<int> &columnas)
 {
     QStringList r;
-    for (const QVariantList &f : t.filas) {
+    for (const ListadoReporte::Fila &fila : t.listado.filas) {
+        const QVariantList &f = fila.valores;
         if (!nombres.contains(f.value(1).toString())) {
             continue;
         }

@@ -225,8 +225,10 @@ protected:
             return QList<FichaInsumo>{f};
         };
         QStringList r;
-        for (const QVariantList &fila :
-             ConsultaSaldos::Saldos(1, ConsultaSaldos::Lista::Saldos, "BODEGA", propia).filas) {
+        const ConsultaSaldos::Tabla t =
+            ConsultaSaldos::Saldos(1, ConsultaSaldos::Lista::Saldos, "BODEGA", propia);
+        for (const ListadoReporte::Fila &f : t.listado.filas) {
+            const QVariantList &fila = f.valores;
             r << fila.value(1).toString() + "|" + fila.value(6).toString() + "|" +
                      QString::number(fila.value(10).toDouble(), 'g', 15);
         }

@@ -1047,6 +1047,9 @@ TEST_F(Dao_ConGenTest, LasComprasDeUnProveedorSonSoloSusComprasYGastos)
     EXPECT_THAT(columnas, ElementsAre("DETALLE", "Precio$", "UNITARIO$", "idFactura", "Fecha"));
     EXPECT_THAT(filasListado(insumo), ElementsAre("\t10000\t2500\tF-1\t2024-03-01"))
         << "the supply's rows by its code, named by their detail";
+    // The day travels as a day, for the grid to write it as it writes every other day.
+    EXPECT_EQ(insumo.columnas.at(4).clase, Clase::Fecha);
+    EXPECT_EQ(proveedor.valor(1, "Fecha"), QVariant(QDate(2024, 3, 1)));
 }
 
 // What each purchase of an item cost, newest first, net of the tax a common-regime establishment

@@ -73,22 +73,39 @@ protected:
     static QStringList columna(const ConsultaSaldos::Tabla &t, int c)
     {
         QStringList r;
-        for (const QVariantList &f : t.filas) {
-            r << f.value(c).toString();
+        for (const ListadoReporte::Fila &f : t.listado.filas) {
+            r << f.valores.value(c).toString();
         }
         return r;
     }
-    // A row's cells as texts, an amount as the number it is; the amounts are the cells of the
-    // columns of money, and only they.
+    // A row's cells as texts, an amount as the number it is, a day as dd/MM/yyyy; the amounts
+    // are the cells of the columns of money and the days those of the columns of days, and only
+    // they.
     static QStringList fila(const ConsultaSaldos::Tabla &t, int f)
     {
+        using Clase = ListadoReporte::Clase;
         QStringList r;
-        const QVariantList &celdas = t.filas.at(f);
+        const QVariantList &celdas = t.listado.filas.at(f).valores;
         for (int c = 0; c < celdas.size(); ++c) {
-            const bool numero = celdas.at(c).typeId() == QMetaType::Double;
-            EXPECT_EQ(numero, t.columnas.at(c).dinero) << c;
-            r << (numero ? QString::number(celdas.at(c).toDouble(), 'g', 15)
-                         : celdas.at(c).toString());
+            const QVariant &v = celdas.at(c);
+            const bool numero = v.typeId() == QMetaType::Double;
+            const bool dia = v.typeId() == QMetaType::QDate;
+            EXPECT_EQ(numero, t.listado.clase(f, c) == Clase::Dinero) << c;
+            EXPECT_EQ(dia, t.listado.clase(f, c) == Clase::Fecha) << c;
+            r << (numero ? QString::number(v.toDouble(), 'g', 15)
+                  : dia  ? v.toDate().toString("dd/MM/yyyy")
+                         : v.toString());
+        }
+        return r;
+    }
+    // The titles of the columns the list asks to keep out of sight.
+    static QStringList ocultas(const ConsultaSaldos::Tabla &t)
+    {
+        QStringList r;
+        for (const ListadoReporte::Columna &c : t.listado.columnas) {
+            if (c.oculta) {
+                r << c.titulo;
+            }
         }
         return r;
     }
@@ -99,9 +116,9 @@ TEST_F(ConsultaSaldosTest, LosSaldosDelDiaConSusPartesPorSeparado)
     const ConsultaSaldos::Tabla t = lista(ConsultaSaldos::Lista::Saldos);
 
     EXPECT_EQ(t.NombreArchivo, "Saldos de COCINA");
-    ASSERT_EQ(t.columnas.size(), 11);
-    EXPECT_EQ(t.columnas.at(0).titulo, "Fecha Ultimo\r\nRegistro Saldo");
-    EXPECT_EQ(t.columnas.at(1).ancho, -10600);
+    ASSERT_EQ(t.listado.columnas.size(), 11);
+    EXPECT_EQ(t.listado.columnas.at(0).titulo, "Fecha Ultimo\r\nRegistro Saldo");
+    EXPECT_THAT(ocultas(t), ElementsAre("Medida", "CantidadMedida"));
     EXPECT_THAT(columna(t, 1), ElementsAre("ARROZ", "CAL", "FRIJOL", "SAL"));
     EXPECT_THAT(fila(t, 0), ElementsAre("01/03/2024", "ARROZ", "10,00", "5,00", "0,0000", "0,0000",
                                         "15,00", "Kilo", "Kilo", "1", "15000"))
@@ -131,7 +148,8 @@ TEST_F(ConsultaSaldosTest, LaListaDeMercadoSugiereLlegarAlMaximo)
     const ConsultaSaldos::Tabla t = lista(ConsultaSaldos::Lista::Mercado);
 
     EXPECT_EQ(t.NombreArchivo, "Lista de mercado COCINA");
-    ASSERT_EQ(t.columnas.size(), 6);
+    ASSERT_EQ(t.listado.columnas.size(), 6);
+    EXPECT_THAT(ocultas(t), ::testing::IsEmpty());
     EXPECT_THAT(columna(t, 0), ElementsAre("ARROZ", "CAL", "FRIJOL", "SAL"))
         << "ARROZ at its minimum 5, FRIJOL below 1, SAL at 0 with minimum 0, CAL below";
     EXPECT_THAT(fila(t, 0), ElementsAre("ARROZ", "5,00", "5,00", "20,00", "15,00", "15000"));
@@ -146,8 +164,8 @@ TEST_F(ConsultaSaldosTest, UnaListaSinInsumosNoTieneColumnas)
     const ConsultaSaldos::Tabla t =
         ConsultaSaldos::Saldos(7, ConsultaSaldos::Lista::Saldos, QStringLiteral("X"), nada);
 
-    EXPECT_TRUE(t.columnas.isEmpty());
-    EXPECT_TRUE(t.filas.isEmpty());
+    EXPECT_TRUE(t.listado.columnas.isEmpty());
+    EXPECT_TRUE(t.listado.filas.isEmpty());
 }
 
 // ---- Balances at the close of a past date -----------------------------------------------------
@@ -170,8 +188,9 @@ TEST_F(ConsultaSaldosTest, ElSaldoAlCierreDeUnaFechaSaleDelHistorial)
         ConsultaSaldos::SaldosFecha(1, QDate(2024, 3, 5), QStringLiteral("COCINA"));
 
     EXPECT_EQ(t.NombreArchivo, "Saldos de COCINA Fecha 05-03-2024");
-    ASSERT_EQ(t.columnas.size(), 10);
-    EXPECT_EQ(t.columnas.at(6).titulo, "Saldo al cierre 05/03/2024");
+    ASSERT_EQ(t.listado.columnas.size(), 10);
+    EXPECT_EQ(t.listado.columnas.at(6).titulo, "Saldo al cierre 05/03/2024");
+    EXPECT_THAT(ocultas(t), ElementsAre("CantidadMedida"));
     EXPECT_THAT(fila(t, 0), ElementsAre("01/03/2024", "ARROZ", "10,00", "-2,00", "7,00", "-3,00",
                                         "12,00", "900", "Kilo", "1"))
         << "the count of the day itself is no start; \"producto vendido\" in small letters is a "

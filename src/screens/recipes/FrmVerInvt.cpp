@@ -11,9 +11,7 @@
 
 #include "data/Configuracion.h"
 #include "data/ModuleMsg.h"
-#include "data/Recordset.h"
 #include "data/TextoNumerico.h"
-#include "data/Utilidades.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -174,7 +172,7 @@ void FrmVerInvt::CargarSaldos(ConsultaSaldos::Lista lista)
         ConsultaSaldos::Saldos(listaElegida(), lista, ComboTipo->currentText(), explotar);
     pgrCarga->hide();
     mostrar(tabla);
-    if (!tabla.filas.isEmpty()) {
+    if (!tabla.listado.filas.isEmpty()) {
         m_cargada = Cargada{lista, cfg().FechaTrabajo, ComboTipo->currentText()};
     }
 }
@@ -190,37 +188,19 @@ void FrmVerInvt::CargarSaldosFecha(const QDate &fecha)
         ConsultaSaldos::SaldosFecha(listaElegida(), fecha, ComboTipo->currentText());
     pgrCarga->hide();
     mostrar(tabla);
-    if (!tabla.filas.isEmpty()) {
+    if (!tabla.listado.filas.isEmpty()) {
         m_cargada = Cargada{ConsultaSaldos::Lista::Saldos, fecha, ComboTipo->currentText()};
     }
 }
 
 void FrmVerInvt::mostrar(const ConsultaSaldos::Tabla &tabla)
 {
-    if (tabla.columnas.isEmpty()) {
+    if (tabla.listado.columnas.isEmpty()) {
         return;
     }
-    QStringList titulos;
-    QHash<QString, int> anchos;
-    const int ancho = FlexGridReport_->Width();
-    for (const ConsultaSaldos::Columna &c : tabla.columnas) {
-        titulos << c.titulo;
-        anchos.insert(c.titulo, c.ancho < 0 ? std::max(1200, ancho + c.ancho) : c.ancho);
-    }
-    // The amounts come as numbers: the grid writes them as the house writes money.
-    QList<QVariantList> filas = tabla.filas;
-    for (QVariantList &f : filas) {
-        for (int c = 0; c < f.size() && c < tabla.columnas.size(); ++c) {
-            if (tabla.columnas.at(c).dinero) {
-                f[c] = Utilidades::FormatoMoneda(f.at(c));
-            }
-        }
-    }
-    Recordset rs = Recordset::fromRows(titulos, std::move(filas));
-    FlexGridReport_->colsWidth(anchos);
     FlexGridReport_->NombreArchivo = tabla.NombreArchivo;
     FlexGridReport_->RowHeightMin(400);
-    FlexGridReport_->CargarTabla(rs);
+    FlexGridReport_->CargarListado(tabla.listado);
     FlexGridReport_->FormatoTabla();
 }
 

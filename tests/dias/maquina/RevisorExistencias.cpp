@@ -576,7 +576,8 @@ void Revisor::existencias(bool parcial, const QString &fecha)
         for (int lista : std::as_const(listas)) {
             const ConsultaSaldos::Tabla t =
                 ConsultaSaldos::SaldosFecha(qint16(lista), dia, QString::number(lista));
-            for (const QVariantList &fila : t.filas) {
+            for (const ListadoReporte::Fila &listada : t.listado.filas) {
+                const QVariantList &fila = listada.valores;
                 QString codigo;
                 for (auto it = libro.cbegin(); it != libro.cend(); ++it) {
                     if (it->nombre == fila.value(1).toString()) {

@@ -179,4 +179,84 @@ TEST_F(FrmCCyGGTest, ElMesAnteriorDeEneroEsDiciembreDelAnoAnterior)
     EXPECT_EQ(grilla()->TextMatrix(2, "Producto"), "Total Compras y Gastos");
 }
 
+// The day's and the month's lists as the operator reads them on a screen of 1024 x 740: every
+// row's cells joined by "|" with the colour of its product cell, a hidden row marked so, and the
+// width each column is shown at in twips (0 a column out of sight).
+TEST_F(FrmCCyGGTest, LasListasDelDiaYDelMesSeLeenConSusTextosSusColoresYSusAnchos)
+{
+    diario("Compras y Gastos", "TOMATE", 1071.5, "ACME", "F-1", "Crédito");
+    diario("Traslado Efectivo", "ENTREGAR EFECTIVO", -20000, "Banco", "0", "Efectivo");
+    ConexionBD().comando("INSERT INTO CONGEN (NombreProducto, cantidad, Valor, fecha, Detalle, "
+                         "Especie, mesero, concepto) VALUES ('HUEVO', 2, 300.5, '2024-03-02', "
+                         "'GRANJA', 'Efectivo', 'LUIS', 'Compras y Gastos')");
+    abrir();
+    const auto leer = [this] {
+        QStringList filas;
+        for (int f = 0; f < grilla()->rows(); ++f) {
+            QStringList celdas;
+            for (int c = 0; c < grilla()->Cols(); ++c) {
+                celdas << grilla()->TextMatrix(f, c);
+            }
+            QString fila = celdas.join(u'|');
+            if (f > 0) {
+                grilla()->row(f);
+                grilla()->Col(QStringLiteral("Producto"));
+                const QColor color = grilla()->CellBackColor();
+                fila += color.isValid() ? " " + color.name() : QString();
+                fila += grilla()->RowHeight(f) == 0 ? " oculta" : "";
+            }
+            filas << fila;
+        }
+        return filas.join(u'\n').toStdString();
+    };
+    const auto anchos = [this] {
+        QList<int> r;
+        for (int c = 0; c < grilla()->Cols(); ++c) {
+            r << (vista()->isColumnHidden(c + 1) ? 0 : grilla()->ColWidth(c));
+        }
+        return r;
+    };
+    const QString traslado = QString::number(contar("SELECT MAX(IdComanda) FROM COMANCYG"));
+    const QString tomate = QString::number(traslado.toInt() - 1);
+    const QString huevo = QString::number(contar("SELECT MAX(IdComanda) FROM CONGEN"));
+
+    EXPECT_EQ(leer(), ("Cant|Producto|Valor|Hora|Detalle|Superv|Control|Cpg|Responsable|IdFactura|"
+                       "Imprimir\n"
+                       "1|ACME|1.072||Factura N° F-1|Crédito||1||F-1| #00ff00\n"
+                       "1|TOMATE|1.072|10:00:00|ACME|Crédito|" +
+                       tomate +
+                       "|1|ANA|F-1| #ffffff oculta\n"
+                       "1|Total Compras y Gastos|1.072|||||||| #00ff00\n"
+                       "|||||||||| #ffffff\n"
+                       "0|Valor Neto Descuentos||||||||| #00ffff\n"
+                       "|||||||||| #ffffff\n"
+                       "1|ENTREGAR EFECTIVO|-20.000|10:00:00|Banco|Efectivo|" +
+                       traslado +
+                       "|2|ANA|0| #ff00ff\n"
+                       "1|Valor Neto Traslados Efectivo|-20.000|||||||| #ff00ff\n"
+                       "|||||||||| #ffffff\n"
+                       "0|Valor Neto Pago Proveedores  ||||||||| #ffff00\n"
+                       "|||||||||| #ffffff\n"
+                       "0|Valor Neto Pagos Terceros  ||||||||| #ff0000\n"
+                       "|||||||||| #ffffff")
+                          .toStdString());
+    EXPECT_EQ(anchos(), (QList<int>{563, 3758, 1252, 877, 2756, 877, 0, 0, 3132, 0, 1002}));
+
+    pulsar(form.get(), "cmdMes");
+
+    EXPECT_EQ(leer(), "Cant|Producto|Valor|Fecha|Detalle|Superv|Control|Cpg|Responsable\n"
+                      "2|HUEVO|301|02/03/2024|GRANJA|Efectivo|" +
+                          huevo.toStdString() +
+                          "|1|LUIS #00ff00\n"
+                          "2|Total Compras y Gastos|301|||||| #00ff00\n"
+                          "|||||||| #ffffff\n"
+                          "0|Valor Neto Descuentos||||||| #00ffff\n"
+                          "|||||||| #ffffff\n"
+                          "0|Valor Neto Traslados Efectivo||||||| #ffff00\n"
+                          "|||||||| #ffffff\n"
+                          "0|Valor Neto Pago Proveedores ||||||| #ff8080\n"
+                          "|||||||| #ffffff");
+    EXPECT_EQ(anchos(), (QList<int>{563, 3758, 1252, 2362, 2756, 877, 0, 0, 3132}));
+}
+
 } // namespace

@@ -119,4 +119,27 @@ TEST_F(frmComprasProveedorTest, LosPreciosSeLeenComoMonedaYSeOrdenanPorSuCifra)
     captura::pantalla(QStringLiteral("compras proveedor"));
 }
 
+// The day of each purchase reads as the other lists write a day, on both tabs and both engines,
+// not as the database stores it ("2024-03-01").
+TEST_F(frmComprasProveedorTest, LaFechaDeCadaCompraSeLeeDiaMesAno)
+{
+    cfg().cfgFacturacionDecimales = false;
+    control<QDateEdit>(form.get(), "dtpFechaInicial")->setDate(QDate(2024, 3, 1));
+    control<QDateEdit>(form.get(), "dtpFechaInicialProveedor")->setDate(QDate(2024, 3, 1));
+    QStringList insumo{"20010001", "TOMATE", "143010001", "Unidad", "1"};
+    emit control<TextSearch>(form.get(), "txtInsumo")->SelectOption(insumo);
+    QStringList proveedor{"41", "900123", "ACME", "PROVEEDOR"};
+    emit control<TextSearch>(form.get(), "txtProvedor")->SelectOption(proveedor);
+
+    pulsar(form.get(), "cmdConsultarInsumo");
+    pulsar(form.get(), "cmdConsultarProvedor");
+
+    EXPECT_THAT(filas(*control<FlexGridReport>(form.get(), "fgrInsumo")),
+                ::testing::ElementsAre("DETALLE|Precio|UNITARIO|idFactura|Fecha",
+                                       "ACME|$2.000,00|$1.000,00|F-1|01/03/2024"));
+    EXPECT_THAT(filas(*control<FlexGridReport>(form.get(), "fgrProveedor")),
+                ::testing::ElementsAre("NOMBREPRODUCTO|Precio|UNITARIO|idFactura|Fecha",
+                                       "TOMATE|$2.000,00|$1.000,00|F-1|01/03/2024"));
+}
+
 } // namespace

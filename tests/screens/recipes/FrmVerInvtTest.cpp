@@ -207,12 +207,83 @@ TEST_P(ListaEnVistaTest, LaUltimaColumnaYSuValorSeVenEnteros)
     ASSERT_EQ(grilla->rows(), 2);
     EXPECT_EQ(grilla->TextMatrix(1, GetParam().columna), GetParam().valor);
     EXPECT_THAT(columnas::faltas(grilla), ::testing::IsEmpty());
+    captura::pantalla(QStringLiteral("consulta-inventario-") + GetParam().nombre);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, ListaEnVistaTest,
     ::testing::Values(CasoListaEnVista{"Mercado", "ButtonMercado", "Valor Compra", "12.345.678,00"},
                       CasoListaEnVista{"Saldos", "ButtonFiltro", "Costo", "6.172.839,00"}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+// Each list as the operator reads it on a screen of 1000 px: the titles and RON's row, cells
+// joined by "|", and the width each column is shown at in twips (0 a column out of sight).
+struct CasoListaMostrada {
+    const char *nombre;
+    const char *boton;
+    QDate fecha; // invalid: the working day
+    QStringList filas;
+    QList<int> anchos;
+};
+
+class ListaMostradaTest : public FrmVerInvtTest,
+                          public ::testing::WithParamInterface<CasoListaMostrada> {};
+
+TEST_P(ListaMostradaTest, SusTextosYSusAnchos)
+{
+    cfg().cfgFacturacionDecimales = true;
+    form->resize(1024, 700);
+    elegir("BAR");
+    if (GetParam().fecha.isValid()) {
+        control<QDateEdit>(form.get(), "dtpFecha")->setDate(GetParam().fecha);
+    }
+
+    pulsar(form.get(), GetParam().boton);
+
+    QStringList filas;
+    for (int f = 0; f < grilla->rows(); ++f) {
+        QStringList celdas;
+        for (int c = 0; c < grilla->Cols(); ++c) {
+            celdas << grilla->TextMatrix(f, c);
+        }
+        filas << celdas.join(u'|');
+    }
+    QList<int> anchos;
+    for (int c = 0; c < grilla->Cols(); ++c) {
+        anchos << (columnas::vista(grilla)->isColumnHidden(c + 1) ? 0 : grilla->ColWidth(c));
+    }
+    EXPECT_EQ(grilla->Width(), 15030);
+    EXPECT_EQ(filas.join(u'\n').toStdString(), GetParam().filas.join(u'\n').toStdString());
+    EXPECT_EQ(anchos, GetParam().anchos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ListaMostradaTest,
+    ::testing::Values(
+        CasoListaMostrada{
+            "Saldos",
+            "ButtonFiltro",
+            {},
+            {"Fecha Ultimo\r\nRegistro Saldo|Nombre|Saldo\r\nUltimo "
+             "cierre|Traslados\r\nHoy|Compra\r\nHoy|Venta\r\nHoy|Saldo|Unidad|"
+             "Medida|CantidadMedida|Costo",
+             "01/03/2024|RON|4,00|0,0000|0,0000|0,0000|4,00|Botella|Botella|1|120.000,00"},
+            {1200, 4430, 1200, 1200, 1200, 1200, 1200, 1200, 0, 0, 1700}},
+        CasoListaMostrada{"Mercado",
+                          "ButtonMercado",
+                          {},
+                          {"Nombre|Saldo Actual|Stock Minimo|Stock Maximo|Compra sugerida|Valor "
+                           "Compra",
+                           "RON|4,00|5,00|12,00|8,00|240.000,00"},
+                          {8530, 1200, 1200, 1200, 1200, 1200}},
+        CasoListaMostrada{"AlCierre",
+                          "ButtonFiltro",
+                          QDate(2024, 3, 2),
+                          {"Fecha Ultimo\r\nRegistro Inventario|Nombre|Cantidad\r\nRegistrada "
+                           "|Traslados|Compra|Venta|Saldo al cierre 02/03/2024|Costo|Unidad|"
+                           "CantidadMedida",
+                           "01/03/2024|RON|6,00|0,0000|0,0000|-1,00|5,00|0,00|Botella|1"},
+                          {1200, 5030, 1200, 1200, 1200, 1200, 1200, 1200, 1200, 0}}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(FrmVerInvtTest, SinListasConfiguradasElComboLoDice)
