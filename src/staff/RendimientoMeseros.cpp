@@ -1,8 +1,34 @@
 #include "RendimientoMeseros.h"
 
+#include "data/Recordset.h"
+
 #include <QRegularExpression>
 
 namespace RendimientoMeseros {
+
+namespace {
+
+using Clase = ListadoReporte::Clase;
+
+// Every column of the table, those from desde on of that kind and asking that part of the width.
+ListadoReporte listado(Recordset &rs, int desde, Clase clase, double parte = 0)
+{
+    ListadoReporte l;
+    for (int c = 0; c < rs.FieldCount(); ++c) {
+        l.columnas << (c < desde ? ListadoReporte::Columna{rs.FieldName(c)}
+                                 : ListadoReporte::Columna{rs.FieldName(c), clase, parte});
+    }
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        QVariantList valores;
+        for (int c = 0; c < rs.FieldCount(); ++c) {
+            valores << rs.Fields(c);
+        }
+        l.filas << ListadoReporte::Fila{valores};
+    }
+    return l;
+}
+
+} // namespace
 
 std::optional<int> ano(const QString &texto)
 {
@@ -32,6 +58,31 @@ QString avisoDiaAbierto(const QDate &desde, const QDate &hasta, const QDate &tra
     return QStringLiteral("El día de trabajo abierto (%1) aún no está en el histórico: la "
                           "consulta no lo incluye")
         .arg(trabajo.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+ListadoReporte ventasMes(Recordset &rs)
+{
+    return listado(rs, 1, Clase::Texto);
+}
+
+ListadoReporte productosMeseros(Recordset &rs, bool historico)
+{
+    return listado(rs, 2, Clase::Texto, historico ? 1.0 / 15 : 0);
+}
+
+ListadoReporte propinas(Recordset &rs)
+{
+    return listado(rs, 1, Clase::Dinero);
+}
+
+ListadoReporte ventaCajero(Recordset &rs)
+{
+    return listado(rs, 2, Clase::Texto);
+}
+
+ListadoReporte ventaArea(Recordset &rs)
+{
+    return listado(rs, 3, Clase::Dinero);
 }
 
 } // namespace RendimientoMeseros

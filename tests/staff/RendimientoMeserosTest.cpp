@@ -1,6 +1,10 @@
 #include "staff/RendimientoMeseros.h"
 
-#include <gtest/gtest.h>
+#include "data/Recordset.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
 
 namespace {
 
@@ -41,6 +45,59 @@ TEST(FuenteConsultaTest, SoloElDiaDeTrabajoLeeElDiaAbiertoYUnRangoQueLoIncluyeLo
     EXPECT_EQ(RendimientoMeseros::avisoDiaAbierto(trabajo, trabajo, trabajo), "");
     EXPECT_EQ(RendimientoMeseros::avisoDiaAbierto(QDate(2024, 3, 1), QDate(2024, 3, 14), trabajo),
               "");
+}
+
+// Each consultation's columns by kind ("$" money, "=" as they come) and the part of the width
+// each asks for, and its rows as the values that came: the screen writes them.
+struct CasoListado {
+    const char *nombre;
+    std::function<ListadoReporte(Recordset &)> listado;
+    QStringList columnas;
+};
+
+class ListadoConsultaTest : public ::testing::TestWithParam<CasoListado> {};
+
+TEST_P(ListadoConsultaTest, CadaColumnaLlevaSuClaseYSuParte)
+{
+    Recordset rs = Recordset::fromRows({"A", "B", "C", "D"}, {{"ANA", 1500.5, QVariant(), -2}});
+
+    const ListadoReporte l = GetParam().listado(rs);
+
+    QStringList columnas;
+    for (const ListadoReporte::Columna &c : l.columnas) {
+        columnas << c.titulo + (c.clase == ListadoReporte::Clase::Dinero ? "$" : "=") +
+                        QString::number(c.parte, 'g', 3) + (c.oculta ? "x" : "");
+    }
+    EXPECT_EQ(columnas, GetParam().columnas);
+    ASSERT_EQ(l.filas.size(), 1);
+    EXPECT_EQ(l.filas.at(0).valores, (QVariantList{"ANA", 1500.5, QVariant(), -2}));
+    EXPECT_EQ(l.filas.at(0).resalte, ListadoReporte::Resalte::Ninguno);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Consultas, ListadoConsultaTest,
+    ::testing::Values(
+        CasoListado{"VentasDelMes", RendimientoMeseros::ventasMes, {"A=0", "B=0", "C=0", "D=0"}},
+        CasoListado{"ProductosDelDia",
+                    [](Recordset &rs) { return RendimientoMeseros::productosMeseros(rs, false); },
+                    {"A=0", "B=0", "C=0", "D=0"}},
+        CasoListado{"ProductosDelHistorico",
+                    [](Recordset &rs) { return RendimientoMeseros::productosMeseros(rs, true); },
+                    {"A=0", "B=0", "C=0.0667", "D=0.0667"}},
+        CasoListado{"Propinas", RendimientoMeseros::propinas, {"A=0", "B$0", "C$0", "D$0"}},
+        CasoListado{"Cajero", RendimientoMeseros::ventaCajero, {"A=0", "B=0", "C=0", "D=0"}},
+        CasoListado{"Sector", RendimientoMeseros::ventaArea, {"A=0", "B=0", "C=0", "D$0"}}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+// A consultation that failed hands no table: the list has neither columns nor rows.
+TEST(ListadoFallidoTest, UnaConsultaFallidaNoDaColumnasNiFilas)
+{
+    Recordset fallida = Recordset::failed(QStringLiteral("-1"), QStringLiteral("sin tabla"));
+    Recordset vacia;
+
+    EXPECT_TRUE(RendimientoMeseros::propinas(fallida).columnas.isEmpty());
+    EXPECT_TRUE(RendimientoMeseros::propinas(fallida).filas.isEmpty());
+    EXPECT_TRUE(RendimientoMeseros::ventasMes(vacia).filas.isEmpty());
 }
 
 } // namespace

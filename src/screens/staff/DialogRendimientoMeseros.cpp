@@ -61,35 +61,6 @@ QWidget *fila(const QList<QPair<QString, QWidget *>> &campos, const QList<QWidge
     return tab;
 }
 
-// Loads the grid with the recordset whose columns from the desde-th on are amounts: the queries
-// hand them as numbers, and the grid writes them as money; an empty cell stays empty.
-void cargarConDinero(FlexGridReport *grilla, Recordset &rs, int desde)
-{
-    QList<QList<std::optional<double>>> montos;
-    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
-        QList<std::optional<double>> fila;
-        for (int c = desde; c < rs.FieldCount(); ++c) {
-            const QVariant v = rs.Fields(c);
-            fila << (v.isNull() ? std::nullopt : std::optional<double>(v.toDouble()));
-        }
-        montos << fila;
-    }
-    rs.MoveFirst();
-    grilla->CargarTabla(rs);
-    for (int f = 0; f < montos.size() && f + 1 < grilla->rows(); ++f) {
-        for (int i = 0; i < montos.at(f).size(); ++i) {
-            if (const std::optional<double> valor = montos.at(f).at(i)) {
-                grilla->TextMatrix(f + 1, desde + i, Utilidades::FormatoMoneda(*valor));
-            }
-        }
-    }
-}
-
-// The tips per waiter: MESERO, then the shares.
-constexpr int kPrimeraPropina = 1;
-// The money per zone: Nombre, NombreProducto, Detalle, then the sum.
-constexpr int kValorSector = 3;
-
 } // namespace
 
 DialogRendimientoMeseros::DialogRendimientoMeseros(QWidget *parent) : QWidget(parent, Qt::Window)
@@ -245,7 +216,7 @@ void DialogRendimientoMeseros::ButtonConsultarVentas_Click()
     }
     const int mes = ComboMes->currentIndex() + 1;
     Recordset rs = Dao_ConGen().VentasMeseroMes(qint16(mes), qint16(*ano));
-    TablaResultado->CargarTabla(rs);
+    TablaResultado->CargarListado(RendimientoMeseros::ventasMes(rs));
     fijarColumnas();
     LabelTitulo->setText(
         QStringLiteral("Ventas Empleado por dia %1 de %2").arg(mes).arg(TextAno->Text()));
@@ -271,13 +242,8 @@ void DialogRendimientoMeseros::btnConsultaVentaEmpleados_Click()
         QString hasta = textoFecha(dtpFechaFinal);
         rs = Dao_ConGen().ventasProductoMesero(desde, hasta, negocio);
     }
-    TablaResultado->CargarTabla(rs);
+    TablaResultado->CargarListado(RendimientoMeseros::productosMeseros(rs, !dia));
     fijarColumnas();
-    if (!dia) {
-        for (int c = 2; c < TablaResultado->Cols(); ++c) {
-            TablaResultado->ColWidth(c, 1000);
-        }
-    }
     LabelTitulo->setText(QStringLiteral("Ventas Producto/Empleado ") +
                          dtpFechaInicial->date().toString(QStringLiteral("dd/MM/yyyy")));
 }
@@ -291,13 +257,13 @@ void DialogRendimientoMeseros::cmdPropinas_Click()
     }
     Recordset rs = Dao_ConGen().PropinasPorMesero(textoFecha(dtpFinicialPropina),
                                                   textoFecha(dtpFFinalPropina));
-    cargarConDinero(TablaResultado, rs, kPrimeraPropina);
+    TablaResultado->CargarListado(RendimientoMeseros::propinas(rs));
 }
 
 void DialogRendimientoMeseros::cmdPropinaHoy_Click()
 {
     Recordset rs = ConsultasVentas().getPropinasPorMesero();
-    cargarConDinero(TablaResultado, rs, kPrimeraPropina);
+    TablaResultado->CargarListado(RendimientoMeseros::propinas(rs));
 }
 
 void DialogRendimientoMeseros::cmdVentaCajero_Click()
@@ -306,7 +272,7 @@ void DialogRendimientoMeseros::cmdVentaCajero_Click()
     Recordset rs = fecha == cfg().FechaTrabajo
                        ? ConsultasVentas().getVentaCajeroRs()
                        : Dao_ConGen().getVentaCajeroRs(textoFecha(dtpFechaVentaCajero));
-    TablaResultado->CargarTabla(rs);
+    TablaResultado->CargarListado(RendimientoMeseros::ventaCajero(rs));
     TablaResultado->NombreArchivo =
         QStringLiteral("Venta por cajero día ") + fecha.toString(QStringLiteral("dd/MM/yyyy"));
 }
@@ -317,7 +283,7 @@ void DialogRendimientoMeseros::cmdVentaArea_Click()
     Recordset rs = fecha == cfg().FechaTrabajo
                        ? ConsultasVentas().getVentaAreaRs()
                        : Dao_ConGen().getVentaAreaRs(textoFecha(dtpFechaVentaArea));
-    cargarConDinero(TablaResultado, rs, kValorSector);
+    TablaResultado->CargarListado(RendimientoMeseros::ventaArea(rs));
     TablaResultado->NombreArchivo =
         QStringLiteral("Venta por area día ") + fecha.toString(QStringLiteral("dd/MM/yyyy"));
 }

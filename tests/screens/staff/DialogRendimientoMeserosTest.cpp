@@ -155,6 +155,90 @@ TEST_F(DialogRendimientoMeserosTest, CajeroYAreaLeenElDiaAbiertoSoloEnLaFechaDeT
     ConexionBD().observarSentencias({});
 }
 
+// What each consultation of the history shows: the history also holds, for invoice 7 of the
+// 1st at table 1 (zone SALON), a tip of 150.50 and the payment of 1,500 by card, both taken by
+// CAJA, with ANA's sale at the bar.
+struct CasoHistorico {
+    const char *nombre;
+    bool centavos;
+    const char *boton;
+    std::vector<const char *> filas;
+};
+
+class HistoricoTest : public DialogRendimientoMeserosTest,
+                      public ::testing::WithParamInterface<CasoHistorico> {
+protected:
+    void SetUp() override
+    {
+        DialogRendimientoMeserosTest::SetUp();
+        cfg().cfgFacturacionDecimales = GetParam().centavos;
+        ASSERT_EQ(ConexionBD().comando("UPDATE CONGEN SET CODIGOC = 'BAR' WHERE IdFactura = '7'"),
+                  1);
+        ASSERT_EQ(ConexionBD().comando(
+                      "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, "
+                      "mesero, Concepto, IdFactura, Detalle, Especie) VALUES "
+                      "('1', 'Valor recibido propinas', 1, -150.5, '2024-03-01', 'CAJA', "
+                      "'Caja Recibido', 7, 'Efectivo', 'Efectivo'), "
+                      "('1', 'Valor recibido ventas', 1, -1500, '2024-03-01', 'CAJA', "
+                      "'Caja Recibido', 7, 'Tarjeta', 'Tarjeta')"),
+                  2);
+        ASSERT_EQ(ConexionBD().comando("INSERT INTO ZONAS (id, Nombre) VALUES ('0', 'SALON')"), 1);
+        ASSERT_EQ(ConexionBD().comando("INSERT INTO MESAS (idmesa, Zona) VALUES ('1', 0)"), 1);
+        for (const char *fecha : {"dtpFechaInicial", "dtpFinicialPropina", "dtpFechaVentaCajero",
+                                  "dtpFechaVentaArea"}) {
+            dialogo->findChild<QDateEdit *>(QString::fromLatin1(fecha))->setDate(QDate(2024, 3, 1));
+        }
+        for (const char *fecha : {"dtpFechaFinal", "dtpFFinalPropina"}) {
+            dialogo->findChild<QDateEdit *>(QString::fromLatin1(fecha))->setDate(QDate(2024, 3, 2));
+        }
+    }
+};
+
+TEST_P(HistoricoTest, CadaConsultaMuestraSusCifras)
+{
+    pulsar(GetParam().boton);
+
+    EXPECT_THAT(filas(), ::testing::ElementsAreArray(GetParam().filas));
+    captura::pantalla(QStringLiteral("rendimiento-historico-") +
+                      QString::fromLatin1(GetParam().nombre));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Consultas, HistoricoTest,
+    ::testing::Values(
+        CasoHistorico{"VentasDelMes",
+                      false,
+                      "ButtonConsultarVentas",
+                      {"MESERO|TOTAL|01|02", "ANA|$1.500|$1.500|", "LUIS|$4.000||$4.000"}},
+        CasoHistorico{"ProductosPorMesero",
+                      false,
+                      "btnConsultaVentaEmpleados",
+                      {"NOMBREPRODUCTO|TOTAL|ANA|LUIS", "CAFE|-1|-1|", "PAN|-2||-2"}},
+        CasoHistorico{
+            "Propinas", false, "cmdPropinas", {"MESERO|TOTAL PROPINA|BAR", "ANA|151|151"}},
+        CasoHistorico{"PropinasConCentavos",
+                      true,
+                      "cmdPropinas",
+                      {"MESERO|TOTAL PROPINA|BAR", "ANA|150,50|150,50"}},
+        CasoHistorico{"Cajero",
+                      false,
+                      "cmdVentaCajero",
+                      {"nombreProducto|mesero|Efectivo|Tarjeta",
+                       "Valor recibido propinas|CAJA|150,5|", "Valor recibido ventas|CAJA||1500"}},
+        CasoHistorico{"Sector",
+                      false,
+                      "cmdVentaArea",
+                      {"Nombre|NombreProducto|Detalle|Valor",
+                       "SALON|Valor recibido propinas|Efectivo|151",
+                       "SALON|Valor recibido ventas|Tarjeta|1.500"}},
+        CasoHistorico{"SectorConCentavos",
+                      true,
+                      "cmdVentaArea",
+                      {"Nombre|NombreProducto|Detalle|Valor",
+                       "SALON|Valor recibido propinas|Efectivo|150,50",
+                       "SALON|Valor recibido ventas|Tarjeta|1.500,00"}}),
+    [](const ::testing::TestParamInfo<CasoHistorico> &i) { return std::string(i.param.nombre); });
+
 // The open day: invoice 30 at table 5 sold 1000 by ANA at the bar, 1000 by ANA in the kitchen
 // and 2000 by LUIS at the bar, and paid a tip of 1200.60; the table stands in the zone SALON and
 // the invoice was paid 2999.50 in cash.

@@ -112,6 +112,22 @@ TEST_F(DialogCostosyUtilidadesTest, ElCostoCalculadoUsaElMayorCostoYCeroDondeNoH
     EXPECT_EQ(control<QTabWidget>("sstSeleccion")->currentIndex(), 1);
 }
 
+TEST_F(DialogCostosyUtilidadesTest, ElCostoEstimadoMuestraTodasSusColumnasConSusCifras)
+{
+    abrir();
+
+    consultar();
+
+    control<QTabWidget>("sstSeleccion")->setCurrentIndex(0);
+    EXPECT_THAT(filasGrilla(estimado()),
+                ElementsAre("CODIGO|Producto|CANTIDAD VENTA|Costo Estimado|VALOR|TOTAL COSTO|"
+                            "TOTAL VENTA|UTILIDAD|% UTILIDAD",
+                            "1|CAFE|10|0|5.000|0|50.000|50.000|100,00%",
+                            "9|REGALO|0|0|0|0|0|0|0,00%"));
+    captura::pantalla(QStringLiteral("costos-estimado"));
+    EXPECT_GT(estimado()->ColWidth(QStringLiteral("CODIGO")), 0);
+}
+
 // "% UTILIDAD" was sorted as text: "9,50%" came after "60,00%".
 TEST_F(DialogCostosyUtilidadesTest, ElPorcentajeDeUtilidadSeOrdenaPorSuCifra)
 {
