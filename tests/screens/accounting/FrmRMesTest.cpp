@@ -155,6 +155,29 @@ TEST_F(FrmRMesTest, ElBalanceDePruebaSeMuestraFormateadoConElFinDelMesElegido)
         texto("Label2").endsWith("Estado de Resultados mes a mes de Contabilidad 29/02/2024"));
 }
 
+// What the operator reads on the other two statements of the month, cell by cell: amounts in
+// whole pesos grouped by thousands, a zero written out, a sum of no lines an empty cell.
+TEST_F(FrmRMesTest, ElBalanceGeneralYElEstadoDeResultadosSeLeenComoSiempre)
+{
+    linea("2024-03-12", "519505001", 1234.5, 0);
+    linea("2024-03-12", "110505001", 0, 1234.5);
+    pulsar("cmdBalanceGeneral");
+    EXPECT_THAT(filas(),
+                ElementsAre("Codigo|Nombre|periodo", "1|ACTIVO|698.766", "11|DISPONIBLE|698.766",
+                            "1105|CAJA|698.766", "110505|CAJA GENERAL|698.766", "9|TOTAL|"));
+    EXPECT_EQ(texto("lblTituloConsulta"), QStringLiteral("Balance general al 31/03/2024"));
+
+    pulsar("cmdPyG");
+    EXPECT_THAT(filas(),
+                ElementsAre("Codigo|Nombre|periodo|Acumulado", "4|INGRESOS|200.000|200.000",
+                            "41|OPERACIONALES|200.000|200.000",
+                            "4140|HOTELES Y RESTAURANTES|200.000|200.000",
+                            "414015|RESTAURANTES|200.000|200.000", "5|GASTOS|-1.235|-1.235",
+                            "51|OPERACIONALES DE ADMINISTRACION|-1.235|-1.235",
+                            "5195|DIVERSOS|-1.235|-1.235", "519505|COMISIONES|-1.235|-1.235",
+                            "9|UTILIDAD OPERATIVA|198.766|198.766"));
+}
+
 TEST_F(FrmRMesTest, UnAnioQueNoEsNumeroSeRechazaYCambiarElTamanoVaciaLaGrilla)
 {
     pulsar("cmdBalanceGeneral");
