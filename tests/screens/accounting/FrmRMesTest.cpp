@@ -5,6 +5,7 @@
 #include "controls/FlexGridReport.h"
 #include "controls/TextSearch.h"
 #include "controls/TextValidador.h"
+#include "controls/modTabla.h"
 
 #include "data/Configuracion.h"
 #include "data/clsConnAdmin.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableView>
 
 #include <gmock/gmock.h>
 
@@ -139,7 +141,16 @@ TEST_F(FrmRMesTest, ElBalanceDePruebaSeMuestraFormateadoConElFinDelMesElegido)
     EXPECT_EQ(texto("lblTituloConsulta"), QStringLiteral("Balance de prueba al 31/03/2024"));
     EXPECT_EQ(texto("Label2"), QStringLiteral("LA ESQUINA\nRESTAURANTE\nNIT  900123456\n"
                                               "Balance de Comprobacion "));
-    EXPECT_EQ(grilla()->ColWidth(1), 4500);
+    // The columns share the grid's width, and the names fit their column.
+    int anchos = 0;
+    for (int c = 0; c < grilla()->Cols(); ++c) {
+        anchos += grilla()->ColWidth(c);
+    }
+    EXPECT_LE(anchos, grilla()->Width());
+    EXPECT_GE(grilla()->ColWidth(1) / modTabla::kTwipsPorPixel,
+              grilla()->findChild<QTableView *>()->fontMetrics().horizontalAdvance(
+                  "HOTELES Y RESTAURANTES") +
+                  8);
     EXPECT_GE(grilla()->width(), 950) << "the statement takes the window's width";
     grilla()->row(1);
     grilla()->Col(1);
