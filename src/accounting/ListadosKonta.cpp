@@ -190,7 +190,7 @@ ListadosKonta::Listado ListadosKonta::AuxiliarCuentaMes(const QString &codigo, i
 {
     Listado l;
     l.lista.columnas = {
-        dia(QStringLiteral("Fecha"), 0.12),    texto(QStringLiteral("Nombre"), 0.4),
+        dia(QStringLiteral("Fecha"), 0.16),    texto(QStringLiteral("Nombre"), 0.36),
         monto(QStringLiteral("Debito"), 0.16), monto(QStringLiteral("Credito"), 0.16),
         monto(QStringLiteral("Saldo"), 0.16),  clave()};
     const QDate inicio(anio, mes, 1);

@@ -318,11 +318,15 @@ void FrmRMes::construirConsultas()
     lado->addWidget(msgAuxiliar, 1);
     // Until an account's auxiliary is asked for, the statement has the whole width.
     frmComprobantes->findChild<QHBoxLayout *>(QStringLiteral("zonaGrillas"))->addLayout(lado, 0);
-    dtpFecha = new QDateEdit(this);
+    // The day of the voucher is chosen over the grid that shows it, in the frame's flow: placed
+    // on the window it sat on the menu bar.
+    dtpFecha = new QDateEdit(frmComprobantes);
     dtpFecha->setObjectName(QStringLiteral("dtpFecha"));
     dtpFecha->setCalendarPopup(true);
-    dtpFecha->setMinimumHeight(44);
+    dtpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    dtpFecha->setMinimumSize(160, 44);
     dtpFecha->hide();
+    marco->insertWidget(marco->indexOf(lblTituloComprobante) + 1, dtpFecha, 0, Qt::AlignLeft);
     lstMes = new QComboBox(this);
     lstMes->setObjectName(QStringLiteral("lstMes"));
     lstMes->addItem(CalendarioKonta::NombreMes(12));
@@ -648,13 +652,17 @@ void FrmRMes::AuxiliarCuentaMes()
         return;
     }
     m_fechaFinMesAnterior = QDate(m_fechaFinMesAnterior.year(), mes, 1);
-    mostrarListado(msgAuxiliar,
-                   ListadosKonta::AuxiliarCuentaMes(codigo, mes, m_fechaFinMesAnterior.year()),
-                   true);
+    // The auxiliary takes its half of the width before it is loaded: its columns share the
+    // width it has then.
     lblTituloCuenta->show();
+    msgAuxiliar->show();
     auto *zona = frmComprobantes->findChild<QHBoxLayout *>(QStringLiteral("zonaGrillas"));
     zona->setStretchFactor(
         frmComprobantes->findChild<QVBoxLayout *>(QStringLiteral("ladoAuxiliar")), 1);
+    frmComprobantes->layout()->activate();
+    mostrarListado(msgAuxiliar,
+                   ListadosKonta::AuxiliarCuentaMes(codigo, mes, m_fechaFinMesAnterior.year()),
+                   true);
 }
 
 void FrmRMes::TituloCuentaPuc()
