@@ -4,10 +4,6 @@
 #include "data/Recordset.h"
 #include "data/clsConnAdmin.h"
 
-#include <QLocale>
-
-#include <cmath>
-
 namespace {
 
 constexpr int kNiveles[] = {1, 2, 4, 6};
@@ -116,17 +112,38 @@ Recordset EstadosMensuales::Consultar(Estado estado, int mes, int anio)
     return ConexionBD().Query(Sentencia(estado), p);
 }
 
-QList<int> EstadosMensuales::Anchos(Estado estado)
+EstadosMensuales::Informe EstadosMensuales::Listar(Estado estado, int mes, int anio)
 {
-    switch (estado) {
-    case Estado::BalancePrueba:
-        return {1200, 4500, 2500, 2500, 2500, 2500};
-    case Estado::BalanceGeneral:
-        return {1200, 4500, 2500};
-    case Estado::EstadoResultados:
-        break;
+    Informe informe;
+    Recordset rs = Consultar(estado, mes, anio);
+    if (!rs.ok()) {
+        informe.error = rs.errorText();
+        return informe;
     }
-    return {1200, 4500, 2500, 2500};
+    informe.ok = true;
+    using Clase = ListadoReporte::Clase;
+    // The code takes what a sub-account needs, the name the longest of the chart's, each amount
+    // the same: the trial balance fills the width, the shorter statements leave it free.
+    const QStringList titulos = nombresColumnas(estado);
+    ListadoReporte &l = informe.lista;
+    l.columnas = {{titulos.at(0), Clase::Texto, 0.08}, {titulos.at(1), Clase::Texto, 0.34}};
+    for (int c = 2; c < titulos.size(); ++c) {
+        l.columnas << ListadoReporte::Columna{titulos.at(c), Clase::Entero, 0.14};
+    }
+    for (; !rs.eof(); rs.MoveNext()) {
+        ListadoReporte::Fila fila{{rs.Fields(0).toString(), rs.Fields(1).toString()}};
+        for (int c = 2; c < rs.FieldCount(); ++c) {
+            fila.valores << (rs.Fields(c).isNull() ? QVariant()
+                                                   : QVariant(rs.Fields(c).toDouble()));
+        }
+        l.filas << fila;
+    }
+    // The total branch always gives its one row, last: its code "9" is also the class of the
+    // memorandum accounts, so the row is known by its place.
+    if (!l.filas.isEmpty()) {
+        l.filas.last().resalte = ListadoReporte::Resalte::Total;
+    }
+    return informe;
 }
 
 QString EstadosMensuales::Titulo(Estado estado, const QDate &finMes)
@@ -166,6 +183,5 @@ int EstadosMensuales::LeerAnio(const QString &texto)
 
 QString EstadosMensuales::Monto(double valor)
 {
-    static const QLocale colombia(QLocale::Spanish, QLocale::Colombia);
-    return colombia.toString(std::llround(valor));
+    return FormatoReporte::entero(valor);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/ListadoReporte.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -18,15 +20,24 @@ class EstadosMensuales {
 public:
     enum class Estado { BalancePrueba, BalanceGeneral, EstadoResultados };
 
+    // A statement ready for a report grid: code, name and its amounts in whole pesos (a sum of
+    // no lines an empty cell), each column with its part of the width, the total row "9" marked
+    // as a total; or why it could not be read.
+    struct Informe {
+        ListadoReporte lista;
+        bool ok = false;
+        QString error;
+    };
+
     // The statement of month mes (1..12) of year anio; a failed recordset when the query failed.
     Recordset Consultar(Estado estado, int mes, int anio);
+    // The same statement as the screen lays it out.
+    Informe Listar(Estado estado, int mes, int anio);
 
     // The statement's text with its bound values (first and last-plus-one day of the month, as
     // ISO dates, once per branch): for the benchmark beside the bare driver.
     static QString Sentencia(Estado estado);
 
-    // Column widths in twips, in column order.
-    static QList<int> Anchos(Estado estado);
     // "Balance de prueba al 31/03/2024": the caption of the statement at the month's last day.
     static QString Titulo(Estado estado, const QDate &finMes);
     // The header below the establishment's name, activity and tax number.

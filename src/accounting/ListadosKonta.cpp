@@ -21,17 +21,18 @@ constexpr int kLimite = 50;
 
 // The columns by what they hold: a text, an amount in whole pesos, a day, and the sort key that
 // orders the rows and is never shown.
-ListadoReporte::Columna texto(const QString &titulo)
+// The part of the width each asks for is the share its texts have always had beside the others.
+ListadoReporte::Columna texto(const QString &titulo, double parte = 0)
 {
-    return {titulo};
+    return {titulo, Clase::Texto, parte};
 }
-ListadoReporte::Columna monto(const QString &titulo)
+ListadoReporte::Columna monto(const QString &titulo, double parte)
 {
-    return {titulo, Clase::Miles};
+    return {titulo, Clase::Miles, parte};
 }
-ListadoReporte::Columna dia(const QString &titulo)
+ListadoReporte::Columna dia(const QString &titulo, double parte)
 {
-    return {titulo, Clase::Fecha};
+    return {titulo, Clase::Fecha, parte};
 }
 ListadoReporte::Columna clave()
 {
@@ -69,11 +70,7 @@ double credito(const Recordset &rs)
 // The balance a closing-balance row carries ("centro de costo"), added over the rows given.
 double saldo(Recordset rs)
 {
-    double s = 0;
-    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
-        s += rs.numero(QStringLiteral("centro de costo"));
-    }
-    return s;
+    return rs.ok() ? Dinero::suma(rs, QStringLiteral("centro de costo")).aDouble() : 0;
 }
 
 // Rows sorted by the number of one column, rows without one last, equal ones kept in order.
@@ -108,8 +105,8 @@ bool iguales(double a, double b)
 ListadosKonta::Listado ListadosKonta::AuxiliarContableMes(Recordset &lineasMes)
 {
     Listado l;
-    l.lista.columnas = {texto(QStringLiteral(" Nombre")), texto(QStringLiteral(" Codigo")),
-                        clave()};
+    l.lista.columnas = {texto(QStringLiteral(" Nombre"), 0.7),
+                        texto(QStringLiteral(" Codigo"), 0.25), clave()};
     QSet<QString> vistos;
     for (lineasMes.MoveFirst(); lineasMes.ok() && !lineasMes.eof(); lineasMes.MoveNext()) {
         const QString codigo = lineasMes.texto(QStringLiteral("Codigo"));
@@ -134,12 +131,13 @@ ListadosKonta::Listado ListadosKonta::MayorCuenta(Recordset &lineasCuenta, const
                                                   const QDate &fechaTrabajo)
 {
     Listado l;
-    l.lista.columnas = {dia(QStringLiteral("Fecha")), texto(QStringLiteral("Detalle")),
-                        monto(QStringLiteral("  Debito")), monto(QStringLiteral("  Credito")),
-                        monto(QStringLiteral("  Saldo"))};
-    double totalDebito = 0;
-    double totalCredito = 0;
-    double apertura = 0;
+    l.lista.columnas = {dia(QStringLiteral("Fecha"), 0.15), texto(QStringLiteral("Detalle"), 0.33),
+                        monto(QStringLiteral("  Debito"), 0.18),
+                        monto(QStringLiteral("  Credito"), 0.18),
+                        monto(QStringLiteral("  Saldo"), 0.15)};
+    Dinero totalDebito;
+    Dinero totalCredito;
+    Dinero apertura;
     QDate fechaApertura;
     for (lineasCuenta.MoveFirst(); lineasCuenta.ok() && !lineasCuenta.eof();
          lineasCuenta.MoveNext()) {
@@ -147,18 +145,20 @@ ListadosKonta::Listado ListadosKonta::MayorCuenta(Recordset &lineasCuenta, const
         if (f.month() == referencia.month() + 1 && f > referencia && !esCierre(lineasCuenta)) {
             l.lista.filas << Fila{{f, lineasCuenta.texto(QStringLiteral("Concepto")),
                                    debito(lineasCuenta), credito(lineasCuenta), QVariant()}};
-            totalDebito += debito(lineasCuenta);
-            totalCredito += credito(lineasCuenta);
+            totalDebito += Dinero::desde(debito(lineasCuenta));
+            totalCredito += Dinero::desde(credito(lineasCuenta));
         } else if (f == referencia && esCierre(lineasCuenta)) {
-            apertura += lineasCuenta.numero(QStringLiteral("centro de costo"));
+            apertura += Dinero::desde(lineasCuenta.numero(QStringLiteral("centro de costo")));
             fechaApertura = f;
         }
     }
     ordenarPorFecha(l.lista.filas);
     l.lista.filas.prepend(Fila{{celdaDia(fechaApertura), QStringLiteral("Saldo Inicial"),
-                                QVariant(), QVariant(), apertura}});
-    l.lista.filas << Fila{{fechaTrabajo, QStringLiteral(" Totales "), totalDebito, totalCredito,
-                           apertura + totalDebito - totalCredito}};
+                                QVariant(), QVariant(), apertura.aDouble()}});
+    l.lista.filas << Fila{{fechaTrabajo, QStringLiteral(" Totales "), totalDebito.aDouble(),
+                           totalCredito.aDouble(),
+                           (apertura + totalDebito - totalCredito).aDouble()},
+                          ListadoReporte::Resalte::Total};
     return l;
 }
 
@@ -166,30 +166,33 @@ ListadosKonta::Listado ListadosKonta::ListarMovimientos(Recordset &origen,
                                                         const QDate &fechaTrabajo)
 {
     Listado l;
-    l.lista.columnas = {dia(QStringLiteral("Fecha")), texto(QStringLiteral("Detalle")),
-                        monto(QStringLiteral("Debito")), monto(QStringLiteral("Credito")),
-                        texto(QStringLiteral("Codigo"))};
-    double totalDebito = 0;
-    double totalCredito = 0;
+    l.lista.columnas = {dia(QStringLiteral("Fecha"), 0.15), texto(QStringLiteral("Detalle"), 0.33),
+                        monto(QStringLiteral("Debito"), 0.18),
+                        monto(QStringLiteral("Credito"), 0.18),
+                        texto(QStringLiteral("Codigo"), 0.15)};
+    Dinero totalDebito;
+    Dinero totalCredito;
     for (origen.MoveFirst(); origen.ok() && !origen.eof(); origen.MoveNext()) {
         l.lista.filas << Fila{{celdaDia(fecha(origen)), origen.texto(QStringLiteral("Concepto")),
                                debito(origen), credito(origen),
                                origen.texto(QStringLiteral("Codigo"))}};
-        totalDebito += debito(origen);
-        totalCredito += credito(origen);
+        totalDebito += Dinero::desde(debito(origen));
+        totalCredito += Dinero::desde(credito(origen));
     }
     ordenarPorFecha(l.lista.filas);
-    l.lista.filas << Fila{
-        {fechaTrabajo, QStringLiteral(" Totales "), totalDebito, totalCredito, QVariant()}};
+    l.lista.filas << Fila{{fechaTrabajo, QStringLiteral(" Totales "), totalDebito.aDouble(),
+                           totalCredito.aDouble(), QVariant()},
+                          ListadoReporte::Resalte::Total};
     return l;
 }
 
 ListadosKonta::Listado ListadosKonta::AuxiliarCuentaMes(const QString &codigo, int mes, int anio)
 {
     Listado l;
-    l.lista.columnas = {dia(QStringLiteral("Fecha")),    texto(QStringLiteral("Nombre")),
-                        monto(QStringLiteral("Debito")), monto(QStringLiteral("Credito")),
-                        monto(QStringLiteral("Saldo")),  clave()};
+    l.lista.columnas = {
+        dia(QStringLiteral("Fecha"), 0.16),    texto(QStringLiteral("Nombre"), 0.36),
+        monto(QStringLiteral("Debito"), 0.16), monto(QStringLiteral("Credito"), 0.16),
+        monto(QStringLiteral("Saldo"), 0.16),  clave()};
     const QDate inicio(anio, mes, 1);
     const QDate siguiente = inicio.addMonths(1);
     DAO_Konta konta;
@@ -236,16 +239,17 @@ ListadoReporte ListadosKonta::ComprobanteDeFecha(const QDate &fecha)
 ListadosKonta::Listado ListadosKonta::ComprobanteDiario(Recordset &lineasDia, const QDate &fecha)
 {
     Listado l;
-    l.lista.columnas = {texto(QStringLiteral("Codigo")),   texto(QStringLiteral("Nombre")),
-                        monto(QStringLiteral("Debito")),   monto(QStringLiteral("Credito")),
-                        texto(QStringLiteral("Concepto")), clave()};
+    l.lista.columnas = {
+        texto(QStringLiteral("Codigo"), 0.12),   texto(QStringLiteral("Nombre"), 0.26),
+        monto(QStringLiteral("Debito"), 0.14),   monto(QStringLiteral("Credito"), 0.14),
+        texto(QStringLiteral("Concepto"), 0.34), clave()};
     const int d = fecha.day();
     const auto llave = [d](int tipo) { return QString::number(10 * d + tipo); };
     const auto vacia = [&llave](int tipo) {
         return Fila{{QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), llave(tipo)}};
     };
-    double totalDebito = 0;
-    double totalCredito = 0;
+    Dinero totalDebito;
+    Dinero totalCredito;
     for (lineasDia.MoveFirst(); lineasDia.ok() && !lineasDia.eof(); lineasDia.MoveNext()) {
         if (::fecha(lineasDia) != fecha || esCierre(lineasDia)) {
             continue;
@@ -254,18 +258,19 @@ ListadosKonta::Listado ListadosKonta::ComprobanteDiario(Recordset &lineasDia, co
                                lineasDia.texto(QStringLiteral("Nombre")), debito(lineasDia),
                                credito(lineasDia), lineasDia.texto(QStringLiteral("Concepto")),
                                llave(1)}};
-        totalDebito += debito(lineasDia);
-        totalCredito += credito(lineasDia);
+        totalDebito += Dinero::desde(debito(lineasDia));
+        totalCredito += Dinero::desde(credito(lineasDia));
     }
-    if (totalDebito > 0 || totalCredito > 0) {
+    if (totalDebito.aDouble() > 0 || totalCredito.aDouble() > 0) {
         l.lista.filas << Fila{{QVariant(), QStringLiteral("Comprobante dia ") + corta(fecha),
                                QVariant(), QVariant(), QVariant(), llave(0)}};
         l.lista.filas << vacia(2);
-        l.lista.filas << Fila{{QVariant(), QStringLiteral("Totales   ") + corta(fecha), totalDebito,
-                               totalCredito, QVariant(), llave(3)}};
+        l.lista.filas << Fila{{QVariant(), QStringLiteral("Totales   ") + corta(fecha),
+                               totalDebito.aDouble(), totalCredito.aDouble(), QVariant(), llave(3)},
+                              ListadoReporte::Resalte::Total};
         l.lista.filas << vacia(4);
         l.lista.filas << Fila{QVariantList(6)};
-        if (!iguales(totalDebito, totalCredito)) {
+        if (!iguales(totalDebito.aDouble(), totalCredito.aDouble())) {
             l.mensajes << QStringLiteral(" Este comprobante no esta Balanceado  ") + corta(fecha);
         }
     }
@@ -284,7 +289,8 @@ ListadosKonta::Listado ListadosKonta::BuscarMovimientoMes(OrigenRegistros &orige
                                                           const QString &texto)
 {
     Listado l;
-    l.lista.columnas = {::texto(QStringLiteral("Nombre")), ::texto(QStringLiteral("Codigo"))};
+    l.lista.columnas = {::texto(QStringLiteral("Nombre"), 0.7),
+                        ::texto(QStringLiteral("Codigo"), 0.25)};
     const auto criterio = [&texto](const Recordset &rs) {
         return (rs.texto(QStringLiteral("Nombre")) + rs.texto(QStringLiteral("Codigo")))
             .contains(texto, Qt::CaseInsensitive);

@@ -15,7 +15,8 @@ class Recordset;
 // the auxiliary of one account in one month, the voucher of one day, and the searches of accounts
 // and of the month's entries; the title and the name of an account from the chart. The listings
 // hand amounts as numbers under the mask "###,###,###" (whole pesos, a zero an empty cell) and
-// days as dates; the screen writes them and gives the columns their widths. It holds no state.
+// days as dates, each shown column with its part of the width, the totals rows marked as totals
+// and added to the ten-thousandth; the screen writes them. It holds no state.
 class ListadosKonta {
 public:
     // A listing ready for a report grid.

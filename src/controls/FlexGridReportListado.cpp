@@ -41,6 +41,8 @@ QString textoCelda(Clase clase, const QVariant &valor)
         return FormatoReporte::estandar(valor.toDouble());
     case Clase::Moneda:
         return FormatoReporte::moneda(valor.toDouble());
+    case Clase::Entero:
+        return FormatoReporte::entero(valor.toDouble());
     case Clase::Texto:
         break;
     }

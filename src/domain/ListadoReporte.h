@@ -15,10 +15,12 @@
 // supplier invoice's detail (Dao_ConGen::CuentaProveedor), the kardex and an item's daily
 // consumption (DAO_Inventar::cargarKardex, cargarConsumoDiarioItem), an item's purchase history
 // and the purchases of a supply or a supplier (Dao_ConGen::HistoricoCompras,
-// getInsumoProveedorRs, getProveedorInsumoRs), the stock inquiry (ConsultaSaldos) and the audit
-// viewer's rows (ListaCorrecciones::Listado). Other lists still hand rows or a Recordset with
-// their widths in twips: the consolidated outflows (ConsolidadoEgresos) and the accounting
-// listings and statements (ListadosKonta, EstadosMensuales). The invoice history
+// getInsumoProveedorRs, getProveedorInsumoRs), the stock inquiry (ConsultaSaldos), the audit
+// viewer's rows (ListaCorrecciones::Listado), the waiters' history consultations
+// (RendimientoMeseros), the journal's listings (ListadosKonta) and the month's statements
+// (EstadosMensuales::Listar). Other lists still hand rows or a Recordset with their widths in
+// twips: the consolidated outflows (ConsolidadoEgresos), the sales' costs and margins and the
+// month's invoices (their screens write cells after the load). The invoice history
 // (Dao_ConGen::FacturasDia) hands its amounts as numbers, and its screen writes them.
 struct ListadoReporte {
     // What a column's values are, which decides how the screen writes them.
@@ -33,6 +35,9 @@ struct ListadoReporte {
         Pesos,    // "$###,###,###": the same after the peso sign
         Estandar, // "Standard": grouped, two decimals always, no sign
         Moneda,   // "Currency": the peso sign, grouped, two decimals always ("$1.234,50")
+        // Whole pesos grouped, rounded half away from zero, a zero written out ("0"): the
+        // statements' amounts, whatever "Facturacion Decimales" says.
+        Entero,
     };
     // What a row stands for where the screen marks it apart.
     enum class Resalte {

@@ -124,6 +124,48 @@ TEST_F(EstadosMensualesTest, ElTotalVaDespuesDeLaClaseNueveYUnCodigoCortoNoSeRep
                 ElementsAre("1105|CAJA|500.000|200.010|0|700.010"));
 }
 
+// The statement as the screen lays it out: its amounts as numbers in whole pesos, a sum of no
+// lines an empty cell, the code and the name taking their parts of the width and the last row a
+// total, even beside a memorandum account whose class code is the total's own "9".
+TEST_F(EstadosMensualesTest, ElEstadoListadoLlevaNumerosPartesYSuTotalAlFinal)
+{
+    linea("2024-03-11", "910505", 50, 0);
+    const EstadosMensuales::Informe prueba = EstadosMensuales().Listar(E::BalancePrueba, 3, 2024);
+    ASSERT_TRUE(prueba.ok);
+    const ListadoReporte &l = prueba.lista;
+    QStringList titulos;
+    double partes = 0;
+    for (const ListadoReporte::Columna &c : l.columnas) {
+        titulos << c.titulo;
+        EXPECT_EQ(c.clase, titulos.size() > 2 ? ListadoReporte::Clase::Entero
+                                              : ListadoReporte::Clase::Texto);
+        EXPECT_GT(c.parte, 0);
+        partes += c.parte;
+    }
+    EXPECT_EQ(titulos, (QStringList{"Codigo", "Nombre", "SALDO INICIAL", "DÉBITO", "CRÉDITO",
+                                    "NUEVO SALDO"}));
+    EXPECT_LE(partes, 1.0);
+    ASSERT_GE(l.filas.size(), 2);
+    const int ultima = int(l.filas.size()) - 1;
+    EXPECT_EQ(l.valor(ultima, "Codigo").toString(), QStringLiteral("9"));
+    EXPECT_EQ(l.valor(ultima, "NUEVO SALDO").toDouble(), 500050.0);
+    EXPECT_EQ(l.filas.at(ultima).resalte, ListadoReporte::Resalte::Total);
+    int totales = 0;
+    for (const ListadoReporte::Fila &f : l.filas) {
+        totales += f.resalte == ListadoReporte::Resalte::Total ? 1 : 0;
+    }
+    EXPECT_EQ(totales, 1) << "the memorandum class \"9\" is no total";
+    EXPECT_EQ(l.valor(0, "SALDO INICIAL").toDouble(), 500000.0);
+
+    const EstadosMensuales::Informe vacio = EstadosMensuales().Listar(E::BalancePrueba, 1, 2024);
+    ASSERT_EQ(vacio.lista.filas.size(), 1);
+    EXPECT_FALSE(vacio.lista.valor(0, "DÉBITO").isValid()) << "a sum of no lines is empty";
+
+    const EstadosMensuales::Informe fuera = EstadosMensuales().Listar(E::BalanceGeneral, 13, 2024);
+    EXPECT_FALSE(fuera.ok);
+    EXPECT_EQ(fuera.error, QStringLiteral("Mes o año fuera de rango"));
+}
+
 struct CasoMonto {
     const char *nombre;
     double valor;

@@ -127,6 +127,70 @@ TEST_F(ListadosKontaTest, ElListadoDeLaFuenteVaPorFechaConSusTotales)
                                           "15/03/2024| Totales |300.000|300.000|"));
 }
 
+// Cents that a sum of doubles would leave a hair off: 0.1 + 0.2 of a peso on one day.
+TEST_F(ListadosKontaTest, LosTotalesSumanExactoYSonFilasDeTotal)
+{
+    linea("2024-04-25", "110505001", 0.1, 0, "Propina");
+    linea("2024-04-25", "110505001", 0.2, 0, "Propina");
+    linea("2024-04-25", "414015001", 0, 0.3, "Propina");
+    Recordset dia = DAO_Konta().DiarioFecha(QDate(2024, 4, 25));
+    Recordset cuenta = DAO_Konta().DiarioCuenta("110505001");
+
+    const L::Listado listado = L::ListarMovimientos(dia, QDate(2024, 4, 25));
+    const L::Listado voucher = L::ComprobanteDiario(dia, QDate(2024, 4, 25));
+    // The ledger from the last day of March: April's lines, the closing row of its first day
+    // not among them.
+    const L::Listado mayor = L::MayorCuenta(cuenta, QDate(2024, 3, 31), QDate(2024, 4, 25));
+
+    for (const L::Listado *l : {&listado, &voucher, &mayor}) {
+        QList<int> totales;
+        for (int f = 0; f < l->lista.filas.size(); ++f) {
+            if (l->lista.filas.at(f).resalte == ListadoReporte::Resalte::Total) {
+                totales << f;
+            }
+        }
+        ASSERT_EQ(totales.size(), 1);
+        const int t = totales.first();
+        EXPECT_TRUE(l->lista.valor(t, "Detalle").toString().contains("Totales") ||
+                    l->lista.valor(t, "Nombre").toString().contains("Totales"));
+        EXPECT_EQ(l->lista.filas.at(t).valores.value(l->lista.columna("Debito")).toDouble() +
+                      l->lista.filas.at(t).valores.value(l->lista.columna("  Debito")).toDouble(),
+                  0.3);
+    }
+    EXPECT_TRUE(voucher.mensajes.isEmpty()) << "0.1 + 0.2 against 0.3 balances";
+}
+
+// Each listing asks for a part of the grid's width for every column it shows, and together no
+// more than the whole; its sort key asks for none.
+TEST_F(ListadosKontaTest, CadaColumnaMostradaPideSuParteDelAncho)
+{
+    Recordset mes = DAO_Konta().DiarioMes(3, 2024);
+    Recordset cuenta = DAO_Konta().DiarioCuenta("110505001");
+    Recordset dia = DAO_Konta().DiarioFecha(QDate(2024, 3, 10));
+    OrigenRegistros origen;
+    origen.setRegistros(DAO_Konta().DiarioMes(3, 2024));
+    const QList<std::pair<const char *, L::Listado>> listados = {
+        {"AuxiliarContableMes", L::AuxiliarContableMes(mes)},
+        {"MayorCuenta", L::MayorCuenta(cuenta, QDate(2024, 3, 1), QDate(2024, 3, 15))},
+        {"ListarMovimientos", L::ListarMovimientos(mes, QDate(2024, 3, 15))},
+        {"AuxiliarCuentaMes", L::AuxiliarCuentaMes("110505001", 3, 2024)},
+        {"ComprobanteDiario", L::ComprobanteDiario(dia, QDate(2024, 3, 10))},
+        {"BuscarMovimientoMes", L::BuscarMovimientoMes(origen, "detalle")}};
+    for (const auto &[nombre, l] : listados) {
+        double suma = 0;
+        for (const ListadoReporte::Columna &c : l.lista.columnas) {
+            if (c.oculta) {
+                EXPECT_EQ(c.parte, 0) << nombre;
+                continue;
+            }
+            EXPECT_GT(c.parte, 0) << nombre << " " << c.titulo.toStdString();
+            suma += c.parte;
+        }
+        EXPECT_GT(suma, 0.9) << nombre;
+        EXPECT_LE(suma, 1.0 + 1e-9) << nombre;
+    }
+}
+
 // The voucher of one day.
 // The voucher of a day hands its sums as numbers, to the ten-thousandth the books hold, under
 // "Currency": the grid writes them, and a workbook or a sum reads them unchanged.

@@ -47,10 +47,10 @@ struct CasoTextos {
 class ListadoTextosTest : public PruebaConBase, public ::testing::WithParamInterface<CasoTextos> {};
 
 // Every kind of column written as the screens show it: money as the house writes it, cents only
-// with the setting, and a list's own mask (whole pesos, "Standard", "Currency") whatever it says; a
-// quantity to six significant digits; a number in a text column in its plain regional form; a date
-// as the operator reads it; an empty value as an empty cell. A cell of a kind of its own is written
-// by it, not by its column's.
+// with the setting, and a list's own mask (whole pesos, "Standard", "Currency", whole pesos with a
+// zero written out) whatever it says; a quantity to six significant digits; a number in a text
+// column in its plain regional form; a date as the operator reads it; an empty value as an empty
+// cell. A cell of a kind of its own is written by it, not by its column's.
 TEST_P(ListadoTextosTest, CadaClaseDeColumnaSeEscribeComoLaMuestraLaCasa)
 {
     cfg().cfgFacturacionDecimales = GetParam().decimales;
@@ -63,18 +63,20 @@ TEST_P(ListadoTextosTest, CadaClaseDeColumnaSeEscribeComoLaMuestraLaCasa)
                   {"Miles", Clase::Miles},
                   {"Pesos", Clase::Pesos},
                   {"Estandar", Clase::Estandar},
-                  {"Moneda", Clase::Moneda}};
-    l.filas = {{{"QUESO", 1234.56, 2.5, QDate(2024, 3, 2), 77, 1234.5, 1234.5, 1234.5, 1234.567}},
-               {{"Saldo", -1500.0, -0.3333333333, QVariant(), QVariant(), 0.0, 0.0, 0.0, -1500.0}},
-               {{"Abono", 0.0, 2.5, QVariant(), 2.5, 0.0, 20000.0, 0.0, 0.0},
-                Resalte::Ninguno,
-                {{1, Clase::Texto}, {6, Clase::Dinero}}}};
+                  {"Moneda", Clase::Moneda},
+                  {"Entero", Clase::Entero}};
+    l.filas = {
+        {{"QUESO", 1234.56, 2.5, QDate(2024, 3, 2), 77, 1234.5, 1234.5, 1234.5, 1234.567, 1234.5}},
+        {{"Saldo", -1500.0, -0.3333333333, QVariant(), QVariant(), 0.0, 0.0, 0.0, -1500.0, -2.5}},
+        {{"Abono", 0.0, 2.5, QVariant(), 2.5, 0.0, 20000.0, 0.0, 0.0, 0.0},
+         Resalte::Ninguno,
+         {{1, Clase::Texto}, {6, Clase::Dinero}}}};
     FlexGridReport g;
 
     ASSERT_TRUE(g.CargarListado(l));
 
     EXPECT_EQ(filaVisible(g, 0), (QStringList{"Nombre", "Valor", "Cantidad", "Fecha", "Nota",
-                                              "Miles", "Pesos", "Estandar", "Moneda"}));
+                                              "Miles", "Pesos", "Estandar", "Moneda", "Entero"}));
     EXPECT_EQ(filaVisible(g, 1), GetParam().fila);
     EXPECT_EQ(filaVisible(g, 2), GetParam().negativa);
     EXPECT_EQ(filaVisible(g, 3), GetParam().propia);
@@ -86,15 +88,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTextos{"SinDecimales",
                    false,
                    {"QUESO", "1.235", "2.5", "02/03/2024", "77", "1.235", "$1.235", "1.234,50",
-                    "$1.234,57"},
-                   {"Saldo", "-1.500", "-0.333333", "", "", "", "$", "0,00", "$-1.500,00"},
-                   {"Abono", "0", "2.5", "", "2,5", "", "20.000", "0,00", "$0,00"}},
+                    "$1.234,57", "1.235"},
+                   {"Saldo", "-1.500", "-0.333333", "", "", "", "$", "0,00", "$-1.500,00", "-3"},
+                   {"Abono", "0", "2.5", "", "2,5", "", "20.000", "0,00", "$0,00", "0"}},
         CasoTextos{"ConDecimales",
                    true,
                    {"QUESO", "1.234,56", "2.5", "02/03/2024", "77", "1.235", "$1.235", "1.234,50",
-                    "$1.234,57"},
-                   {"Saldo", "-1.500,00", "-0.333333", "", "", "", "$", "0,00", "$-1.500,00"},
-                   {"Abono", "0", "2.5", "", "2,5", "", "20.000,00", "0,00", "$0,00"}}),
+                    "$1.234,57", "1.235"},
+                   {"Saldo", "-1.500,00", "-0.333333", "", "", "", "$", "0,00", "$-1.500,00", "-3"},
+                   {"Abono", "0", "2.5", "", "2,5", "", "20.000,00", "0,00", "$0,00", "0"}}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 class ListadoGrillaTest : public PruebaConBase {};

@@ -318,11 +318,15 @@ void FrmRMes::construirConsultas()
     lado->addWidget(msgAuxiliar, 1);
     // Until an account's auxiliary is asked for, the statement has the whole width.
     frmComprobantes->findChild<QHBoxLayout *>(QStringLiteral("zonaGrillas"))->addLayout(lado, 0);
-    dtpFecha = new QDateEdit(this);
+    // The day of the voucher is chosen over the grid that shows it, in the frame's flow: placed
+    // on the window it sat on the menu bar.
+    dtpFecha = new QDateEdit(frmComprobantes);
     dtpFecha->setObjectName(QStringLiteral("dtpFecha"));
     dtpFecha->setCalendarPopup(true);
-    dtpFecha->setMinimumHeight(44);
+    dtpFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    dtpFecha->setMinimumSize(160, 44);
     dtpFecha->hide();
+    marco->insertWidget(marco->indexOf(lblTituloComprobante) + 1, dtpFecha, 0, Qt::AlignLeft);
     lstMes = new QComboBox(this);
     lstMes->setObjectName(QStringLiteral("lstMes"));
     lstMes->addItem(CalendarioKonta::NombreMes(12));
@@ -424,36 +428,17 @@ void FrmRMes::mostrarEstado(EstadosMensuales::Estado estado)
                                 cfg().cfgNombreEstablecimiento);
         return;
     }
-    Recordset rs = EstadosMensuales().Consultar(estado, mes, anio);
-    if (!rs.ok()) {
+    const EstadosMensuales::Informe informe = EstadosMensuales().Listar(estado, mes, anio);
+    if (!informe.ok) {
         lblTituloConsulta->clear();
         Label2->clear();
-        ModuleMsg::MensajeError(QStringLiteral("No se pudo consultar el estado: ") + rs.errorText(),
+        ModuleMsg::MensajeError(QStringLiteral("No se pudo consultar el estado: ") + informe.error,
                                 cfg().cfgNombreEstablecimiento);
         return;
     }
-    // The amounts as the statement shows them; empty sums stay empty.
-    QStringList columnas;
-    for (int c = 0; c < rs.FieldCount(); ++c) {
-        columnas << rs.FieldName(c);
-    }
-    QList<QVariantList> filas;
-    for (; !rs.eof(); rs.MoveNext()) {
-        QVariantList fila{rs.Fields(0).toString(), rs.Fields(1).toString()};
-        for (int c = 2; c < rs.FieldCount(); ++c) {
-            fila << (rs.Fields(c).isNull() ? QString()
-                                           : EstadosMensuales::Monto(rs.Fields(c).toDouble()));
-        }
-        filas << fila;
-    }
-    Recordset mostrado = Recordset::fromRows(columnas, filas);
-    msgPrincipal->CargarTabla(mostrado);
+    msgPrincipal->CargarListado(informe.lista);
     if (estado == EstadosMensuales::Estado::BalancePrueba) {
         msgPrincipal->FormatoTabla();
-    }
-    const QList<int> anchos = EstadosMensuales::Anchos(estado);
-    for (int c = 0; c < anchos.size(); ++c) {
-        msgPrincipal->ColWidth(c, anchos.at(c));
     }
     FormatearReporte();
 
@@ -604,16 +589,12 @@ void FrmRMes::AbrirRegistroTercero()
 // ---- Journal listings -------------------------------------------------------------------------
 
 void FrmRMes::mostrarListado(FlexGridReport *grilla, const ListadosKonta::Listado &listado,
-                             const QList<int> &anchos, bool formato)
+                             bool formato)
 {
     grilla->Limpiar();
     grilla->CargarListado(listado.lista);
-    // The table format first: it lays its own widths, which the listing's replace.
     if (formato) {
         grilla->FormatoTabla();
-    }
-    for (int c = 0; c < anchos.size(); ++c) {
-        grilla->ColWidth(c, anchos.at(c));
     }
     if (listado.filaActual > 0) {
         grilla->row(listado.filaActual);
@@ -631,8 +612,7 @@ void FrmRMes::AuxiliarContableMes()
 {
     m_origen.setRegistros(
         DAO_Konta().DiarioMes(m_fechaFinMesAnterior.month(), m_fechaFinMesAnterior.year()));
-    mostrarListado(msgPrincipal, ListadosKonta::AuxiliarContableMes(m_origen.registros()),
-                   {2800, 800, 0});
+    mostrarListado(msgPrincipal, ListadosKonta::AuxiliarContableMes(m_origen.registros()));
     // Every other row from the first stands out.
     for (int fila = 1; fila < msgPrincipal->rows(); fila += 2) {
         for (int c = 0; c < 2; ++c) {
@@ -648,10 +628,9 @@ void FrmRMes::MayorCuenta()
     m_fechaFinMesAnterior = platform::Clock::now().date();
     const QString codigo = msgPrincipal->TextMatrix(msgPrincipal->row(), 0);
     m_origen.setRegistros(DAO_Konta().DiarioCuenta(codigo));
-    mostrarListado(
-        msgPrincipal,
-        ListadosKonta::MayorCuenta(m_origen.registros(), m_fechaFinMesAnterior, cfg().FechaTrabajo),
-        {1000, 2200, 1200, 1200, 1000});
+    mostrarListado(msgPrincipal,
+                   ListadosKonta::MayorCuenta(m_origen.registros(), m_fechaFinMesAnterior,
+                                              cfg().FechaTrabajo));
     FormatearReporte();
     altoGrilla(msgPrincipal->rows() > 21 ? 5500 : 240 * msgPrincipal->rows() + 240);
 }
@@ -659,8 +638,7 @@ void FrmRMes::MayorCuenta()
 void FrmRMes::ListarMovimientos()
 {
     mostrarListado(msgPrincipal,
-                   ListadosKonta::ListarMovimientos(m_origen.registros(), cfg().FechaTrabajo),
-                   {1000, 2200, 1200, 1200, 1000});
+                   ListadosKonta::ListarMovimientos(m_origen.registros(), cfg().FechaTrabajo));
     altoGrilla(msgPrincipal->rows() > 19 ? 5000 : 240 * msgPrincipal->rows() + 240);
     FormatearReporte();
 }
@@ -674,13 +652,17 @@ void FrmRMes::AuxiliarCuentaMes()
         return;
     }
     m_fechaFinMesAnterior = QDate(m_fechaFinMesAnterior.year(), mes, 1);
-    mostrarListado(msgAuxiliar,
-                   ListadosKonta::AuxiliarCuentaMes(codigo, mes, m_fechaFinMesAnterior.year()),
-                   {1000, 3500, 1300, 1300, 1300, 0}, true);
+    // The auxiliary takes its half of the width before it is loaded: its columns share the
+    // width it has then.
     lblTituloCuenta->show();
+    msgAuxiliar->show();
     auto *zona = frmComprobantes->findChild<QHBoxLayout *>(QStringLiteral("zonaGrillas"));
     zona->setStretchFactor(
         frmComprobantes->findChild<QVBoxLayout *>(QStringLiteral("ladoAuxiliar")), 1);
+    frmComprobantes->layout()->activate();
+    mostrarListado(msgAuxiliar,
+                   ListadosKonta::AuxiliarCuentaMes(codigo, mes, m_fechaFinMesAnterior.year()),
+                   true);
 }
 
 void FrmRMes::TituloCuentaPuc()
@@ -733,7 +715,7 @@ void FrmRMes::ComprobanteDiario()
     const ListadosKonta::Listado voucher =
         ListadosKonta::ComprobanteDiario(m_origen.registros(), fecha);
     msgPrincipal->FixedCols(0);
-    mostrarListado(msgPrincipal, voucher, {1000, 2200, 1200, 1200, 3000, 0}, true);
+    mostrarListado(msgPrincipal, voucher, true);
     FormatearReporte();
     if (voucher.filaActual > 0) {
         msgPrincipal->row(voucher.filaActual);
@@ -862,7 +844,7 @@ void FrmRMes::BuscarMovimientoMes()
         return;
     }
     const ListadosKonta::Listado hallados = ListadosKonta::BuscarMovimientoMes(m_origen, texto);
-    mostrarListado(msgPrincipal, hallados, {2700, 1000});
+    mostrarListado(msgPrincipal, hallados);
     for (const QString &m : hallados.mensajes) {
         ModuleMsg::MensajeSimple(m, cfg().cfgNombreEstablecimiento);
     }

@@ -151,10 +151,9 @@ private:
     void MostrarPanelFactura(int tipo);
     void OcultarPanelFactura();
     void construirConsultas();
-    // Loads a journal listing in the grid, its columns at the widths given (twips), the table
-    // format first when asked.
+    // Loads a journal listing in the grid, in the table format when asked.
     void mostrarListado(FlexGridReport *grilla, const ListadosKonta::Listado &listado,
-                        const QList<int> &anchos, bool formato = false);
+                        bool formato = false);
     void altoGrilla(int twips);
     void habilitarGrupo(bool habilitado);
 

@@ -2,6 +2,7 @@
 #include "screens/accounting/MenuEtiquetas.h"
 
 #include "controls/FlexGridReport.h"
+#include "controls/modTabla.h"
 
 #include "data/Configuracion.h"
 #include "data/Recordset.h"
@@ -18,6 +19,11 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFontMetrics>
+#include <QTableView>
+#include <QCoreApplication>
+#include <QAction>
+#include <QMenuBar>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -134,11 +140,52 @@ TEST_F(ConsultasFrmRMesTest, ElAuxiliarDeLaCuentaElegidaVaALaSegundaGrillaBajoSu
                             "10/03/2024|Ventas|200.000|||10",
                             "31/03/2024|Saldo al Cierre... ||||50"));
     captura::pantalla(QStringLiteral("contabilidad auxiliar de la cuenta"));
+    // Beside the voucher at 1024 x 768 the auxiliary has the room its texts need, and its
+    // columns share the room it has.
+    FlexGridReport *auxiliar = grilla("msgAuxiliar");
+    const QFontMetrics letra = auxiliar->findChild<QTableView *>()->fontMetrics();
+    int anchos = 0;
+    for (int c = 0; c < auxiliar->Cols(); ++c) {
+        anchos += auxiliar->ColWidth(c);
+        for (int f = 1; f < auxiliar->rows() && auxiliar->ColWidth(c) > 0; ++f) {
+            const QString t = auxiliar->TextMatrix(f, c);
+            EXPECT_GE(auxiliar->ColWidth(c) / modTabla::kTwipsPorPixel,
+                      letra.horizontalAdvance(t.trimmed()) + 6)
+                << t.toStdString();
+        }
+    }
+    EXPECT_GE(anchos, auxiliar->Width() * 9 / 10);
+    EXPECT_LE(anchos, auxiliar->Width());
     EXPECT_EQ(pantalla->findChild<QLabel *>("lblTituloCuenta")->text(),
               QStringLiteral("ACTIVO\nDISPONIBLE\nCAJA\nCAJA GENERAL\nCAJA GENERAL   \n\n\n\n\n"));
     EXPECT_EQ(pantalla->TextoEncabezadoReporte(),
               QStringLiteral("ACTIVO  DISPONIBLE  CAJA  CAJA GENERAL  CAJA GENERAL  "));
     EXPECT_EQ(pantalla->NombreCuentaPuc("110505001"), QStringLiteral("CAJA GENERAL"));
+}
+
+// The day's voucher puts its date picker on the screen at 1024 x 768 where it covers nothing:
+// not the menu's "Informes", not the grid it chooses the day of.
+TEST_F(ConsultasFrmRMesTest, ElSelectorDeFechaDelComprobanteNoTapaNada)
+{
+    pantalla->ComprobantesDiaAnterior();
+    QCoreApplication::processEvents();
+
+    auto *fecha = pantalla->findChild<QDateEdit *>("dtpFecha");
+    ASSERT_TRUE(fecha->isVisible());
+    EXPECT_EQ(fecha->date(), QDate(2024, 3, 14));
+    EXPECT_EQ(fecha->text(), QStringLiteral("14/03/2024")) << "the day as the operator reads it";
+    const auto enPantalla = [this](const QWidget *w, const QRect &r) {
+        return QRect(w->mapTo(pantalla.get(), r.topLeft()), r.size());
+    };
+    auto *menu = pantalla->findChild<QMenuBar *>("MenuPrincipal");
+    const QRect informes =
+        enPantalla(menu, menu->actionGeometry(pantalla->findChild<QAction *>("mnuInformes")));
+    const QRect selector = enPantalla(fecha, fecha->rect());
+    EXPECT_FALSE(selector.intersects(informes));
+    EXPECT_FALSE(selector.intersects(enPantalla(grilla(), grilla()->rect())));
+    EXPECT_TRUE(pantalla->rect().contains(selector));
+    EXPECT_GE(selector.height(), 44);
+    captura::pantalla(QStringLiteral("contabilidad comprobante de una fecha"));
 }
 
 TEST_F(ConsultasFrmRMesTest, LaListaDeEntradaMuestraSusTitulosBajoSuEtiqueta)

@@ -5,6 +5,7 @@
 #include "controls/FlexGridReport.h"
 #include "controls/TextSearch.h"
 #include "controls/TextValidador.h"
+#include "controls/modTabla.h"
 
 #include "data/Configuracion.h"
 #include "data/clsConnAdmin.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableView>
 
 #include <gmock/gmock.h>
 
@@ -139,7 +141,16 @@ TEST_F(FrmRMesTest, ElBalanceDePruebaSeMuestraFormateadoConElFinDelMesElegido)
     EXPECT_EQ(texto("lblTituloConsulta"), QStringLiteral("Balance de prueba al 31/03/2024"));
     EXPECT_EQ(texto("Label2"), QStringLiteral("LA ESQUINA\nRESTAURANTE\nNIT  900123456\n"
                                               "Balance de Comprobacion "));
-    EXPECT_EQ(grilla()->ColWidth(1), 4500);
+    // The columns share the grid's width, and the names fit their column.
+    int anchos = 0;
+    for (int c = 0; c < grilla()->Cols(); ++c) {
+        anchos += grilla()->ColWidth(c);
+    }
+    EXPECT_LE(anchos, grilla()->Width());
+    EXPECT_GE(grilla()->ColWidth(1) / modTabla::kTwipsPorPixel,
+              grilla()->findChild<QTableView *>()->fontMetrics().horizontalAdvance(
+                  "HOTELES Y RESTAURANTES") +
+                  8);
     EXPECT_GE(grilla()->width(), 950) << "the statement takes the window's width";
     grilla()->row(1);
     grilla()->Col(1);
@@ -153,6 +164,29 @@ TEST_F(FrmRMesTest, ElBalanceDePruebaSeMuestraFormateadoConElFinDelMesElegido)
     EXPECT_EQ(texto("lblTituloConsulta"), QStringLiteral("Estado de Resultados al 29/02/2024"));
     EXPECT_TRUE(
         texto("Label2").endsWith("Estado de Resultados mes a mes de Contabilidad 29/02/2024"));
+}
+
+// What the operator reads on the other two statements of the month, cell by cell: amounts in
+// whole pesos grouped by thousands, a zero written out, a sum of no lines an empty cell.
+TEST_F(FrmRMesTest, ElBalanceGeneralYElEstadoDeResultadosSeLeenComoSiempre)
+{
+    linea("2024-03-12", "519505001", 1234.5, 0);
+    linea("2024-03-12", "110505001", 0, 1234.5);
+    pulsar("cmdBalanceGeneral");
+    EXPECT_THAT(filas(),
+                ElementsAre("Codigo|Nombre|periodo", "1|ACTIVO|698.766", "11|DISPONIBLE|698.766",
+                            "1105|CAJA|698.766", "110505|CAJA GENERAL|698.766", "9|TOTAL|"));
+    EXPECT_EQ(texto("lblTituloConsulta"), QStringLiteral("Balance general al 31/03/2024"));
+
+    pulsar("cmdPyG");
+    EXPECT_THAT(filas(),
+                ElementsAre("Codigo|Nombre|periodo|Acumulado", "4|INGRESOS|200.000|200.000",
+                            "41|OPERACIONALES|200.000|200.000",
+                            "4140|HOTELES Y RESTAURANTES|200.000|200.000",
+                            "414015|RESTAURANTES|200.000|200.000", "5|GASTOS|-1.235|-1.235",
+                            "51|OPERACIONALES DE ADMINISTRACION|-1.235|-1.235",
+                            "5195|DIVERSOS|-1.235|-1.235", "519505|COMISIONES|-1.235|-1.235",
+                            "9|UTILIDAD OPERATIVA|198.766|198.766"));
 }
 
 TEST_F(FrmRMesTest, UnAnioQueNoEsNumeroSeRechazaYCambiarElTamanoVaciaLaGrilla)
