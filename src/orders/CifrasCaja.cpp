@@ -66,26 +66,33 @@ double CifrasCaja::totalTarjeta(const QString &hora)
                         hora, QStringLiteral("Error Total Tarjeta"));
 }
 
-QList<CifrasCaja::Recibido> CifrasCaja::recibidoEfectivo()
+QList<CifrasCaja::RecibidoMedio> CifrasCaja::recibidoPorMedio()
 {
-    // The money received in cash, by the code of its means whatever the means is called.
-    QList<Recibido> r;
+    QList<RecibidoMedio> r;
     Recordset rs = ConexionBD().Query(QStringLiteral(
         "SELECT NombreProducto, ok, CASE WHEN Detalle = '' THEN Especie ELSE Detalle END AS "
         "MEDIO, SUM(ABS(Valor)) AS VAL FROM COMANDAS WHERE Concepto = 'Caja Recibido' AND "
         "Valor < 0 GROUP BY NombreProducto, ok, CASE WHEN Detalle = '' THEN Especie ELSE Detalle "
-        "END ORDER BY NombreProducto DESC"));
+        "END ORDER BY NombreProducto DESC, 3, 2"));
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
-        if (!MediosPago::esEfectivo(MediosPago::codigoDePago(rs.texto(QStringLiteral("ok")),
-                                                             rs.texto(QStringLiteral("MEDIO"))))) {
+        r.append({rs.texto(QStringLiteral("NombreProducto")), rs.texto(QStringLiteral("MEDIO")),
+                  rs.texto(QStringLiteral("ok")), rs.numero(QStringLiteral("VAL"))});
+    }
+    return r;
+}
+
+QList<CifrasCaja::Recibido> CifrasCaja::recibidoEfectivo()
+{
+    // The money received in cash, by the code of its means whatever the means is called.
+    QList<Recibido> r;
+    for (const RecibidoMedio &m : recibidoPorMedio()) {
+        if (!MediosPago::esEfectivo(MediosPago::codigoDePago(m.ok, m.medio))) {
             continue;
         }
-        const QString nombre = rs.texto(QStringLiteral("NombreProducto"));
-        if (r.isEmpty() || r.last().nombre.compare(nombre, Qt::CaseInsensitive) != 0) {
-            // "Valor recibido domicilio" from its 16th character: "domicilio".
-            r.append({nombre, nombre.mid(15).trimmed(), 0});
+        if (r.isEmpty() || r.last().nombre.compare(m.nombre, Qt::CaseInsensitive) != 0) {
+            r.append({m.nombre, m.concepto().trimmed(), 0});
         }
-        r.last().valor += rs.numero(QStringLiteral("VAL"));
+        r.last().valor += m.valor;
     }
     return r;
 }

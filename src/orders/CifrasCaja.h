@@ -32,7 +32,7 @@ public:
     static inline const QString kRecibidoPropinas = QStringLiteral("Valor recibido propinas");
     // The cash received, by the kind of its rows (their stored name): the name, the word after
     // "Valor recibido " to show ("ventas", "propinas", "domicilio", ...) and the sum, in the
-    // journal's order of names. What saldoActual adds.
+    // journal's order of names. What saldoActual adds; read from recibidoPorMedio.
     struct Recibido {
         QString nombre;
         QString concepto;
@@ -47,6 +47,21 @@ public:
         }
     };
     QList<Recibido> recibidoEfectivo();
+    // The day's money received by the kind of its rows and the means that took it: the stored
+    // name, the means (the row's own name, else its kind), the code of its means as the row
+    // keeps it ("ok") and the sum, names descending, then means. The one reading of what was
+    // received: the cash of each kind above and the printed money of each means are taken from
+    // it, so that the slip's two parts cannot disagree.
+    struct RecibidoMedio {
+        QString nombre;
+        QString medio;
+        QString ok;
+        double valor = 0;
+
+        // The word after "Valor recibido ": "ventas", "propinas", "domicilio".
+        [[nodiscard]] QString concepto() const { return nombre.mid(15); }
+    };
+    static QList<RecibidoMedio> recibidoPorMedio();
     // Tips received, cash and card; Credito stays 0. A failing query leaves zeros.
     TotalesEspecie totalPropinas(const QString &hora);
     // One line per kind of tips received, "Efectivo" or "Tarjeta", two blanks and the stored sum

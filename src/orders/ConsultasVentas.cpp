@@ -1,5 +1,6 @@
 #include "ConsultasVentas.h"
 
+#include "CifrasCaja.h"
 #include "CifrasFactura.h"
 #include "CuadrosCaja.h"
 #include "RepartoPropinas.h"
@@ -218,18 +219,19 @@ QList<LineaComanda> ConsultasVentas::getVentasProducto()
 
 QList<LineaComanda> ConsultasVentas::getRecibidoPorMedio()
 {
+    // One line per stored name and means: the codes one means' name was kept under add together.
     QList<LineaComanda> lineas;
-    Recordset rs = ConexionBD().Query(QStringLiteral(
-        "SELECT SUBSTR(NombreProducto, 16) AS NOM, CASE WHEN Detalle = '' THEN Especie ELSE "
-        "Detalle END AS CONCEPTO, SUM(ABS(Valor)) AS VAL FROM COMANDAS WHERE Concepto = 'Caja "
-        "Recibido' AND Valor < 0 GROUP BY NombreProducto, CASE WHEN Detalle = '' THEN Especie "
-        "ELSE Detalle END ORDER BY NombreProducto DESC, 2"));
-    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
-        LineaComanda l;
-        l.NombreProducto = rs.texto(QStringLiteral("NOM"));
-        l.detalle = rs.texto(QStringLiteral("CONCEPTO"));
-        l.valor = rs.numero(QStringLiteral("VAL"));
-        lineas << l;
+    QString nombre;
+    for (const CifrasCaja::RecibidoMedio &m : CifrasCaja::recibidoPorMedio()) {
+        if (lineas.isEmpty() || nombre.compare(m.nombre, Qt::CaseInsensitive) != 0 ||
+            lineas.last().detalle.compare(m.medio, Qt::CaseInsensitive) != 0) {
+            nombre = m.nombre;
+            LineaComanda l;
+            l.NombreProducto = m.concepto();
+            l.detalle = m.medio;
+            lineas << l;
+        }
+        lineas.last().valor += m.valor;
     }
     if (lineas.isEmpty()) {
         lineas << LineaComanda{};

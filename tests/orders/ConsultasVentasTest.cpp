@@ -185,6 +185,35 @@ TEST_F(ConsultasVentasTest, LaListaDeFacturasLlevaVentasPagosYDescuento)
     EXPECT_EQ(facturas.at(3).valorDescuento, 0);
 }
 
+// The slip prints the cash of each kind and the money of each means from one reading: a means
+// kept under two codes (an older row without one) is one line, and the cash of a kind is what
+// its lines in cash add.
+TEST_F(ConsultasVentasTest, ElEfectivoDeCadaClaseEsLoQueSumanSusLineasEnEfectivo)
+{
+    fila({{"NombreProducto", "Valor recibido ventas"},
+          {"Valor", -5000},
+          {"idmesa", "1003"},
+          {"Estado", "Cancelado"},
+          {"Concepto", "Caja Recibido"},
+          {"Especie", "Efectivo"},
+          {"Detalle", "Efectivo"},
+          {"IdFactura", 14},
+          {"ok", ""}});
+
+    QStringList recibido;
+    for (const LineaComanda &l : DAO_Comandas().getRecibidoPorMedio()) {
+        recibido << QStringLiteral("%1|%2|%3").arg(l.NombreProducto, l.detalle).arg(l.valor);
+    }
+    EXPECT_THAT(recibido, ElementsAre("ventas|Efectivo|140000", "ventas|Tarjeta|30000",
+                                      "propinas|Efectivo|10000", "propinas|Tarjeta|5000"));
+    QStringList efectivo;
+    for (const CifrasCaja::Recibido &r : DAO_Comandas().recibidoEfectivo()) {
+        efectivo << QStringLiteral("%1|%2|%3").arg(r.nombre, r.concepto).arg(r.valor);
+    }
+    EXPECT_THAT(efectivo, ElementsAre("Valor recibido ventas|ventas|140000",
+                                      "Valor recibido propinas|propinas|10000"));
+}
+
 TEST_F(ConsultasVentasTest, ProductosImpuestosYDineroRecibidoDelDia)
 {
     const QList<LineaComanda> productos = DAO_Comandas().getVentasProducto();
