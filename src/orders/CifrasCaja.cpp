@@ -1,6 +1,5 @@
 #include "CifrasCaja.h"
 
-#include "ConsultasVentas.h"
 #include "ControlComandas.h"
 #include "DAO_ComanCyG.h"
 
