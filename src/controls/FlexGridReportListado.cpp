@@ -43,6 +43,8 @@ QString textoCelda(Clase clase, const QVariant &valor)
         return FormatoReporte::moneda(valor.toDouble());
     case Clase::Entero:
         return FormatoReporte::entero(valor.toDouble());
+    case Clase::Porcentaje:
+        return FormatoReporte::porcentaje(valor.toDouble());
     case Clase::Texto:
         break;
     }
@@ -53,7 +55,10 @@ std::optional<QColor> colorDe(Resalte resalte)
 {
     switch (resalte) {
     case Resalte::Total:
+    case Resalte::Tarjeta:
         return QColor(0, 255, 255);
+    case Resalte::Seleccion:
+        return QColor(255, 255, 0);
     case Resalte::Movimiento:
         return QColor(192, 255, 192);
     case Resalte::Conteo:

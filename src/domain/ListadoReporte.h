@@ -38,6 +38,7 @@ struct ListadoReporte {
         // Whole pesos grouped, rounded half away from zero, a zero written out ("0"): the
         // statements' amounts, whatever "Facturacion Decimales" says.
         Entero,
+        Porcentaje, // a fraction, "Percent": times 100, two decimals and the sign ("60,00%")
     };
     // What a row stands for where the screen marks it apart.
     enum class Resalte {
@@ -46,6 +47,8 @@ struct ListadoReporte {
         Movimiento, // an entry or an exit of stock
         Conteo,     // a physical count
         Diferencia, // a shortage or a surplus
+        Tarjeta,    // a payment by card among payments
+        Seleccion,  // the row that opens a list's closing sums
     };
 
     struct Columna {

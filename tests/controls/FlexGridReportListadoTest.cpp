@@ -241,10 +241,9 @@ TEST_F(ListadoGrillaTest, CadaFilaSePintaPorLoQueSignifica)
 {
     ListadoReporte l;
     l.columnas = {{"Detalle"}};
-    l.filas = {{{"conteo"}, Resalte::Conteo},
-               {{"compra"}},
-               {{"faltante"}, Resalte::Diferencia},
-               {{"total"}, Resalte::Total}};
+    l.filas = {{{"conteo"}, Resalte::Conteo},       {{"compra"}},
+               {{"faltante"}, Resalte::Diferencia}, {{"total"}, Resalte::Total},
+               {{"tarjeta"}, Resalte::Tarjeta},     {{"seleccion"}, Resalte::Seleccion}};
     l.fondo = Resalte::Movimiento;
     FlexGridReport g;
 
@@ -254,11 +253,33 @@ TEST_F(ListadoGrillaTest, CadaFilaSePintaPorLoQueSignifica)
     EXPECT_EQ(colorFila(g, 2), QColor(192, 255, 192));
     EXPECT_EQ(colorFila(g, 3), QColor(255, 128, 128));
     EXPECT_EQ(colorFila(g, 4), QColor(0, 255, 255));
+    EXPECT_EQ(colorFila(g, 5), QColor(0, 255, 255));
+    EXPECT_EQ(colorFila(g, 6), QColor(255, 255, 0));
 
     l.fondo = Resalte::Ninguno;
     ASSERT_TRUE(g.CargarListado(l));
     EXPECT_FALSE(colorFila(g, 2).isValid()) << "no background, no paint";
     EXPECT_EQ(colorFila(g, 4), QColor(0, 255, 255));
+}
+
+// A margin comes as a fraction and is shown as a percentage, and sorts by its figure: as texts,
+// "9,50%" came after "60,00%".
+TEST_F(ListadoGrillaTest, UnPorcentajeSeEscribeComoTalYSeOrdenaPorSuCifra)
+{
+    ListadoReporte l;
+    l.columnas = {{"Producto"}, {"% UTILIDAD", Clase::Porcentaje}};
+    l.filas = {{{"CAFE", 0.6}}, {{"PAN", 0.095}}, {{"REGALO", 0.0}}, {{"TE", -0.1234}}};
+    FlexGridReport g;
+    ASSERT_TRUE(g.CargarListado(l));
+
+    g.Col(1);
+    g.Sort(1);
+
+    QStringList orden;
+    for (int f = 1; f < g.rows(); ++f) {
+        orden << filaVisible(g, f).join(u'|');
+    }
+    EXPECT_THAT(orden, ElementsAre("TE|-12,34%", "REGALO|0,00%", "PAN|9,50%", "CAFE|60,00%"));
 }
 
 } // namespace

@@ -28,6 +28,12 @@ inline QStringList filasListado(const ListadoReporte &l)
         case ListadoReporte::Resalte::Diferencia:
             fila += QStringLiteral("|diferencia");
             break;
+        case ListadoReporte::Resalte::Tarjeta:
+            fila += QStringLiteral("|tarjeta");
+            break;
+        case ListadoReporte::Resalte::Seleccion:
+            fila += QStringLiteral("|seleccion");
+            break;
         case ListadoReporte::Resalte::Ninguno:
             break;
         }
