@@ -255,6 +255,23 @@ void medir(benchmark::State &state, const std::function<Recordset()> &llamada)
     tiempos.contadores(state, "programa", "piso");
 }
 
+// The month's invoices counted as the other statistics are: their rows, or a failed table.
+Recordset comoTabla(const RelacionFacturasMes::Listado &l)
+{
+    if (!l.ok) {
+        return Recordset::failed(QStringLiteral("-1"), l.error);
+    }
+    QStringList titulos;
+    for (const ListadoReporte::Columna &c : l.lista.columnas) {
+        titulos << c.titulo;
+    }
+    QList<QVariantList> filas;
+    for (const ListadoReporte::Fila &f : l.lista.filas) {
+        filas << f.valores;
+    }
+    return Recordset::fromRows(titulos, filas);
+}
+
 struct Estadistica {
     const char *nombre;
     std::function<Recordset()> llamada;
@@ -266,7 +283,8 @@ const std::vector<Estadistica> &estadisticas()
         {"MediosDePagoDelMes", [] { return EstadisticaVentas().VentasMedioPago(6, 2024); }},
         {"CruceDeProductosDelMes",
          [] { return EstadisticaVentas().CruceProductos(6, 2024, "Ventas", kGrupos); }},
-        {"RelacionDeFacturasDelMes", [] { return RelacionFacturasMes::Cargar(6, 2024).tabla; }},
+        {"RelacionDeFacturasDelMes",
+         [] { return comoTabla(RelacionFacturasMes::Cargar(6, 2024)); }},
         {"UnidadesPorDiaDelMes",
          [] { return DAO_Rvent().UnidadesVendidasProductoMes(6, 2024, {}); }},
         {"ValoresPorDiaDelMes", [] { return DAO_Rvent().ValorVendidasProductoMes(6, 2024, {}); }},

@@ -1,6 +1,7 @@
 #include "RelacionFacturasMes.h"
 
 #include "data/Dinero.h"
+#include "data/Recordset.h"
 #include "data/MediosPago.h"
 #include "data/PeriodoFechas.h"
 #include "data/Reparto.h"
@@ -30,22 +31,37 @@ QString clave(const QString &factura, const QString &fecha)
     return factura + QLatin1Char('|') + fecha.left(10);
 }
 
-QVariantList filaTotales(const QString &nombre, const QString &flecha, const Suma &s)
+using Clase = ListadoReporte::Clase;
+using Resalte = ListadoReporte::Resalte;
+
+constexpr int kBase = 2;
+constexpr int kIva = 3;
+constexpr int kTotal = 4;
+
+ListadoReporte::Fila filaTotales(const QString &nombre, const QString &flecha, const Suma &s)
 {
-    return {nombre,    flecha,   s.base.aDouble(), s.iva.aDouble(), s.total.aDouble(),
-            QString(), QString()};
+    // The sums in whole pesos, whatever the cents of the rows above them.
+    return {{nombre, flecha, s.base.aDouble(), s.iva.aDouble(), s.total.aDouble(), QString(),
+             QString()},
+            Resalte::Ninguno,
+            {{kBase, Clase::Miles}, {kIva, Clase::Miles}, {kTotal, Clase::Miles}}};
+}
+
+RelacionFacturasMes::Listado fallido(const QString &error)
+{
+    RelacionFacturasMes::Listado l;
+    l.ok = false;
+    l.error = error;
+    return l;
 }
 
 } // namespace
 
 RelacionFacturasMes::Listado RelacionFacturasMes::Cargar(int mes, int ano)
 {
-    Listado listado;
     const PeriodoFechas periodo = PeriodoFechas::mes(ano, mes);
     if (!periodo.valido()) {
-        listado.tabla =
-            Recordset::failed(QStringLiteral("-1"), QStringLiteral("Mes o año no válido"));
-        return listado;
+        return fallido(QStringLiteral("Mes o año no válido"));
     }
     const Parametros mesConsulta{periodo.desde, periodo.hasta};
     clsConnAdmin &db = ConexionBD();
@@ -57,8 +73,7 @@ RelacionFacturasMes::Listado RelacionFacturasMes::Cargar(int mes, int ano)
                                 "AND Fecha >= ? AND Fecha <= ? GROUP BY IdFactura, Fecha"),
                  mesConsulta);
     if (!impuestos.ok()) {
-        listado.tabla = impuestos;
-        return listado;
+        return fallido(impuestos.errorText());
     }
     struct Vendido {
         double impuesto = 0;
@@ -80,8 +95,7 @@ RelacionFacturasMes::Listado RelacionFacturasMes::Cargar(int mes, int ano)
                        "ORDER BY Fecha, IdComanda"),
         mesConsulta);
     if (!pagos.ok()) {
-        listado.tabla = pagos;
-        return listado;
+        return fallido(pagos.errorText());
     }
 
     static const QString kVentas = QStringLiteral("Valor recibido ventas");
@@ -140,7 +154,16 @@ RelacionFacturasMes::Listado RelacionFacturasMes::Cargar(int mes, int ano)
             ivas[filasFactura.at(k)] = partes.at(k);
         }
     }
-    QList<QVariantList> filas;
+    Listado listado;
+    ListadoReporte &lista = listado.lista;
+    // The date and the account as narrow as their texts allow: the figures get the room.
+    lista.columnas = {{QStringLiteral("Fecha"), Clase::Fecha, 0.1},
+                      {QStringLiteral("Mesa"), Clase::Texto, 0.05},
+                      {QStringLiteral("Base"), Clase::Dinero},
+                      {QStringLiteral("Iva"), Clase::Dinero},
+                      {QStringLiteral("Total"), Clase::Dinero},
+                      {QStringLiteral("Especie")},
+                      {QStringLiteral("No Factura")}};
     Suma tarjeta;
     Suma efectivo;
     for (qsizetype i = 0; i < leidos.size(); ++i) {
@@ -149,28 +172,22 @@ RelacionFacturasMes::Listado RelacionFacturasMes::Cargar(int mes, int ano)
         const Dinero total = Dinero::desde(p.total);
         const Dinero base = total - iva;
         if (p.tarjeta) {
-            listado.filasTarjeta << int(filas.size());
             tarjeta.agregar(base, iva, total);
         } else {
             efectivo.agregar(base, iva, total);
         }
-        filas.append({QDate::fromString(p.fecha.left(10), Qt::ISODate)
-                          .toString(QStringLiteral("dd/MM/yyyy")),
-                      p.mesa, base.aDouble(), iva.aDouble(), total.aDouble(), p.especie,
-                      p.factura});
+        lista.filas << ListadoReporte::Fila{{QDate::fromString(p.fecha.left(10), Qt::ISODate),
+                                             p.mesa, base.aDouble(), iva.aDouble(), total.aDouble(),
+                                             p.especie, p.factura},
+                                            p.tarjeta ? Resalte::Tarjeta : Resalte::Ninguno};
     }
-    listado.filaSeleccion = int(filas.size());
-    filas.append({QStringLiteral("Selección"), QString(), QVariant(), QVariant(), QVariant(),
-                  QString(), QString()});
+    lista.filas << ListadoReporte::Fila{{QStringLiteral("Selección"), QString(), QVariant(),
+                                         QVariant(), QVariant(), QString(), QString()},
+                                        Resalte::Seleccion};
     Suma todo = tarjeta;
     todo.agregar(efectivo.base, efectivo.iva, efectivo.total);
-    filas.append(filaTotales(MediosPago::kTarjeta, QStringLiteral("---->"), tarjeta));
-    filas.append(filaTotales(MediosPago::kEfectivo, QStringLiteral("--->"), efectivo));
-    filas.append(filaTotales(QStringLiteral("Total"), QStringLiteral("---->"), todo));
-    listado.tabla =
-        Recordset::fromRows({QStringLiteral("Fecha"), QStringLiteral("Mesa"),
-                             QStringLiteral("Base"), QStringLiteral("Iva"), QStringLiteral("Total"),
-                             QStringLiteral("Especie"), QStringLiteral("No Factura")},
-                            filas);
+    lista.filas << filaTotales(MediosPago::kTarjeta, QStringLiteral("---->"), tarjeta);
+    lista.filas << filaTotales(MediosPago::kEfectivo, QStringLiteral("--->"), efectivo);
+    lista.filas << filaTotales(QStringLiteral("Total"), QStringLiteral("---->"), todo);
     return listado;
 }

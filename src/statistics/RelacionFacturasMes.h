@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/Recordset.h"
+#include "domain/ListadoReporte.h"
 
-#include <QList>
+#include <QString>
 
 // The invoices paid in one month, from the sales payment rows that the daily closes moved to the
 // history (CONGEN): one row per payment row, so an invoice paid by card and in cash is listed
@@ -18,14 +18,16 @@
 class RelacionFacturasMes {
 public:
     struct Listado {
-        // "Fecha", "Mesa", "Base", "Iva", "Total", "Especie", "No Factura": the listed rows, then
-        // the four closing rows. The amounts are numbers to the ten-thousandth (Null in the row
-        // "Selección"), each closing sum the exact sum of its rows; the screen writes them.
-        Recordset tabla;
-        QList<int> filasTarjeta; // rows of the table (from 0) of card payments
-        int filaSeleccion = -1;  // the row "Selección"
+        // "Fecha" (a date), "Mesa", "Base", "Iva", "Total" (money), "Especie", "No Factura": the
+        // listed rows, card payments marked as such, then the four closing rows: "Selección"
+        // (marked as the opening of the sums, no amounts), then the card, cash and overall sums,
+        // each the exact sum of its rows, written in whole pesos ("###,###,###", 0 an empty
+        // cell) whatever "Facturacion Decimales" says.
+        ListadoReporte lista;
+        bool ok = true;
+        QString error; // why the month could not be read
     };
 
-    // A month (1 to 12) of a year; a failed read gives a table whose ok() is false.
+    // A month (1 to 12) of a year; a failed read gives no rows, ok false and the reason.
     [[nodiscard]] static Listado Cargar(int mes, int ano);
 };

@@ -9,6 +9,9 @@ using ::testing::IsEmpty;
 
 namespace {
 
+using Clase = ListadoReporte::Clase;
+using Resalte = ListadoReporte::Resalte;
+
 class RelacionFacturasMesTest : public PruebaEstadisticas {
 protected:
     // A settled sale line of an invoice with its recorded base and tax.
@@ -21,6 +24,36 @@ protected:
                   .bimp = bimp,
                   .impvr = impvr});
     }
+    // The listed rows as "a|b|c" texts: dates as the operator reads them, numbers in their
+    // shortest form.
+    static QStringList filas(const RelacionFacturasMes::Listado &l)
+    {
+        EXPECT_TRUE(l.ok) << l.error.toStdString();
+        QStringList titulos;
+        for (const ListadoReporte::Columna &c : l.lista.columnas) {
+            titulos << c.titulo;
+        }
+        QList<QVariantList> valores;
+        for (const ListadoReporte::Fila &f : l.lista.filas) {
+            QVariantList v = f.valores;
+            if (v.value(0).typeId() == QMetaType::QDate) {
+                v[0] = v.at(0).toDate().toString(QStringLiteral("dd/MM/yyyy"));
+            }
+            valores << v;
+        }
+        return PruebaEstadisticas::filas(Recordset::fromRows(titulos, valores));
+    }
+    // The rows (from 0) that stand for that.
+    static QList<int> filasDe(const RelacionFacturasMes::Listado &l, Resalte resalte)
+    {
+        QList<int> r;
+        for (int f = 0; f < l.lista.filas.size(); ++f) {
+            if (l.lista.filas.at(f).resalte == resalte) {
+                r << f;
+            }
+        }
+        return r;
+    }
 };
 
 TEST_F(RelacionFacturasMesTest, LaBaseYElIvaSalenDelImpuestoRegistradoEnLaFactura)
@@ -31,12 +64,11 @@ TEST_F(RelacionFacturasMesTest, LaBaseYElIvaSalenDelImpuestoRegistradoEnLaFactur
 
     const RelacionFacturasMes::Listado l = RelacionFacturasMes::Cargar(3, 2024);
 
-    EXPECT_THAT(filas(l.tabla),
-                ElementsAre("11/03/2024|5|21667|1733|23400|Tarjeta|100", "Selección||||||",
-                            "Tarjeta|---->|21667|1733|23400||", "Efectivo|--->|0|0|0||",
-                            "Total|---->|21667|1733|23400||"));
-    EXPECT_THAT(l.filasTarjeta, ElementsAre(0));
-    EXPECT_EQ(l.filaSeleccion, 1);
+    EXPECT_THAT(filas(l), ElementsAre("11/03/2024|5|21667|1733|23400|Tarjeta|100",
+                                      "Selección||||||", "Tarjeta|---->|21667|1733|23400||",
+                                      "Efectivo|--->|0|0|0||", "Total|---->|21667|1733|23400||"));
+    EXPECT_THAT(filasDe(l, Resalte::Tarjeta), ElementsAre(0));
+    EXPECT_THAT(filasDe(l, Resalte::Seleccion), ElementsAre(1));
 }
 
 // The old listing divided every amount by 1.08 whatever the invoice's tax was.
@@ -53,9 +85,9 @@ TEST_F(RelacionFacturasMesTest, UnaFacturaAlDiecinueveNoSeDivideEntreUnoPuntoCer
 
     const RelacionFacturasMes::Listado l = RelacionFacturasMes::Cargar(3, 2024);
 
-    ASSERT_GE(l.tabla.RecordCount(), 2);
-    EXPECT_THAT(filas(l.tabla).mid(0, 2), ElementsAre("11/03/2024|5|10000|1900|11900|Efectivo|200",
-                                                      "11/03/2024|5|5000|0|5000|Efectivo|300"));
+    ASSERT_GE(l.lista.filas.size(), 2);
+    EXPECT_THAT(filas(l).mid(0, 2), ElementsAre("11/03/2024|5|10000|1900|11900|Efectivo|200",
+                                                "11/03/2024|5|5000|0|5000|Efectivo|300"));
 }
 
 // Three invoices of 10,000 at 19 %: 1,596.64 of tax each, so each invoice states 1,597. Rounded
@@ -70,7 +102,7 @@ TEST_F(RelacionFacturasMesTest, CadaFacturaLlevaSuPropioIvaYLosTotalesSumanLasFi
 
     const RelacionFacturasMes::Listado l = RelacionFacturasMes::Cargar(3, 2024);
 
-    EXPECT_THAT(filas(l.tabla),
+    EXPECT_THAT(filas(l),
                 ElementsAre("11/03/2024|5|8403|1597|10000|Efectivo|100",
                             "11/03/2024|5|8403|1597|10000|Efectivo|101",
                             "11/03/2024|5|8403|1597|10000|Efectivo|102", "Selección||||||",
@@ -92,7 +124,7 @@ TEST_F(RelacionFacturasMesTest, LosPagosDeUnaFacturaSumanSuIvaSuBaseYSuTotal)
 
     const RelacionFacturasMes::Listado l = RelacionFacturasMes::Cargar(3, 2024);
 
-    EXPECT_THAT(filas(l.tabla),
+    EXPECT_THAT(filas(l),
                 ElementsAre("11/03/2024|5|42017|7983|50000|Efectivo|100",
                             "11/03/2024|5|4201|799|5000|Tarjeta|100",
                             "11/03/2024|5|8403|1597|10000|Efectivo|101", "Selección||||||",
@@ -110,8 +142,8 @@ TEST_F(RelacionFacturasMesTest, UnNumeroEnDosFechasSonDosFacturas)
 
     const RelacionFacturasMes::Listado l = RelacionFacturasMes::Cargar(3, 2024);
 
-    EXPECT_THAT(filas(l.tabla).mid(0, 2), ElementsAre("11/03/2024|5|8403|1597|10000|Efectivo|100",
-                                                      "12/03/2024|5|8403|1597|10000|Efectivo|100"));
+    EXPECT_THAT(filas(l).mid(0, 2), ElementsAre("11/03/2024|5|8403|1597|10000|Efectivo|100",
+                                                "12/03/2024|5|8403|1597|10000|Efectivo|100"));
 }
 
 // A reversal leaves the invoice's payment rows settled, with value 0 and their old amount only in
@@ -130,13 +162,12 @@ TEST_F(RelacionFacturasMesTest, UnaFacturaReversadaMuestraSuPagoAnuladoEnCero)
 
     const RelacionFacturasMes::Listado l = RelacionFacturasMes::Cargar(3, 2024);
 
-    EXPECT_THAT(filas(l.tabla),
-                ElementsAre("11/03/2024|5|0|0|0|Efectivo|100",
-                            "11/03/2024|5|21008|3992|25000|Tarjeta|100",
-                            "11/03/2024|5|0|0|0|Efectivo|101", "Selección||||||",
-                            "Tarjeta|---->|21008|3992|25000||", "Efectivo|--->|0|0|0||",
-                            "Total|---->|21008|3992|25000||"));
-    EXPECT_THAT(l.filasTarjeta, ElementsAre(1));
+    EXPECT_THAT(filas(l), ElementsAre("11/03/2024|5|0|0|0|Efectivo|100",
+                                      "11/03/2024|5|21008|3992|25000|Tarjeta|100",
+                                      "11/03/2024|5|0|0|0|Efectivo|101", "Selección||||||",
+                                      "Tarjeta|---->|21008|3992|25000||", "Efectivo|--->|0|0|0||",
+                                      "Total|---->|21008|3992|25000||"));
+    EXPECT_THAT(filasDe(l, Resalte::Tarjeta), ElementsAre(1));
 }
 
 TEST_F(RelacionFacturasMesTest, TarjetaYEfectivoDeUnaFacturaSonDosFilasUnaEnCadaTotal)
@@ -150,15 +181,15 @@ TEST_F(RelacionFacturasMesTest, TarjetaYEfectivoDeUnaFacturaSonDosFilasUnaEnCada
 
     const RelacionFacturasMes::Listado l = RelacionFacturasMes::Cargar(3, 2024);
 
-    EXPECT_THAT(filas(l.tabla),
+    EXPECT_THAT(filas(l),
                 ElementsAre("11/03/2024|5|15000|0|15000|Tarjeta|100",
                             "11/03/2024|5|5000|0|5000|Efectivo ojo|100",
                             "12/03/2024|5|1000|0|1000|TARJETA|101",
                             "12/03/2024|5|2000|0|2000|Mixto|102", "Selección||||||",
                             "Tarjeta|---->|15000|0|15000||", "Efectivo|--->|8000|0|8000||",
                             "Total|---->|23000|0|23000||"));
-    EXPECT_THAT(l.filasTarjeta, ElementsAre(0));
-    EXPECT_EQ(l.filaSeleccion, 4);
+    EXPECT_THAT(filasDe(l, Resalte::Tarjeta), ElementsAre(0));
+    EXPECT_THAT(filasDe(l, Resalte::Seleccion), ElementsAre(4));
 }
 
 TEST_F(RelacionFacturasMesTest, SoloSeListanLosPagosDeVentasDelMesEscritosExactamente)
@@ -170,9 +201,9 @@ TEST_F(RelacionFacturasMesTest, SoloSeListanLosPagosDeVentasDelMesEscritosExacta
 
     const RelacionFacturasMes::Listado l = RelacionFacturasMes::Cargar(3, 2024);
 
-    EXPECT_THAT(filas(l.tabla), ElementsAre("Selección||||||", "Tarjeta|---->|0|0|0||",
-                                            "Efectivo|--->|0|0|0||", "Total|---->|0|0|0||"));
-    EXPECT_THAT(l.filasTarjeta, IsEmpty());
+    EXPECT_THAT(filas(l), ElementsAre("Selección||||||", "Tarjeta|---->|0|0|0||",
+                                      "Efectivo|--->|0|0|0||", "Total|---->|0|0|0||"));
+    EXPECT_THAT(filasDe(l, Resalte::Tarjeta), IsEmpty());
 }
 
 // The amounts came as texts, the rows in the money notation and the totals whole: the screen
@@ -186,9 +217,23 @@ TEST_F(RelacionFacturasMesTest, ConDecimalesLasFilasYLosTotalesSalenConSusCentav
 
     const RelacionFacturasMes::Listado l = RelacionFacturasMes::Cargar(3, 2024);
 
-    EXPECT_THAT(filas(l.tabla).mid(0, 1),
+    EXPECT_THAT(filas(l).mid(0, 1),
                 ElementsAre("11/03/2024|5|21666.67|1733.33|23400|Efectivo|100"));
-    EXPECT_THAT(filas(l.tabla).mid(3, 1), ElementsAre("Efectivo|--->|21666.67|1733.33|23400||"));
+    EXPECT_THAT(filas(l).mid(3, 1), ElementsAre("Efectivo|--->|21666.67|1733.33|23400||"));
+    // The rows are written as money; the sums in whole pesos, whatever the setting says.
+    for (const int c : {2, 3, 4}) {
+        EXPECT_EQ(l.lista.clase(0, c), Clase::Dinero) << c;
+        EXPECT_EQ(l.lista.clase(3, c), Clase::Miles) << c;
+    }
+}
+
+TEST_F(RelacionFacturasMesTest, UnMesImposibleNoSeLee)
+{
+    const RelacionFacturasMes::Listado l = RelacionFacturasMes::Cargar(13, 2024);
+
+    EXPECT_FALSE(l.ok);
+    EXPECT_EQ(l.error, "Mes o año no válido");
+    EXPECT_THAT(l.lista.filas, IsEmpty());
 }
 
 } // namespace

@@ -14,9 +14,7 @@
 #include "controls/UtilidadesPantalla.h"
 
 #include "data/Configuracion.h"
-#include "data/FormatoReporte.h"
 #include "data/ModuleMsg.h"
-#include "data/Utilidades.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -120,41 +118,12 @@ void FrmNumero::CargarRelacionFacturas()
     const RelacionFacturasMes::Listado listado =
         RelacionFacturasMes::Cargar(cboMes->currentIndex() + 1, *ano);
     Label1->hide();
-    if (!listado.tabla.ok()) {
+    if (!listado.ok) {
         ModuleMsg::MensajeError(QStringLiteral("No se pudo leer la relación de facturas: ") +
-                                listado.tabla.errorText());
+                                listado.error);
         return;
     }
-    Recordset tabla = listado.tabla;
-    // The amounts come as numbers: the invoice rows are written as money, as the setting of
-    // cents says, and the closing sums in whole units ("###,###,###", 0 empty) whatever it says.
-    const QList<int> columnasMonto = {2, 3, 4};
-    QList<QList<QVariant>> montos;
-    for (tabla.MoveFirst(); !tabla.eof(); tabla.MoveNext()) {
-        QList<QVariant> fila;
-        for (const int c : columnasMonto) {
-            fila << tabla.Fields(c);
-        }
-        montos << fila;
-    }
-    tabla.MoveFirst();
-    msgFacturas->CargarTabla(tabla);
-    for (int f = 0; f < montos.size(); ++f) {
-        for (int i = 0; i < columnasMonto.size(); ++i) {
-            const QVariant monto = montos.at(f).at(i);
-            const QString texto = monto.isNull() ? QString()
-                                  : f > listado.filaSeleccion
-                                      ? FormatoReporte::miles(monto.toDouble())
-                                      : Utilidades::FormatoMoneda(monto);
-            msgFacturas->TextMatrix(f + 1, columnasMonto.at(i), texto);
-        }
-    }
-    for (int fila : listado.filasTarjeta) {
-        msgFacturas->PintarFila(fila + 1, QColor(0, 255, 255));
-    }
-    msgFacturas->PintarFila(listado.filaSeleccion + 1, QColor(255, 255, 0));
-    msgFacturas->ColWidth(0, 1000);
-    msgFacturas->ColWidth(1, 500);
+    msgFacturas->CargarListado(listado.lista);
     msgFacturas->FormatoTabla();
     msgFacturas->show();
 }
