@@ -18,9 +18,9 @@
 // getInsumoProveedorRs, getProveedorInsumoRs), the stock inquiry (ConsultaSaldos), the audit
 // viewer's rows (ListaCorrecciones::Listado), the waiters' history consultations
 // (RendimientoMeseros), the journal's listings (ListadosKonta) and the month's statements
-// (EstadosMensuales::Listar). Other lists still hand rows or a Recordset with their widths in
-// twips: the consolidated outflows (ConsolidadoEgresos), the sales' costs and margins and the
-// month's invoices (their screens write cells after the load). The invoice history
+// (EstadosMensuales::Listar), the sales' costs and margins (ListadoCostos) and the month's
+// invoices (RelacionFacturasMes). Other lists still hand rows or a Recordset with their widths in
+// twips: the consolidated outflows (ConsolidadoEgresos). The invoice history
 // (Dao_ConGen::FacturasDia) hands its amounts as numbers, and its screen writes them.
 struct ListadoReporte {
     // What a column's values are, which decides how the screen writes them.

@@ -3,19 +3,17 @@
 #include "ConsultaEnCurso.h"
 #include "EstiloEstadistica.h"
 
+#include "statistics/ListadoCostos.h"
+
 #include "screens/payment/EstiloCaja.h"
 
 #include "controls/BtnGeneral.h"
 #include "controls/FlexGridReport.h"
 
 #include "data/Configuracion.h"
-#include "data/FormatoReporte.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
-#include "data/Utilidades.h"
 
-#include <QFont>
-#include <QFontMetrics>
 #include <QDateEdit>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -130,7 +128,8 @@ QString DialogCostosyUtilidades::fin() const
     return corta(dtpFechaFinalEstimado->date());
 }
 
-bool DialogCostosyUtilidades::cargar(FlexGridReport *grilla, Recordset rs, const QString &nombre)
+bool DialogCostosyUtilidades::cargar(FlexGridReport *grilla, Recordset rs, const QString &nombre,
+                                     bool calculado)
 {
     if (!rs.ok()) {
         grilla->Limpiar();
@@ -138,44 +137,8 @@ bool DialogCostosyUtilidades::cargar(FlexGridReport *grilla, Recordset rs, const
                                 QStringLiteral(": ") + rs.errorText());
         return false;
     }
-    // The amounts and the margin come as numbers, in the columns from the unit cost to
-    // "% UTILIDAD": the grid writes them as money and as a percentage.
-    constexpr int kPrimeraMoneda = 3;
-    constexpr int kMargen = 8;
-    QList<QList<QVariant>> cifras;
-    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
-        QList<QVariant> fila;
-        for (int c = kPrimeraMoneda; c <= kMargen && c < rs.FieldCount(); ++c) {
-            fila << rs.Fields(c);
-        }
-        cifras << fila;
-    }
-    rs.MoveFirst();
-    grilla->CargarTabla(rs);
-    for (int f = 0; f < cifras.size(); ++f) {
-        for (int i = 0; i < cifras.at(f).size(); ++i) {
-            const int c = kPrimeraMoneda + i;
-            const QVariant cifra = cifras.at(f).at(i);
-            grilla->TextMatrix(f + 1, c,
-                               c == kMargen ? FormatoReporte::porcentaje(cifra.toDouble())
-                                            : Utilidades::FormatoMoneda(cifra));
-        }
-    }
+    grilla->CargarListado(calculado ? ListadoCostos::Calculado(rs) : ListadoCostos::Estimado(rs));
     return true;
-}
-
-void DialogCostosyUtilidades::anchoColumna(const QString &encabezado, int twips)
-{
-    if (fgrTablaCostoCalculado->ColWidth(encabezado) < 0) {
-        return;
-    }
-    // The widths are those of the calculated table, but never narrower than the bold header
-    // they stand under, which would be cut off.
-    QFont negrita(QStringLiteral("Arial"));
-    negrita.setPointSizeF(fgrTablaCostoCalculado->FontSize());
-    negrita.setBold(true);
-    const int cabe = (QFontMetrics(negrita).horizontalAdvance(encabezado) + 16) * 15;
-    fgrTablaCostoCalculado->ColWidth(encabezado, std::max(twips, cabe));
 }
 
 void DialogCostosyUtilidades::btnConsultar_Click()
@@ -187,21 +150,11 @@ void DialogCostosyUtilidades::btnConsultar_Click()
     const QString desde = inicio();
     const QString hasta = fin();
     cargar(fgrTablaCostoEstimado, m_resumen.TablaCostoUtilidadEstiado(desde, hasta),
-           QStringLiteral("costo estimado"));
+           QStringLiteral("costo estimado"), false);
     if (!cargar(fgrTablaCostoCalculado, m_resumen.TablaCostoUtilidad(desde, hasta, QString()),
-                QStringLiteral("costo calculado"))) {
+                QStringLiteral("costo calculado"), true)) {
         return;
     }
-    const int ancho = fgrTablaCostoCalculado->width() * 15;
-    fgrTablaCostoCalculado->ColWidth(QStringLiteral("CODIGO"), 0);
-    anchoColumna(QStringLiteral("Producto"), std::max(1500, ancho - 9000));
-    anchoColumna(QStringLiteral("CANTIDAD VENTA"), 1000);
-    for (const char *columna :
-         {"Costo Unitario", "VALOR", "TOTAL COSTO", "TOTAL VENTA", "UTILIDAD"}) {
-        anchoColumna(QString::fromLatin1(columna), 1200);
-    }
-    anchoColumna(QStringLiteral("% UTILIDAD"),
-                 fgrTablaCostoCalculado->ColWidth(QStringLiteral("% UTILIDAD")));
     fgrTablaCostoCalculado->NombreArchivo =
         QStringLiteral("Costo de venta del ") + desde + QStringLiteral(" al ") + hasta + u' ';
 }

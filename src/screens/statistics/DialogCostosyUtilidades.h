@@ -23,9 +23,9 @@ public:
 private:
     void construir();
     void btnConsultar_Click();
-    void anchoColumna(const QString &encabezado, int twips);
-    // Loads a grid from a table; false (the operator told) when the table could not be read.
-    static bool cargar(FlexGridReport *grilla, Recordset rs, const QString &nombre);
+    // Loads a grid from a table, the calculated one or the estimated one; false (the operator
+    // told) when the table could not be read.
+    static bool cargar(FlexGridReport *grilla, Recordset rs, const QString &nombre, bool calculado);
     [[nodiscard]] QString inicio() const;
     [[nodiscard]] QString fin() const;
 

@@ -5,6 +5,7 @@
 #include "controls/BtnGeneral.h"
 
 #include "support/ui/CapturaPantalla.h"
+#include "support/ui/ColumnasEnVista.h"
 
 #include <QDateEdit>
 #include <QFont>
@@ -18,6 +19,7 @@
 
 using Kind = MessagePresenter::Kind;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 namespace {
 
@@ -106,7 +108,7 @@ TEST_F(DialogCostosyUtilidadesTest, ElCostoCalculadoUsaElMayorCostoYCeroDondeNoH
         EXPECT_GE(ancho, twips) << encabezado;
         EXPECT_GE(ancho / 15, QFontMetrics(negrita).horizontalAdvance(encabezado)) << encabezado;
     }
-    EXPECT_EQ(calculado()->ColWidth(QStringLiteral("UTILIDAD")), 1200);
+    EXPECT_THAT(columnas::faltas(calculado()), IsEmpty());
     EXPECT_EQ(calculado()->NombreArchivo, "Costo de venta del 01/03/2024 al 31/03/2024 ");
     EXPECT_EQ(estimado()->rows(), 3);
     EXPECT_EQ(control<QTabWidget>("sstSeleccion")->currentIndex(), 1);

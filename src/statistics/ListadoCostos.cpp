@@ -1,0 +1,56 @@
+#include "ListadoCostos.h"
+
+#include "data/Recordset.h"
+
+namespace {
+
+using Clase = ListadoReporte::Clase;
+
+constexpr int kCodigo = 0;
+constexpr int kProducto = 1;
+constexpr int kCantidad = 2;
+constexpr int kMargen = 8;
+
+ListadoReporte listado(Recordset &rs, bool calculado)
+{
+    ListadoReporte l;
+    for (int c = 0; c < rs.FieldCount(); ++c) {
+        ListadoReporte::Columna columna{rs.FieldName(c)};
+        if (c == kMargen) {
+            columna.clase = Clase::Porcentaje;
+        } else if (c > kCantidad) {
+            columna.clase = Clase::Dinero;
+        }
+        if (calculado) {
+            // Parts that hold on the narrowest grid this screen gets (some 10,400 twips, an
+            // 800 px screen): the units under their whole bold header, each amount 1,200 twips
+            // or more, the margin under its header uncut; the product's name keeps what is left.
+            columna.oculta = c == kCodigo;
+            columna.parte = c == kCantidad                 ? 0.15
+                            : c < kMargen && c > kCantidad ? 0.116
+                            : c == kMargen                 ? 0.1
+                                                           : 0;
+        }
+        l.columnas << columna;
+    }
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        QVariantList valores;
+        for (int c = 0; c < rs.FieldCount(); ++c) {
+            valores << rs.Fields(c);
+        }
+        l.filas << ListadoReporte::Fila{valores};
+    }
+    return l;
+}
+
+} // namespace
+
+ListadoReporte ListadoCostos::Calculado(Recordset &rs)
+{
+    return listado(rs, true);
+}
+
+ListadoReporte ListadoCostos::Estimado(Recordset &rs)
+{
+    return listado(rs, false);
+}
