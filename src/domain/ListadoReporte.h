@@ -17,7 +17,7 @@
 // and the purchases of a supply or a supplier (Dao_ConGen::HistoricoCompras,
 // getInsumoProveedorRs, getProveedorInsumoRs), the stock inquiry (ConsultaSaldos), the audit
 // viewer's rows (ListaCorrecciones::Listado), the waiters' history consultations
-// (RendimientoMeseros), the journal's listings (ListadosKonta) and the month's statements
+// (RendimientoMeseros), the journal's listings (ListadosKonta), the month's statements
 // (EstadosMensuales::Listar), the sales' costs and margins (ListadoCostos) and the month's
 // invoices (RelacionFacturasMes). Other lists still hand rows or a Recordset with their widths in
 // twips: the consolidated outflows (ConsolidadoEgresos). The invoice history
