@@ -115,6 +115,58 @@ bool FlexGridReportComun::esNumeroVariant(const QVariant &v)
     return ok && v.isValid() && !v.isNull();
 }
 
+QList<int> FlexGridReportComun::repartirAnchos(QList<int> anchos, const QList<int> &necesarios,
+                                               int resto, int total)
+{
+    const auto visible = [&anchos](int c) { return anchos.at(c) > 0; };
+    const bool conResto = resto >= 0 && resto < anchos.size() && visible(resto);
+    int otras = 0;     // the columns other than the rest one, each at least its texts
+    int necesidad = 0; // every text, the rest column's included
+    int holgura = 0;   // what the others have beyond their texts
+    for (int c = 0; c < anchos.size(); ++c) {
+        if (!visible(c)) {
+            continue;
+        }
+        const int necesario = necesarios.value(c);
+        anchos[c] = std::max(anchos.at(c), necesario);
+        necesidad += necesario;
+        if (!conResto || c != resto) {
+            otras += anchos.at(c);
+            holgura += anchos.at(c) - necesario;
+        }
+    }
+    int falta = otras - total;
+    if (conResto) {
+        const int queda = total - otras;
+        if (queda >= necesarios.value(resto)) {
+            anchos[resto] = queda;
+            return anchos;
+        }
+        falta = necesarios.value(resto) - queda;
+    }
+    if (falta <= 0 || necesidad > total) {
+        return anchos;
+    }
+    if (conResto) {
+        anchos[resto] = necesarios.value(resto);
+    }
+    // Shares rounded on the running sums: they add up to what is missing exactly.
+    qint64 acumulada = 0;
+    int quitado = 0;
+    for (int c = 0; c < anchos.size(); ++c) {
+        const int sobra =
+            visible(c) && (!conResto || c != resto) ? anchos.at(c) - necesarios.value(c) : 0;
+        if (sobra <= 0) {
+            continue;
+        }
+        acumulada += sobra;
+        const int hasta = int((acumulada * falta + holgura - 1) / holgura);
+        anchos[c] -= hasta - quitado;
+        quitado = hasta;
+    }
+    return anchos;
+}
+
 // The visible grid as the workbook export reads it: every grid column, the link column included.
 class FlexGridReport::Visible : public GrillaExportable {
 public:
@@ -628,46 +680,35 @@ void FlexGridReport::aplicarAncho(int columna)
 void FlexGridReport::ajustarAlVisor()
 {
     // The widths asked were laid out for a grid of some size, and the texts widen them: on a
-    // narrower grid the last columns would lie past its edge, out of the operator's sight. Each
-    // column gives up a share of the excess in proportion to what it has beyond its widest text,
-    // so no text is cut. A list whose texts alone need more than the grid shows (a month of days)
-    // keeps the widths asked and scrolls.
+    // narrower grid the last columns would lie past its edge, out of the operator's sight, and
+    // on a wider one a list would leave a strip empty. A list's rest column takes what the others
+    // leave; any other grid, or a list whose rest column is down to its texts, narrows the
+    // columns that have room beyond their texts, so no text is cut. A list whose texts alone need
+    // more than the grid shows (a month of days) keeps the widths asked and scrolls.
     const QSize visor = m_tabla->maximumViewportSize();
     int disponible = visor.width();
     if (m_tabla->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
         m_tabla->verticalHeader()->length() > visor.height()) {
         disponible -= m_tabla->verticalScrollBar()->sizeHint().width();
     }
-    QList<int> pedido(m_anchos.size(), 0);
-    QList<int> sobra(m_anchos.size(), 0);
-    int total = 0;
-    int holgura = 0;
-    for (int c = 1; c < m_anchos.size(); ++c) {
-        if (modTabla::aPixeles(m_anchos.at(c)) == 0 || c >= m_modelo->columnCount()) {
-            continue;
-        }
-        const int texto = anchoTextos(c);
-        pedido[c] = std::max(modTabla::aPixeles(m_anchos.at(c)), texto);
-        sobra[c] = pedido.at(c) - texto;
-        total += pedido.at(c);
-        holgura += sobra.at(c);
-    }
-    const int exceso = total - disponible;
-    if (exceso <= 0 || exceso > holgura || disponible <= 0) {
+    if (disponible <= 0) {
         return;
     }
-    m_ajustandoAnchos = true;
-    // Shares rounded on the running sums: they add up to the excess exactly.
-    qint64 acumulada = 0;
-    int quitado = 0;
-    for (int c = 1; c < m_anchos.size(); ++c) {
-        if (sobra.at(c) <= 0) {
-            continue;
+    QList<int> pedidos(m_anchos.size(), 0);
+    QList<int> necesarios(m_anchos.size(), 0);
+    for (int c = 1; c < m_anchos.size() && c < m_modelo->columnCount(); ++c) {
+        pedidos[c] = modTabla::aPixeles(m_anchos.at(c));
+        if (pedidos.at(c) > 0) {
+            necesarios[c] = anchoTextos(c);
         }
-        acumulada += sobra.at(c);
-        const int hasta = int((acumulada * exceso + holgura - 1) / holgura);
-        m_tabla->setColumnWidth(c, pedido.at(c) - (hasta - quitado));
-        quitado = hasta;
+    }
+    const QList<int> anchos =
+        FlexGridReportComun::repartirAnchos(pedidos, necesarios, m_columnaResto, disponible);
+    m_ajustandoAnchos = true;
+    for (int c = 1; c < anchos.size(); ++c) {
+        if (pedidos.at(c) > 0 && m_tabla->columnWidth(c) != anchos.at(c)) {
+            m_tabla->setColumnWidth(c, anchos.at(c));
+        }
     }
     m_ajustandoAnchos = false;
 }
@@ -758,6 +799,7 @@ void FlexGridReport::EliminaColumna(const QVariant &Columna)
 
 void FlexGridReport::Limpiar()
 {
+    m_columnaResto = -1;
     m_modelo->limpiar();
     m_txtPivote->hide();
 }
@@ -767,7 +809,7 @@ bool FlexGridReport::CargarTabla(Recordset &rs)
     return cargarTabla(rs, false);
 }
 
-bool FlexGridReport::cargarTabla(Recordset &rs, bool conTitulos)
+bool FlexGridReport::cargarTabla(Recordset &rs, bool conTitulos, int columnaResto)
 {
     if (m_cargando) {
         return false;
@@ -778,6 +820,7 @@ bool FlexGridReport::cargarTabla(Recordset &rs, bool conTitulos)
     const bool dibujaba = m_tabla->updatesEnabled();
     Redraw(false);
     Limpiar();
+    m_columnaResto = columnaResto;
     if (rs.isOpen() && (conTitulos || !rs.eof())) {
         LlenarTabla(rs, true);
     }

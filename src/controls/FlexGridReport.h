@@ -122,7 +122,10 @@ public:
     // Loads a list that logic composed: its columns under their titles, each value written as
     // its column's kind is shown (money as the house writes it), the widths each column asks
     // for (hidden ones at 0), the rows painted by what they stand for; the widths it gives
-    // replace the preset ones. False when a load is already running.
+    // replace the preset ones. No column is given less than its header and its texts: the
+    // widest-parted text column in view gives up what they take and fills the grid to its edge,
+    // and only once it is down to its own texts do the others give up their room. False when a
+    // load is already running.
     bool CargarListado(const ListadoReporte &listado);
     // Loads rows that stay out of sight until the next filter.
     bool CargarTablaAuxiliar(Recordset &rs);
@@ -196,16 +199,17 @@ private:
     void construirEditores();
     void AcomodarControles();
     // CargarTabla's load; with conTitulos, a recordset without rows still heads the grid with its
-    // fields, as a list that logic composed has its columns whether or not it has rows.
-    bool cargarTabla(Recordset &rs, bool conTitulos);
+    // fields, as a list that logic composed has its columns whether or not it has rows. A list
+    // names the grid column that takes what the others leave (−1 none).
+    bool cargarTabla(Recordset &rs, bool conTitulos, int columnaResto = -1);
     void LlenarTabla(Recordset &rs, bool mostradas);
     void FormatearGrilla(bool visible);
     void aplicarAnchos();
     // The spans of the rows set by MergeRow, for the rows the grid shows now.
     void aplicarCombinaciones();
     void aplicarAncho(int columna);
-    // Narrows the columns shown so that the last one ends inside the grid, when their texts
-    // leave room for it.
+    // Fits the columns shown to the grid (FlexGridReportComun::repartirAnchos): the last one ends
+    // inside it when their texts leave room for it, and a list's rest column reaches its edge.
     void ajustarAlVisor();
     // The pixels the widest text of the column needs, its header included; measured once per
     // change of the column's texts or of the fonts.
@@ -261,6 +265,9 @@ private:
     QStringList m_textosFila;
     QHash<QString, int> m_colsWidth;
     QList<int> m_anchos; // twips per grid column
+    // The grid column of the loaded list that takes the width the others leave; −1 when the grid
+    // holds no list or the list has no text column in view.
+    int m_columnaResto = -1;
     // The widest text of each column as last measured (−1: to measure) and the fonts it was
     // measured in: a load gives the widths three or four times over, and measuring a thousand
     // rows of every column each time cost a month's history list half its time.

@@ -2,6 +2,9 @@
 // the text shown, its part of the width becomes twips and a row's meaning becomes a colour.
 #include "FlexGridReport.h"
 
+#include "FlexGridReportComun.h"
+#include "modTabla.h"
+
 #include "domain/ListadoReporte.h"
 
 #include "data/FormatoReporte.h"
@@ -12,6 +15,7 @@
 #include <QColor>
 #include <QTableView>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -71,6 +75,33 @@ std::optional<QColor> colorDe(Resalte resalte)
     return std::nullopt;
 }
 
+// The column that takes the width the others leave: the widest-parted text column in view, a
+// column that asks no part counted at its even share of what the parts leave; the first of
+// equals. −1 when no text column is in view.
+int columnaResto(const ListadoReporte &listado)
+{
+    double partes = 0;
+    int sinParte = 0;
+    for (const ListadoReporte::Columna &c : listado.columnas) {
+        if (!c.oculta) {
+            partes += c.parte;
+            sinParte += c.parte > 0 ? 0 : 1;
+        }
+    }
+    const double reparto = sinParte > 0 ? std::max(0.0, 1 - partes) / sinParte : 0;
+    int resto = -1;
+    double mayor = -1;
+    for (int c = 0; c < listado.columnas.size(); ++c) {
+        const ListadoReporte::Columna &columna = listado.columnas.at(c);
+        const double parte = columna.parte > 0 ? columna.parte : reparto;
+        if (!columna.oculta && columna.clase == Clase::Texto && parte > mayor) {
+            mayor = parte;
+            resto = c;
+        }
+    }
+    return resto;
+}
+
 } // namespace
 
 bool FlexGridReport::CargarListado(const ListadoReporte &listado)
@@ -101,10 +132,37 @@ bool FlexGridReport::CargarListado(const ListadoReporte &listado)
     const bool dibujaba = m_tabla->updatesEnabled();
     Redraw(false);
     colsWidth(anchos);
-    if (!cargarTabla(rs, true)) {
+    const int resto = columnaResto(listado);
+    if (!cargarTabla(rs, true, resto < 0 ? -1 : resto + 1)) {
         Redraw(dibujaba);
         return false;
     }
+    // The widths given hold every header and text too, so that the exports and a later format
+    // of the grid keep them whole: what the parts fall short of, the rest column gives up as far
+    // as it has room. The others keep at least the widths they ask for here (a column that asks
+    // more than its texts means it); on screen the grid's fit narrows them where it must.
+    QList<int> pedidos(m_anchos.size(), 0);
+    QList<int> necesarios(m_anchos.size(), 0);
+    int total = 0;
+    for (int c = 1; c < m_anchos.size() && c <= listado.columnas.size(); ++c) {
+        if (modTabla::aPixeles(m_anchos.at(c)) > 0) {
+            pedidos[c] = m_anchos.at(c);
+            necesarios[c] = modTabla::aTwips(anchoTextos(c));
+            if (c != m_columnaResto) {
+                necesarios[c] = std::max(necesarios.at(c), pedidos.at(c));
+            }
+            total += pedidos.at(c);
+        }
+    }
+    const QList<int> dados =
+        FlexGridReportComun::repartirAnchos(pedidos, necesarios, m_columnaResto, total);
+    for (int c = 1; c < dados.size(); ++c) {
+        if (pedidos.at(c) > 0) {
+            m_anchos[c] = dados.at(c);
+            m_colsWidth.insert(titulos.at(c - 1), dados.at(c));
+        }
+    }
+    aplicarAnchos();
     const std::optional<QColor> fondo = colorDe(listado.fondo);
     if (fondo) {
         BackColor(*fondo);

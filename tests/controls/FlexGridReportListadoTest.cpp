@@ -6,14 +6,19 @@
 
 #include "support/PruebaConBase.h"
 #include "support/TextoLegible.h"
+#include "support/ui/ColumnasEnVista.h"
 
 #include <QAbstractItemModel>
 #include <QColor>
 #include <QDate>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTableView>
 
 #include <gmock/gmock.h>
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 namespace {
 
@@ -205,6 +210,63 @@ INSTANTIATE_TEST_SUITE_P(
         CasoAnchos{"DiarioDelCierre", {0.41, 0.1, 0.245, 0.245}, {3690, 900, 2205, 2205}},
         CasoAnchos{"ConsumoDiario", {0.27, 0.54, 0.19}, {2430, 4860, 1710}}),
     [](const auto &info) { return std::string(info.param.nombre); });
+
+struct CasoEncabezados {
+    const char *nombre;
+    int pixeles;        // the grid's width
+    double parteNombre; // 0: the product takes an even share of what the others leave
+};
+
+class ListadoEncabezadosTest : public PruebaConBase,
+                               public ::testing::WithParamInterface<CasoEncabezados> {};
+
+// Parts that would cut headers: the quantity's and the margin's parts are narrower than "CANTIDAD
+// VENTA" and "% UTILIDAD" in bold. Every header is shown whole and the widths given say so (the
+// exports and a later format of the grid read them); the amounts keep their parts; the product,
+// the widest-parted text column (by its share when it asks none), gives up what the headers take
+// and fills the grid to its edge.
+TEST_P(ListadoEncabezadosTest, NingunEncabezadoSeCortaYElNombreTomaLoQueQueda)
+{
+    const CasoEncabezados caso = GetParam();
+    ListadoReporte l;
+    l.columnas = {
+        {"CODIGO", Clase::Texto, 0, true},         {"Producto", Clase::Texto, caso.parteNombre},
+        {"CANTIDAD VENTA", Clase::Cantidad, 0.05}, {"TOTAL COSTO", Clase::Dinero, 0.2},
+        {"TOTAL VENTA", Clase::Dinero, 0.2},       {"% UTILIDAD", Clase::Porcentaje, 0.05}};
+    l.filas = {{{"1", "CAFE", 10.0, 20000.0, 50000.0, 0.6}}, {{"9", "REGALO", 0.0, 0.0, 0.0, 0.0}}};
+    FlexGridReport g;
+    g.resize(caso.pixeles, 300);
+    g.show();
+
+    ASSERT_TRUE(g.CargarListado(l));
+
+    const QTableView *t = columnas::vista(&g);
+    const auto seMuestraBien = [&](const char *momento) {
+        EXPECT_THAT(columnas::faltas(&g), IsEmpty()) << momento;
+        const QFontMetrics negrita(t->horizontalHeader()->font());
+        for (const char *titulo : {"CANTIDAD VENTA", "% UTILIDAD"}) {
+            EXPECT_GT(g.ColWidth(titulo) / 15, negrita.horizontalAdvance(titulo))
+                << momento << ": the width given to " << titulo;
+        }
+        const int parte = caso.pixeles / 5; // 0.2 of the grid, in whole pixels here
+        EXPECT_EQ(t->columnWidth(4), parte) << momento;
+        EXPECT_EQ(t->columnWidth(5), parte) << momento;
+        int otras = 0;
+        for (int c = 3; c <= 6; ++c) {
+            otras += t->columnWidth(c);
+        }
+        EXPECT_EQ(t->columnWidth(2), t->viewport()->width() - otras) << momento;
+    };
+    seMuestraBien("loaded");
+    g.FormatoTabla();
+    seMuestraBien("formatted again");
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ListadoEncabezadosTest,
+                         ::testing::Values(CasoEncabezados{"Angosta", 600, 0.5},
+                                           CasoEncabezados{"Ancha", 1000, 0.5},
+                                           CasoEncabezados{"NombreSinParte", 600, 0}),
+                         [](const auto &info) { return std::string(info.param.nombre); });
 
 // Nothing is drawn while a list loads, its colours included, and the grid draws again once it is
 // loaded. A load refused because another is under way leaves drawing as that load set it.

@@ -217,7 +217,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.nombre); });
 
 // Each list as the operator reads it on a screen of 1000 px: the titles and RON's row, cells
-// joined by "|", and the width each column is shown at in twips (0 a column out of sight).
+// joined by "|", and the width each column is given in twips (0 a column out of sight): a column
+// whose part is narrower than its header or texts is given what they need, what it is shown at,
+// and the name gives that up (on screen it also fills the grid to its edge).
 struct CasoListaMostrada {
     const char *nombre;
     const char *boton;
@@ -268,14 +270,14 @@ INSTANTIATE_TEST_SUITE_P(
              "cierre|Traslados\r\nHoy|Compra\r\nHoy|Venta\r\nHoy|Saldo|Unidad|"
              "Medida|CantidadMedida|Costo",
              "01/03/2024|RON|4,00|0,0000|0,0000|0,0000|4,00|Botella|Botella|1|120.000,00"},
-            {1200, 4430, 1200, 1200, 1200, 1200, 1200, 1200, 0, 0, 1700}},
+            {2415, 2660, 1665, 1290, 1200, 1200, 1200, 1200, 0, 0, 1700}},
         CasoListaMostrada{"Mercado",
                           "ButtonMercado",
                           {},
                           {"Nombre|Saldo Actual|Stock Minimo|Stock Maximo|Compra sugerida|Valor "
                            "Compra",
                            "RON|4,00|5,00|12,00|8,00|240.000,00"},
-                          {8530, 1200, 1200, 1200, 1200, 1200}},
+                          {7900, 1200, 1275, 1320, 1560, 1275}},
         CasoListaMostrada{"AlCierre",
                           "ButtonFiltro",
                           QDate(2024, 3, 2),
@@ -283,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "|Traslados|Compra|Venta|Saldo al cierre 02/03/2024|Costo|Unidad|"
                            "CantidadMedida",
                            "01/03/2024|RON|6,00|0,0000|0,0000|-1,00|5,00|0,00|Botella|1"},
-                          {1200, 5030, 1200, 1200, 1200, 1200, 1200, 1200, 1200, 0}}),
+                          {2745, 1865, 1815, 1200, 1200, 1200, 2205, 1200, 1200, 0}}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(FrmVerInvtTest, SinListasConfiguradasElComboLoDice)
