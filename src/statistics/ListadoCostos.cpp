@@ -22,14 +22,13 @@ ListadoReporte listado(Recordset &rs, bool calculado)
             columna.clase = Clase::Dinero;
         }
         if (calculado) {
-            // Parts that hold on the narrowest grid this screen gets (some 10,400 twips, an
-            // 800 px screen): the units under their whole bold header, each amount 1,200 twips
-            // or more, the margin under its header uncut; the product's name keeps what is left.
+            // Each amount 1,200 twips or more on the narrowest grid this screen gets (some
+            // 10,400 twips, an 800 px screen); the units and the margin only as wide as the grid
+            // keeps their headers and figures whole; the product's name takes what is left.
             columna.oculta = c == kCodigo;
-            columna.parte = c == kCantidad                 ? 0.15
-                            : c < kMargen && c > kCantidad ? 0.116
-                            : c == kMargen                 ? 0.1
-                                                           : 0;
+            columna.parte = c < kMargen && c > kCantidad     ? 0.116
+                            : c == kCantidad || c == kMargen ? 0.05
+                                                             : 0;
         }
         l.columnas << columna;
     }

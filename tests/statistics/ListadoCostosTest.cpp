@@ -38,9 +38,9 @@ TEST(ListadoCostosTest, ElCalculadoOcultaElCodigoYDaSuParteACadaCifra)
     const ListadoReporte l = ListadoCostos::Calculado(rs);
 
     EXPECT_THAT(columnas(l),
-                ::testing::ElementsAre("CODIGO=0x", "Producto=0", "CANTIDAD VENTA=0.15",
+                ::testing::ElementsAre("CODIGO=0x", "Producto=0", "CANTIDAD VENTA=0.05",
                                        "Costo Unitario$0.116", "VALOR$0.116", "TOTAL COSTO$0.116",
-                                       "TOTAL VENTA$0.116", "UTILIDAD$0.116", "% UTILIDAD%0.1"));
+                                       "TOTAL VENTA$0.116", "UTILIDAD$0.116", "% UTILIDAD%0.05"));
     ASSERT_EQ(l.filas.size(), 1);
     EXPECT_EQ(l.filas.at(0).valores,
               (QVariantList{"1", "CAFE", 10.0, 2000.0, 5000.0, 20000.0, 50000.0, 30000.0, 0.6}));
