@@ -76,8 +76,8 @@ std::optional<QColor> colorDe(Resalte resalte)
 }
 
 // The column that takes the width the others leave: the widest-parted text column in view, a
-// column that asks no part counted at its even share of what the parts leave; the first of
-// equals. −1 when no text column is in view.
+// column that asks no part counted at its even share of what the parts leave. −1 when no text
+// column is in view or two ask the most alike: a code beside a name in even shares is no name.
 int columnaResto(const ListadoReporte &listado)
 {
     double partes = 0;
@@ -91,15 +91,20 @@ int columnaResto(const ListadoReporte &listado)
     const double reparto = sinParte > 0 ? std::max(0.0, 1 - partes) / sinParte : 0;
     int resto = -1;
     double mayor = -1;
+    bool empate = false;
     for (int c = 0; c < listado.columnas.size(); ++c) {
         const ListadoReporte::Columna &columna = listado.columnas.at(c);
+        if (columna.oculta || columna.clase != Clase::Texto) {
+            continue;
+        }
         const double parte = columna.parte > 0 ? columna.parte : reparto;
-        if (!columna.oculta && columna.clase == Clase::Texto && parte > mayor) {
+        empate = parte == mayor || (empate && parte < mayor);
+        if (parte > mayor) {
             mayor = parte;
             resto = c;
         }
     }
-    return resto;
+    return empate ? -1 : resto;
 }
 
 } // namespace

@@ -268,6 +268,32 @@ INSTANTIATE_TEST_SUITE_P(Casos, ListadoEncabezadosTest,
                                            CasoEncabezados{"NombreSinParte", 600, 0}),
                          [](const auto &info) { return std::string(info.param.nombre); });
 
+// Text columns that ask the same (a code, a name and the units in even shares) name none of them
+// to take the rest: each keeps its share, shown as given, and the code is not widened at the
+// name's cost.
+TEST_F(ListadoGrillaTest, EntreTextosDeIgualParteNingunoTomaElResto)
+{
+    ListadoReporte l;
+    l.columnas = {{"CODIGO"}, {"Producto"}, {"CANTIDAD"}, {"VALOR", Clase::Dinero}};
+    l.filas = {{{"1", "CAFE", "10", 5000.0}}};
+    FlexGridReport g;
+    g.resize(600, 300);
+    g.show();
+
+    ASSERT_TRUE(g.CargarListado(l));
+
+    EXPECT_THAT(columnas::faltas(&g), IsEmpty());
+    // (9000 - 8 × 40 - 100) / 4 = 2145 twips, 143 px each.
+    const QTableView *t = columnas::vista(&g);
+    QList<int> pixeles;
+    for (int c = 1; c <= 4; ++c) {
+        pixeles << t->columnWidth(c);
+    }
+    EXPECT_THAT(pixeles, ElementsAre(143, 143, 143, 143));
+    EXPECT_THAT((QList<int>{g.ColWidth(0), g.ColWidth(1), g.ColWidth(2), g.ColWidth(3)}),
+                ElementsAre(2145, 2145, 2145, 2145));
+}
+
 // Nothing is drawn while a list loads, its colours included, and the grid draws again once it is
 // loaded. A load refused because another is under way leaves drawing as that load set it.
 TEST_F(ListadoGrillaTest, LaGrillaNoSeDibujaMientrasCargaUnListado)
