@@ -268,6 +268,31 @@ INSTANTIATE_TEST_SUITE_P(Casos, ListadoEncabezadosTest,
                                            CasoEncabezados{"NombreSinParte", 600, 0}),
                          [](const auto &info) { return std::string(info.param.nombre); });
 
+// On a grid too narrow for the name to pay for the headers, the name is left with what its own
+// texts need and the amounts give up the room they have beyond theirs: every header and figure
+// whole, the last column inside the grid.
+TEST_F(ListadoGrillaTest, SiElNombreNoAlcanzaLasCifrasCedenSuHolgura)
+{
+    ListadoReporte l;
+    l.columnas = {{"Producto", Clase::Texto, 0.3},
+                  {"CANTIDAD VENTA", Clase::Cantidad, 0.05},
+                  {"TOTAL COSTO", Clase::Dinero, 0.3},
+                  {"% UTILIDAD", Clase::Porcentaje, 0.35}};
+    l.filas = {{{"CAFE", 10.0, 20000.0, 0.6}}};
+    FlexGridReport g;
+    g.resize(400, 300);
+    g.show();
+
+    ASSERT_TRUE(g.CargarListado(l));
+
+    EXPECT_THAT(columnas::faltas(&g), IsEmpty());
+    const QTableView *t = columnas::vista(&g);
+    EXPECT_LT(t->columnWidth(3), 120) << "the costs gave up part of their 0.3";
+    EXPECT_LT(t->columnWidth(4), 140) << "the margin gave up part of its 0.35";
+    EXPECT_EQ(t->columnWidth(1) + t->columnWidth(2) + t->columnWidth(3) + t->columnWidth(4),
+              t->viewport()->width());
+}
+
 // Text columns that ask the same (a code, a name and the units in even shares) name none of them
 // to take the rest: each keeps its share, shown as given, and the code is not widened at the
 // name's cost.
