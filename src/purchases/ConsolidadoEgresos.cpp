@@ -30,9 +30,10 @@ const QString kEncabezado = QStringLiteral("Factura N°");
 // screen at 1024 x 768, so that there the columns keep the widths they were drawn at.
 constexpr double kTwipsDelAncho = 12068;
 
-ListadoReporte::Columna columna(const QString &titulo, int twips, Clase clase = Clase::Texto)
+// A column drawn that wide.
+ListadoReporte::Columna columna(const QString &titulo, int dibujado, Clase clase = Clase::Texto)
 {
-    return {titulo, clase, twips / kTwipsDelAncho};
+    return {titulo, clase, dibujado / kTwipsDelAncho};
 }
 ListadoReporte::Columna oculta(const QString &titulo)
 {
