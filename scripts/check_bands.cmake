@@ -348,10 +348,11 @@ foreach(raiz IN LISTS unidades_src)
   endwhile()
 endforeach()
 
-# The data layer and the logic folders that hand lists to the screens (the close's and the
-# stock's) give columns and values, never a grid's layout: no line of their code sizes a grid
-# column, paints a grid row or appends a TAB-separated grid row. The screens lay lists out.
-set(carpetas_sin_grilla "^(data|platform|domain|closing|stock)/")
+# The data layer and the logic folders that hand lists to the screens (the close's, the
+# stock's and the purchases') give columns and values, never a grid's layout: no line of their
+# code sizes a grid column, paints a grid row or appends a TAB-separated grid row. The screens
+# lay lists out.
+set(carpetas_sin_grilla "^(data|platform|domain|closing|stock|purchases)/")
 set(miembros_grilla "(ColWidth|colsWidth|PintarFila|AddItem)[ \t]*\\(|twips")
 foreach(archivo IN LISTS fuentes_src)
   if(NOT archivo MATCHES "${carpetas_sin_grilla}")
@@ -378,4 +379,4 @@ message(STATUS "check_bands: ${cuantos} targets without a cycle; "
                "printing's engine below its documents, no include cycle among its files, "
                "no journal write in printing; no logic file includes a screen, "
                "the data layer no logic, no control a window, no include cycle above the data layer; "
-               "no grid layout in data, domain, closing or stock")
+               "no grid layout in data, domain, closing, stock or purchases")

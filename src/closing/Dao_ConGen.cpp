@@ -336,8 +336,7 @@ Recordset Dao_ConGen::VentasMeseroMes(qint16 Mes, qint16 ano)
         ModuleMsg::MensajeError(rs.errorText(), QStringLiteral("Error ConGen ventas mesero mes"));
         return Recordset();
     }
-    TablaCruzada tabla({QStringLiteral("MESERO")}, QStringLiteral("TOTAL"),
-                       [](double v) { return QVariant(FormatoReporte::pesos(v)); });
+    TablaCruzada tabla({QStringLiteral("MESERO")}, QStringLiteral("TOTAL"));
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         tabla.agregar({rs.Fields(QStringLiteral("Mesero"))},
                       rs.texto(QStringLiteral("Fecha")).mid(8, 2),

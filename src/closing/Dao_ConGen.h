@@ -49,7 +49,8 @@ public:
     // The discount of one invoice (of that date when one is given) as a positive amount.
     double getDescuentoFactura(qint32 idfactura, const QString &Mesa, const QString &Fecha);
     // Sales per waiter and day of a month: MESERO, TOTAL, then "01" to "31" for the days with
-    // sales, amounts as "$###,###,###".
+    // sales, the amounts as numbers (the exact sums to the ten-thousandth; a day without the
+    // waiter's sales Null). The screen writes them "$###,###,###".
     Recordset VentasMeseroMes(qint16 Mes, qint16 ano);
     // Quantities per product (NOMBREPRODUCTO, TOTAL) and waiter (one column each); with an area,
     // only products that the catalogue places in it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/clsConnAdmin.h"
+#include "domain/ListadoReporte.h"
 
 #include <QColor>
 #include <QFont>
@@ -16,7 +17,6 @@
 #include <memory>
 
 class GrillaExportable;
-struct ListadoReporte;
 class ModeloGrillaReporte;
 class ProxyGrillaReporte;
 class QComboBox;
@@ -127,6 +127,12 @@ public:
     // and only once it is down to its own texts do the others give up their room. False when a
     // load is already running.
     bool CargarListado(const ListadoReporte &listado);
+    // What a visible row stands for, as the list that loaded it said, whatever colour it shows
+    // now; Ninguno for a row that no list loaded.
+    [[nodiscard]] ListadoReporte::Resalte ResalteFila(int fila) const;
+    // The colour of the rows of a meaning (invalid for none): a screen's legend shows the very
+    // colours of its list.
+    [[nodiscard]] static QColor ColorResalte(ListadoReporte::Resalte resalte);
     // Loads rows that stay out of sight until the next filter.
     bool CargarTablaAuxiliar(Recordset &rs);
     void PintarFila(int fila, const QColor &Color);

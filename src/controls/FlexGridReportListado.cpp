@@ -3,6 +3,7 @@
 #include "FlexGridReport.h"
 
 #include "FlexGridReportComun.h"
+#include "ModeloGrillaReporte.h"
 #include "modTabla.h"
 
 #include "domain/ListadoReporte.h"
@@ -60,15 +61,27 @@ std::optional<QColor> colorDe(Resalte resalte)
     switch (resalte) {
     case Resalte::Total:
     case Resalte::Tarjeta:
+    case Resalte::Descuento:
         return QColor(0, 255, 255);
     case Resalte::Seleccion:
         return QColor(255, 255, 0);
     case Resalte::Movimiento:
         return QColor(192, 255, 192);
     case Resalte::Conteo:
+    case Resalte::LineaCompra:
         return QColor(255, 255, 255);
     case Resalte::Diferencia:
+    case Resalte::PagoProveedorMes:
         return QColor(255, 128, 128);
+    case Resalte::Compra:
+        return QColor(0, 255, 0);
+    case Resalte::Traslado:
+        return QColor(255, 0, 255);
+    case Resalte::PagoProveedor:
+    case Resalte::TrasladoMes:
+        return QColor(255, 255, 0);
+    case Resalte::PagoTercero:
+        return QColor(255, 0, 0);
     case Resalte::Ninguno:
         break;
     }
@@ -173,12 +186,45 @@ bool FlexGridReport::CargarListado(const ListadoReporte &listado)
         BackColor(*fondo);
     }
     // Each row carries its colour too: a grid drawn by its style sheet keeps its own background.
+    // A cell marked apart from its row takes the colour of its own meaning.
+    const auto colorCelda = [&fondo](Resalte r) {
+        return r == Resalte::Ninguno ? fondo : colorDe(r);
+    };
+    const int columnas = m_modelo->columnCount();
     for (int f = 0; f < listado.filas.size(); ++f) {
-        const Resalte r = listado.filas.at(f).resalte;
-        if (const std::optional<QColor> color = r == Resalte::Ninguno ? fondo : colorDe(r)) {
-            PintarFila(f + 1, *color);
+        const ListadoReporte::Fila &fila = listado.filas.at(f);
+        const int m = filaModelo(f + 1);
+        if (m < 0) {
+            continue;
         }
+        m_modelo->setResalte(m, quint8(fila.resalte));
+        const std::optional<QColor> deFila = colorCelda(fila.resalte);
+        if (!deFila && fila.resaltes.isEmpty()) {
+            continue;
+        }
+        // Grid column 0 is the link column, which follows the row.
+        for (int c = 0; c < columnas; ++c) {
+            const std::optional<QColor> color = c == 0 || !fila.resaltes.contains(c - 1)
+                                                    ? deFila
+                                                    : colorCelda(fila.resaltes.value(c - 1));
+            if (ModeloGrillaReporte::Celda *celda = m_modelo->celdaEditable(m, c); color && celda) {
+                celda->fondo = color->rgb();
+                celda->tieneFondo = true;
+            }
+        }
+        m_modelo->avisarCambio(m, 0, columnas - 1);
     }
     Redraw(dibujaba);
     return true;
+}
+
+ListadoReporte::Resalte FlexGridReport::ResalteFila(int fila) const
+{
+    const int m = filaModelo(fila);
+    return m < 0 ? Resalte::Ninguno : Resalte(m_modelo->resalte(m));
+}
+
+QColor FlexGridReport::ColorResalte(Resalte resalte)
+{
+    return colorDe(resalte).value_or(QColor());
 }

@@ -33,6 +33,9 @@ public:
     struct Fila {
         QList<Celda> celdas;
         bool mostrada = true;
+        // What the row stands for, as the list that loaded it said (a ListadoReporte::Resalte):
+        // it travels with the row through sorts and filters, whatever colour the row shows.
+        quint8 resalte = 0;
     };
 
     explicit ModeloGrillaReporte(QObject *parent = nullptr);
@@ -64,6 +67,8 @@ public:
     void avisarCambio(int fila, int columnaDesde, int columnaHasta);
 
     [[nodiscard]] bool mostrada(int fila) const { return m_filas.at(fila).mostrada; }
+    [[nodiscard]] quint8 resalte(int fila) const { return m_filas.value(fila).resalte; }
+    void setResalte(int fila, quint8 resalte) { m_filas[fila].resalte = resalte; }
     void setMostradas(const QList<bool> &marcas);
 
     // Sorts the rows by a column: numbers as numbers, other texts as texts.

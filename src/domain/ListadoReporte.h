@@ -18,10 +18,11 @@
 // getInsumoProveedorRs, getProveedorInsumoRs), the stock inquiry (ConsultaSaldos), the audit
 // viewer's rows (ListaCorrecciones::Listado), the waiters' history consultations
 // (RendimientoMeseros), the journal's listings (ListadosKonta), the month's statements
-// (EstadosMensuales::Listar), the sales' costs and margins (ListadoCostos) and the month's
-// invoices (RelacionFacturasMes). Other lists still hand rows or a Recordset with their widths in
-// twips: the consolidated outflows (ConsolidadoEgresos). The invoice history
-// (Dao_ConGen::FacturasDia) hands its amounts as numbers, and its screen writes them.
+// (EstadosMensuales::Listar), the sales' costs and margins (ListadoCostos), the month's invoices
+// (RelacionFacturasMes) and the consolidated outflows of a day or a month (ConsolidadoEgresos).
+// The invoice history (Dao_ConGen::FacturasDia) hands its amounts as numbers, and its screen
+// writes them; so do the waiters' month sales (Dao_ConGen::VentasMeseroMes), which
+// RendimientoMeseros marks as whole pesos.
 struct ListadoReporte {
     // What a column's values are, which decides how the screen writes them.
     enum class Clase {
@@ -49,6 +50,17 @@ struct ListadoReporte {
         Diferencia, // a shortage or a surplus
         Tarjeta,    // a payment by card among payments
         Seleccion,  // the row that opens a list's closing sums
+        // The outflows, each kind in the colour of the legend of their screen:
+        Compra,        // a purchase or an expense: a supplier invoice's header, the group's total
+        LineaCompra,   // a line of a supplier invoice, out of sight until its header opens it
+        Descuento,     // a sale's discount
+        Traslado,      // a cash transfer
+        PagoProveedor, // a payment to a supplier
+        PagoTercero,   // a payment of a counterparty's account
+        // The month of the closed days has always marked its transfers and its supplier
+        // payments in colours of their own, apart from the day's legend:
+        TrasladoMes,
+        PagoProveedorMes,
     };
 
     struct Columna {
@@ -66,6 +78,9 @@ struct ListadoReporte {
         // Cells written apart from their column, by column number: a list whose rows of one kind
         // write an amount otherwise than its other rows (a balance as money under whole pesos).
         QHash<int, Clase> clases = {};
+        // Cells marked otherwise than their row, by column number: an action's cell that keeps
+        // the list's background (Ninguno) on a row of a colour.
+        QHash<int, Resalte> resaltes = {};
     };
 
     QList<Columna> columnas;

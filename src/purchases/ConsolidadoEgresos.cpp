@@ -7,9 +7,8 @@
 
 #include "data/Configuracion.h"
 #include "data/Dinero.h"
-#include "data/FormatoReporte.h"
+#include "data/MediosPago.h"
 #include "data/Recordset.h"
-#include "data/TextoNumerico.h"
 #include "data/Utilidades.h"
 #include "domain/CuentasContables.h"
 #include "domain/RegistroComanCyG.h"
@@ -18,30 +17,54 @@
 
 #include <functional>
 
-const QStringList ConsolidadoEgresos::kTitulosDia = {
-    QStringLiteral("Cant"),      QStringLiteral("Producto"), QStringLiteral("Valor"),
-    QStringLiteral("Hora"),      QStringLiteral("Detalle"),  QStringLiteral("Superv"),
-    QStringLiteral("Control"),   QStringLiteral("Cpg"),      QStringLiteral("Responsable"),
-    QStringLiteral("IdFactura"), QStringLiteral("Imprimir")};
-const QStringList ConsolidadoEgresos::kTitulosMes = {
-    QStringLiteral("Cant"),    QStringLiteral("Producto"), QStringLiteral("Valor"),
-    QStringLiteral("Fecha"),   QStringLiteral("Detalle"),  QStringLiteral("Superv"),
-    QStringLiteral("Control"), QStringLiteral("Cpg"),      QStringLiteral("Responsable")};
-const QList<int> ConsolidadoEgresos::kAnchosDia = {450, 3000, 1000, 700, 2200, 700,
-                                                   0,   0,    2500, 0,   800};
-
-const QColor ConsolidadoEgresos::kVerde(0, 255, 0);
-const QColor ConsolidadoEgresos::kCian(0, 255, 255);
-const QColor ConsolidadoEgresos::kMagenta(255, 0, 255);
-const QColor ConsolidadoEgresos::kAmarillo(255, 255, 0);
-const QColor ConsolidadoEgresos::kRojo(255, 0, 0);
-const QColor ConsolidadoEgresos::kRojoClaro(255, 128, 128);
-const QColor ConsolidadoEgresos::kBlanco(255, 255, 255);
-
 namespace {
+
+using Clase = ListadoReporte::Clase;
+using Resalte = ListadoReporte::Resalte;
 
 const QString kImprimir = QStringLiteral("Imprimir");
 const QString kEncabezado = QStringLiteral("Factura N°");
+
+// The columns were drawn in twips, and each asks its twips out of 12068: the 11350 of the day's
+// shown columns and the 718 that the grid's scroll bar and row marks took of the list on the
+// screen at 1024 x 768, so that there the columns keep the widths they were drawn at.
+constexpr double kTwipsDelAncho = 12068;
+
+// A column drawn that wide.
+ListadoReporte::Columna columna(const QString &titulo, int dibujado, Clase clase = Clase::Texto)
+{
+    return {titulo, clase, dibujado / kTwipsDelAncho};
+}
+ListadoReporte::Columna oculta(const QString &titulo)
+{
+    return {titulo, Clase::Texto, 0, true};
+}
+
+// The columns the day and the month share, the month's date where the day has its hour and its
+// date taking what the others leave.
+QList<ListadoReporte::Columna> columnas(bool dia)
+{
+    QList<ListadoReporte::Columna> c = {
+        columna(QStringLiteral("Cant"), 450),
+        columna(QStringLiteral("Producto"), 3000),
+        columna(QStringLiteral("Valor"), 1000, Clase::Miles),
+        dia ? columna(QStringLiteral("Hora"), 700)
+            : ListadoReporte::Columna{QStringLiteral("Fecha"), Clase::Fecha},
+        columna(QStringLiteral("Detalle"), 2200),
+        columna(QStringLiteral("Superv"), 700),
+        oculta(QStringLiteral("Control")),
+        oculta(QStringLiteral("Cpg")),
+        columna(QStringLiteral("Responsable"), 2500),
+    };
+    if (dia) {
+        c << oculta(QStringLiteral("IdFactura")) << columna(kImprimir, 800);
+    }
+    return c;
+}
+
+// Past "Responsable" a row of a group keeps the list's background, but for a supplier invoice's
+// header and lines, which are marked whole.
+constexpr int kColumnasMarcadas = 9;
 
 // One row of a query, read once: the passes test it again and again.
 struct Registro {
@@ -81,42 +104,60 @@ QList<Registro> leer(Recordset &rs)
     return r;
 }
 
-// A group: its rows, its sums, then its total row in its colour and an empty row. The amounts
-// are added as money: rows with cents that come to a half peso round as the exact sum they make,
-// where a sum of doubles can fall a hair on the other side of the half.
+// A group: its rows, its sums, then its total row of the group's kind and an empty row. The
+// amounts are added as money: rows with cents that come to a half peso round as the exact sum
+// they make, where a sum of doubles can fall a hair on the other side of the half.
 class Grupo {
 public:
-    Grupo(QList<ConsolidadoEgresos::Fila> &destino, int columnas, QColor color)
-        : m_destino(destino), m_columnas(columnas), m_color(std::move(color))
+    Grupo(ListadoReporte &destino, Resalte clase) : m_destino(destino), m_clase(clase) {}
+
+    // A row of the group's kind, marked up to "Responsable", added to the sums.
+    void agregar(const QVariantList &valores, double cantidad, double valor)
     {
+        m_destino.filas.append({completar(valores), m_clase, {}, hastaResponsable()});
+        sumar(cantidad, valor);
     }
-    void agregar(QStringList celdas, const QColor &color, bool todas, bool oculta, bool suma,
-                 double cantidad, double valor)
+    // A row of a supplier invoice, marked whole and valued as money: a header (not added to
+    // the sums) or a line.
+    void agregarFactura(const QVariantList &valores, Resalte clase, bool suma, double cantidad,
+                        double valor)
     {
-        while (celdas.size() < m_columnas) {
-            celdas << QString();
-        }
-        m_destino.append({celdas, color, todas, oculta});
+        m_destino.filas.append({completar(valores), clase, {{2, Clase::Dinero}}});
         if (suma) {
-            m_cantidad += cantidad;
-            m_valor += Dinero::desde(valor);
+            sumar(cantidad, valor);
         }
     }
     void cerrar(const QString &titulo)
     {
-        QStringList total{TextoNumerico::textoPorDefecto(m_cantidad), titulo,
-                          FormatoReporte::miles(m_valor.aDouble())};
-        while (total.size() < m_columnas) {
-            total << QString();
-        }
-        m_destino.append({total, m_color, false, false});
-        m_destino.append({QStringList(m_columnas, QString()), QColor(), false, false});
+        m_destino.filas.append(
+            {completar({m_cantidad, titulo, m_valor.aDouble()}), m_clase, {}, hastaResponsable()});
+        m_destino.filas.append({completar({})});
     }
 
 private:
-    QList<ConsolidadoEgresos::Fila> &m_destino;
-    int m_columnas;
-    QColor m_color;
+    [[nodiscard]] QVariantList completar(QVariantList valores) const
+    {
+        while (valores.size() < m_destino.columnas.size()) {
+            valores << QVariant();
+        }
+        return valores;
+    }
+    [[nodiscard]] QHash<int, Resalte> hastaResponsable() const
+    {
+        QHash<int, Resalte> r;
+        for (int c = kColumnasMarcadas; c < m_destino.columnas.size(); ++c) {
+            r.insert(c, Resalte::Ninguno);
+        }
+        return r;
+    }
+    void sumar(double cantidad, double valor)
+    {
+        m_cantidad += cantidad;
+        m_valor += Dinero::desde(valor);
+    }
+
+    ListadoReporte &m_destino;
+    Resalte m_clase;
     double m_cantidad = 0;
     Dinero m_valor;
 };
@@ -126,6 +167,7 @@ private:
 ConsolidadoEgresos::Carga ConsolidadoEgresos::Dia(const QDate &dia)
 {
     Carga c;
+    c.listado.columnas = columnas(true);
     Recordset rs = DAO_ComanCyG().getConsultaCCyGGRs(dia.toString(Qt::ISODate));
     if (!rs.ok()) {
         c.error = rs.errorText();
@@ -134,11 +176,10 @@ ConsolidadoEgresos::Carga ConsolidadoEgresos::Dia(const QDate &dia)
     const QList<Registro> registros = leer(rs);
     // Only the open journal's ids name a line whose voucher can be printed.
     const bool diaAbierto = dia == cfg().FechaTrabajo;
-    const QString cpg[] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("2"),
-                           QStringLiteral("3"), QStringLiteral("4")};
     struct Pasada {
         std::function<bool(const Registro &)> regla;
-        QColor color;
+        Resalte clase;
+        QString cpg;
         QString titulo;
     };
     const QList<Pasada> pasadas = {
@@ -148,49 +189,38 @@ ConsolidadoEgresos::Carga ConsolidadoEgresos::Dia(const QDate &dia)
                     r.producto != QLatin1String("Cuenta Por Cobrar") &&
                     r.producto != QLatin1String("Cuenta Por Pagar");
          },
-         kVerde, QStringLiteral("Total Compras y Gastos")},
+         Resalte::Compra, QStringLiteral("1"), QStringLiteral("Total Compras y Gastos")},
         {[](const Registro &r) {
              return r.concepto == kConceptoVentasComanCyG &&
                     CuentasContables::esDescuentoVentas(r.codigoC);
          },
-         kCian, QStringLiteral("Valor Neto Descuentos")},
+         Resalte::Descuento, QStringLiteral("2"), QStringLiteral("Valor Neto Descuentos")},
         {[](const Registro &r) { return r.concepto == QLatin1String("Traslado Efectivo"); },
-         kMagenta, QStringLiteral("Valor Neto Traslados Efectivo")},
+         Resalte::Traslado, QStringLiteral("2"), QStringLiteral("Valor Neto Traslados Efectivo")},
         {[](const Registro &r) { return r.producto == QLatin1String("Pago Proveedores"); },
-         kAmarillo, QStringLiteral("Valor Neto Pago Proveedores  ")},
+         Resalte::PagoProveedor, QStringLiteral("3"),
+         QStringLiteral("Valor Neto Pago Proveedores  ")},
         {[](const Registro &r) { return r.producto.left(10) == QLatin1String("Cuenta Por"); },
-         kRojo, QStringLiteral("Valor Neto Pagos Terceros  ")},
+         Resalte::PagoTercero, QStringLiteral("4"), QStringLiteral("Valor Neto Pagos Terceros  ")},
     };
-    for (int g = 0; g < pasadas.size(); ++g) {
-        const Pasada &p = pasadas.at(g);
-        Grupo grupo(c.filas, int(kTitulosDia.size()), p.color);
+    for (const Pasada &p : pasadas) {
+        Grupo grupo(c.listado, p.clase);
         for (const Registro &r : registros) {
             if (r.fecha != dia || !p.regla(r)) {
                 continue;
             }
-            const bool compras = g == 0;
-            const bool pagos = g >= 3;
-            const QString valor =
-                compras ? Utilidades::FormatoMoneda(r.valor) : FormatoReporte::miles(r.valor);
-            const QString imprimir =
-                pagos && diaAbierto && !r.idcomanda.isEmpty() ? kImprimir : QString();
-            const QStringList celdas = {TextoNumerico::textoPorDefecto(r.cantidad),
-                                        r.producto,
-                                        valor,
-                                        r.hora,
-                                        r.detalle,
-                                        r.especie,
-                                        r.idcomanda,
-                                        cpg[g],
-                                        r.mesero,
-                                        r.idfactura,
-                                        imprimir};
-            if (!compras) {
-                grupo.agregar(celdas, p.color, false, false, true, r.cantidad, r.valor);
+            const bool pagos = p.clase == Resalte::PagoProveedor || p.clase == Resalte::PagoTercero;
+            const QVariant imprimir =
+                pagos && diaAbierto && !r.idcomanda.isEmpty() ? QVariant(kImprimir) : QVariant();
+            const QVariantList valores = {r.cantidad, r.producto,  r.valor,     r.hora,
+                                          r.detalle,  r.especie,   r.idcomanda, p.cpg,
+                                          r.mesero,   r.idfactura, imprimir};
+            if (p.clase != Resalte::Compra) {
+                grupo.agregar(valores, r.cantidad, r.valor);
             } else if (r.detalle.startsWith(kEncabezado)) {
-                grupo.agregar(celdas, kVerde, true, false, false, 0, 0);
+                grupo.agregarFactura(valores, Resalte::Compra, false, 0, 0);
             } else {
-                grupo.agregar(celdas, kBlanco, true, true, true, r.cantidad, r.valor);
+                grupo.agregarFactura(valores, Resalte::LineaCompra, true, r.cantidad, r.valor);
             }
         }
         grupo.cerrar(p.titulo);
@@ -202,6 +232,7 @@ ConsolidadoEgresos::Carga ConsolidadoEgresos::Dia(const QDate &dia)
 ConsolidadoEgresos::Carga ConsolidadoEgresos::Mes(int mes, int ano)
 {
     Carga c;
+    c.listado.columnas = columnas(false);
     Recordset historia = Dao_ConGen().getEgresosMesRs(qint16(mes), qint16(ano));
     Recordset pagos = DAO_Rvent().PagosProveedoresMes(qint16(mes), qint16(ano));
     if (!historia.ok() || !pagos.ok()) {
@@ -209,52 +240,53 @@ ConsolidadoEgresos::Carga ConsolidadoEgresos::Mes(int mes, int ano)
         return c;
     }
     const QList<Registro> registros = leer(historia);
-    const auto fecha = [](const Registro &r) {
-        return r.fecha.toString(QStringLiteral("dd/MM/yyyy"));
-    };
     struct Pasada {
         std::function<bool(const Registro &)> regla;
-        QColor color;
+        Resalte clase;
         QString cpg;
         QString titulo;
     };
     const QList<Pasada> pasadas = {
-        {[](const Registro &r) { return r.concepto == QLatin1String("Compras y Gastos"); }, kVerde,
-         QStringLiteral("1"), QStringLiteral("Total Compras y Gastos")},
-        {[](const Registro &r) { return CuentasContables::esDescuentoVentas(r.codigoC); }, kCian,
-         QStringLiteral("2"), QStringLiteral("Valor Neto Descuentos")},
+        {[](const Registro &r) { return r.concepto == QLatin1String("Compras y Gastos"); },
+         Resalte::Compra, QStringLiteral("1"), QStringLiteral("Total Compras y Gastos")},
+        {[](const Registro &r) { return CuentasContables::esDescuentoVentas(r.codigoC); },
+         Resalte::Descuento, QStringLiteral("2"), QStringLiteral("Valor Neto Descuentos")},
         {[](const Registro &r) { return r.concepto == QLatin1String("Traslado Efectivo"); },
-         kAmarillo, QStringLiteral("2"), QStringLiteral("Valor Neto Traslados Efectivo")},
+         Resalte::TrasladoMes, QStringLiteral("2"),
+         QStringLiteral("Valor Neto Traslados Efectivo")},
     };
-    const int columnas = int(kTitulosMes.size());
     for (const Pasada &p : pasadas) {
-        Grupo grupo(c.filas, columnas, p.color);
+        Grupo grupo(c.listado, p.clase);
         for (const Registro &r : registros) {
             if (!p.regla(r)) {
                 continue;
             }
-            grupo.agregar({TextoNumerico::textoPorDefecto(r.cantidad), r.producto,
-                           FormatoReporte::miles(r.valor), fecha(r), r.detalle, r.especie,
+            grupo.agregar({r.cantidad, r.producto, r.valor, r.fecha, r.detalle, r.especie,
                            r.idcomanda, p.cpg, r.mesero},
-                          p.color, false, false, true, r.cantidad, r.valor);
+                          r.cantidad, r.valor);
         }
         grupo.cerrar(p.titulo);
     }
-    Grupo proveedores(c.filas, columnas, kRojoClaro);
+    Grupo proveedores(c.listado, Resalte::PagoProveedorMes);
     for (pagos.MoveFirst(); !pagos.eof(); pagos.MoveNext()) {
         const double cantidad = pagos.numero(QStringLiteral("CANTIDAD"));
         const double valor = pagos.numero(QStringLiteral("VALOR"));
         const QString producto = pagos.texto(QStringLiteral("NOMBREPRODUCTO"));
-        proveedores.agregar({TextoNumerico::textoPorDefecto(cantidad), producto,
-                             FormatoReporte::miles(valor),
-                             Utilidades::LeerFecha(pagos.Fields(QStringLiteral("FECHA")))
-                                 .toString(QStringLiteral("dd/MM/yyyy")),
+        proveedores.agregar({cantidad, producto, valor,
+                             Utilidades::LeerFecha(pagos.Fields(QStringLiteral("FECHA"))),
                              producto},
-                            kRojoClaro, false, false, true, cantidad, valor);
+                            cantidad, valor);
     }
     proveedores.cerrar(QStringLiteral("Valor Neto Pago Proveedores "));
     c.ok = true;
     return c;
+}
+
+bool ConsolidadoEgresos::SePuedeEliminar(ListadoReporte::Resalte clase, const QString &especie)
+{
+    const bool deCaja =
+        clase == Resalte::Compra || clase == Resalte::LineaCompra || clase == Resalte::Traslado;
+    return deCaja && MediosPago::claseDeEspecie(especie) != MediosPago::Clase::CreditoProveedor;
 }
 
 namespace {

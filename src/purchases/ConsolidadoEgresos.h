@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QColor>
+#include "domain/ListadoReporte.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -8,34 +9,20 @@
 
 // The consolidated outflows of the outflows screen: the rows of one day (purchases and expenses
 // grouped by supplier invoice, sales discounts, cash transfers, supplier payments and payments
-// of counterparty accounts) or of the closed days of one month, each group in its colour and
-// closed by a total row and an empty row; and the list as printed on the invoice printer.
+// of counterparty accounts) or of the closed days of one month, each group's rows marked by
+// their kind and closed by a total row and an empty row; and the list as printed on the invoice
+// printer.
 class ConsolidadoEgresos {
 public:
-    // One row of the grid: its cells in column order and how it is painted.
-    struct Fila {
-        QStringList celdas;
-        QColor color;                // invalid: left as it is
-        bool todasLasCeldas = false; // paint every cell; otherwise columns 0 to 8
-        bool oculta = false;         // an invoice line, shown when its header is clicked
-    };
     struct Carga {
         bool ok = false;
         QString error; // why the rows could not be read
-        QList<Fila> filas;
+        // The day's columns: "Cant", "Producto", "Valor", "Hora", "Detalle", "Superv", "Control"
+        // (the journal line's id), "Cpg" (the group's code), "Responsable", "IdFactura" and
+        // "Imprimir"; the month's the first nine, with "Fecha" for "Hora". A supplier invoice's
+        // lines are marked LineaCompra, and stand out of sight until their header opens them.
+        ListadoReporte listado;
     };
-
-    static const QStringList kTitulosDia; // 11 columns
-    static const QStringList kTitulosMes; // 9 columns
-    static const QList<int> kAnchosDia;   // twips; 0 hides Control, Cpg and IdFactura
-
-    static const QColor kVerde;
-    static const QColor kCian;
-    static const QColor kMagenta;
-    static const QColor kAmarillo;
-    static const QColor kRojo;
-    static const QColor kRojoClaro;
-    static const QColor kBlanco;
 
     // The day view of a date (the working date reads the open journal, any other the history).
     // Group 5 rows carry their own row id, and "Imprimir" stands only where that id names a line
@@ -44,6 +31,12 @@ public:
     // The month view of the closed days of that month of that year, and the supplier payments of
     // the month from the daily sales summary.
     static Carga Mes(int mes, int ano);
+
+    // Whether the operator may delete the journal line of a day's row of that kind paid by that
+    // means: purchases, expenses and cash transfers, never on the supplier's credit; never a
+    // discount, a supplier payment or a counterparty's account.
+    [[nodiscard]] static bool SePuedeEliminar(ListadoReporte::Resalte clase,
+                                              const QString &especie);
 
     // The printed list "Relacion de Egresos" of the rows (each its cells) on the printer of
     // "Factura": quantity at column 1, the first 18 characters of the product at column 6, the

@@ -62,7 +62,7 @@ QString avisoDiaAbierto(const QDate &desde, const QDate &hasta, const QDate &tra
 
 ListadoReporte ventasMes(Recordset &rs)
 {
-    return listado(rs, 1, Clase::Texto);
+    return listado(rs, 1, Clase::Pesos);
 }
 
 ListadoReporte productosMeseros(Recordset &rs, bool historico)

@@ -30,8 +30,8 @@ inline const QString kAnoInvalido =
 // hold the open day. Empty when there is nothing to say.
 [[nodiscard]] QString avisoDiaAbierto(const QDate &desde, const QDate &hasta, const QDate &trabajo);
 
-// Sales per waiter and day of a month (Dao_ConGen::VentasMeseroMes) as they come: the amounts
-// arrive written, "$###,###,###".
+// Sales per waiter and day of a month (Dao_ConGen::VentasMeseroMes): the amounts, from the
+// second column on, in whole pesos after the sign, "$###,###,###".
 [[nodiscard]] ListadoReporte ventasMes(Recordset &rs);
 // Quantities per product and waiter, as they come. The waiters' columns (from the third) each
 // ask a fifteenth of the width where they carry the full names of the history; the open day's

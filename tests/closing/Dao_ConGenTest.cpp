@@ -856,7 +856,10 @@ TEST_F(Dao_ConGenTest, LasVentasDelMesPorMeseroTienenUnaColumnaPorDiaConVentas)
     EXPECT_EQ(rs.FieldName(2), "01");
     EXPECT_EQ(rs.FieldName(3), "15");
     EXPECT_THAT(filas(rs, {"MESERO", "TOTAL", "01", "15"}),
-                ElementsAre("ANA|$1.500||$1.500", "LUIS|$1.234.567|$1.234.567|"));
+                ElementsAre("ANA|1500||1500", "LUIS|1234567|1234567|"));
+    rs.MoveFirst();
+    EXPECT_EQ(rs.Fields("TOTAL").typeId(), QMetaType::Double) << "amounts as numbers";
+    EXPECT_TRUE(rs.Fields("01").isNull()) << "a day without the waiter's sales";
 }
 
 TEST_F(Dao_ConGenTest, LasCantidadesPorProductoYMeseroSeFiltranPorArea)

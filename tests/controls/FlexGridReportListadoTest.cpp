@@ -3,6 +3,7 @@
 #include "domain/ListadoReporte.h"
 
 #include "data/Configuracion.h"
+#include "data/Recordset.h"
 
 #include "support/PruebaConBase.h"
 #include "support/TextoLegible.h"
@@ -393,6 +394,56 @@ TEST_F(ListadoGrillaTest, UnPorcentajeSeEscribeComoTalYSeOrdenaPorSuCifra)
         orden << filaVisible(g, f).join(u'|');
     }
     EXPECT_THAT(orden, ElementsAre("TE|-12,34%", "REGALO|0,00%", "PAN|9,50%", "CAFE|60,00%"));
+}
+
+// A cell marked apart from its row keeps the list's background (here none) while the rest of
+// its row takes the row's colour; what each row stands for follows it through a sort, whatever
+// colour it shows by then.
+TEST_F(ListadoGrillaTest, UnaCeldaMarcadaAparteYLoQueSignificaCadaFilaLaSiguenAlOrdenar)
+{
+    ListadoReporte l;
+    l.columnas = {{"Detalle"}, {"Accion"}};
+    l.filas = {{{"b", "Imprimir"}, Resalte::PagoProveedor, {}, {{1, Resalte::Ninguno}}},
+               {{"a", QVariant()}, Resalte::Traslado}};
+    FlexGridReport g;
+    ASSERT_TRUE(g.CargarListado(l));
+    const auto *modelo = g.findChild<QAbstractItemModel *>(QStringLiteral("TablaAuxiliar"));
+    EXPECT_EQ(colorFila(g, 1), QColor(255, 255, 0));
+    EXPECT_FALSE(modelo->index(0, 2).data(Qt::BackgroundRole).value<QColor>().isValid());
+    EXPECT_EQ(modelo->index(1, 2).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 0, 255));
+
+    g.Col(0);
+    g.Sort(1);
+    g.PintarFila(2, QColor(0, 0, 255));
+
+    EXPECT_EQ(g.TextMatrix(1, "Detalle"), "a");
+    EXPECT_EQ(g.ResalteFila(1), Resalte::Traslado);
+    EXPECT_EQ(g.ResalteFila(2), Resalte::PagoProveedor);
+
+    Recordset otra = Recordset::fromRows({"Detalle"}, {{"c"}});
+    ASSERT_TRUE(g.CargarTabla(otra));
+    EXPECT_EQ(g.ResalteFila(1), Resalte::Ninguno) << "a row no list loaded stands for nothing";
+}
+
+// The outflows' kinds in the colours of their legend, the month's transfers and supplier
+// payments in their own.
+TEST(ColorResalteTest, CadaClaseDeEgresoTieneElColorDeSuLeyenda)
+{
+    const struct {
+        Resalte resalte;
+        QColor color;
+    } casos[] = {{Resalte::Compra, QColor(0, 255, 0)},
+                 {Resalte::LineaCompra, QColor(255, 255, 255)},
+                 {Resalte::Descuento, QColor(0, 255, 255)},
+                 {Resalte::Traslado, QColor(255, 0, 255)},
+                 {Resalte::PagoProveedor, QColor(255, 255, 0)},
+                 {Resalte::PagoTercero, QColor(255, 0, 0)},
+                 {Resalte::TrasladoMes, QColor(255, 255, 0)},
+                 {Resalte::PagoProveedorMes, QColor(255, 128, 128)},
+                 {Resalte::Ninguno, QColor()}};
+    for (const auto &k : casos) {
+        EXPECT_EQ(FlexGridReport::ColorResalte(k.resalte), k.color) << int(k.resalte);
+    }
 }
 
 } // namespace

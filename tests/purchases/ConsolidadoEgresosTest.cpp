@@ -5,6 +5,7 @@
 
 #include "support/FakePrinters.h"
 #include "support/PruebaConBase.h"
+#include "support/FilasListado.h"
 #include "support/TextoLegible.h"
 
 #include <gmock/gmock.h>
@@ -50,16 +51,22 @@ protected:
                              "?, ?)",
                              {producto, valor, fecha, concepto, detalle, cuenta});
     }
-    // Each row as its cells joined by "|" up to the last one that matters, with its colour.
+    // A row's first values as they came (amounts as numbers, dates ISO) joined by "|".
+    static QString valores(const ListadoReporte::Fila &f, int columnas)
+    {
+        QStringList celdas;
+        for (const QVariant &v : f.valores.mid(0, columnas)) {
+            celdas << v.toString();
+        }
+        return celdas.join('|');
+    }
+    // Each row as its values up to the last one that matters, with what it stands for.
     static QStringList vista(const ConsolidadoEgresos::Carga &c, int columnas)
     {
         QStringList r;
-        for (const ConsolidadoEgresos::Fila &f : c.filas) {
-            QString color = f.color.isValid() ? f.color.name() : QString();
-            if (f.oculta) {
-                color += " oculta";
-            }
-            r << f.celdas.mid(0, columnas).join('|') + (color.isEmpty() ? "" : " " + color);
+        for (const ListadoReporte::Fila &f : c.listado.filas) {
+            const QString clase = nombreResalte(f.resalte);
+            r << valores(f, columnas) + (clase.isEmpty() ? "" : " " + clase);
         }
         return r;
     }
@@ -70,13 +77,13 @@ TEST_F(ConsolidadoEgresosTest, UnDiaSinEgresosTieneCincoGruposDeUnTotalYUnaFilaV
     const auto c = ConsolidadoEgresos::Dia(QDate(2024, 3, 5));
 
     ASSERT_TRUE(c.ok);
-    EXPECT_THAT(vista(c, 3), ElementsAre("0|Total Compras y Gastos| #00ff00", "||",
-                                         "0|Valor Neto Descuentos| #00ffff", "||",
-                                         "0|Valor Neto Traslados Efectivo| #ff00ff", "||",
-                                         "0|Valor Neto Pago Proveedores  | #ffff00", "||",
-                                         "0|Valor Neto Pagos Terceros  | #ff0000", "||"));
-    for (const auto &f : c.filas) {
-        EXPECT_EQ(f.celdas.size(), 11);
+    EXPECT_THAT(vista(c, 3), ElementsAre("0|Total Compras y Gastos|0 compra", "||",
+                                         "0|Valor Neto Descuentos|0 descuento", "||",
+                                         "0|Valor Neto Traslados Efectivo|0 traslado", "||",
+                                         "0|Valor Neto Pago Proveedores  |0 pagoProveedor", "||",
+                                         "0|Valor Neto Pagos Terceros  |0 pagoTercero", "||"));
+    for (const auto &f : c.listado.filas) {
+        EXPECT_EQ(f.valores.size(), 11);
     }
 }
 
@@ -98,28 +105,40 @@ TEST_F(ConsolidadoEgresosTest, CadaClaseDeEgresoVaASuGrupoConSuColorYSusTotales)
     const QString m = QString::number(mixto);
     EXPECT_THAT(
         vista(c, 11),
-        ElementsAre(
-            "1|NOTA|100||Factura N° 0|Efectivo||1||0| #00ff00",
-            "1|Pago Proveedores|100|10:00:00|NOTA|Efectivo|" + m + "|1|ANA|0| #ffffff oculta",
-            "1|ACME|1.571||Factura N° F-1|Crédito||1||F-1| #00ff00",
-            "1|TOMATE|1.071|10:00:00|ACME|Crédito|" + QString::number(pago - 4) +
-                "|1|ANA|F-1| #ffffff oculta",
-            "1|HUEVO|500|10:00:00|ACME|Crédito|" + QString::number(pago - 3) +
-                "|1|ANA|F-1| #ffffff oculta",
-            "3|Total Compras y Gastos|1.671|||||||| #00ff00", "||||||||||",
-            "1|Descuentos en Ventas|3.000|10:00:00|Factura 9|Efectivo|" +
-                QString::number(pago - 2) + "|2|ANA|0| #00ffff",
-            "1|Valor Neto Descuentos|3.000|||||||| #00ffff", "||||||||||",
-            "1|ENTREGAR EFECTIVO|-20.000|10:00:00|Banco|Efectivo|" + QString::number(pago - 1) +
-                "|2|ANA|0| #ff00ff",
-            "1|Valor Neto Traslados Efectivo|-20.000|||||||| #ff00ff", "||||||||||",
-            "1|Pago Proveedores|-1.531|10:00:00|ACME|Efectivo|" + p + "|3|ANA|0|Imprimir #ffff00",
-            "1|Pago Proveedores|100|10:00:00|NOTA|Efectivo|" + m + "|3|ANA|0|Imprimir #ffff00",
-            "2|Valor Neto Pago Proveedores  |-1.431|||||||| #ffff00", "||||||||||",
-            "1|Cuenta Por Pagar|700|10:00:00|Abono|Efectivo|" + k + "|4|ANA|0|Imprimir #ff0000",
-            "1|Valor Neto Pagos Terceros  |700|||||||| #ff0000", "||||||||||"));
-    EXPECT_TRUE(c.filas.at(0).todasLasCeldas);
-    EXPECT_FALSE(c.filas.at(13).todasLasCeldas) << "columns 0 to 8 of the other groups";
+        ElementsAre("1|NOTA|100||Factura N° 0|Efectivo||1||0| compra",
+                    "1|Pago Proveedores|100|10:00:00|NOTA|Efectivo|" + m + "|1|ANA|0| lineaCompra",
+                    "1|ACME|1571||Factura N° F-1|Crédito||1||F-1| compra",
+                    "1|TOMATE|1071|10:00:00|ACME|Crédito|" + QString::number(pago - 4) +
+                        "|1|ANA|F-1| lineaCompra",
+                    "1|HUEVO|500|10:00:00|ACME|Crédito|" + QString::number(pago - 3) +
+                        "|1|ANA|F-1| lineaCompra",
+                    "3|Total Compras y Gastos|1671|||||||| compra", "||||||||||",
+                    "1|Descuentos en Ventas|3000|10:00:00|Factura 9|Efectivo|" +
+                        QString::number(pago - 2) + "|2|ANA|0| descuento",
+                    "1|Valor Neto Descuentos|3000|||||||| descuento", "||||||||||",
+                    "1|ENTREGAR EFECTIVO|-20000|10:00:00|Banco|Efectivo|" +
+                        QString::number(pago - 1) + "|2|ANA|0| traslado",
+                    "1|Valor Neto Traslados Efectivo|-20000|||||||| traslado", "||||||||||",
+                    "1|Pago Proveedores|-1531|10:00:00|ACME|Efectivo|" + p +
+                        "|3|ANA|0|Imprimir pagoProveedor",
+                    "1|Pago Proveedores|100|10:00:00|NOTA|Efectivo|" + m +
+                        "|3|ANA|0|Imprimir pagoProveedor",
+                    "2|Valor Neto Pago Proveedores  |-1431|||||||| pagoProveedor", "||||||||||",
+                    "1|Cuenta Por Pagar|700|10:00:00|Abono|Efectivo|" + k +
+                        "|4|ANA|0|Imprimir pagoTercero",
+                    "1|Valor Neto Pagos Terceros  |700|||||||| pagoTercero", "||||||||||"));
+    // An invoice's header and lines are valued as money and marked whole; the other rows of a
+    // group, and every total, as far as "Responsable".
+    const QHash<int, ListadoReporte::Resalte> hastaResponsable = {
+        {9, ListadoReporte::Resalte::Ninguno}, {10, ListadoReporte::Resalte::Ninguno}};
+    for (const int fila : {0, 1, 2, 3, 4}) {
+        EXPECT_EQ(c.listado.clase(fila, 2), ListadoReporte::Clase::Dinero) << fila;
+        EXPECT_TRUE(c.listado.filas.at(fila).resaltes.isEmpty()) << fila;
+    }
+    for (const int fila : {5, 7, 8, 13, 15}) {
+        EXPECT_EQ(c.listado.clase(fila, 2), ListadoReporte::Clase::Miles) << fila;
+        EXPECT_EQ(c.listado.filas.at(fila).resaltes, hastaResponsable) << fila;
+    }
 }
 
 // 20000.10 - 13500.60 is 6499.50, which "###,###,###" rounds to 6.500; added as doubles the two
@@ -148,12 +167,13 @@ TEST_F(ConsolidadoEgresosTest, LosTotalesDelDiaSumanLosCentavosExactos)
     ASSERT_TRUE(c.ok);
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.titulo);
-        const auto total = std::find_if(c.filas.cbegin(), c.filas.cend(), [&k](const auto &f) {
-            return f.celdas.value(1) == QLatin1String(k.titulo);
+        const auto &filas = c.listado.filas;
+        const auto total = std::find_if(filas.cbegin(), filas.cend(), [&k](const auto &f) {
+            return f.valores.value(1) == QLatin1String(k.titulo);
         });
-        ASSERT_NE(total, c.filas.cend());
-        EXPECT_EQ(total->celdas.mid(0, 3).join('|').toStdString(),
-                  "2|" + std::string(k.titulo) + "|6.500");
+        ASSERT_NE(total, filas.cend());
+        EXPECT_EQ(valores(*total, 2).toStdString(), "2|" + std::string(k.titulo));
+        EXPECT_EQ(total->valores.value(2).toDouble(), 6499.5);
     }
 }
 
@@ -168,9 +188,9 @@ TEST_F(ConsolidadoEgresosTest, UnDiaCerradoNoOfreceImprimirFilasQueNoSonDelDiari
     const auto c = ConsolidadoEgresos::Dia(QDate(2024, 3, 1));
 
     ASSERT_TRUE(c.ok);
-    ASSERT_EQ(c.filas.size(), 11);
+    ASSERT_EQ(c.listado.filas.size(), 11);
     EXPECT_EQ(
-        c.filas.at(8).celdas.mid(0, 11).join('|').toStdString(),
+        valores(c.listado.filas.at(8), 11).toStdString(),
         ("1|Cuenta Por Pagar|-900||ACME||" + QString::number(id) + "|4|ANA|F-2|").toStdString())
         << "its own id, and no voucher to print";
 }
@@ -183,7 +203,8 @@ TEST_F(ConsolidadoEgresosTest, UnaLecturaFallidaEsUnErrorYNoUnDiaVacio)
 
     EXPECT_FALSE(c.ok);
     EXPECT_FALSE(c.error.isEmpty());
-    EXPECT_TRUE(c.filas.isEmpty());
+    EXPECT_TRUE(c.listado.filas.isEmpty());
+    EXPECT_EQ(c.listado.columnas.size(), 11) << "the grid still shows its titles";
 }
 
 TEST_F(ConsolidadoEgresosTest, UnMesSinDiasCerradosTieneCuatroGruposDeUnTotal)
@@ -191,10 +212,11 @@ TEST_F(ConsolidadoEgresosTest, UnMesSinDiasCerradosTieneCuatroGruposDeUnTotal)
     const auto c = ConsolidadoEgresos::Mes(2, 2024);
 
     ASSERT_TRUE(c.ok);
-    EXPECT_THAT(vista(c, 3), ElementsAre("0|Total Compras y Gastos| #00ff00", "||",
-                                         "0|Valor Neto Descuentos| #00ffff", "||",
-                                         "0|Valor Neto Traslados Efectivo| #ffff00", "||",
-                                         "0|Valor Neto Pago Proveedores | #ff8080", "||"));
+    EXPECT_THAT(vista(c, 3),
+                ElementsAre("0|Total Compras y Gastos|0 compra", "||",
+                            "0|Valor Neto Descuentos|0 descuento", "||",
+                            "0|Valor Neto Traslados Efectivo|0 trasladoMes", "||",
+                            "0|Valor Neto Pago Proveedores |0 pagoProveedorMes", "||"));
 }
 
 TEST_F(ConsolidadoEgresosTest, ElMesListaLaHistoriaYLosPagosDeEseMesDeEseAno)
@@ -212,16 +234,17 @@ TEST_F(ConsolidadoEgresosTest, ElMesListaLaHistoriaYLosPagosDeEseMesDeEseAno)
 
     ASSERT_TRUE(c.ok);
     EXPECT_THAT(vista(c, 6),
-                ElementsAre("1|TOMATE|1.000|10/02/2024|ACME|Efectivo #00ff00",
-                            "1|Total Compras y Gastos|1.000||| #00ff00", "|||||",
-                            "1|Descuentos en Ventas|300|11/02/2024|x|Efectivo #00ffff",
-                            "1|Valor Neto Descuentos|300||| #00ffff", "|||||",
-                            "1|RECIBIR EFECTIVO|5.000|12/02/2024|x|Efectivo #ffff00",
-                            "1|Valor Neto Traslados Efectivo|5.000||| #ffff00", "|||||",
-                            "2|Efectivo|-2.500|20/02/2024|Efectivo| #ff8080",
-                            "2|Valor Neto Pago Proveedores |-2.500||| #ff8080", "|||||"));
-    for (const auto &f : c.filas) {
-        EXPECT_EQ(f.celdas.size(), 9);
+                ElementsAre("1|TOMATE|1000|2024-02-10|ACME|Efectivo compra",
+                            "1|Total Compras y Gastos|1000||| compra", "|||||",
+                            "1|Descuentos en Ventas|300|2024-02-11|x|Efectivo descuento",
+                            "1|Valor Neto Descuentos|300||| descuento", "|||||",
+                            "1|RECIBIR EFECTIVO|5000|2024-02-12|x|Efectivo trasladoMes",
+                            "1|Valor Neto Traslados Efectivo|5000||| trasladoMes", "|||||",
+                            "2|Efectivo|-2500|2024-02-20|Efectivo| pagoProveedorMes",
+                            "2|Valor Neto Pago Proveedores |-2500||| pagoProveedorMes", "|||||"));
+    for (const auto &f : c.listado.filas) {
+        EXPECT_EQ(f.valores.size(), 9);
+        EXPECT_TRUE(f.resaltes.isEmpty()) << "every column is marked";
     }
 }
 
@@ -236,12 +259,37 @@ TEST_F(ConsolidadoEgresosTest, LosTotalesDelMesSumanLosCentavosExactos)
     const auto c = ConsolidadoEgresos::Mes(2, 2024);
 
     ASSERT_TRUE(c.ok);
-    EXPECT_THAT(vista(c, 3), ElementsAre("1|TOMATE|20.000 #00ff00", "1|TOMATE|-13.501 #00ff00",
-                                         "2|Total Compras y Gastos|6.500 #00ff00", "||",
-                                         "0|Valor Neto Descuentos| #00ffff", "||",
-                                         "0|Valor Neto Traslados Efectivo| #ffff00", "||",
-                                         "1|Efectivo|-20.000 #ff8080", "1|Efectivo|13.501 #ff8080",
-                                         "2|Valor Neto Pago Proveedores |-6.500 #ff8080", "||"));
+    EXPECT_THAT(vista(c, 3),
+                ElementsAre("1|TOMATE|20000.1 compra", "1|TOMATE|-13500.6 compra",
+                            "2|Total Compras y Gastos|6499.5 compra", "||",
+                            "0|Valor Neto Descuentos|0 descuento", "||",
+                            "0|Valor Neto Traslados Efectivo|0 trasladoMes", "||",
+                            "1|Efectivo|-20000.1 pagoProveedorMes",
+                            "1|Efectivo|13500.6 pagoProveedorMes",
+                            "2|Valor Neto Pago Proveedores |-6499.5 pagoProveedorMes", "||"));
+}
+
+// Only the lines of the day's purchases and expenses and its cash transfers are the operator's to
+// delete, and never one on the supplier's credit.
+TEST(EliminarEgresoTest, SoloComprasGastosYTrasladosQueNoSonACredito)
+{
+    using R = ListadoReporte::Resalte;
+    const struct {
+        R clase;
+        const char *especie;
+        bool puede;
+    } casos[] = {
+        {R::LineaCompra, "Efectivo", true},    {R::LineaCompra, "Crédito", false},
+        {R::Compra, "Tarjeta", true},          {R::Traslado, "Efectivo", true},
+        {R::Traslado, "Crédito", false},       {R::Descuento, "Efectivo", false},
+        {R::PagoProveedor, "Efectivo", false}, {R::PagoTercero, "Efectivo", false},
+        {R::TrasladoMes, "Efectivo", false},   {R::Ninguno, "Efectivo", false},
+    };
+    for (const auto &k : casos) {
+        EXPECT_EQ(ConsolidadoEgresos::SePuedeEliminar(k.clase, QString::fromUtf8(k.especie)),
+                  k.puede)
+            << nombreResalte(k.clase).toStdString() << " " << k.especie;
+    }
 }
 
 TEST_F(ConsolidadoEgresosTest, LaListaImpresaTerminaLosValoresEnLaColumna42)

@@ -47,8 +47,9 @@ TEST(FuenteConsultaTest, SoloElDiaDeTrabajoLeeElDiaAbiertoYUnRangoQueLoIncluyeLo
               "");
 }
 
-// Each consultation's columns by kind ("$" money, "=" as they come) and the part of the width
-// each asks for, and its rows as the values that came: the screen writes them.
+// Each consultation's columns by kind ("$" money, "p" whole pesos after the sign, "=" as they
+// come) and the part of the width each asks for, and its rows as the values that came: the
+// screen writes them.
 struct CasoListado {
     const char *nombre;
     std::function<ListadoReporte(Recordset &)> listado;
@@ -65,8 +66,10 @@ TEST_P(ListadoConsultaTest, CadaColumnaLlevaSuClaseYSuParte)
 
     QStringList columnas;
     for (const ListadoReporte::Columna &c : l.columnas) {
-        columnas << c.titulo + (c.clase == ListadoReporte::Clase::Dinero ? "$" : "=") +
-                        QString::number(c.parte, 'g', 3) + (c.oculta ? "x" : "");
+        const QString clase = c.clase == ListadoReporte::Clase::Dinero  ? "$"
+                              : c.clase == ListadoReporte::Clase::Pesos ? "p"
+                                                                        : "=";
+        columnas << c.titulo + clase + QString::number(c.parte, 'g', 3) + (c.oculta ? "x" : "");
     }
     EXPECT_EQ(columnas, GetParam().columnas);
     ASSERT_EQ(l.filas.size(), 1);
@@ -77,7 +80,7 @@ TEST_P(ListadoConsultaTest, CadaColumnaLlevaSuClaseYSuParte)
 INSTANTIATE_TEST_SUITE_P(
     Consultas, ListadoConsultaTest,
     ::testing::Values(
-        CasoListado{"VentasDelMes", RendimientoMeseros::ventasMes, {"A=0", "B=0", "C=0", "D=0"}},
+        CasoListado{"VentasDelMes", RendimientoMeseros::ventasMes, {"A=0", "Bp0", "Cp0", "Dp0"}},
         CasoListado{"ProductosDelDia",
                     [](Recordset &rs) { return RendimientoMeseros::productosMeseros(rs, false); },
                     {"A=0", "B=0", "C=0", "D=0"}},

@@ -4,6 +4,45 @@
 
 #include <QStringList>
 
+// The name of what a row stands for, as the tests write it ("" for nothing).
+inline QString nombreResalte(ListadoReporte::Resalte r)
+{
+    using R = ListadoReporte::Resalte;
+    switch (r) {
+    case R::Total:
+        return QStringLiteral("total");
+    case R::Movimiento:
+        return QStringLiteral("movimiento");
+    case R::Conteo:
+        return QStringLiteral("conteo");
+    case R::Diferencia:
+        return QStringLiteral("diferencia");
+    case R::Compra:
+        return QStringLiteral("compra");
+    case R::LineaCompra:
+        return QStringLiteral("lineaCompra");
+    case R::Descuento:
+        return QStringLiteral("descuento");
+    case R::Traslado:
+        return QStringLiteral("traslado");
+    case R::PagoProveedor:
+        return QStringLiteral("pagoProveedor");
+    case R::PagoTercero:
+        return QStringLiteral("pagoTercero");
+    case R::TrasladoMes:
+        return QStringLiteral("trasladoMes");
+    case R::PagoProveedorMes:
+        return QStringLiteral("pagoProveedorMes");
+    case R::Tarjeta:
+        return QStringLiteral("tarjeta");
+    case R::Seleccion:
+        return QStringLiteral("seleccion");
+    case R::Ninguno:
+        break;
+    }
+    return {};
+}
+
 // A composed list as text rows to compare: each row's values as they came (amounts as numbers),
 // joined by TAB, then "|" and what the row stands for where it stands for something ("|total").
 inline QStringList filasListado(const ListadoReporte &l)
@@ -15,27 +54,8 @@ inline QStringList filasListado(const ListadoReporte &l)
             celdas << v.toString();
         }
         QString fila = celdas.join(u'\t');
-        switch (f.resalte) {
-        case ListadoReporte::Resalte::Total:
-            fila += QStringLiteral("|total");
-            break;
-        case ListadoReporte::Resalte::Movimiento:
-            fila += QStringLiteral("|movimiento");
-            break;
-        case ListadoReporte::Resalte::Conteo:
-            fila += QStringLiteral("|conteo");
-            break;
-        case ListadoReporte::Resalte::Diferencia:
-            fila += QStringLiteral("|diferencia");
-            break;
-        case ListadoReporte::Resalte::Tarjeta:
-            fila += QStringLiteral("|tarjeta");
-            break;
-        case ListadoReporte::Resalte::Seleccion:
-            fila += QStringLiteral("|seleccion");
-            break;
-        case ListadoReporte::Resalte::Ninguno:
-            break;
+        if (f.resalte != ListadoReporte::Resalte::Ninguno) {
+            fila += u'|' + nombreResalte(f.resalte);
         }
         filas << fila;
     }

@@ -11,7 +11,6 @@
 #include "controls/FlexGridReport.h"
 
 #include "data/Configuracion.h"
-#include "data/MediosPago.h"
 #include "data/ModuleMsg.h"
 #include "data/TextoNumerico.h"
 #include "data/UsuarioActual.h"
@@ -31,8 +30,9 @@
 
 namespace {
 
+using Resalte = ListadoReporte::Resalte;
+
 const QString kEncabezado = QStringLiteral("Factura N°");
-constexpr int kColumnasPintadas = 9; // columns 0 to 8
 
 QString textoFecha(const QDate &d)
 {
@@ -87,14 +87,15 @@ QWidget *FrmCCyGG::construirPanel()
     auto *leyenda = new QFrame(frmBtn);
     leyenda->setObjectName(QStringLiteral("Frame5"));
     auto *filas = new QGridLayout(leyenda);
+    // The day's kinds in the colours the grid gives their rows.
     const struct {
-        QColor color;
+        Resalte clase;
         const char *texto;
-    } muestras[] = {{ConsolidadoEgresos::kVerde, "Compras y Gastos"},
-                    {ConsolidadoEgresos::kCian, "Descuento en Ventas"},
-                    {ConsolidadoEgresos::kMagenta, "Traslado de Efectivo"},
-                    {ConsolidadoEgresos::kAmarillo, "Pago a Proveedores"},
-                    {ConsolidadoEgresos::kRojo, "Pago a Terceros"}};
+    } muestras[] = {{Resalte::Compra, "Compras y Gastos"},
+                    {Resalte::Descuento, "Descuento en Ventas"},
+                    {Resalte::Traslado, "Traslado de Efectivo"},
+                    {Resalte::PagoProveedor, "Pago a Proveedores"},
+                    {Resalte::PagoTercero, "Pago a Terceros"}};
     for (int i = 0; i < 5; ++i) {
         auto *cuadro = new QFrame(leyenda);
         cuadro->setObjectName(QStringLiteral("Shape1_%1").arg(i));
@@ -102,7 +103,7 @@ QWidget *FrmCCyGG::construirPanel()
         cuadro->setFrameShape(QFrame::Box);
         cuadro->setAutoFillBackground(true);
         QPalette p = cuadro->palette();
-        p.setColor(QPalette::Window, muestras[i].color);
+        p.setColor(QPalette::Window, FlexGridReport::ColorResalte(muestras[i].clase));
         cuadro->setPalette(p);
         auto *texto = new QLabel(QString::fromUtf8(muestras[i].texto), leyenda);
         texto->setObjectName(QStringLiteral("Label9_%1").arg(i));
@@ -179,12 +180,12 @@ void FrmCCyGG::CargarEgresosHoy()
     CargarEgresosDia(cfg().FechaTrabajo);
 }
 
-void FrmCCyGG::pintarColumnas(int fila, const QColor &color, int hasta)
+void FrmCCyGG::ocultarLineas(const ListadoReporte &listado)
 {
-    fgrComprasGastos->row(fila);
-    for (int c = 0; c < hasta; ++c) {
-        fgrComprasGastos->Col(c);
-        fgrComprasGastos->CellBackColor(color);
+    for (int i = 0; i < listado.filas.size(); ++i) {
+        if (listado.filas.at(i).resalte == Resalte::LineaCompra) {
+            fgrComprasGastos->RowHeight(i + 1, 0);
+        }
     }
 }
 
@@ -200,47 +201,13 @@ void FrmCCyGG::CargarEgresosDia(QDate fecha)
         QStringLiteral("Consolidado Egresos Día ") + fechaCalendario();
     FlexGridReport &g = *fgrComprasGastos;
     g.setVisible(false);
-    g.Cols(int(ConsolidadoEgresos::kTitulosDia.size()));
-    g.Limpiar();
-    g.rows(1);
-    // The widths keep their proportions over the whole width of the screen.
-    int suma = 0;
-    for (int ancho : ConsolidadoEgresos::kAnchosDia) {
-        suma += ancho;
-    }
-    const double escala = std::max(1.0, (g.Width() - 900.0) / suma);
-    QHash<QString, int> anchos;
-    for (int c = 0; c < ConsolidadoEgresos::kTitulosDia.size(); ++c) {
-        const int ancho = int(ConsolidadoEgresos::kAnchosDia.at(c) * escala);
-        g.TextMatrix(0, c, ConsolidadoEgresos::kTitulosDia.at(c));
-        g.ColWidth(c, ancho);
-        anchos.insert(ConsolidadoEgresos::kTitulosDia.at(c), ancho);
-    }
-    g.colsWidth(anchos);
     const ConsolidadoEgresos::Carga carga = ConsolidadoEgresos::Dia(fecha);
-    for (const ConsolidadoEgresos::Fila &f : carga.filas) {
-        g.AddItem(f.celdas.join(QLatin1Char('\t')));
-        const int fila = g.rows() - 1;
-        if (f.color.isValid()) {
-            if (f.todasLasCeldas) {
-                g.PintarFila(fila, f.color);
-            } else {
-                pintarColumnas(fila, f.color, kColumnasPintadas);
-            }
-        }
-        if (f.oculta) {
-            g.RowHeight(fila, 0);
-        }
-    }
+    g.CargarListado(carga.listado);
     m_vista = 1;
     g.setVisible(true);
     g.FormatoTabla();
-    // The table format sets the heights anew: the invoice lines go back out of sight.
-    for (int i = 0; i < carga.filas.size(); ++i) {
-        if (carga.filas.at(i).oculta) {
-            g.RowHeight(i + 1, 0);
-        }
-    }
+    // The table format sets the heights anew: the invoice lines go out of sight after it.
+    ocultarLineas(carga.listado);
     mostrarDesdeArriba();
     m_cargando = false;
     if (!carga.ok) {
@@ -280,19 +247,8 @@ void FrmCCyGG::CargarEgresosMes()
     g.NombreArchivo =
         QStringLiteral("Consolidado de Egresos mes ") + QString::number(m_mesConsulta);
     g.setVisible(false);
-    g.Cols(int(ConsolidadoEgresos::kTitulosMes.size()));
-    g.Limpiar();
-    g.rows(1);
-    for (int c = 0; c < ConsolidadoEgresos::kTitulosMes.size(); ++c) {
-        g.TextMatrix(0, c, ConsolidadoEgresos::kTitulosMes.at(c));
-    }
     const ConsolidadoEgresos::Carga carga = ConsolidadoEgresos::Mes(m_mesConsulta, m_anoConsulta);
-    for (const ConsolidadoEgresos::Fila &f : carga.filas) {
-        g.AddItem(f.celdas.join(QLatin1Char('\t')));
-        if (f.color.isValid()) {
-            pintarColumnas(g.rows() - 1, f.color, kColumnasPintadas);
-        }
-    }
+    g.CargarListado(carga.listado);
     m_vista = 0;
     g.setVisible(true);
     g.FormatoTabla();
@@ -322,7 +278,7 @@ void FrmCCyGG::fgrComprasGastos_SelectRow()
             }
             if (g.TextMatrix(i, QStringLiteral("Detalle")) == proveedor && factura == numero) {
                 g.RowHeight(i, g.RowHeight(i) == alto ? 0 : alto);
-                g.PintarFila(i, ConsolidadoEgresos::kVerde);
+                g.PintarFila(i, FlexGridReport::ColorResalte(Resalte::Compra));
             }
         }
     }
@@ -351,14 +307,8 @@ void FrmCCyGG::fgrComprasGastos_DblClk()
     if (!abierta) {
         return;
     }
-    g.Col(QStringLiteral("Producto"));
-    const QColor fondo = g.CellBackColor();
-    const bool puede =
-        MediosPago::claseDeEspecie(g.TextMatrix(fila, QStringLiteral("Superv"))) !=
-            MediosPago::Clase::CreditoProveedor &&
-        (fondo == ConsolidadoEgresos::kBlanco || fondo == ConsolidadoEgresos::kMagenta ||
-         fondo == ConsolidadoEgresos::kVerde);
-    if (puede) {
+    if (ConsolidadoEgresos::SePuedeEliminar(g.ResalteFila(fila),
+                                            g.TextMatrix(fila, QStringLiteral("Superv")))) {
         if (ModuleMsg::Pregunta(QStringLiteral("Esta seguro que desea eliminar este registro"),
                                 QStringLiteral("Eliminacion de Registro"))) {
             if (DAO_ComanCyG().EliminarConcepto(qint32(control.toLongLong()))) {

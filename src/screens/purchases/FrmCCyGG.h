@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QWidget>
 
+struct ListadoReporte;
 class BtnGeneral;
 class FlexGridReport;
 class QCalendarWidget;
@@ -40,7 +41,8 @@ private:
     void CommandImprimir_Click();
     // The day view of the working date, which no control asks for.
     void CargarEgresosHoy();
-    void pintarColumnas(int fila, const QColor &color, int hasta);
+    // Puts a supplier invoice's lines out of sight, until their header opens them.
+    void ocultarLineas(const ListadoReporte &listado);
     void mostrarDesdeArriba();
     [[nodiscard]] QString fechaCalendario() const;
 

@@ -6,6 +6,7 @@
 
 #include "support/FakePrinters.h"
 #include "support/TextoLegible.h"
+#include "support/ui/CapturaPantalla.h"
 #include "support/ui/TocarPantalla.h"
 
 #include <QTableView>
@@ -122,6 +123,40 @@ TEST_F(FrmCCyGGTest, UnTrasladoDelDiaSeEliminaConSuCopiaDeAuditoria)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANCYG"), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CORRECCIONES"), 1);
     EXPECT_EQ(fila("ENTREGAR EFECTIVO"), -1) << "the day is shown again";
+}
+
+// What a row is opens the delete, not the colour it shows: a supplier payment is refused, and
+// an invoice's line opened by its header (and so painted as the header) is deleted.
+TEST_F(FrmCCyGGTest, EliminarPreguntaQueEsLaFilaYNoSuColor)
+{
+    conDerechos({"Eliminar Compras y Gastos"});
+    diario("Compras y Gastos", "TOMATE", 1071, "ACME", "F-1", "Efectivo");
+    diario("Pago Proveedores", "Pago Proveedores", -1531, "ACME", "0", "Efectivo");
+    ConexionBD().comando("INSERT INTO CONGEN (NombreProducto, cantidad, Valor, fecha, Detalle, "
+                         "Especie, mesero, concepto) VALUES ('HUEVO', 2, 300.5, '2024-03-02', "
+                         "'GRANJA', 'Efectivo', 'LUIS', 'Compras y Gastos')");
+    abrir();
+    tocar(fila("ACME"), "Producto");
+    captura::pantalla(QStringLiteral("egresos-dia"));
+    dialogos->expectMessage(Kind::Error);
+
+    dobleToque(fila("Pago Proveedores"));
+
+    EXPECT_THAT(dialogos->texts(), ElementsAre("No es posible eliminar este registro"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANCYG"), 2);
+
+    tocar(fila("ACME"), "Producto");
+    dialogos->answerQuestion(true);
+    dialogos->expectMessage(Kind::Plain);
+    dobleToque(fila("TOMATE"));
+
+    EXPECT_THAT(dialogos->texts(), ElementsAre("No es posible eliminar este registro",
+                                               "Esta seguro que desea eliminar este registro",
+                                               "Borrado Transaccion de Caja"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANCYG WHERE NombreProducto = 'TOMATE'"), 0);
+
+    pulsar(form.get(), "cmdMes");
+    captura::pantalla(QStringLiteral("egresos-mes"));
 }
 
 TEST_F(FrmCCyGGTest, LaListaImpresaTerminaLosValoresEnLaColumna42)

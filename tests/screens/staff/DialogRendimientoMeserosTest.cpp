@@ -83,6 +83,31 @@ TEST_F(DialogRendimientoMeserosTest, AbreConLasVentasDelMesDeTrabajoPorMesero)
     EXPECT_EQ(grilla()->FixedCols(), 2);
 }
 
+// The month's sales in whole pesos after the sign, whatever the setting of cents: ANA's 2nd nets
+// to nothing ("$" alone), halves round away from zero, a negative's sign goes before the "$",
+// and a day without a waiter's sales is an empty cell.
+TEST_F(DialogRendimientoMeserosTest, LasVentasDelMesSeEscribenEnPesosEnterosConSuSigno)
+{
+    ASSERT_EQ(ConexionBD().comando(
+                  "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, mesero, "
+                  "Concepto, IdFactura) VALUES ('1', 'CAFE', -1, 250.5, '2024-03-02', 'ANA', "
+                  "'Ventas', 9), ('1', 'CAFE', 1, -250.5, '2024-03-02', 'ANA', 'Ventas', 9), "
+                  "('1', 'PAN', 1, -2000.5, '2024-03-05', 'ANA', 'Ventas', 10), "
+                  "('2', 'PAN', -1, 1234.5, '2024-03-05', 'LUIS', 'Ventas', 11), "
+                  "('2', 'PAN', -1, 1234567.25, '2024-03-31', 'LUIS', 'Ventas', 12)"),
+              5);
+    for (const bool centavos : {false, true}) {
+        SCOPED_TRACE(centavos ? "con centavos" : "sin centavos");
+        cfg().cfgFacturacionDecimales = centavos;
+
+        pulsar("ButtonConsultarVentas");
+
+        EXPECT_THAT(filas(), ::testing::ElementsAre("MESERO|TOTAL|01|02|05|31",
+                                                    "ANA|-$501|$1.500|$|-$2.001|",
+                                                    "LUIS|$1.239.802||$4.000|$1.235|$1.234.567"));
+    }
+}
+
 TEST_F(DialogRendimientoMeserosTest, UnAnoFueraDeRangoSeRechazaSinConsultar)
 {
     dialogo->findChild<QComboBox *>("ComboMes")->setCurrentIndex(3);
