@@ -11,6 +11,7 @@
 #include <utility>
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using Kind = MessagePresenter::Kind;
 
 namespace {
@@ -132,6 +133,50 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCuentas{"MostradorAgotado", {"1999"}, "", 2001, "ESPERA 1", "1999"},
         CasoCuentas{"DomiciliosAgotados", {"2999"}, "1002", 0, "ESPERA 1", "2999"}),
     [](const auto &info) { return std::string(info.param.nombre); });
+
+// Every counter sale looks up the day's largest account number: on the server that look-up
+// must find it in the index of the numbers, not try the number pattern on every line of the
+// journal. The index and the look-up are written apart, so the plan is what tells they match.
+TEST_F(ControlComandasTest, LaCuentaSiguienteSeBuscaEnElIndiceDeLosNumeros)
+{
+    clsConnAdmin &db = ConexionBD();
+    if (!db.isPostgres()) {
+        GTEST_SKIP() << "SQLite keeps no index of an expression it cannot run";
+    }
+    for (const char *cuenta : {"1002", "1010", "7", "TERRAZA"}) {
+        linea(QString::fromLatin1(cuenta), "TINTO", -1, 2500, "Cancelado", 3);
+    }
+    QString busqueda;
+    Parametros limites;
+    db.observarSentencias([&](const QString &sql, const Parametros &p) {
+        if (sql.contains(QStringLiteral("MAX("))) {
+            busqueda = sql;
+            limites = p;
+        }
+    });
+    EXPECT_EQ(DAO_Comandas().getMesaMostradorSiguiente(), QStringLiteral("1011"));
+    db.observarSentencias({});
+    ASSERT_FALSE(busqueda.isEmpty());
+    // The bounds are the last two markers (the number pattern holds marks of its own).
+    ASSERT_EQ(limites.size(), 2);
+    for (qsizetype i = 1; i >= 0; --i) {
+        busqueda.replace(busqueda.lastIndexOf(QLatin1Char('?')), 1, limites.at(i).toString());
+    }
+
+    Transaccion t(db);
+    // A table this small is read whole more cheaply: only a plan that could not use the index
+    // reads it so once that way is ruled out.
+    ASSERT_TRUE(db.execRaw(QStringLiteral("SET LOCAL enable_seqscan TO off")));
+    Recordset plan = db.Query(QStringLiteral("EXPLAIN (COSTS OFF) ") + busqueda);
+    ASSERT_TRUE(plan.ok()) << plan.errorText().toStdString();
+    QStringList pasos;
+    for (plan.MoveFirst(); !plan.eof(); plan.MoveNext()) {
+        pasos << plan.Fields(0).toString();
+    }
+    const std::string texto = pasos.join('\n').toStdString();
+    EXPECT_THAT(texto, HasSubstr("Index Scan Backward using ix_comandas_numero_cuenta"));
+    EXPECT_THAT(texto, Not(HasSubstr("Seq Scan on comandas")));
+}
 
 TEST_F(ControlComandasTest, UnaCuentaSoloTomaNumeroDeFacturaCuandoSeLePide)
 {
