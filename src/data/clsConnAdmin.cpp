@@ -169,6 +169,11 @@ std::pair<QString, Parametros> filasEnUna(const QString &cabeza, const QString &
     return {cabeza + QStringList(filas.size(), fila).join(separador) + cola, valores};
 }
 
+// On SQLite each run of a statement through Qt's driver pays its binding and the description of
+// the rows it hands back again, more than SQLite spends on a row: the rows of a call that hands
+// them back share one statement up to this many values.
+constexpr qsizetype kValoresDevolviendo = 800;
+
 std::unique_ptr<clsConnAdmin> &sharedConnection()
 {
     static std::unique_ptr<clsConnAdmin> conn;
@@ -736,24 +741,42 @@ int clsConnAdmin::Insert(const QString &sSql, const Parametros &parametros)
 Recordset clsConnAdmin::insertarDevolviendo(const QString &cabeza, const QString &fila,
                                             const QList<Parametros> &filas, const QString &devolver)
 {
-    if (isPostgres() || filas.size() <= 1) {
+    const qsizetype porSentencia =
+        isPostgres()
+            ? filas.size()
+            : qMax<qsizetype>(1, kValoresDevolviendo / qMax<qsizetype>(1, filas.value(0).size()));
+    if (filas.size() <= porSentencia) {
         const auto [sql, valores] = filasEnUna(cabeza, fila, filas, devolver);
         return Query(sql, valores);
     }
-    // As in insertarFilas: on SQLite one row a statement, prepared once, is the quickest. The
-    // runs go in one transaction (the caller's, or one of their own): between two runs on their
-    // own another station could change the table, and the statement, prepared anew, would hand
-    // back rows of another width after the first ones; and a row refused would leave those
-    // before it written, where a server takes them all in its one statement or none.
-    const QString sql = cabeza + fila + devolver;
+    // Rows that take several statements go in one transaction (the caller's, or one of their
+    // own): between two statements on their own another station could change the table, and the
+    // next statement, prepared anew, would hand back rows of another width after the first ones;
+    // and a row refused would leave those before it written, where one statement takes them all
+    // or none.
     const bool propia = m_depth == 0;
     if (propia) {
         BeginTrans();
     }
-    Recordset rs;
-    const Outcome out = execute(sql, filas, &rs);
-    if (!out.ok) {
-        noteFailure(out, sql);
+    Recordset devueltas;
+    for (qsizetype desde = 0; desde < filas.size(); desde += porSentencia) {
+        const auto [sql, valores] =
+            filasEnUna(cabeza, fila, filas.mid(desde, porSentencia), devolver);
+        Recordset parte = Query(sql, valores);
+        if (desde == 0 || !parte.ok()) {
+            devueltas = std::move(parte);
+            if (!devueltas.ok()) {
+                break;
+            }
+            continue;
+        }
+        for (parte.MoveFirst(); !parte.eof(); parte.MoveNext()) {
+            QVariantList celdas;
+            for (int i = 0; i < parte.FieldCount(); ++i) {
+                celdas << parte.Fields(i);
+            }
+            devueltas.appendRow(celdas);
+        }
     }
     if (propia) {
         QString numero;
@@ -763,7 +786,10 @@ Recordset clsConnAdmin::insertarDevolviendo(const QString &cabeza, const QString
             return Recordset::failed(numero, texto);
         }
     }
-    return out.ok ? rs : Recordset::failed(out.errorNumber, out.errorText);
+    if (devueltas.ok()) {
+        devueltas.MoveFirst();
+    }
+    return devueltas;
 }
 
 EnCola clsConnAdmin::enCola(const QString &sql, const Parametros &parametros, bool conFilas)

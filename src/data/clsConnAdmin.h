@@ -114,8 +114,8 @@ public:
     // (inside a transaction, the transaction is doomed).
     bool insertarFilas(const QString &cabeza, const QString &fila, const QList<Parametros> &filas);
     // Inserts the rows of insertarFilas with a statement's end (" RETURNING *") and hands back,
-    // as Query does, the rows it gave for all of them: on a server in one statement (one round
-    // trip), on SQLite one statement a row, prepared once.
+    // as Query does, the rows it gave for all of them, in the engine's order: on a server in one
+    // statement (one round trip), on SQLite in statements of up to 800 values.
     Recordset insertarDevolviendo(const QString &cabeza, const QString &fila,
                                   const QList<Parametros> &filas, const QString &devolver);
     // The rows of insertarDevolviendo sent as enCola sends a statement: inside a transaction on

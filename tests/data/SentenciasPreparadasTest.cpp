@@ -183,9 +183,10 @@ TEST_F(SentenciasGuardadasTest, UnaEscrituraQueDevuelveTodoTraeLaColumnaQueOtraE
 }
 
 // Another station (on its own thread, as another program would be) adds a column while the rows
-// of one call go in one by one: every row handed back has the columns of one and the same table,
-// the one of the first row, however the call stood (inside a transaction or not). The other
-// station's change waits for the call and lands after it.
+// of one call go in, between the statements of a call too large for one: every row handed back
+// has the columns of one and the same table, the one of the first statement, however the call
+// stood (inside a transaction or not). The other station's change waits for the call and lands
+// after it.
 TEST_F(SentenciasGuardadasTest, UnaEscrituraQueDevuelveTodoNoJuntaFilasDeDosTablas)
 {
     if (base->esPostgres()) {
@@ -193,9 +194,12 @@ TEST_F(SentenciasGuardadasTest, UnaEscrituraQueDevuelveTodoNoJuntaFilasDeDosTabl
     }
     const QString cabeza = QStringLiteral("INSERT INTO prueba_guardadas (id, nombre) VALUES ");
     const QString fila = QStringLiteral("(?, ?)");
+    // One row more than a statement carries (800 values): the call takes two.
+    const int porSentencia = 400;
+    const int cuantas = porSentencia + 1;
     for (const bool enTransaccion : {false, true}) {
         SCOPED_TRACE(enTransaccion ? "inside a transaction" : "on its own");
-        const qint64 desde = enTransaccion ? 10 : 4;
+        const qint64 desde = enTransaccion ? 1000 : 4;
         ASSERT_TRUE(ConexionBD().execRaw(
             QStringLiteral("DELETE FROM prueba_guardadas WHERE id >= %1").arg(desde)));
         const QString columna = QStringLiteral("nota%1").arg(desde);
@@ -210,8 +214,8 @@ TEST_F(SentenciasGuardadasTest, UnaEscrituraQueDevuelveTodoNoJuntaFilasDeDosTabl
             if (++corridas != 2) {
                 return;
             }
-            // Between the first row and the second: the other station's change is given the
-            // time it would take on a free file.
+            // Between the first statement and the second: the other station's change is given
+            // the time it would take on a free file.
             otra = std::async(std::launch::async, [archivo, alterar] {
                 sqlite3 *h = nullptr;
                 int rc = sqlite3_open(archivo.c_str(), &h);
@@ -227,12 +231,12 @@ TEST_F(SentenciasGuardadasTest, UnaEscrituraQueDevuelveTodoNoJuntaFilasDeDosTabl
         if (enTransaccion) {
             ConexionBD().BeginTrans();
         }
+        QList<Parametros> filas;
+        for (int i = 0; i < cuantas; ++i) {
+            filas << Parametros{desde + i, QStringLiteral("f%1").arg(i)};
+        }
         const Recordset devueltas =
-            ConexionBD().insertarDevolviendo(cabeza, fila,
-                                             {{desde, QStringLiteral("a")},
-                                              {desde + 1, QStringLiteral("b")},
-                                              {desde + 2, QStringLiteral("c")}},
-                                             QStringLiteral(" RETURNING *"));
+            ConexionBD().insertarDevolviendo(cabeza, fila, filas, QStringLiteral(" RETURNING *"));
         if (enTransaccion) {
             EXPECT_TRUE(ConexionBD().CommitTrans());
         }
@@ -241,25 +245,57 @@ TEST_F(SentenciasGuardadasTest, UnaEscrituraQueDevuelveTodoNoJuntaFilasDeDosTabl
         EXPECT_EQ(otra.get(), SQLITE_OK);
 
         ASSERT_TRUE(devueltas.ok()) << devueltas.errorText().toStdString();
+        const int ancho = enTransaccion ? 3 : 2; // the column the first pass added
         std::vector<std::string> leidas;
-        for (Recordset r = devueltas; !r.eof(); r.MoveNext()) {
+        std::vector<std::string> esperadas;
+        int i = 0;
+        for (Recordset r = devueltas; !r.eof(); r.MoveNext(), ++i) {
             leidas.push_back(QStringLiteral("%1|%2|%3")
                                  .arg(r.entero(QStringLiteral("id")))
                                  .arg(r.texto(QStringLiteral("nombre")))
                                  .arg(r.FieldCount())
                                  .toStdString());
+            esperadas.push_back(
+                QStringLiteral("%1|f%2|%3").arg(desde + i).arg(i).arg(ancho).toStdString());
         }
-        const int ancho = enTransaccion ? 3 : 2; // the column the first pass added
-        const auto esperada = [&](qint64 id, const char *nombre) {
-            return QStringLiteral("%1|%2|%3").arg(id).arg(nombre).arg(ancho).toStdString();
-        };
-        EXPECT_THAT(leidas, ElementsAre(esperada(desde, "a"), esperada(desde + 1, "b"),
-                                        esperada(desde + 2, "c")));
-        EXPECT_THAT(nombres(ConexionBD(), desde), ElementsAre("a", "b", "c"));
+        EXPECT_EQ(i, cuantas);
+        EXPECT_EQ(leidas, esperadas);
+        EXPECT_EQ(nombres(ConexionBD(), desde).size(), std::size_t(cuantas));
         const Recordset cambiada = ConexionBD().Query(
             QStringLiteral("SELECT %1 FROM prueba_guardadas WHERE id = ?").arg(columna), {desde});
         ASSERT_TRUE(cambiada.ok()) << cambiada.errorText().toStdString();
         EXPECT_EQ(cambiada.texto(columna), QStringLiteral("n")) << "the change landed after";
+    }
+}
+
+// The rows of a call go in one statement where they fit, on SQLite as on a server.
+TEST_F(SentenciasGuardadasTest, LasFilasQueCabenVanEnUnaSentencia)
+{
+    // A statement carries 800 values.
+    const int porSentencia = 400;
+    const struct {
+        int filas;
+        quint64 sentenciasSqlite;
+    } casos[] = {{1, 1}, {3, 1}, {porSentencia, 1}, {porSentencia + 1, 2}};
+    qint64 desde = 100;
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.filas);
+        QList<Parametros> filas;
+        for (int i = 0; i < caso.filas; ++i) {
+            filas << Parametros{desde + i, QStringLiteral("f%1").arg(i)};
+        }
+        const quint64 antes = ConexionBD().sentenciasEjecutadas();
+        const Recordset devueltas = ConexionBD().insertarDevolviendo(
+            QStringLiteral("INSERT INTO prueba_guardadas (id, nombre) VALUES "),
+            QStringLiteral("(?, ?)"), filas, QStringLiteral(" RETURNING id"));
+        const quint64 enviadas = ConexionBD().sentenciasEjecutadas() - antes;
+
+        ASSERT_TRUE(devueltas.ok()) << devueltas.errorText().toStdString();
+        EXPECT_EQ(devueltas.RecordCount(), caso.filas);
+        EXPECT_EQ(enviadas, base->esPostgres() ? 1u : caso.sentenciasSqlite);
+        EXPECT_EQ(nombres(ConexionBD(), desde).size(), std::size_t(caso.filas));
+        ASSERT_TRUE(ConexionBD().execRaw(
+            QStringLiteral("DELETE FROM prueba_guardadas WHERE id >= %1").arg(desde)));
     }
 }
 

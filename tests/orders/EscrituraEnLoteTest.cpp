@@ -93,10 +93,10 @@ TEST_F(EscrituraEnLoteTest, DiezLineasSinOpcionesYSusAvisosSonDosSentenciasEnUnS
         ASSERT_TRUE(DAO_Comandas().setCuentaMesa(lineas(10), "5", ninguno, 0, 0, 0, false));
     });
 
-    // On SQLite the lines and the notices go one row a statement, each statement prepared once:
-    // no round trip to save there, and a statement of many values costs SQLite the square of
-    // them.
-    EXPECT_EQ(enviadas, ConexionBD().isPostgres() ? 2u : 20u);
+    // On SQLite the lines go in one statement that hands them back, and the notices one row a
+    // statement, each statement prepared once: a plain statement of many values costs SQLite
+    // the square of them.
+    EXPECT_EQ(enviadas, ConexionBD().isPostgres() ? 2u : 11u);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = '5'"), 10);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 6"), 10);
 }
