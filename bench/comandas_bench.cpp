@@ -107,7 +107,7 @@ void BM_getCuenta(benchmark::State &state)
         qint32 factura = 0;
         QString mesa = QStringLiteral("500");
         const CuentaFactura c = dao.getCuenta(factura, mesa, 0);
-        if (c.lineas.size() != kLineasCuenta + 1) {
+        if (c.lineas.size() != kLineasCuenta) {
             state.SkipWithError("the account does not hold its 40 lines");
         }
         benchmark::DoNotOptimize(c.totalPagar);

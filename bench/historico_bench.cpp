@@ -32,7 +32,7 @@ void BM_CargarFacturaHistorico(benchmark::State &state)
         const int factura = facturaDeVuelta(vuelta++);
         QString mesa;
         const CuentaFactura c = dao.CargarFacturaHistorico(factura, mesa, fechaDeFactura(factura));
-        if (c.lineas.size() != 5) {
+        if (c.lineas.size() != 4) {
             state.SkipWithError("the invoice did not come back whole");
             break;
         }

@@ -54,7 +54,7 @@ void BM_ComponerEImprimirEnCarpeta(benchmark::State &state)
     qint32 factura = kFactura;
     QString mesa;
     const CuentaFactura cuenta = DAO_Comandas().getCuenta(factura, mesa, 0);
-    if (cuenta.lineas.size() != kLineas + 1) {
+    if (cuenta.lineas.size() != kLineas) {
         state.SkipWithError("the invoice does not hold its 200 lines");
         return;
     }

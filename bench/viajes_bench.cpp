@@ -319,7 +319,7 @@ void getCuenta(benchmark::State &state)
         m.empezar();
         const CuentaFactura c = LectorCuenta().getCuenta(factura, mesa, 0);
         m.terminar(state);
-        if (c.lineas.size() != kLineasCuenta + 1) {
+        if (c.lineas.size() != kLineasCuenta) {
             state.SkipWithError("the account does not hold its 40 lines");
         }
     }

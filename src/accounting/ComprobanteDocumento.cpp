@@ -127,12 +127,11 @@ ComprobanteDocumento::Resultado ComprobanteDocumento::venta(const QString &numer
     QString mesa;
     const CuentaFactura c =
         *factura == 0 ? CuentaFactura{} : Dao_ConGen().CargarFacturaHistorico(*factura, mesa, {});
-    if (c.lineas.size() <= 1) {
+    if (c.lineas.isEmpty()) {
         r.mensaje = kNoFactura;
         return r;
     }
-    for (qsizetype i = 1; i < c.lineas.size(); ++i) {
-        const LineaComanda &l = c.lineas.at(i);
+    for (const LineaComanda &l : c.lineas) {
         r.lineas << credito(QString::fromLatin1(CuentasContables::kVentas), l.NombreProducto,
                             ReglasCuenta::baseImpuestoDeValor(l.valor, l.ImpVr).base, c.fecha);
     }
@@ -140,18 +139,14 @@ ComprobanteDocumento::Resultado ComprobanteDocumento::venta(const QString &numer
         r.lineas << credito(QString::fromLatin1(CuentasContables::kPropinas),
                             QStringLiteral("Propina"), c.propina, c.fecha);
     }
-    if (!c.impuestos.at(0).nombre.isEmpty()) {
-        for (const ImpuestoCuenta &i : c.impuestos) {
-            r.lineas << credito(QString::fromLatin1(CuentasContables::kImpuestoVentas), i.nombre,
-                                i.valor, c.fecha);
-        }
+    for (const ImpuestoCuenta &i : c.impuestos) {
+        r.lineas << credito(QString::fromLatin1(CuentasContables::kImpuestoVentas), i.nombre,
+                            i.valor, c.fecha);
     }
-    if (!c.pagos.at(0).descripcion.isEmpty()) {
-        // A sale's payment goes where the kind of its means says, by the code it keeps,
-        // whatever the means is called.
-        for (const PagoCuenta &p : c.pagos) {
-            r.lineas << debito(CuentasContables::cuentaDePago(p), p.descripcion, p.valor, c.fecha);
-        }
+    // A sale's payment goes where the kind of its means says, by the code it keeps, whatever the
+    // means is called.
+    for (const PagoCuenta &p : c.pagos) {
+        r.lineas << debito(CuentasContables::cuentaDePago(p), p.descripcion, p.valor, c.fecha);
     }
     return r;
 }

@@ -788,16 +788,16 @@ CuentaFactura Dao_ConGen::CargarFacturaHistorico(qint32 idfactura, QString &mesa
         c.descuentoLineas += FormatoFijo::leerNumero(l.descuento).value_or(0);
     }
     c.valorPago = f.pagoEfectivo(mesa);
-    if (c.lineas.size() > 1) {
-        for (qsizetype i = 1; i < c.lineas.size(); ++i) {
-            c.subtotal += c.lineas.at(i).valor;
+    if (!c.lineas.isEmpty()) {
+        for (const LineaComanda &l : c.lineas) {
+            c.subtotal += l.valor;
         }
         c.totalPagar = ReglasCuenta::totalPagar(c.subtotal, c.valorDescuento, 0, false);
     }
     c.tienePagos = true;
     c.tipoCuenta = ClaseCuenta::de(mesa);
     c.pagos = f.pagos(mesa);
-    if (!c.pagos.at(0).descripcion.isEmpty()) {
+    if (!c.pagos.isEmpty()) {
         ReglasCuenta::sumarPagos(c, f.cambio(mesa));
     }
     c.personas = f.personas();
@@ -805,7 +805,7 @@ CuentaFactura Dao_ConGen::CargarFacturaHistorico(qint32 idfactura, QString &mesa
     c.permanencia = qint16(f.permanencia(mesa));
     c.fecha = fecha;
     c.hora = idfactura == 0 ? Utilidades::Ahora() : f.ultimaHora();
-    if (c.lineas.size() > 1) {
+    if (!c.lineas.isEmpty()) {
         // The rule of the open day: what the invoice showed when it was settled.
         c.propinaSugerida = ReglasCuenta::propinaSugerida(mesa, f.baseVentas(mesa));
     }

@@ -66,12 +66,12 @@ public:
     // Sales and discounts per product and category of the summary rows, from index 1.
     QList<LineaComanda> VentasPorCategoriaRs(const QString &fechaInicial,
                                              const QString &fechaFinal);
-    // The products of a closed invoice from index 1, one per name: quantity, value, tax and the
-    // sum of their numeric line discounts.
+    // The products of a closed invoice, one per name (none when it has none): quantity, value, tax
+    // and the sum of their numeric line discounts.
     QList<LineaComanda> LineasFacturaHistorico(qint32 idfactura, const QString &mesa,
                                                const QString &fecha);
-    // The taxes of the settled lines of a closed invoice from index 0, by tax name; each line's
-    // base is rounded to a whole number (halves to even) before it is added.
+    // The taxes of the settled lines of a closed invoice (none when untaxed), by tax name; each
+    // line's base is rounded to a whole number (halves to even) before it is added.
     QList<ImpuestoCuenta> ImpuestosFacturaHistorico(qint32 idfactura, const QString &mesa,
                                                     const QString &fecha);
     // The purchases of one item: the open journal's and the 30 latest of the history, newest
@@ -82,8 +82,8 @@ public:
     // The sales charged to credit accounts in the range: IDFACTURA, NOMBRE, ACCESO (the access
     // profile of a user; empty for other parties), idTercero and empleado.
     Recordset ListaFacturasCredito(QString &fechaInicial, QString &fechaFinal);
-    // The payments of a closed invoice from index 0: " ventas Efectivo" and the like, with the
-    // amount received as a positive number.
+    // The payments of a closed invoice (none when unpaid): " ventas Efectivo" and the like, with
+    // the amount received as a positive number.
     QList<PagoCuenta> PagosFacturaHistorico(qint32 idfactura, const QString &mesa,
                                             const QString &fecha);
     // Every row of an invoice from index 1, by account then order of entry.

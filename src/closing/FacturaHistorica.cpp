@@ -107,9 +107,9 @@ QString FacturaHistorica::idMesa() const
 
 QList<LineaComanda> FacturaHistorica::lineas(const QString &mesa) const
 {
-    QList<LineaComanda> lineas{LineaComanda{}};
+    QList<LineaComanda> lineas;
     QHash<QString, qsizetype> indice;
-    QList<double> descuentos{0};
+    QList<double> descuentos;
     // The day's invoice lists one entry per order line unless its lines are grouped by product:
     // the reprint lists them as the invoice printed them.
     const bool agrupar = cfg().cfgAgruparProductosCuenta;
@@ -139,7 +139,7 @@ QList<LineaComanda> FacturaHistorica::lineas(const QString &mesa) const
         lineas[i].ImpVr += f.impvr;
         descuentos[i] += numero(f.detalle1).value_or(0);
     }
-    for (qsizetype i = 1; i < lineas.size(); ++i) {
+    for (qsizetype i = 0; i < lineas.size(); ++i) {
         lineas[i].descuento = FormatoFijo::numero(descuentos.at(i));
     }
     return lineas;
@@ -157,9 +157,6 @@ QList<ImpuestoCuenta> FacturaHistorica::impuestos(const QString &mesa) const
             const double base = f.bimp.toDouble(&esNumero);
             ReglasCuenta::sumarImpuesto(impuestos, f.impx, esNumero ? base : 0, f.impvr);
         }
-    }
-    if (impuestos.isEmpty()) {
-        impuestos.append(ImpuestoCuenta{});
     }
     return impuestos;
 }
@@ -186,9 +183,6 @@ QList<PagoCuenta> FacturaHistorica::pagos(const QString &mesa) const
         }
         pagos.append(
             ReglasCuenta::pagoDeFila(f.NombreProducto, f.detalle, f.ok, f.valor, QString()));
-    }
-    if (pagos.isEmpty()) {
-        pagos.append(PagoCuenta{});
     }
     return pagos;
 }

@@ -43,15 +43,15 @@ public:
 
     // The account of the first sale row; empty when none.
     [[nodiscard]] QString idMesa() const;
-    // One entry per product name from index 1 (entry 0 empty), in order of first sale.
+    // One entry per product name, in order of first sale; none when it sold nothing.
     [[nodiscard]] QList<LineaComanda> lineas(const QString &mesa) const;
-    // One entry per tax of the settled sale lines from index 0 (one empty entry when none), by
-    // name; the bases added up as stored, by the rule of the invoice of the day.
+    // One entry per tax of the settled sale lines (none when no line has a tax), by name; the bases
+    // added up as stored, by the rule of the invoice of the day.
     [[nodiscard]] QList<ImpuestoCuenta> impuestos(const QString &mesa) const;
     // The tax bases of the sale lines added up as the settlement stored them (after the
     // discounts); a line without a base adds nothing.
     [[nodiscard]] double baseVentas(const QString &mesa) const;
-    // One entry per payment row from index 0 (one empty entry when none).
+    // One entry per payment row; none when there is none.
     [[nodiscard]] QList<PagoCuenta> pagos(const QString &mesa) const;
     // The largest amount to pay written on the payment rows.
     [[nodiscard]] double pagoEfectivo(const QString &mesa) const;

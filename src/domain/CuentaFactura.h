@@ -10,8 +10,8 @@
 #include <QString>
 
 // One account (an open table, counter or delivery account, or a settled invoice) handed from
-// screen to screen as a value. Its lines are used from index 1 with an empty element 0; taxes and
-// payments from index 0, holding one empty element when there is none.
+// screen to screen as a value. Lines, taxes and payments hold only real entries, from index 0: an
+// account without lines, taxes or payments has the list empty, so a count is the list's size.
 //
 // Money is in the currency unit as double, rounded where the account rules round. The readers of
 // the open day and of the history fill the same fields with the same meanings; the payment panel
@@ -21,17 +21,17 @@ struct CuentaFactura {
     qint32 idFactura = 0;    // invoice number; 0 while the account has none
     QString medioCredito;    // label of the credit means of a settled invoice, else empty
     bool tienePagos = false; // payment rows were found for the account
-    QList<LineaComanda> lineas{LineaComanda{}};
-    QList<ImpuestoCuenta> impuestos{ImpuestoCuenta{}}; // one entry per tax name
-    QList<PagoCuenta> pagos{PagoCuenta{}};             // money received, in entry order
-    double valorDescuento = 0;                         // discount of the account (money)
-    double porcentajeDescuento = 0;                    // set by the payment panel
-    double descuentoLineas = 0;                        // sum of the line discounts
-    double retencion = 0;                              // withholding deducted from the total
-    qint32 idReserva = 0;     // reservation whose deposit pays the account (payment panel)
-    QString detalleDescuento; // note of the discount (payment panel)
-    qint16 permanencia = 0;   // minutes the customers stayed
-    QString mesero;           // the waiter credited with the account; "NN" when none
+    QList<LineaComanda> lineas;
+    QList<ImpuestoCuenta> impuestos; // one entry per tax name
+    QList<PagoCuenta> pagos;         // money received, in entry order
+    double valorDescuento = 0;       // discount of the account (money)
+    double porcentajeDescuento = 0;  // set by the payment panel
+    double descuentoLineas = 0;      // sum of the line discounts
+    double retencion = 0;            // withholding deducted from the total
+    qint32 idReserva = 0;            // reservation whose deposit pays the account (payment panel)
+    QString detalleDescuento;        // note of the discount (payment panel)
+    qint16 permanencia = 0;          // minutes the customers stayed
+    QString mesero;                  // the waiter credited with the account; "NN" when none
     qint16 personas = 0;
     double totalPagar = 0; // subtotal - discount, - withholding where it applies (whole units)
     // Tip, or the delivery charge of a delivery account: for an invoice what was received as

@@ -259,7 +259,6 @@ CuentaFactura DAO_Correcciones::getCorreccionesFactura(qint32 IdFactura, bool bo
     if (!rs.ok() || rs.RecordCount() == 0) {
         return cuenta;
     }
-    cuenta.lineas.clear();
     if (borradas) {
         // A reversed invoice is dated by its reversal: the day and time it was reversed.
         for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {

@@ -51,10 +51,10 @@ public:
     // One row per courtesy: fecha, DETALLE, VALOR TOTAL, IdCortesia, HORA, Imprimir, Responsable.
     Recordset getListaCortesias(const QDate &fechaInicial, const QDate &fechaFinal);
     // The deleted lines and reversal rows of an invoice (borradas true), dated by the latest
-    // reversal (its date and the time it was made), or its courtesy rows, as an account whose
-    // lines start at index 0.
+    // reversal (its date and the time it was made), or its courtesy rows, as an account with one
+    // line per row (none when there is none).
     CuentaFactura getCorreccionesFactura(qint32 IdFactura, bool borradas);
-    // One courtesy as an account whose lines start at index 1.
+    // One courtesy as an account with one line per row (none when there is none).
     CuentaFactura getCortesia(qint32 IdCortesia, const QDate &fecha, const QString &concepto,
                               const QString &horaRegistro);
     // The next courtesy number of the working date: one more than the largest courtesy number

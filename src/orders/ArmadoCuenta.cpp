@@ -68,9 +68,6 @@ void cifrarAbierta(CuentaFactura &cuenta, const QList<FilasCuenta::Linea> &linea
             cuenta.impuestos << i;
         }
     }
-    if (cuenta.impuestos.isEmpty()) {
-        cuenta.impuestos << ImpuestoCuenta{};
-    }
 }
 
 // A settled invoice: its bases and taxes were stored with its discounts, its discount row holds
@@ -104,13 +101,13 @@ void cifrarFactura(CuentaFactura &cuenta, const FilasCuenta &filas,
 QList<LineaComanda> ArmadoCuenta::lineasCuenta(const QList<FilasCuenta::Linea> &lineas,
                                                bool agruparLineas)
 {
-    QList<LineaComanda> resultado{LineaComanda{}};
     if (agruparLineas) {
-        resultado << agrupar(lineas);
-    } else {
-        for (const FilasCuenta::Linea &l : lineas) {
-            resultado << l.linea;
-        }
+        return agrupar(lineas);
+    }
+    QList<LineaComanda> resultado;
+    resultado.reserve(lineas.size());
+    for (const FilasCuenta::Linea &l : lineas) {
+        resultado << l.linea;
     }
     return resultado;
 }
@@ -132,7 +129,7 @@ CuentaFactura ArmadoCuenta::armar(const FilasCuenta &filas, const Externos &exte
     }
     cuenta.valorPago = filas.pagoFactura();
     cuenta.pagos = filas.pagos();
-    cuenta.tienePagos = !cuenta.pagos.first().descripcion.isEmpty();
+    cuenta.tienePagos = !cuenta.pagos.isEmpty();
     if (cuenta.tienePagos) {
         ReglasCuenta::sumarPagos(cuenta, filas.cambio());
     }

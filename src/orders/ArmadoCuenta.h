@@ -23,7 +23,7 @@ struct Externos {
     QString fechaLimitePago; // due date of a credit invoice
 };
 
-// The lines of the account from index 1 (element 0 empty): one per row, or with "Agrupar
+// The lines of the account (none when it has none): one per row, or with "Agrupar
 // Productos Cuenta" one per product, tax and category in the order each first appears (the
 // time and id of its latest line, the greatest waiter name, no note).
 QList<LineaComanda> lineasCuenta(const QList<FilasCuenta::Linea> &lineas, bool agrupar);

@@ -226,9 +226,6 @@ QList<ImpuestoCuenta> FilasCuenta::impuestosFactura(double factor) const
             i.valor *= factor;
         }
     }
-    if (impuestos.isEmpty()) {
-        impuestos << ImpuestoCuenta{};
-    }
     return impuestos;
 }
 
@@ -242,9 +239,6 @@ QList<PagoCuenta> FilasCuenta::pagos() const
             }
             pagos << ReglasCuenta::pagoDeFila(f.nombreProducto, f.detalle, f.ok, f.valor, f.hora);
         }
-    }
-    if (pagos.isEmpty()) {
-        pagos << PagoCuenta{};
     }
     return pagos;
 }

@@ -88,9 +88,9 @@ public:
     // invoice's sale rows of the account number; rows whose product left the catalogue drop out.
     [[nodiscard]] QList<Linea> lineas() const;
     // One entry per tax name of the invoice's sale rows with a tax, by name, base and tax scaled
-    // by factor when it is above 0; one empty entry when none.
+    // by factor when it is above 0; none when no line has a tax.
     [[nodiscard]] QList<ImpuestoCuenta> impuestosFactura(double factor) const;
-    // The money received for the invoice, in entry order; one empty entry when none.
+    // The money received for the invoice, in entry order; empty when none.
     [[nodiscard]] QList<PagoCuenta> pagos() const;
     // The largest total to pay written with the invoice's sale payments; 0 when none.
     [[nodiscard]] double pagoFactura() const;

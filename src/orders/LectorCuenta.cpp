@@ -139,7 +139,7 @@ QList<ImpuestoCuenta> LectorCuenta::getImpuestosFactura(qint32 idFactura, const 
 QList<PagoCuenta> LectorCuenta::getPagosFactura(qint32 idFactura, const QString &mesa)
 {
     if (idFactura == 0) { // payment rows always carry their invoice number
-        return {PagoCuenta{}};
+        return {};
     }
     return FilasCuenta::leerFactura(idFactura, mesa).pagos();
 }

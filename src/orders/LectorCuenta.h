@@ -52,15 +52,15 @@ public:
     qint32 NumeroPersonasFacturas(qint32 idfactura);
 
     // ---- The queries an account is read from (an empty mesa does not narrow them) ----
-    // Lines from index 1 (element 0 empty): the open account's pending rows of value other than
-    // 0, or the invoice's "Ventas" rows; one per product, tax and category with "Agrupar
-    // Productos Cuenta". Lines whose product left the catalogue drop out.
+    // Lines (none when there is none): the open account's pending rows of value other than 0, or
+    // the invoice's "Ventas" rows; one per product, tax and category with "Agrupar Productos
+    // Cuenta". Lines whose product left the catalogue drop out.
     QList<LineaComanda> getDetalleCuenta(const QString &mesa, qint32 idFactura);
     // One entry per tax name of the lines with that invoice number (lines without a tax, named
-    // "", " " or "0", have none), base and tax scaled by factor when it is above 0; one empty
-    // entry when none.
+    // "", " " or "0", have none), base and tax scaled by factor when it is above 0; empty when
+    // none.
     QList<ImpuestoCuenta> getImpuestosFactura(qint32 idFactura, const QString &mesa, double factor);
-    // The money received for the invoice, in entry order; one empty entry when none.
+    // The money received for the invoice, in entry order; empty when none.
     QList<PagoCuenta> getPagosFactura(qint32 idFactura, const QString &mesa);
     // Minutes from the first order to the last (the pending ones of an open account) or, for an
     // invoice, to its last payment (its last order while it has none), across midnight.

@@ -56,8 +56,7 @@ QString cifrasFueraDeRango(const CuentaFactura &c, RevisionMonto::Signo signoPag
 {
     using Signo = RevisionMonto::Signo;
     QList<std::tuple<QString, double, Signo>> cifras;
-    for (qsizetype i = 1; i < c.lineas.size(); ++i) {
-        const LineaComanda &l = c.lineas.at(i);
+    for (const LineaComanda &l : c.lineas) {
         cifras.append({QStringLiteral("Valor de ") + l.NombreProducto, l.valor, Signo::ConSigno});
         cifras.append(
             {QStringLiteral("Impuesto de ") + l.NombreProducto, l.ImpVr, Signo::ConSigno});

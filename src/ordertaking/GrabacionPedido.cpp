@@ -16,8 +16,8 @@ QString GrabacionPedido::NotaMedioPago(const QString &medioPago)
 QList<qint32> GrabacionPedido::lineasCargadas(const CuentaFactura &cuenta)
 {
     QList<qint32> ids;
-    for (qsizetype i = 1; i < cuenta.lineas.size(); ++i) {
-        ids << cuenta.lineas.at(i).id;
+    for (const LineaComanda &l : cuenta.lineas) {
+        ids << l.id;
     }
     return ids;
 }

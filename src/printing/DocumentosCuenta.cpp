@@ -164,10 +164,6 @@ void DocumentosCuenta::lineasPago(RolloImpresion &imp, const QList<PagoCuenta> &
                                   bool domicilio)
 {
     for (const PagoCuenta &pago : pagos) {
-        // The empty entry an account without payments holds is no payment to print.
-        if (pago.descripcion.trimmed().isEmpty() && pago.valor == 0) {
-            continue;
-        }
         QString descripcion = pago.descripcion;
         // A delivery's charge is received as a tip: "propinas Efectivo" reads
         // "domicilios Efectivo".
@@ -411,8 +407,7 @@ void DocumentosCuenta::DetalleProductos(RolloImpresion &imp, const QList<LineaCo
     doc.finLinea();
     doc.finLinea();
 
-    for (qsizetype i = 1; i < lineas.size(); ++i) {
-        const LineaComanda &l = lineas.at(i);
+    for (const LineaComanda &l : lineas) {
         if (!(l.valor > 0)) {
             continue;
         }
@@ -529,8 +524,7 @@ void DocumentosCuenta::TotalesCuenta(RolloImpresion &imp, CuentaFactura &cuenta)
         imp.LineaMonto(QStringLiteral("TOTAL "), cuenta.totalPagar);
     }
 
-    if (c.esRegimenComun() && !cuenta.impuestos.isEmpty() &&
-        !cuenta.impuestos.first().nombre.isEmpty()) {
+    if (c.esRegimenComun() && !cuenta.impuestos.isEmpty()) {
         imp.Linea(QStringLiteral(" "));
         imp.Linea(RolloImpresion::kSeparador);
         doc.texto(QStringLiteral("IMPUESTO"));

@@ -27,7 +27,7 @@ public:
         QString fechaPago; // due date of a credit sale, or empty
     };
 
-    // The item table of an account's lines (from element 1), in the layout "Compuesto" when the
+    // The item table of an account's lines, in the layout "Compuesto" when the
     // setting "Presentacion Productos Cuenta" is exactly that, else "Simple". soloCantidades is
     // passed False by every document.
     static void DetalleProductos(RolloImpresion &imp, const QList<LineaComanda> &lineas,

@@ -273,7 +273,7 @@ DocumentosTerceros::Estado DocumentosTerceros::ReciboVentaCredito(const QString 
     const CuentaFactura cuenta = delDia.isValid() && delDia != cfg().FechaTrabajo
                                      ? Dao_ConGen().CargarFacturaHistorico(numero, mesa, fecha)
                                      : DAO_Comandas().getCuenta(numero, mesa, 0);
-    if (cuenta.lineas.size() <= 1) {
+    if (cuenta.lineas.isEmpty()) {
         return Estado::SinContenido;
     }
     if (!m_imp.PrepararImpresoraFactura()) {

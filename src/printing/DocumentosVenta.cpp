@@ -72,7 +72,7 @@ DocumentosVenta::Estado DocumentosVenta::ValeCortesia(const CuentaFactura &cuent
     if (!m_imp.PrepararImpresoraFactura()) {
         return Estado::NoImpreso;
     }
-    if (cuenta.lineas.size() <= 1) {
+    if (cuenta.lineas.isEmpty()) {
         return Estado::SinContenido;
     }
     const FichaTercero &cliente = cuenta.tercero;
@@ -107,7 +107,7 @@ DocumentosVenta::Estado DocumentosVenta::CuentaCortesia(qint32 id, const QString
     if (!m_imp.PrepararImpresoraFactura()) {
         return Estado::NoImpreso;
     }
-    if (cortesia.lineas.size() <= 1) {
+    if (cortesia.lineas.isEmpty()) {
         return Estado::SinContenido;
     }
     encabezadoCortesia(cortesia.medioCredito);
@@ -178,7 +178,7 @@ DocumentosVenta::Estado DocumentosVenta::Recibo(qint32 idfactura, const QString 
     } else {
         cuenta = Dao_ConGen().CargarFacturaHistorico(idfactura, cuentaMesa, fecha);
     }
-    if (cuenta.lineas.size() <= 1) {
+    if (cuenta.lineas.isEmpty()) {
         return Estado::SinContenido;
     }
 

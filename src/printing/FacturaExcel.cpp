@@ -138,8 +138,7 @@ int lineasHoja(LibroExcel &marco, const CuentaFactura &cuenta, int fila, const F
     ++fila;
 
     lxw_format *descripcion = estilo({.horizontal = LXW_ALIGN_LEFT, .ajustar = true});
-    for (qsizetype i = 1; i < cuenta.lineas.size(); ++i, ++fila) {
-        const LineaComanda &l = cuenta.lineas.at(i);
+    for (const LineaComanda &l : cuenta.lineas) {
         if (l.CodigoAB != 0) {
             marco.texto(fila, 1, QString::number(l.CodigoAB), f.izquierda);
         }
@@ -155,6 +154,7 @@ int lineasHoja(LibroExcel &marco, const CuentaFactura &cuenta, int fila, const F
             marco.texto(fila, 5, l.ImpX, f.centro);
         }
         marco.numero(fila, 6, std::abs(l.valor), f.contableDerecha);
+        ++fila;
     }
     return fila;
 }
@@ -178,8 +178,7 @@ int totalesHoja(LibroExcel &marco, const Configuracion &c, const CuentaFactura &
     if (cuenta.valorDescuento > 0) {
         lineaTotal(QStringLiteral("Descuento en ventas "), -cuenta.valorDescuento);
     }
-    if (c.esRegimenComun() && !cuenta.impuestos.isEmpty() &&
-        !cuenta.impuestos.first().nombre.isEmpty()) {
+    if (c.esRegimenComun() && !cuenta.impuestos.isEmpty()) {
         double bases = 0;
         for (const ImpuestoCuenta &impuesto : cuenta.impuestos) {
             lineaTotal(QStringLiteral("Base ") + impuesto.nombre, impuesto.base);

@@ -6,8 +6,6 @@ CuentaFactura FacturaReversada::cuenta(qint32 idfactura, const CuentaFactura &de
 {
     // Dated by its reversal: the audit rows give the day and the time it was reversed.
     CuentaFactura reversada = DAO_Correcciones().getCorreccionesFactura(idfactura, true);
-    // Its reversed lines count from the first, as every account's lines do.
-    reversada.lineas.prepend(LineaComanda{});
     // The audit copies do not say who served it: without this the slip's "Mesero" prints empty.
     reversada.mesero = delDia.mesero;
     return reversada;

@@ -100,9 +100,9 @@ imprimir::EstadoDocumento imprimir::imprimirFactura(CuentaFactura cuenta, qint32
         cuenta.totalPagar = cuenta.subtotal;
     }
     double groupones = 0;
-    for (qsizetype i = 1; i < cuenta.lineas.size(); ++i) {
-        if (cuenta.lineas.at(i).NombreProducto.trimmed().toUpper() == QStringLiteral("GROUPON")) {
-            groupones += std::abs(cuenta.lineas.at(i).cantidad);
+    for (const LineaComanda &l : cuenta.lineas) {
+        if (l.NombreProducto.trimmed().toUpper() == QStringLiteral("GROUPON")) {
+            groupones += std::abs(l.cantidad);
         }
     }
     cuenta.cuponesGroupon = qint16(groupones);

@@ -158,13 +158,12 @@ ConsultaFacturasDia::Detalle ConsultaFacturasDia::detalle()
     d.credito = c.medioCredito;
     d.nombreCliente = QStringLiteral("Nombre del cliente");
     d.documentoCliente = QStringLiteral("Identificación Cliente");
-    if (c.lineas.size() <= 1) {
+    if (c.lineas.isEmpty()) {
         return d;
     }
     d.conLineas = true;
     d.pagada = c.tienePagos;
-    for (qsizetype i = 1; i < c.lineas.size(); ++i) {
-        const LineaComanda &l = c.lineas.at(i);
+    for (const LineaComanda &l : c.lineas) {
         d.productos << QStringList{l.NombreProducto,
                                    TextoNumerico::textoPorDefecto(-l.cantidad),
                                    Utilidades::FormatoMoneda(l.valor),
@@ -177,13 +176,11 @@ ConsultaFacturasDia::Detalle ConsultaFacturasDia::detalle()
         d.totales << QStringList{QStringLiteral("Descuento en Ventas"),
                                  Utilidades::FormatoMoneda(c.valorDescuento)};
     }
-    if (!c.impuestos.value(0).nombre.isEmpty()) {
-        for (const ImpuestoCuenta &i : c.impuestos) {
-            d.totales << QStringList{QStringLiteral("Base Impuesto ") + i.nombre,
-                                     Utilidades::FormatoMoneda(i.base)};
-            d.totales << QStringList{QStringLiteral("Impuesto ") + i.nombre,
-                                     Utilidades::FormatoMoneda(i.valor)};
-        }
+    for (const ImpuestoCuenta &i : c.impuestos) {
+        d.totales << QStringList{QStringLiteral("Base Impuesto ") + i.nombre,
+                                 Utilidades::FormatoMoneda(i.base)};
+        d.totales << QStringList{QStringLiteral("Impuesto ") + i.nombre,
+                                 Utilidades::FormatoMoneda(i.valor)};
     }
     if (c.retencion > 0) {
         d.totales << QStringList{QStringLiteral("Rte. Fuente"),
@@ -192,11 +189,8 @@ ConsultaFacturasDia::Detalle ConsultaFacturasDia::detalle()
     }
     d.totales << QStringList{QStringLiteral("Valor a Pagar"),
                              Utilidades::FormatoMoneda(c.totalPagar)};
-    if (!c.pagos.value(0).descripcion.isEmpty()) {
-        for (const PagoCuenta &p : c.pagos) {
-            d.adicionales << QStringList{p.concepto, Utilidades::FormatoMoneda(p.valor),
-                                         p.descripcion};
-        }
+    for (const PagoCuenta &p : c.pagos) {
+        d.adicionales << QStringList{p.concepto, Utilidades::FormatoMoneda(p.valor), p.descripcion};
     }
     if (c.cambio > 0) {
         d.adicionales << QStringList{QString(), QString(), QString()};

@@ -152,9 +152,6 @@ std::optional<ConsultaHistoricoFacturas::Detalle> ConsultaHistoricoFacturas::det
     if (c.subtotal == 0) {
         // Nothing sold under that number on that date: what the audit log kept of it.
         c = DAO_Correcciones().getCorreccionesFactura(numero, true);
-        if (!c.mesa.isEmpty()) {
-            c.lineas.prepend(LineaComanda{});
-        }
         mesa = c.mesa;
     }
     if (c.mesa.isEmpty()) {
@@ -162,15 +159,14 @@ std::optional<ConsultaHistoricoFacturas::Detalle> ConsultaHistoricoFacturas::det
     }
     Detalle d;
     d.identidad = Identidad{numero, m_actual.fecha, mesa};
-    for (qsizetype i = 1; i < c.lineas.size(); ++i) {
-        const LineaComanda &l = c.lineas.at(i);
+    for (const LineaComanda &l : c.lineas) {
         // The journal keeps a sale negative; the panel says how many were sold, as the invoice
         // printed it.
         d.productos << QStringList{l.NombreProducto,
                                    TextoNumerico::textoPorDefecto(std::abs(l.cantidad)),
                                    Utilidades::FormatoMoneda(l.valor)};
     }
-    d.lineas = int(c.lineas.size()) - 1;
+    d.lineas = int(c.lineas.size());
     if (c.valorDescuento > 0) {
         d.productos << QStringList{QStringLiteral("Descuento en ventas"), QString(),
                                    Utilidades::FormatoMoneda(c.valorDescuento)};
@@ -193,7 +189,7 @@ std::optional<ConsultaHistoricoFacturas::Detalle> ConsultaHistoricoFacturas::det
         for (const PagoCuenta &p : c.pagos) {
             d.medios << QStringList{p.descripcion, Utilidades::FormatoMoneda(p.valor)};
         }
-        d.conImpuestos = !c.impuestos.value(0).nombre.isEmpty();
+        d.conImpuestos = !c.impuestos.isEmpty();
         if (*d.conImpuestos) {
             for (const ImpuestoCuenta &i : c.impuestos) {
                 d.impuestos << QStringList{QStringLiteral("Base ") + i.nombre,

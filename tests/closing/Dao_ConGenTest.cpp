@@ -130,8 +130,7 @@ TEST_F(Dao_ConGenTest, LasLineasSeAgrupanSoloComoLasAgrupaLaFacturaDelDia)
         QString mesa = "5";
         const CuentaFactura c = dao.CargarFacturaHistorico(100, mesa, "2024/03/01");
         QStringList r;
-        for (qsizetype i = 1; i < c.lineas.size(); ++i) {
-            const LineaComanda &l = c.lineas.at(i);
+        for (const LineaComanda &l : c.lineas) {
             r << QStringLiteral("%1|%2|%3|%4|%5|%6")
                      .arg(l.NombreProducto)
                      .arg(l.cantidad)
@@ -213,15 +212,14 @@ TEST_F(Dao_ConGenTest, UnaFacturaCerradaSeReconstruyeCampoPorCampo)
 
     EXPECT_EQ(c.mesa, "5");
     EXPECT_EQ(c.idFactura, 100);
-    ASSERT_EQ(c.lineas.size(), 3);
-    EXPECT_TRUE(c.lineas.at(0).NombreProducto.isEmpty());
-    EXPECT_EQ(c.lineas.at(1).NombreProducto, "CAFE");
-    EXPECT_EQ(c.lineas.at(1).cantidad, -3);
-    EXPECT_EQ(c.lineas.at(1).valor, 9000);
-    EXPECT_EQ(c.lineas.at(1).ImpVr, 1437);
-    EXPECT_EQ(c.lineas.at(1).descuento, "500");
-    EXPECT_EQ(c.lineas.at(2).NombreProducto, "PAN");
-    EXPECT_EQ(c.lineas.at(2).descuento, "0");
+    ASSERT_EQ(c.lineas.size(), 2);
+    EXPECT_EQ(c.lineas.at(0).NombreProducto, "CAFE");
+    EXPECT_EQ(c.lineas.at(0).cantidad, -3);
+    EXPECT_EQ(c.lineas.at(0).valor, 9000);
+    EXPECT_EQ(c.lineas.at(0).ImpVr, 1437);
+    EXPECT_EQ(c.lineas.at(0).descuento, "500");
+    EXPECT_EQ(c.lineas.at(1).NombreProducto, "PAN");
+    EXPECT_EQ(c.lineas.at(1).descuento, "0");
     ASSERT_EQ(c.impuestos.size(), 2);
     EXPECT_EQ(c.impuestos.at(0).nombre, "IMPOCONSUMO 8%");
     EXPECT_EQ(c.impuestos.at(0).base, 925.5) << "the bases as stored, as the day's invoice";
@@ -360,7 +358,7 @@ TEST_F(Dao_ConGenTest, SinMesaSeDevuelveLaDeLaPrimeraVentaDeEsaFecha)
 
     EXPECT_EQ(mesa, "12");
     EXPECT_EQ(c.mesa, "12");
-    EXPECT_EQ(c.lineas.size(), 2) << "only the lines of that account";
+    EXPECT_EQ(c.lineas.size(), 1) << "only the lines of that account";
 }
 
 // A closed invoice reprints with the taxes and the money of the invoice it was on its day: the
@@ -435,9 +433,9 @@ TEST_F(Dao_ConGenTest, UnaFacturaQueNoExisteDaElRegistroVacio)
 
     EXPECT_EQ(c.mesa, "9");
     EXPECT_EQ(c.idFactura, 4242);
-    EXPECT_EQ(c.lineas.size(), 1);
-    EXPECT_EQ(c.impuestos.size(), 1);
-    EXPECT_EQ(c.pagos.size(), 1);
+    EXPECT_TRUE(c.lineas.isEmpty());
+    EXPECT_TRUE(c.impuestos.isEmpty());
+    EXPECT_TRUE(c.pagos.isEmpty());
     EXPECT_TRUE(c.tienePagos);
     EXPECT_EQ(c.mesero, "NN");
     EXPECT_EQ(c.personas, 0);
@@ -545,7 +543,7 @@ TEST_F(Dao_ConGenTest, SinFechaSeReunenTodosLosDiasDeLaFactura)
 
     EXPECT_EQ(dao.ImpuestosFacturaHistorico(100, "5", "").at(0).base, 2521);
     EXPECT_EQ(dao.ImpuestosFacturaHistorico(100, "5", "2024-03-02").at(0).base, 1681);
-    EXPECT_EQ(dao.LineasFacturaHistorico(100, "5", "").at(1).valor, 3000);
+    EXPECT_EQ(dao.LineasFacturaHistorico(100, "5", "").at(0).valor, 3000);
 }
 
 // ---- Invoice queries and lists -----------------------------------------------------------------

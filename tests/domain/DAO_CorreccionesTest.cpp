@@ -304,7 +304,7 @@ TEST_F(DAO_CorreccionesTest, CortesiasSumadasPorProductoYConcepto)
     EXPECT_EQ(lista.texto("Responsable"), QStringLiteral("ANA"));
 }
 
-TEST_F(DAO_CorreccionesTest, LaCortesiaComoCuentaEmpiezaEnElIndiceUno)
+TEST_F(DAO_CorreccionesTest, LaCortesiaComoCuentaTieneUnaLineaPorFila)
 {
     for (const char *producto : {"TINTO", "PAN", "JUGO"}) {
         correccion(producto, -2, 1000, "2024-03-05", "Enviado Cortesia", "GERENCIA", 3, 40,
@@ -314,11 +314,10 @@ TEST_F(DAO_CorreccionesTest, LaCortesiaComoCuentaEmpiezaEnElIndiceUno)
 
     const CuentaFactura cuenta = dao.getCortesia(3, QDate(2024, 3, 5), "GERENCIA", "09:00:00");
 
-    ASSERT_EQ(cuenta.lineas.size(), 4);
-    EXPECT_EQ(cuenta.lineas.at(0).NombreProducto, QString());
-    EXPECT_EQ(cuenta.lineas.at(1).NombreProducto, QStringLiteral("TINTO"));
-    EXPECT_EQ(cuenta.lineas.at(3).NombreProducto, QStringLiteral("JUGO"));
-    EXPECT_EQ(cuenta.lineas.at(3).cantidad, 2.0);
+    ASSERT_EQ(cuenta.lineas.size(), 3);
+    EXPECT_EQ(cuenta.lineas.at(0).NombreProducto, QStringLiteral("TINTO"));
+    EXPECT_EQ(cuenta.lineas.at(2).NombreProducto, QStringLiteral("JUGO"));
+    EXPECT_EQ(cuenta.lineas.at(2).cantidad, 2.0);
     EXPECT_EQ(cuenta.subtotal, 3000.0);
     EXPECT_EQ(cuenta.mesa, QStringLiteral("12"));
     EXPECT_EQ(cuenta.idFactura, 40);
@@ -326,15 +325,14 @@ TEST_F(DAO_CorreccionesTest, LaCortesiaComoCuentaEmpiezaEnElIndiceUno)
     EXPECT_EQ(cuenta.mesero, QStringLiteral("ANA"));
     EXPECT_EQ(cuenta.hora, QStringLiteral("09:00:00"));
     EXPECT_EQ(cuenta.fecha, QStringLiteral("2024-03-05"));
-    EXPECT_EQ(cuenta.impuestos.size(), 1);
-    EXPECT_EQ(cuenta.pagos.size(), 1);
+    EXPECT_TRUE(cuenta.impuestos.isEmpty());
+    EXPECT_TRUE(cuenta.pagos.isEmpty());
 }
 
-TEST_F(DAO_CorreccionesTest, CorreccionesDeUnaFacturaDesdeElIndiceCero)
+TEST_F(DAO_CorreccionesTest, CorreccionesDeUnaFacturaUnaLineaPorFila)
 {
     const CuentaFactura vacia = dao.getCorreccionesFactura(77, true);
-    ASSERT_EQ(vacia.lineas.size(), 1);
-    EXPECT_EQ(vacia.lineas.at(0).NombreProducto, QString());
+    EXPECT_TRUE(vacia.lineas.isEmpty());
     EXPECT_EQ(vacia.subtotal, 0.0);
 
     correccion("TINTO", -2, 5000, "2024-03-05", "Comandas", "Comanda Borrada", 12, 77, "09:00:00",

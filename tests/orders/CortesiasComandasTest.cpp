@@ -40,7 +40,7 @@ protected:
                 const QString &mesa = cuenta.mesa;
                 vales << QStringLiteral("%1|%2|%3 lineas|No %4")
                              .arg(mesa, concepto)
-                             .arg(cuenta.lineas.size() - 1)
+                             .arg(cuenta.lineas.size())
                              .arg(numero);
                 EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE idmesa = ? AND "
                                  "Estado = 'Pendiente'",

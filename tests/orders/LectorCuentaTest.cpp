@@ -34,7 +34,7 @@ TEST_F(LectorCuentaTest, UnaCuentaSinLineasEsUnRegistroVacio)
 
     const CuentaFactura vacia = cuenta(0, "9");
 
-    EXPECT_EQ(vacia.lineas.size(), 1);
+    EXPECT_TRUE(vacia.lineas.isEmpty());
     EXPECT_EQ(vacia.subtotal, 0);
     EXPECT_EQ(vacia.totalPagar, 0);
     EXPECT_EQ(vacia.propinaSugerida, 0);
@@ -46,7 +46,7 @@ TEST_F(LectorCuentaTest, UnaCuentaSinLineasEsUnRegistroVacio)
     qint32 factura = 0;
     QString mesa;
     const CuentaFactura sinCuenta = DAO_Comandas().getCuenta(factura, mesa, 0);
-    EXPECT_EQ(sinCuenta.lineas.size(), 1) << "not another open account";
+    EXPECT_TRUE(sinCuenta.lineas.isEmpty()) << "not another open account";
     EXPECT_TRUE(mesa.isEmpty());
     EXPECT_TRUE(sinCuenta.mesa.isEmpty());
 }
@@ -62,16 +62,16 @@ TEST_F(LectorCuentaTest, UnaCuentaAbiertaLeeSusLineasPendientesConValor)
 
     const CuentaFactura c = cuenta(0, "5");
 
-    ASSERT_EQ(c.lineas.size(), 3);
-    EXPECT_EQ(c.lineas[1].id, tinto);
-    EXPECT_EQ(c.lineas[1].CodigoAB, 1001);
-    EXPECT_EQ(c.lineas[1].cantidad, -2);
-    EXPECT_EQ(c.lineas[1].detalle, QStringLiteral("sin azucar"));
-    EXPECT_EQ(c.lineas[1].descuento, QStringLiteral("0"));
-    EXPECT_EQ(c.lineas[1].Categoria, QStringLiteral("BEBIDAS"));
-    EXPECT_TRUE(c.lineas[1].ImpX.isEmpty()) << "a one-blank tax name is none";
-    EXPECT_EQ(c.lineas[2].ImpX, QStringLiteral("IVA"));
-    EXPECT_EQ(c.lineas[2].Mesero, QStringLiteral("LUIS"));
+    ASSERT_EQ(c.lineas.size(), 2);
+    EXPECT_EQ(c.lineas[0].id, tinto);
+    EXPECT_EQ(c.lineas[0].CodigoAB, 1001);
+    EXPECT_EQ(c.lineas[0].cantidad, -2);
+    EXPECT_EQ(c.lineas[0].detalle, QStringLiteral("sin azucar"));
+    EXPECT_EQ(c.lineas[0].descuento, QStringLiteral("0"));
+    EXPECT_EQ(c.lineas[0].Categoria, QStringLiteral("BEBIDAS"));
+    EXPECT_TRUE(c.lineas[0].ImpX.isEmpty()) << "a one-blank tax name is none";
+    EXPECT_EQ(c.lineas[1].ImpX, QStringLiteral("IVA"));
+    EXPECT_EQ(c.lineas[1].Mesero, QStringLiteral("LUIS"));
     EXPECT_EQ(c.subtotal, 23000);
     EXPECT_EQ(c.totalPagar, 23000);
     EXPECT_EQ(c.mesero, QStringLiteral("LUIS")) << "the largest total";
@@ -91,15 +91,15 @@ TEST_F(LectorCuentaTest, AgrupadasLasLineasDeUnProductoSonUnaEntrada)
 
     const CuentaFactura c = cuenta(0, "5");
 
-    ASSERT_EQ(c.lineas.size(), 3);
-    EXPECT_EQ(c.lineas[1].NombreProducto, QStringLiteral("TINTO"));
-    EXPECT_EQ(c.lineas[1].cantidad, -3);
-    EXPECT_EQ(c.lineas[1].valor, 7500);
-    EXPECT_TRUE(c.lineas[1].detalle.isEmpty());
-    EXPECT_EQ(c.lineas[1].Mesero, QStringLiteral("LUIS"));
-    EXPECT_EQ(c.lineas[1].id, ultimo);
-    EXPECT_EQ(c.lineas[1].Hora, QStringLiteral("12:20:00"));
-    EXPECT_EQ(c.lineas[1].descuento, QStringLiteral("500"));
+    ASSERT_EQ(c.lineas.size(), 2);
+    EXPECT_EQ(c.lineas[0].NombreProducto, QStringLiteral("TINTO"));
+    EXPECT_EQ(c.lineas[0].cantidad, -3);
+    EXPECT_EQ(c.lineas[0].valor, 7500);
+    EXPECT_TRUE(c.lineas[0].detalle.isEmpty());
+    EXPECT_EQ(c.lineas[0].Mesero, QStringLiteral("LUIS"));
+    EXPECT_EQ(c.lineas[0].id, ultimo);
+    EXPECT_EQ(c.lineas[0].Hora, QStringLiteral("12:20:00"));
+    EXPECT_EQ(c.lineas[0].descuento, QStringLiteral("500"));
     EXPECT_EQ(c.descuentoLineas, 500);
 }
 
@@ -113,10 +113,10 @@ TEST_F(LectorCuentaTest, LaCantidadDeUnaLineaSeLeeALaDiezmilesimaComoElDinero)
     cfg().cfgAgruparProductosCuenta = true;
     const CuentaFactura agrupada = cuenta(0, "5");
 
-    ASSERT_EQ(c.lineas.size(), 3);
-    EXPECT_DOUBLE_EQ(c.lineas[1].cantidad, -1.0019);
-    ASSERT_EQ(agrupada.lineas.size(), 2);
-    EXPECT_DOUBLE_EQ(agrupada.lineas[1].cantidad, -2.0019);
+    ASSERT_EQ(c.lineas.size(), 2);
+    EXPECT_DOUBLE_EQ(c.lineas[0].cantidad, -1.0019);
+    ASSERT_EQ(agrupada.lineas.size(), 1);
+    EXPECT_DOUBLE_EQ(agrupada.lineas[0].cantidad, -2.0019);
 }
 
 TEST_F(LectorCuentaTest, ElDescuentoDeUnaCuentaAbiertaEscalaSusImpuestos)
@@ -220,7 +220,7 @@ TEST_F(FacturaPagadaTest, UnaFacturaPagadaSeLeeConSusPagosYSuDescuento)
     const CuentaFactura c = DAO_Comandas().getCuenta(factura, mesa, 0);
 
     EXPECT_EQ(mesa, QStringLiteral("5"));
-    EXPECT_EQ(c.lineas.size(), 3);
+    EXPECT_EQ(c.lineas.size(), 2);
     EXPECT_EQ(c.subtotal, 46000);
     EXPECT_EQ(c.valorDescuento, 4600);
     EXPECT_EQ(c.totalPagar, 41400);
@@ -257,7 +257,7 @@ TEST_F(FacturaPagadaTest, ConNumeracionDeCuentasAbiertasUnaCuentaNumeradaSeLeeCo
 
     EXPECT_EQ(factura, 41);
     EXPECT_EQ(c.idFactura, 41);
-    EXPECT_EQ(c.lineas.size(), 2);
+    EXPECT_EQ(c.lineas.size(), 1);
     EXPECT_FALSE(c.tienePagos);
     EXPECT_EQ(c.permanencia, 0) << "from its first order to its last, not to midnight";
 }
@@ -271,7 +271,7 @@ TEST_F(FacturaPagadaTest, UnaCuentaSeLeeDelDiarioDeUnaVez)
     const auto sentencias = [](qint32 factura, const QString &mesa) {
         const quint64 antes = ConexionBD().sentenciasEjecutadas();
         const CuentaFactura c = cuenta(factura, mesa);
-        EXPECT_GT(c.lineas.size(), 1);
+        EXPECT_FALSE(c.lineas.isEmpty());
         return ConexionBD().sentenciasEjecutadas() - antes;
     };
 
@@ -617,8 +617,7 @@ QStringList huella(const CuentaFactura &c)
         "fechaLimitePago " + c.fechaLimitePago,
         "tipoCuenta " + QString::number(int(c.tipoCuenta)),
     };
-    for (qsizetype i = 1; i < c.lineas.size(); ++i) {
-        const LineaComanda &l = c.lineas.at(i);
+    for (const LineaComanda &l : c.lineas) {
         h << QStringList{"linea",       l.NombreProducto, QString::number(l.CodigoAB),
                          n(l.cantidad), n(l.valor),       l.Hora,
                          l.Mesero,      l.detalle,        l.descuento,
@@ -768,8 +767,7 @@ const char *const kMesaConDescuentos =
     "tipoCuenta 1\n"
     "linea HAMBURGUESA 1002 -1.0000 18000.0000 12:00:00 ANA  1800 PLATOS IVA 2874.0000\n"
     "linea TINTO 1001 -2.0000 5000.0000 12:25:00 LUIS  0 BEBIDAS  0.0000\n"
-    "impuesto IVA 12970.8491 2465.0000\n"
-    "pago   0.0000 ";
+    "impuesto IVA 12970.8491 2465.0000";
 
 const char *const kDomicilioConNotas =
     "mesa 2001\n"
@@ -798,8 +796,7 @@ const char *const kDomicilioConNotas =
     "tipoCuenta 2\n"
     "linea HAMBURGUESA 1002 -1.0000 18000.0000 12:00:00 ANA  0 PLATOS IVA 2874.0000\n"
     "linea TINTO 1001 -1.0000 2500.0000 12:05:00 ANA  0 BEBIDAS  0.0000\n"
-    "impuesto IVA 15126.0000 2874.0000\n"
-    "pago   0.0000 ";
+    "impuesto IVA 15126.0000 2874.0000";
 
 const char *const kFacturaConRetencion =
     "mesa 5\n"
@@ -857,7 +854,6 @@ const char *const kFacturaConPropina =
     "tipoCuenta 1\n"
     "linea TINTO 1001 -2.0000 5000.0000 12:20:00 LUIS  0 BEBIDAS  0.0000\n"
     "linea HAMBURGUESA 1002 -1.0000 0.0000 12:00:00 ANA  0 PLATOS  0.0000\n"
-    "impuesto  0.0000 0.0000\n"
     "pago Valor recibido ventas  ventas Efectivo 4500.0000 13:10:00\n"
     "pago Valor recibido propinas  propinas Efectivo 450.0000 13:15:00";
 

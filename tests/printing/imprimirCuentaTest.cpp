@@ -29,7 +29,6 @@ TEST_F(DetalleProductos, TresColumnasConElRestoDelNombreEnLaColumna5YElDescuento
 {
     cfg().cfgPresentacionProductosCuenta = "Simple";
     const QList<LineaComanda> cuenta = {
-        {},
         linea(-2, "ARROZ CON POLLO", 30000),
         linea(-1, "GASEOSA", 0),      // no value: not printed
         linea(-1, "CORTESIA", -2000), // neither
@@ -50,7 +49,7 @@ TEST_F(DetalleProductos, TresColumnasConElRestoDelNombreEnLaColumna5YElDescuento
 
 TEST_F(DetalleProductos, CuatroColumnasSoloConElTextoExactoCompuesto)
 {
-    const QList<LineaComanda> gaseosa = {{}, linea(-3, "GASEOSA", 30000)};
+    const QList<LineaComanda> gaseosa = {linea(-3, "GASEOSA", 30000)};
     for (const char *ajuste : {"", "Simple", "compuesto", "Compuesto "}) {
         cfg().cfgPresentacionProductosCuenta = ajuste;
         impresion.documento().limpiar();
@@ -61,8 +60,7 @@ TEST_F(DetalleProductos, CuatroColumnasSoloConElTextoExactoCompuesto)
 
     cfg().cfgPresentacionProductosCuenta = "Compuesto";
     impresion.documento().limpiar();
-    impresion.DetalleProductos({{},
-                                linea(-3, "GASEOSA", 30000),
+    impresion.DetalleProductos({linea(-3, "GASEOSA", 30000),
                                 linea(-1, "HAMBURGUESA DOBLE CON QUESO", 25000, "2000"),
                                 linea(0, "AJUSTE", 1500)},
                                false);
@@ -334,7 +332,7 @@ TEST_F(Totales, LosImpuestosSoloConRegimenComunYUnImpuestoConNombre)
         EXPECT_EQ(lineas().size(), 2) << regimen;
     }
     cfg().cfgRegimen = "Comun";
-    cuenta.impuestos = {ImpuestoCuenta{}};
+    cuenta.impuestos.clear();
     impresion.documento().limpiar();
     impresion.TotalesCuenta(cuenta);
     EXPECT_THAT(lineas(), ElementsAre(derecha("TOTAL ", k50), imprimir::kSeparador));

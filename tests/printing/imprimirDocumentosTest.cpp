@@ -5,6 +5,8 @@
 
 #include "orders/DAO_Comandas.h"
 
+#include "domain/DAO_Correcciones.h"
+
 #include "data/DAO_XX0100.h"
 
 #include "platform/EscPosPrinter.h"
@@ -302,6 +304,80 @@ TEST_F(imprimirDocumentosTest, UnaCuentaSinValorNoImprimeNiMarcaNada)
 
     EXPECT_THAT(impresoras->documents("Caja"), IsEmpty());
     EXPECT_EQ(marcas("9"), 0);
+}
+
+// A counter sale of a single line, open and then settled with a single payment: that line and
+// that payment are the whole account, read, printed and added up once each.
+TEST_F(imprimirDocumentosTest, UnaCuentaDeMostradorDeUnaSolaLineaSeLeeSeImprimeYSeSuma)
+{
+    linea("1003", "102", "Limonada de coco", -2, 10000);
+    qint32 factura = 0;
+    QString mesa = "1003";
+
+    const CuentaFactura abierta = DAO_Comandas().getCuenta(factura, mesa, 0);
+
+    ASSERT_EQ(abierta.lineas.size(), 1);
+    EXPECT_EQ(abierta.lineas.at(0).NombreProducto, QStringLiteral("Limonada de coco"));
+    EXPECT_EQ(abierta.lineas.at(0).cantidad, -2);
+    EXPECT_EQ(abierta.lineas.at(0).valor, 10000);
+    EXPECT_THAT(abierta.impuestos, IsEmpty());
+    EXPECT_THAT(abierta.pagos, IsEmpty());
+    EXPECT_EQ(abierta.tipoCuenta, ClaseCuenta::Tipo::Mostrador);
+    EXPECT_EQ(abierta.subtotal, 10000);
+    EXPECT_EQ(abierta.totalPagar, 10000);
+    EXPECT_EQ(abierta.propinaSugerida, 0) << "no tip on the counter";
+    ASSERT_EQ(preFactura("1003"), Estado::Impreso) << motivo.toStdString();
+
+    linea("1004", "103", "Ajiaco", -1, 25000, 1534);
+    pago(1534, "1004", "ventas", "Efectivo", 25000);
+    factura = 1534;
+    mesa.clear();
+    const CuentaFactura pagada = DAO_Comandas().getCuenta(factura, mesa, 0);
+
+    EXPECT_EQ(mesa, QStringLiteral("1004"));
+    ASSERT_EQ(pagada.lineas.size(), 1);
+    EXPECT_EQ(pagada.lineas.at(0).NombreProducto, QStringLiteral("Ajiaco"));
+    ASSERT_EQ(pagada.pagos.size(), 1);
+    EXPECT_EQ(pagada.pagos.at(0).descripcion, QStringLiteral(" ventas Efectivo"));
+    EXPECT_EQ(pagada.pagos.at(0).valor, 25000);
+    EXPECT_TRUE(pagada.tienePagos);
+    EXPECT_EQ(pagada.subtotal, 25000);
+    EXPECT_EQ(pagada.totalPagar, 25000);
+    EXPECT_EQ(pagada.pagado, 25000);
+    EXPECT_EQ(pagada.efectivoRecibido, 25000);
+    ASSERT_EQ(impresion.Factura(1534, "", "", "", "", ""), Estado::Impreso)
+        << impresion.error().toStdString();
+
+    const QList<QStringList> documentos = documentosCaja();
+    ASSERT_EQ(documentos.size(), 2);
+    EXPECT_EQ(documentos[0].count(derecha(" 2    Limonada de coco", "10.000")), 1);
+    EXPECT_THAT(documentos[0], Contains(derecha("TOTAL ", "10.000")));
+    EXPECT_EQ(documentos[1].count(derecha(" 1    Ajiaco", "25.000")), 1);
+    EXPECT_THAT(documentos[1],
+                IsSupersetOf({derecha("TOTAL", "25.000"), derecha(" ventas Efectivo", "25.000")}));
+}
+
+// A counter sale whose only line was taken off: nothing is left to read, add up or print.
+TEST_F(imprimirDocumentosTest, UnaCuentaDeMostradorSinLineasNoSumaNiImprimeNada)
+{
+    linea("1005", "103", "Ajiaco", -1, 25000);
+    const QString id = columna("SELECT IdComanda FROM COMANDAS WHERE idmesa = '1005'");
+    ASSERT_TRUE(DAO_Correcciones().EliminacionComanda(id.toInt(), "Cliente no quiso"));
+    qint32 factura = 0;
+    QString mesa = "1005";
+
+    const CuentaFactura cuenta = DAO_Comandas().getCuenta(factura, mesa, 0);
+
+    EXPECT_THAT(cuenta.lineas, IsEmpty());
+    EXPECT_THAT(cuenta.impuestos, IsEmpty());
+    EXPECT_THAT(cuenta.pagos, IsEmpty());
+    EXPECT_FALSE(cuenta.tienePagos);
+    EXPECT_EQ(cuenta.subtotal, 0);
+    EXPECT_EQ(cuenta.totalPagar, 0);
+    EXPECT_EQ(cuenta.descuentoLineas, 0);
+    EXPECT_EQ(preFactura("1005"), Estado::SinContenido);
+    EXPECT_THAT(impresoras->documents("Caja"), IsEmpty());
+    EXPECT_EQ(marcas("1005"), 0);
 }
 
 TEST_F(imprimirDocumentosTest, ConLaImpresoraApagadaNadaSeImprimeNiSeMarcaYSeDiceElMotivo)

@@ -399,7 +399,7 @@ void FrmPedido::CargarPedidoMesa()
     m_pctCuenta->cmdAsignarCliente()->show();
     m_cuenta.valorCuenta = 0;
     m_cuenta.valorPropina = 0;
-    m_cuentaNueva = cuenta.lineas.size() <= 1;
+    m_cuentaNueva = cuenta.lineas.isEmpty();
     m_cuenta.lineasCargadas = GrabacionPedido::lineasCargadas(cuenta);
     if (m_cuentaNueva) {
         OpcionTopMenu(QStringLiteral("Cargar Productos"));
@@ -416,8 +416,7 @@ void FrmPedido::CargarPedidoMesa()
             enVenta.insert(p.CodigoAB, &p);
         }
         QHash<QString, FichaProducto> leidos;
-        for (int i = 1; i < cuenta.lineas.size(); ++i) {
-            const LineaComanda &l = cuenta.lineas.at(i);
+        for (const LineaComanda &l : cuenta.lineas) {
             const QString codigo = QString::number(l.CodigoAB);
             const FichaProducto *producto = enVenta.value(codigo);
             if (!producto) {

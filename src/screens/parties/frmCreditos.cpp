@@ -139,7 +139,7 @@ void frmCreditos::ButtonReporte_Click()
 QList<QStringList> frmCreditos::DetalleFactura(const CuentaFactura &cuenta)
 {
     QList<QStringList> filas;
-    if (cuenta.lineas.size() < 2) {
+    if (cuenta.lineas.isEmpty()) {
         return filas;
     }
     filas << QStringList{QStringLiteral("Mesa:"), cuenta.mesa, QString()};
@@ -147,8 +147,7 @@ QList<QStringList> frmCreditos::DetalleFactura(const CuentaFactura &cuenta)
     filas << QStringList{QString(), QString(), QString()};
     filas << QStringList{QStringLiteral("Nombre"), QStringLiteral("Cantidad"),
                          QStringLiteral("Valor")};
-    for (qsizetype i = 1; i < cuenta.lineas.size(); ++i) {
-        const LineaComanda &l = cuenta.lineas.at(i);
+    for (const LineaComanda &l : cuenta.lineas) {
         filas << QStringList{l.NombreProducto, FormatoFijo::numero(l.cantidad),
                              Utilidades::FormatoMoneda(l.valor)};
     }
@@ -181,10 +180,6 @@ void frmCreditos::fgrCreditos_SelectRow()
     QString mesa;
     if (concepto.startsWith(DAO_CxPg::kCortesiaFactura)) {
         cuenta = DAO_Correcciones().getCorreccionesFactura(numero, false);
-        // The audit rows come from index 0; every one of them is a line of the courtesy.
-        if (!cuenta.lineas.isEmpty() && !cuenta.mesa.isEmpty()) {
-            cuenta.lineas.prepend(LineaComanda{});
-        }
     } else if (dia != diaIso(cfg().FechaTrabajoTexto)) {
         cuenta = Dao_ConGen().CargarFacturaHistorico(numero, mesa, dia);
     } else {

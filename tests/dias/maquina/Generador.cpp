@@ -478,10 +478,10 @@ bool Generador::descuentoLinea(Azar &azar)
     usarCajero();
     PantallaPedido pantalla;
     const CuentaFactura cuenta = pantalla.cargar(mesa);
-    if (cuenta.lineas.size() <= 1) {
+    if (cuenta.lineas.isEmpty()) {
         return true;
     }
-    const int i = azar.entre(1, int(cuenta.lineas.size()) - 1);
+    const int i = azar.entre(0, int(cuenta.lineas.size()) - 1);
     const LineaComanda &l = cuenta.lineas.at(i);
     // The discount dialog answers a percentage or a value.
     double porcentaje = 0;
@@ -514,10 +514,10 @@ bool Generador::notaLinea(Azar &azar)
     const QString mesa = azar.uno(abiertas);
     PantallaPedido pantalla;
     const CuentaFactura cuenta = pantalla.cargar(mesa);
-    if (cuenta.lineas.size() <= 1) {
+    if (cuenta.lineas.isEmpty()) {
         return true;
     }
-    const LineaComanda &l = cuenta.lineas.at(azar.entre(1, int(cuenta.lineas.size()) - 1));
+    const LineaComanda &l = cuenta.lineas.at(azar.entre(0, int(cuenta.lineas.size()) - 1));
     const QString nota = azar.uno(kNotas) + QStringLiteral("\r\n");
     const qint32 id = l.id;
     anotar(QStringLiteral("cuenta %1 linea %2 nota %3").arg(mesa).arg(id).arg(nota.trimmed()));
@@ -600,10 +600,10 @@ bool Generador::trasladarProductos(Azar &azar)
     const QString origen = azar.uno(abiertas);
     PantallaPedido pantalla;
     const CuentaFactura cuenta = pantalla.cargar(origen);
-    if (cuenta.lineas.size() <= 1) {
+    if (cuenta.lineas.isEmpty()) {
         return true;
     }
-    const LineaComanda &l = cuenta.lineas.at(azar.entre(1, int(cuenta.lineas.size()) - 1));
+    const LineaComanda &l = cuenta.lineas.at(azar.entre(0, int(cuenta.lineas.size()) - 1));
     const double unidades = std::floor(std::abs(l.cantidad));
     if (unidades < 1) {
         return true; // the screen moves whole units only
@@ -667,14 +667,14 @@ bool Generador::borrarLineas(Azar &azar)
     const QString mesa = azar.uno(abiertas);
     PantallaPedido pantalla;
     const CuentaFactura cuenta = pantalla.cargar(mesa);
-    if (cuenta.lineas.size() <= 1) {
+    if (cuenta.lineas.isEmpty()) {
         return true;
     }
     QList<CorreccionComandas::LineaMarcada> marcadas;
-    const int cuantas = azar.entre(1, std::min<int>(2, int(cuenta.lineas.size()) - 1));
+    const int cuantas = azar.entre(1, std::min<int>(2, int(cuenta.lineas.size())));
     QSet<qint32> vistas;
     for (int k = 0; k < cuantas; ++k) {
-        const LineaComanda &l = cuenta.lineas.at(azar.entre(1, int(cuenta.lineas.size()) - 1));
+        const LineaComanda &l = cuenta.lineas.at(azar.entre(0, int(cuenta.lineas.size()) - 1));
         if (vistas.contains(l.id)) {
             continue;
         }

@@ -221,7 +221,7 @@ bool Generador::pagar(Azar &azar, const QString &mesa)
     usarCajero();
     PantallaPedido pantalla;
     const CuentaFactura cuenta = pantalla.cargar(mesa);
-    if (cuenta.lineas.size() <= 1) {
+    if (cuenta.lineas.isEmpty()) {
         return true;
     }
     qint32 reversada = 0;
@@ -247,7 +247,7 @@ bool Generador::asignarCliente(const QString &mesa, qint32 cliente)
 {
     PantallaPedido pantalla;
     const CuentaFactura cuenta = pantalla.cargar(mesa);
-    if (cuenta.lineas.size() <= 1 || pantalla.tercero().idTercero > 0) {
+    if (cuenta.lineas.isEmpty() || pantalla.tercero().idTercero > 0) {
         return true; // the screen hides its button once the account has a customer
     }
     anotar(QStringLiteral("cuenta %1 cliente %2").arg(mesa).arg(cliente));

@@ -51,8 +51,7 @@ CuentaFactura PantallaPedido::cargar(const QString &mesa)
         enVenta.insert(p.CodigoAB, &p);
     }
     QHash<QString, FichaProducto> leidos;
-    for (int i = 1; i < cuenta.lineas.size(); ++i) {
-        const LineaComanda &l = cuenta.lineas.at(i);
+    for (const LineaComanda &l : cuenta.lineas) {
         const QString codigo = QString::number(l.CodigoAB);
         const FichaProducto *producto = enVenta.value(codigo);
         if (!producto) {

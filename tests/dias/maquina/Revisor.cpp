@@ -545,13 +545,13 @@ void Revisor::historiaFacturas(const QString &fecha)
         // Lines by product, as the history groups them.
         QMap<QString, QPair<double, double>> ls;
         QMap<QString, QPair<double, double>> lh;
-        for (int i = 1; i < s.lineas.size(); ++i) {
-            ls[s.lineas.at(i).NombreProducto].first += s.lineas.at(i).cantidad;
-            ls[s.lineas.at(i).NombreProducto].second += s.lineas.at(i).valor;
+        for (const LineaComanda &l : s.lineas) {
+            ls[l.NombreProducto].first += l.cantidad;
+            ls[l.NombreProducto].second += l.valor;
         }
-        for (int i = 1; i < h.lineas.size(); ++i) {
-            lh[h.lineas.at(i).NombreProducto].first += h.lineas.at(i).cantidad;
-            lh[h.lineas.at(i).NombreProducto].second += h.lineas.at(i).valor;
+        for (const LineaComanda &l : h.lineas) {
+            lh[l.NombreProducto].first += l.cantidad;
+            lh[l.NombreProducto].second += l.valor;
         }
         if (ls != lh) {
             faltas << QStringLiteral("las lineas por producto difieren");
@@ -571,7 +571,7 @@ void Revisor::historiaFacturas(const QString &fecha)
         }
         for (auto it = is.cbegin(); it != is.cend(); ++it) {
             const auto otro = ih.value(it.key());
-            const double lineasImpuesto = std::max<double>(1, s.lineas.size() - 1);
+            const double lineasImpuesto = std::max<double>(1, s.lineas.size());
             if (std::abs(it->first - otro.first) > 0.5 * lineasImpuesto + 0.01 ||
                 !mismoDinero(it->second, otro.second)) {
                 faltas << QStringLiteral("impuesto %1: liquidada base %2 valor %3, historial base "

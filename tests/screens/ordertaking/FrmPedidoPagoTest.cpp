@@ -233,8 +233,8 @@ TEST_F(FrmPedidoPagoTest, ElPanelCobraLosTotalesDeLaPantallaSinTocarLosAjustes)
     qint32 factura = 0;
     QString mesa = QStringLiteral("7");
     const CuentaFactura cuenta = DAO_Comandas().getCuenta(factura, mesa, 0);
-    ASSERT_EQ(cuenta.lineas.size(), 2) << "the bill groups the two lines of SOPA";
-    EXPECT_DOUBLE_EQ(cuenta.lineas.at(1).valor, 80000);
+    ASSERT_EQ(cuenta.lineas.size(), 1) << "the bill groups the two lines of SOPA";
+    EXPECT_DOUBLE_EQ(cuenta.lineas.at(0).valor, 80000);
 }
 
 // The panel lies in the centre of the order screen: with a tip, cash and its banknotes, and
