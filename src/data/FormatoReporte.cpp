@@ -15,13 +15,23 @@ const QLocale &colombia()
     return l;
 }
 
+// The peso sign before a figure already written, a negative's sign before both ("-$1.500,00"), as
+// a Colombian reader writes money; the locale's own currency pattern puts it after ("$-1.500,00").
+// Every form that carries the peso sign goes through here, so none can place it otherwise.
+QString conPeso(const QString &cifra)
+{
+    return cifra.startsWith(QLatin1Char('-')) ? QStringLiteral("-$") + cifra.mid(1)
+                                              : QLatin1Char('$') + cifra;
+}
+
 } // namespace
 
 namespace FormatoReporte {
 
 QString moneda(double valor, int decimales)
 {
-    return colombia().toCurrencyString(valor, QStringLiteral("$"), decimales);
+    // The figure as the house writes a number, so an amount that rounds to nothing has no sign.
+    return conPeso(Utilidades::FormatoNumero(valor, decimales));
 }
 
 QString monedaFacturas(double valor)
@@ -52,9 +62,7 @@ QString entero(double valor)
 
 QString pesos(double valor)
 {
-    // The sign goes before the peso sign, as a spreadsheet writes the mask: "-$150.000".
-    const QString signo = std::llround(valor) < 0 ? QStringLiteral("-") : QString();
-    return signo + QLatin1Char('$') + miles(std::abs(valor));
+    return conPeso(miles(valor));
 }
 
 QString fecha(const QVariant &valor)

@@ -9,7 +9,8 @@
 namespace FormatoReporte {
 
 // "Currency": the peso sign, grouped thousands and two decimals ("$1.234,50"), or the decimals
-// given ("$1.235" with none).
+// given ("$1.235" with none); a negative's sign before the peso sign ("-$1.500,00"), none on an
+// amount that rounds to zero.
 QString moneda(double valor, int decimales = 2);
 // "Currency" at the currency unit of the invoices: the peso sign, grouped thousands, and two
 // decimals with "Facturacion Decimales", else none ("$1.234,50" or "$1.235").

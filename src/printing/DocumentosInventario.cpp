@@ -69,7 +69,7 @@ DocumentosInventario::Estado DocumentosInventario::traslados(const QString &conc
     m_imp.Linea(RolloImpresion::kSeparador);
     m_imp.imprimeLineas(detalle, RolloImpresion::kAncho, 0, 0);
     doc.finLinea();
-    m_imp.Linea(TextoNumerico::regional().toCurrencyString(valor, QStringLiteral("$"), 0));
+    m_imp.Linea(FormatoReporte::moneda(valor, 0));
     m_imp.Linea(RolloImpresion::kSeparador);
     for (int i = 0; i < 5; ++i) {
         doc.finLinea();

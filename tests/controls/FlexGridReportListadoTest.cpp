@@ -95,13 +95,13 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    {"QUESO", "1.235", "2.5", "02/03/2024", "77", "1.235", "$1.235", "1.234,50",
                     "$1.234,57", "1.235"},
-                   {"Saldo", "-1.500", "-0.333333", "", "", "", "$", "0,00", "$-1.500,00", "-3"},
+                   {"Saldo", "-1.500", "-0.333333", "", "", "", "$", "0,00", "-$1.500,00", "-3"},
                    {"Abono", "0", "2.5", "", "2,5", "", "20.000", "0,00", "$0,00", "0"}},
         CasoTextos{"ConDecimales",
                    true,
                    {"QUESO", "1.234,56", "2.5", "02/03/2024", "77", "1.235", "$1.235", "1.234,50",
                     "$1.234,57", "1.235"},
-                   {"Saldo", "-1.500,00", "-0.333333", "", "", "", "$", "0,00", "$-1.500,00", "-3"},
+                   {"Saldo", "-1.500,00", "-0.333333", "", "", "", "$", "0,00", "-$1.500,00", "-3"},
                    {"Abono", "0", "2.5", "", "2,5", "", "20.000,00", "0,00", "$0,00", "0"}}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
@@ -149,7 +149,7 @@ TEST_F(ListadoGrillaTest, UnaColumnaDeMonedaSeOrdenaPorSuCifra)
     for (int f = 1; f < g.rows(); ++f) {
         orden << g.TextMatrix(f, 0) + "|" + g.TextMatrix(f, 1);
     }
-    EXPECT_THAT(orden, ElementsAre("C|$-1.500,00", "B|$200,00", "D|$1.234,50", "A|$20.000,00"));
+    EXPECT_THAT(orden, ElementsAre("C|-$1.500,00", "B|$200,00", "D|$1.234,50", "A|$20.000,00"));
 }
 
 // A list without rows is still a list: its titles head the grid, each at the width it asks for,

@@ -46,6 +46,10 @@ QString formaMoneda(double v)
 {
     return FormatoReporte::moneda(v);
 }
+QString formaMonedaEntera(double v)
+{
+    return FormatoReporte::moneda(v, 0);
+}
 QString formaPlana(double v)
 {
     return Utilidades::FormatoMoneda(v);
@@ -62,14 +66,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoFormaMoneda{"MonedaEnPesos", false, &formaMoneda, 64647.058, "$64.647,06"},
         CasoFormaMoneda{"MonedaEnCentavos", true, &formaMoneda, 64647.058, "$64.647,06"},
-        CasoFormaMoneda{"MonedaNegativa", false, &formaMoneda, -12000, "$-12.000,00"},
+        // A negative's sign goes before the peso sign, as a Colombian reader writes it; an
+        // amount that rounds to nothing carries no sign.
+        CasoFormaMoneda{"MonedaNegativa", false, &formaMoneda, -12000, "-$12.000,00"},
+        CasoFormaMoneda{"MonedaNegativaMil", true, &formaMoneda, -1500, "-$1.500,00"},
+        CasoFormaMoneda{"MonedaMedioPesoNegativo", false, &formaMoneda, -0.5, "-$0,50"},
+        CasoFormaMoneda{"MonedaCasiCeroNegativo", false, &formaMoneda, -0.004, "$0,00"},
+        CasoFormaMoneda{"MonedaCero", false, &formaMoneda, 0, "$0,00"},
+        CasoFormaMoneda{"MonedaSinCentavosNegativa", false, &formaMonedaEntera, -1500, "-$1.500"},
+        CasoFormaMoneda{"MonedaSinCentavosPositiva", false, &formaMonedaEntera, 1234.5, "$1.235"},
         CasoFormaMoneda{"FacturasEnPesos", false, &FormatoReporte::monedaFacturas, 64647.5,
                         "$64.648"},
         CasoFormaMoneda{"FacturasEnCentavos", true, &FormatoReporte::monedaFacturas, 64647.058,
                         "$64.647,06"},
         CasoFormaMoneda{"FacturasCeroEnPesos", false, &FormatoReporte::monedaFacturas, 0, "$0"},
         CasoFormaMoneda{"FacturasNegativasEnPesos", false, &FormatoReporte::monedaFacturas, -2500.4,
-                        "$-2.500"},
+                        "-$2.500"},
+        CasoFormaMoneda{"FacturasNegativasEnCentavos", true, &FormatoReporte::monedaFacturas, -1500,
+                        "-$1.500,00"},
+        CasoFormaMoneda{"FacturasMedioPesoNegativoEnCentavos", true,
+                        &FormatoReporte::monedaFacturas, -0.5, "-$0,50"},
+        CasoFormaMoneda{"FacturasMedioPesoNegativoEnPesos", false, &FormatoReporte::monedaFacturas,
+                        -0.5, "-$1"},
+        CasoFormaMoneda{"FacturasCasiCeroNegativoEnPesos", false, &FormatoReporte::monedaFacturas,
+                        -0.4, "$0"},
         CasoFormaMoneda{"PlanoEnPesos", false, &formaPlana, 110950.5, "110.951"},
         CasoFormaMoneda{"PlanoEnCentavos", true, &formaPlana, 110950.5, "110.950,50"},
         CasoFormaMoneda{"PlanoCasiCeroNegativo", false, &formaPlana, -0.4, "0"},

@@ -224,7 +224,7 @@ TEST_F(DocumentosTercerosTest, ElEstadoDeCuentaSumaLosPendientesHastaLaFechaConS
                 ElementsAre("Proveedor---> Gas Natural", "", " Recibo Cancelacion de Servicios",
                             QString(39, '.'),
                             // The amount does not fit beside 25 characters of concept.
-                            "04/03 Compras y Gastos factura ", derecha("", "$-150.000,00"),
+                            "04/03 Compras y Gastos factura ", derecha("", "-$150.000,00"),
                             "      de gas del mes de febrero", "",
                             " Total Cuenta" + QString(16, ' ') + "$150.000,00"));
     const platform::PrintLines lineas = impresoras->printed("Caja").first();

@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {derecha("Saldo Registrado", "$137.500"), derecha("Diferencia", "$1.500")}},
         CasoConteo{"Falta",
                    135000,
-                   {derecha("Saldo Registrado", "$135.000"), derecha("Diferencia", "$-1.000")}}),
+                   {derecha("Saldo Registrado", "$135.000"), derecha("Diferencia", "-$1.000")}}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(CierreParcialTest, LaHoraCeroEsTodoElDiaYOtraHoraCuentaEnElRelojDeLaJornada)
@@ -179,7 +179,7 @@ TEST_F(CierreParcialTest, LaHoraCeroEsTodoElDiaYOtraHoraCuentaEnElRelojDeLaJorna
     EXPECT_THAT(documentos.at(1), Contains(derecha("Ventas Efectivo", "$35.000")))
         << "the payments of the business day after noon, the one after midnight among them";
     EXPECT_THAT(documentos.at(1), Contains(derecha("Total Compras Efectivo", "$0")));
-    EXPECT_THAT(documentos.at(1), Contains(derecha("Pago Proveedores Efectivo", "$-12.000")))
+    EXPECT_THAT(documentos.at(1), Contains(derecha("Pago Proveedores Efectivo", "-$12.000")))
         << "supplier payments count for the whole day";
 }
 

@@ -77,8 +77,8 @@ TEST_F(RendimientoEstilistaTest, ElDiaDeUnaEstilistaConSuServicioSuAnticipoYSuTo
     EXPECT_EQ(
         texto(RendimientoEstilista::filasDia(rs)),
         (QStringList{"T:|ESTILISTA UNO|||||||", "L:501|CORTE|1|$30.000|$30.000|$0|$8.500|0%|$0",
-                     "L:0|ANTICIPO|0|$0|$0|$0|$0|0%|$-10.000",
-                     "S:|Total Empleado||$30.000|$30.000|$0|$8.500||$-10.000"}));
+                     "L:0|ANTICIPO|0|$0|$0|$0|$0|0%|-$10.000",
+                     "S:|Total Empleado||$30.000|$30.000|$0|$8.500||-$10.000"}));
 }
 
 TEST_F(RendimientoEstilistaTest, DosEstilistasSeSeparanYLosDecimalesSiguenElAjuste)
@@ -103,8 +103,8 @@ TEST_F(RendimientoEstilistaTest, ElDetalleDeUnServicioRestaSusImplementos)
 {
     EXPECT_EQ(RendimientoEstilista::detalleCostos("501"),
               (QList<QStringList>{{"CORTE", "1", "$30.000"},
-                                  {"TINTE RUBIO", "1", "$-8.000"},
-                                  {"GUANTES", "2", "$-500"},
+                                  {"TINTE RUBIO", "1", "-$8.000"},
+                                  {"GUANTES", "2", "-$500"},
                                   {"TOTAL", "", "$21.500"}}));
     EXPECT_TRUE(RendimientoEstilista::detalleCostos("0").isEmpty()) << "a ledger movement";
     EXPECT_TRUE(RendimientoEstilista::detalleCostos("").isEmpty()) << "a title row";
@@ -128,7 +128,7 @@ TEST_F(RendimientoEstilistaTest, ElHistoricoPorEmpleadoConSusHonorarios)
         (QStringList{"T:ESTILISTA DOS||||", "L:TINTE|$50.000|$0|12,5%|$6.250",
                      "S:Total Empleado||||$6.250", "-:||||", "T:ESTILISTA UNO||||",
                      "L:CORTE|$30.000|$8.500|40%|$12.000",
-                     "L:ANTICIPO 15/03/2024|$0|$0|0%|$-10.000", "S:Total Empleado||||$2.000"}));
+                     "L:ANTICIPO 15/03/2024|$0|$0|0%|-$10.000", "S:Total Empleado||||$2.000"}));
 }
 
 } // namespace

@@ -50,7 +50,7 @@ void dibujarBillete(QPainter &p, const QRectF &r, const Aspecto &a)
     f.setPixelSize(int(r.height() * 0.27));
     p.setFont(f);
     p.drawText(r.adjusted(marca + 16, 0, -8, 0), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("$") + FormatoReporte::miles(a.denominacion));
+               FormatoReporte::pesos(a.denominacion));
 }
 
 void dibujarMoneda(QPainter &p, const QRectF &r, const Aspecto &a)

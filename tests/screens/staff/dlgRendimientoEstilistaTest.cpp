@@ -80,8 +80,8 @@ TEST_F(dlgRendimientoEstilistaTest, ElDiaPorEstilistaYElDetalleDeUnServicio)
     EXPECT_EQ(filas(dia, 9),
               (QStringList{"ID|Nombre|Cnt|Valor|Efectivo|Tarjeta|Descuento|Comision|Total",
                            "|ESTILISTA UNO|||||||", "501|CORTE|1|$30.000|$30.000|$0|$8.500|0%|$0",
-                           "0|ANTICIPO|0|$0|$0|$0|$0|0%|$-10.000",
-                           "|Total Empleado||$30.000|$30.000|$0|$8.500||$-10.000"}));
+                           "0|ANTICIPO|0|$0|$0|$0|$0|0%|-$10.000",
+                           "|Total Empleado||$30.000|$30.000|$0|$8.500||-$10.000"}));
     EXPECT_EQ(dia->ColWidth(QStringLiteral("ID")), 0);
     auto *panel = dialogo->findChild<ControlPanelXP *>("pcxDetalleCuenta");
     EXPECT_FALSE(panel->isVisible());
@@ -95,7 +95,7 @@ TEST_F(dlgRendimientoEstilistaTest, ElDiaPorEstilistaYElDetalleDeUnServicio)
         leidas << detalle->item(f, 0)->text() + "|" + detalle->item(f, 1)->text() + "|" +
                       detalle->item(f, 2)->text();
     }
-    EXPECT_EQ(leidas, (QStringList{"CORTE|1|$30.000", "TINTE RUBIO|1|$-8.000", "GUANTES|2|$-500",
+    EXPECT_EQ(leidas, (QStringList{"CORTE|1|$30.000", "TINTE RUBIO|1|-$8.000", "GUANTES|2|-$500",
                                    "TOTAL||$21.500"}));
 
     tocar::celda(vista, 2, 2); // the advance: no implements
@@ -116,7 +116,7 @@ TEST_F(dlgRendimientoEstilistaTest, ElHistoricoSeConsultaYUnRangoVacioLoDejaComo
 
     const QStringList esperadas{"Nombre|Valor|Descuento|Comision|Total", "ESTILISTA UNO||||",
                                 "CORTE|$30.000|$8.500|40%|$12.000",
-                                "ANTICIPO 15/03/2024|$0|$0|0%|$-10.000",
+                                "ANTICIPO 15/03/2024|$0|$0|0%|-$10.000",
                                 "Total Empleado||||$2.000"};
     EXPECT_EQ(filas(grilla("fgrHistorico"), 5), esperadas);
     dialogo->findChild<QDateEdit *>("dtpFechaInicial")->setDate(QDate(2024, 1, 1));
