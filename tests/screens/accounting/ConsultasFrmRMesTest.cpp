@@ -20,6 +20,8 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 #include <QCoreApplication>
 #include <QAction>
@@ -32,6 +34,7 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <tuple>
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -161,6 +164,66 @@ TEST_F(ConsultasFrmRMesTest, ElAuxiliarDeLaCuentaElegidaVaALaSegundaGrillaBajoSu
     EXPECT_EQ(pantalla->TextoEncabezadoReporte(),
               QStringLiteral("ACTIVO  DISPONIBLE  CAJA  CAJA GENERAL  CAJA GENERAL  "));
     EXPECT_EQ(pantalla->NombreCuentaPuc("110505001"), QStringLiteral("CAJA GENERAL"));
+}
+
+// Beside the account's auxiliary at 1024 x 768 the day's voucher fits the part of the width it is
+// left: its columns shrink to it, none scrolls past the grid's edge and no header is cut.
+TEST_F(ConsultasFrmRMesTest, ElComprobanteCabeJuntoAlAuxiliarSinDesplazarse)
+{
+    // A sale with its tax, under the long names and concepts a real day carries.
+    for (const auto &[codigo, nombre, debito, credito] :
+         {std::tuple{"130505001", "CLIENTES NACIONALES CREDITO", 238000, 0},
+          std::tuple{"240802001", "IVA GENERADO EN VENTAS 19%", 0, 38000},
+          std::tuple{"413505001", "RESTAURANTES Y SERVICIO A LA MESA DEL SALON PRINCIPAL", 0,
+                     200000}}) {
+        ASSERT_EQ(ConexionBD().comando(
+                      "INSERT INTO Konta (Fecha, Codigo, Nombre, Debito, Credito, "
+                      "\"centro de costo\", Concepto) VALUES ('2024-03-10', ?, ?, ?, ?, 0, "
+                      "'Venta a credito de la mesa 12 del salon principal, con su propina')",
+                      {QString::fromLatin1(codigo), QString::fromLatin1(nombre), debito, credito}),
+                  1);
+    }
+    pantalla->fechaFinMesAnterior(QDate(2024, 3, 10));
+    pantalla->ComprobanteDiario();
+    grilla()->row(2);
+    pantalla->OpcionMenu(3);
+    pantalla->AuxiliarCuentaMes();
+    // The frame lays the two grids out, then each fits its columns to its new size.
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+    }
+    captura::pantalla(QStringLiteral("contabilidad comprobante junto al auxiliar"));
+
+    FlexGridReport *comprobante = grilla();
+    ASSERT_TRUE(grilla("msgAuxiliar")->isVisible());
+    ASSERT_LT(comprobante->width(), 1024 * 2 / 3) << "the voucher shares the width";
+    const auto *vista = comprobante->findChild<QTableView *>(QStringLiteral("TablaConsulta"));
+    ASSERT_NE(vista, nullptr);
+    EXPECT_EQ(vista->horizontalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(vista->horizontalScrollBar()->isVisible());
+    const QHeaderView *encabezado = vista->horizontalHeader();
+    EXPECT_LE(encabezado->length(), vista->viewport()->width());
+    const QFontMetrics letra(encabezado->font());
+    for (int c = 1; c < encabezado->count(); ++c) {
+        if (vista->isColumnHidden(c)) {
+            continue;
+        }
+        const QString titulo = vista->model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_GE(encabezado->sectionSize(c), letra.horizontalAdvance(titulo) + 8)
+            << titulo.toStdString();
+    }
+    // The amounts stay whole, the totals' larger ones too.
+    for (int f = 0; f < vista->model()->rowCount(); ++f) {
+        for (const int c : {3, 4}) {
+            const QModelIndex i = vista->model()->index(f, c);
+            const QVariant fuente = i.data(Qt::FontRole);
+            QFont letraCelda = fuente.isValid() ? fuente.value<QFont>() : vista->font();
+            letraCelda.setBold(true);
+            EXPECT_GT(encabezado->sectionSize(c),
+                      QFontMetrics(letraCelda).horizontalAdvance(i.data().toString()))
+                << i.data().toString().toStdString();
+        }
+    }
 }
 
 // The day's voucher puts its date picker on the screen at 1024 x 768 where it covers nothing:
