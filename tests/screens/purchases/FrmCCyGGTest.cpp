@@ -275,7 +275,9 @@ TEST_F(FrmCCyGGTest, LasListasDelDiaYDelMesSeLeenConSusTextosSusColoresYSusAncho
                        "0|Valor Neto Pagos Terceros  ||||||||| #ff0000\n"
                        "|||||||||| #ffffff")
                           .toStdString());
-    EXPECT_EQ(anchos(), (QList<int>{563, 3758, 1252, 877, 2756, 877, 0, 0, 3132, 0, 1002}));
+    // "Cant" is given at least its header (its part of the width is 7 twips short of it), and
+    // the product's name, the widest-parted words, gives them up.
+    EXPECT_EQ(anchos(), (QList<int>{570, 3751, 1252, 877, 2756, 877, 0, 0, 3132, 0, 1002}));
 
     pulsar(form.get(), "cmdMes");
 
@@ -291,7 +293,7 @@ TEST_F(FrmCCyGGTest, LasListasDelDiaYDelMesSeLeenConSusTextosSusColoresYSusAncho
                           "|||||||| #ffffff\n"
                           "0|Valor Neto Pago Proveedores ||||||| #ff8080\n"
                           "|||||||| #ffffff");
-    EXPECT_EQ(anchos(), (QList<int>{563, 3758, 1252, 2362, 2756, 877, 0, 0, 3132}));
+    EXPECT_EQ(anchos(), (QList<int>{570, 3751, 1252, 2362, 2756, 877, 0, 0, 3132}));
 }
 
 } // namespace
