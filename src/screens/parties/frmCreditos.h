@@ -27,8 +27,8 @@ public:
     void cmdPagoEfectivo_Click();
     void cmdPagoTarjeta_Click();
 
-    // The detail's rows, each as its three cells, of an account whose lines start at index 1;
-    // nothing when it has no line.
+    // The detail's rows, each as its three cells, one a line of the account; nothing when it has
+    // no line.
     static QList<QStringList> DetalleFactura(const CuentaFactura &cuenta);
 
 private:
