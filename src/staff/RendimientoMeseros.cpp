@@ -1,5 +1,6 @@
 #include "RendimientoMeseros.h"
 
+#include "domain/FilasDeRecordset.h"
 #include "data/Recordset.h"
 
 #include <QRegularExpression>
@@ -18,13 +19,7 @@ ListadoReporte listado(Recordset &rs, int desde, Clase clase, double parte = 0)
         l.columnas << (c < desde ? ListadoReporte::Columna{rs.FieldName(c)}
                                  : ListadoReporte::Columna{rs.FieldName(c), clase, parte});
     }
-    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
-        QVariantList valores;
-        for (int c = 0; c < rs.FieldCount(); ++c) {
-            valores << rs.Fields(c);
-        }
-        l.filas << ListadoReporte::Fila{valores};
-    }
+    l.filas = filasDeRecordset(rs);
     return l;
 }
 

@@ -1,5 +1,6 @@
 #include "ListadoCostos.h"
 
+#include "domain/FilasDeRecordset.h"
 #include "data/Recordset.h"
 
 namespace {
@@ -32,13 +33,7 @@ ListadoReporte listado(Recordset &rs, bool calculado)
         }
         l.columnas << columna;
     }
-    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
-        QVariantList valores;
-        for (int c = 0; c < rs.FieldCount(); ++c) {
-            valores << rs.Fields(c);
-        }
-        l.filas << ListadoReporte::Fila{valores};
-    }
+    l.filas = filasDeRecordset(rs);
     return l;
 }
 

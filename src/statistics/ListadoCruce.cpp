@@ -1,5 +1,6 @@
 #include "ListadoCruce.h"
 
+#include "domain/FilasDeRecordset.h"
 #include "data/Recordset.h"
 
 #include <QHash>
@@ -45,12 +46,6 @@ ListadoReporte ListadoCruce::Movimiento(Recordset &rs, bool valores)
         listado.columnas << ListadoReporte::Columna{encabezado, clase,
                                                     parteDe(encabezado, valores)};
     }
-    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
-        QVariantList valoresFila;
-        for (int c = 0; c < rs.FieldCount(); ++c) {
-            valoresFila << rs.Fields(c);
-        }
-        listado.filas << ListadoReporte::Fila{valoresFila};
-    }
+    listado.filas = filasDeRecordset(rs);
     return listado;
 }
