@@ -1,11 +1,10 @@
-// The order screen: building, loading, the account panel, the menu strip and the roads to an
-// account. The operations on the account are in FrmPedidoAcciones.cpp, the views in
-// FrmPedidoVistas.cpp.
+// The order screen: building, loading, the account panel, the menu strip, which view the centre
+// shows (each view fills its own widgets) and the roads to an account. The operations on the
+// account are in FrmPedidoAcciones.cpp.
 #include "FrmPedido.h"
 
 #include "ControlesPedido.h"
 #include "DialogosPedido.h"
-#include "ModuleMesasPantalla.h"
 #include "PanelCuenta.h"
 #include "VistaCodigos.h"
 #include "VistaMapaMesas.h"
@@ -25,6 +24,8 @@
 #include "controls/CltAviso.h"
 #include "controls/MatrizBotones.h"
 #include "controls/TextSearch.h"
+
+#include "orders/CuentasAbiertas.h"
 
 #include "orderoptions/DAO_PreferenciasX.h"
 
@@ -485,6 +486,202 @@ void FrmPedido::topMenu(int vista)
 void FrmPedido::noDisponible(const QString &caption)
 {
     ModuleMsg::NoDisponible(caption);
+}
+
+// ---- Views ---------------------------------------------------------------------------------
+
+void FrmPedido::mostrarVista(QWidget *vista)
+{
+    // A view asked for is a view to see: the account's detail gives it its place back.
+    if (m_centro->isHidden()) {
+        verDetalle(false);
+    }
+    QList<QWidget *> vistas{m_mapa, m_productos, m_codigos};
+    if (m_ctlPosPago) {
+        vistas << m_ctlPosPago;
+    }
+    for (QWidget *v : vistas) {
+        if (v != vista) {
+            v->hide();
+        }
+    }
+    vista->show();
+}
+
+bool FrmPedido::vuelveAlMapa() const
+{
+    return !(cfg().cfgComandaCodigos || industrial()) && !cfg().cfgComandaSoloMostrador;
+}
+
+void FrmPedido::Reinicio(const std::optional<Recordset> &pendientes)
+{
+    m_cuenta.mesaActual.clear();
+    m_cuenta.lineasCargadas.clear();
+    m_cuenta.idTercero = 0;
+    // The customer's record and the recommender belong to the account that ends: the next
+    // account's withholding and payment never inherit them.
+    m_cuenta.terceroCuenta = FichaTercero{};
+    m_cuenta.idRecomendado = 0;
+    m_cuenta.valorCuenta = 0;
+    m_cuenta.valorPropina = 0;
+    m_cuentaNueva = false;
+    m_pctCuenta->lblMesa()->clear();
+    m_pctCuenta->lblMesero()->setText(QStringLiteral("Mesero"));
+    m_mapa->pintarZona(Qt::white);
+    // Nothing of the account that ends stays on screen: the lines picked for a transfer in the
+    // hint, the delivery's customer on the map and in the account panel.
+    m_mapa->restablecer();
+    m_pctCuenta->mostrarCliente({}, {}, {});
+    m_cltAviso->hide();
+    m_pctCuenta->TxtOp()->hide();
+    m_pctCuenta->TxtOp()->setProperty("fila", 0);
+    if (vuelveAlMapa()) {
+        m_modoPantalla = 1;
+        // The map, the counter list and the delivery board from one read of the pending rows.
+        const Recordset leidas = pendientes ? *pendientes : m_daoComandas.leerPendientes();
+        CargarVistaMapaMesas(m_indiceZonaActual, leidas);
+        CargarListaDomicilios(leidas);
+    } else if (cfg().cfgComandaCodigos || industrial()) {
+        m_modoPantalla = 3;
+        CargarVistaCodigos();
+    } else {
+        ModoMostrador();
+    }
+    ConfigurarGrillaPedido();
+    m_mapa->setCurrentIndex(0);
+}
+
+void FrmPedido::DistribuirPantalla()
+{
+    m_pctCuenta->configurarAnchos(m_anchoCuenta, industrial());
+    m_pctCuenta->pctDatosRecomendado()->setVisible(cfg().cfgAsignaRecomendador);
+    if (!cfg().cfgComandaCodigos) {
+        m_mapa->cargarMapa();
+    }
+    switch (m_modoPantalla) {
+    case 2:
+        CargarVistaProductos();
+        break;
+    case 1:
+        CargarVistaMapaMesas(0);
+        break;
+    case 3:
+        CargarVistaCodigos();
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmPedido::redistribuirMapa()
+{
+    // The map follows its area; the zone shown stays.
+    m_mapa->redistribuir();
+    CargarMesasZona(m_indiceZonaActual);
+}
+
+void FrmPedido::CargarVistaMapaMesas(int zona)
+{
+    CargarVistaMapaMesas(zona, m_daoComandas.leerPendientes());
+}
+
+void FrmPedido::CargarVistaMapaMesas(int zona, const Recordset &pendientes)
+{
+    topMenu(1);
+    const QList<clsMesa> cuentas = CuentasAbiertas::mesasPendientesDe(pendientes, false);
+    if (cfg().cfgComandaMesaVariable) {
+        m_mapa->cargarMapa();
+    }
+    m_mapa->pintarMesas(cuentas, true, UsuarioActual(), cfg().cfgRegistroDeComandasAbierto);
+    m_indiceZonaActual = zona;
+    CargarMesasZona(zona);
+    mostrarVista(m_mapa);
+    m_mapa->mostrarMostrador(CuentasAbiertas::mostradorPendienteDe(pendientes));
+}
+
+void FrmPedido::CargarMesasZona(int zona)
+{
+    if (cfg().cfgComandaMesaVariable) {
+        return;
+    }
+    m_mapa->mostrarZona(zona);
+}
+
+void FrmPedido::RefrescarEstadoMesas()
+{
+    // A counter account left pending away from this map (a counter invoice reversed, a sale left
+    // on another station) is listed as soon as it exists, not at the next load of the map: the
+    // table colours and the counter list come from one read of the pending rows.
+    const Recordset pendientes = m_daoComandas.leerPendientes();
+    m_mapa->pintarMesas(CuentasAbiertas::mesasPendientesDe(pendientes, false), false,
+                        UsuarioActual(), cfg().cfgRegistroDeComandasAbierto);
+    m_mapa->mostrarMostrador(CuentasAbiertas::mostradorPendienteDe(pendientes));
+}
+
+void FrmPedido::timer1_Timer()
+{
+    if (m_refrescando || !m_mapa->isVisible() || m_modoPantalla != 1) {
+        return;
+    }
+    m_refrescando = true;
+    RefrescarEstadoMesas();
+    m_refrescando = false;
+}
+
+void FrmPedido::CargarMesasEspera()
+{
+    // No road of the screen puts an account on hold: the pad stays hidden.
+    m_productos->mtzEspera()->hide();
+}
+
+void FrmPedido::CargarListaDomicilios()
+{
+    CargarListaDomicilios(m_daoComandas.leerPendientes());
+}
+
+void FrmPedido::CargarListaDomicilios(const Recordset &pendientes)
+{
+    m_mapa->mostrarDomicilios(CuentasAbiertas::domiciliosPendientesDe(pendientes));
+}
+
+void FrmPedido::CargarVistaProductos()
+{
+    topMenu(2);
+    mostrarVista(m_productos);
+    CargarCategorias();
+    CargarProductosCategoria(m_productos->mzCategorias()->Caption(0));
+    if (cfg().cfgComandaSoloMostrador) {
+        CargarMesasEspera();
+    }
+}
+
+void FrmPedido::CargarCategorias()
+{
+    m_productos->mostrarCategorias(m_categorias);
+}
+
+void FrmPedido::CargarProductosCategoria(const QString &categoria)
+{
+    m_categoriaActual = categoria;
+    m_productosCategoria = PadsPedido::ProductosCategoria(categoria, ProductosVenta());
+    m_productos->mostrarProductos(m_productosCategoria);
+}
+
+void FrmPedido::CargarVistaCodigos()
+{
+    m_cuenta.mesaActual = ClaseCuenta::kMostrador;
+    m_pctCuenta->lblMesa()->setText(ClaseCuenta::kMostrador);
+    topMenu(3);
+    mostrarVista(m_codigos);
+    m_codigos->preparar(DAO_Productos().getProductosFiltroRs(),
+                        m_daoComandas.getCuentasMostradorPendientes());
+}
+
+void FrmPedido::ModoMostrador()
+{
+    m_cuenta.mesaActual = ClaseCuenta::kMostrador;
+    m_pctCuenta->lblMesa()->setText(ClaseCuenta::kMostrador);
+    OpcionTopMenu(QStringLiteral("Cargar Productos"));
 }
 
 // ---- Choosing an account -------------------------------------------------------------------

@@ -226,8 +226,6 @@ private:
     [[nodiscard]] std::optional<QString> pedirNombreMesa();
     void abrirMesa(int indice, const QString &mesa);
     void trasladarProductos(const QString &destino);
-    void pintarMesas(const QList<clsMesa> &cuentas, bool habilitar);
-    void cargarMostrador(const Recordset &pendientes);
     void mostrarCliente(const CuentaFactura &cuenta);
     void noDisponible(const QString &caption);
     // The quantity asked with the scale's form or the number box; "Cantidad no valida" for 0 or

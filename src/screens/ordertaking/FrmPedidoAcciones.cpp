@@ -1,7 +1,7 @@
 // The order screen's operations that end or change an account: saving, paying, re-pricing, the
 // pre-bill, transfers, discounts, customers, deliveries, the detail view, the grid's touches,
-// the notes and the shortcuts. The account panel and the roads to an account are in
-// FrmPedido.cpp, the views in FrmPedidoVistas.cpp.
+// the notes and the shortcuts. The account panel, the views and the roads to an account are in
+// FrmPedido.cpp.
 #include "FrmPedido.h"
 
 #include "DialogosPedido.h"

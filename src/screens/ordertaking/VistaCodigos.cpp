@@ -2,12 +2,16 @@
 
 #include "ControlesPedido.h"
 
+#include "domain/LineaComanda.h"
+
 #include "controls/MatrizBotones.h"
 #include "controls/TextSearch.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -52,4 +56,42 @@ VistaCodigos::VistaCodigos(QWidget *parent) : QFrame(parent)
     m_mtzFacturasReversadas->setMinimumHeight(2 * ControlesPedido::kAltoTactil);
     g->addWidget(m_mtzFacturasReversadas, 5, 0, 1, 2);
     g->setRowStretch(5, 1);
+}
+
+void VistaCodigos::preparar(const QString &consultaProductos,
+                            const QList<LineaComanda> &cuentasMostrador)
+{
+    TextSearch *busqueda = m_txtNombreProducto;
+    busqueda->CargarConsulta(consultaProductos);
+    busqueda->NumeroResultados(20);
+    busqueda->ColumnaFiltro(1);
+    busqueda->ColumnaFiltro(3);
+    busqueda->ColWidth(0, 900);
+    busqueda->ColWidth(1, std::max(1500, busqueda->width() * 15 - 5000));
+    busqueda->ColWidth(2, 1500);
+    busqueda->ColWidth(3, 1000);
+
+    MatrizBotones *pad = m_mtzFacturasReversadas;
+    const QString primero =
+        cuentasMostrador.isEmpty() ? QString() : cuentasMostrador.first().idmesa;
+    if (primero != QStringLiteral("0") && !primero.isEmpty()) {
+        // Up to four accounts a row, each row a comfortable touch high.
+        const int n = int(cuentasMostrador.size());
+        const int columnas = std::min(n, 4);
+        pad->setFixedHeight(((n + columnas - 1) / columnas) * 2 * ControlesPedido::kAltoTactil);
+        pad->setNumeroElementos(n);
+        pad->setColumnas(columnas);
+        pad->setSeparador(0);
+        pad->Distribuir();
+        for (int i = 0; i < cuentasMostrador.size(); ++i) {
+            pad->setCaption(i, QStringLiteral("Mostrador ") + cuentasMostrador.at(i).idmesa);
+        }
+        pad->show();
+    } else {
+        pad->hide();
+    }
+    m_txtCodigo->clear();
+    busqueda->Text(QString());
+    m_txtCantidad->clear();
+    m_txtCodigo->setFocus();
 }

@@ -1,13 +1,23 @@
 #include "VistaMapaMesas.h"
 
 #include "ControlesPedido.h"
+#include "ModuleMesasPantalla.h"
+
+#include "ordertaking/ModuleMesas.h"
+
+#include "orders/clsMesa.h"
+
+#include "domain/LineaComanda.h"
 
 #include "controls/PulsacionLarga.h"
+
+#include "data/clsUsuario.h"
 
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +26,8 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <cstdlib>
 
 namespace {
 
@@ -32,6 +44,21 @@ QPushButton *botonMapa(const QString &texto, QWidget *padre)
     b->setFont(f);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
+}
+
+void pintarBoton(QPushButton *b, QRgb color)
+{
+    // A style sheet costs a restyle of the button: only a change of state pays it.
+    if (b->property("BackColor").value<QColor>() == QColor(color) && !b->styleSheet().isEmpty()) {
+        return;
+    }
+    const QString fondo = QColor(color).name();
+    b->setProperty("BackColor", QColor(color));
+    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black; "
+                                    "border: 1px solid #404040; border-radius: 4px; }"
+                                    "QPushButton:disabled { color: #707070; "
+                                    "border: 1px dashed #808080; }")
+                         .arg(fondo));
 }
 
 // A square of colour and its meaning, the legend of the delivery list.
@@ -197,6 +224,92 @@ void VistaMapaMesas::conectarBotones()
     };
     atender(*m_cmdMesa, true);
     atender(*m_cmdZona, false);
+}
+
+void VistaMapaMesas::cargarMapa()
+{
+    ModuleMesasPantalla::CargarMapaMesas(m_pctZona, *m_cmdMesa, m_areaZonas, *m_cmdZona);
+    conectarBotones();
+}
+
+void VistaMapaMesas::redistribuir()
+{
+    ModuleMesasPantalla::DistribuirMapa(m_pctZona, *m_cmdMesa, m_areaZonas, *m_cmdZona, false);
+    conectarBotones();
+}
+
+void VistaMapaMesas::mostrarZona(int zona)
+{
+    ModuleMesasPantalla::MostrarMesasZona(QString::number(zona), *m_cmdMesa, m_pctZona);
+    marcarZona(zona);
+}
+
+void VistaMapaMesas::pintarMesas(const QList<clsMesa> &cuentas, bool habilitar,
+                                 const clsUsuario &usuario, bool registroAbierto)
+{
+    QHash<QString, const clsMesa *> porNombre;
+    for (const clsMesa &m : cuentas) {
+        if (!porNombre.contains(m.Nombre)) {
+            porNombre.insert(m.Nombre, &m);
+        }
+    }
+    for (int i : m_cmdMesa->indices()) {
+        QPushButton *b = m_cmdMesa->elemento(i);
+        if (!b) {
+            continue;
+        }
+        const clsMesa *cuenta = porNombre.value(b->text());
+        pintarBoton(b, ModuleMesas::ColorEstado(ModuleMesas::Estado(cuenta)));
+        b->setIcon(QIcon());
+        if (habilitar) {
+            b->setEnabled(!cuenta ||
+                          !ModuleMesas::MesaDeshabilitada(*cuenta, usuario, registroAbierto));
+        }
+    }
+}
+
+void VistaMapaMesas::mostrarMostrador(const QList<LineaComanda> &cuentas)
+{
+    if (cuentas.isEmpty() || cuentas.first().idmesa == QStringLiteral("0")) {
+        m_msgMostrador->hide();
+        return;
+    }
+    m_msgMostrador->clearContents();
+    m_msgMostrador->setRowCount(int(cuentas.size()));
+    for (int i = 0; i < cuentas.size(); ++i) {
+        auto *hora = new QTableWidgetItem(cuentas.at(i).Hora);
+        auto *numero = new QTableWidgetItem(cuentas.at(i).idmesa);
+        hora->setTextAlignment(Qt::AlignCenter);
+        numero->setTextAlignment(Qt::AlignCenter);
+        m_msgMostrador->setItem(i, 0, hora);
+        m_msgMostrador->setItem(i, 1, numero);
+    }
+    m_msgMostrador->show();
+    colocarMostrador();
+}
+
+void VistaMapaMesas::mostrarDomicilios(const QList<LineaComanda> &domicilios)
+{
+    QTableWidget *g = m_msgListaDomicilios;
+    g->clearContents();
+    g->setRowCount(0);
+    if (domicilios.isEmpty() || domicilios.first().idmesa.toInt() <= 0) {
+        return;
+    }
+    g->setRowCount(int(domicilios.size()));
+    for (int i = 0; i < domicilios.size(); ++i) {
+        const LineaComanda &d = domicilios.at(i);
+        const int salida = std::abs(d.minutosEnCamino);
+        const QStringList textos{d.idmesa, QStringLiteral("Domicilio ") + d.idmesa,
+                                 QString::number(std::abs(d.minutosEspera)),
+                                 QString::number(salida)};
+        const QColor fondo = salida > 0 ? QColor(255, 128, 128) : QColor(Qt::white);
+        for (int c = 0; c < textos.size(); ++c) {
+            auto *item = new QTableWidgetItem(textos.at(c));
+            item->setBackground(fondo);
+            g->setItem(i, c, item);
+        }
+    }
 }
 
 void VistaMapaMesas::marcarZona(int indice)

@@ -2,12 +2,16 @@
 
 #include "controls/ArregloBotones.h"
 
+#include <QList>
 #include <QTabWidget>
 
 #include <memory>
 
 class PulsacionLarga;
 class QGroupBox;
+class clsUsuario;
+struct clsMesa;
+struct LineaComanda;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -42,6 +46,20 @@ public:
 
     // Wires the table and zone buttons that the map builder made since the last call.
     void conectarBotones();
+    // Reads the zones and tables again and lays the map out anew.
+    void cargarMapa();
+    // Lays the map out over its area as it is now, keeping the tables read.
+    void redistribuir();
+    // The tables of that zone on the map, and its button marked.
+    void mostrarZona(int zona);
+    // Each table in the colour of its pending account's state (cuentas: the tables with one);
+    // with habilitar, a table also goes off when that user may not take it.
+    void pintarMesas(const QList<clsMesa> &cuentas, bool habilitar, const clsUsuario &usuario,
+                     bool registroAbierto);
+    // The pending counter accounts over the map, by hour and number; hidden while there is none.
+    void mostrarMostrador(const QList<LineaComanda> &cuentas);
+    // The pending deliveries in the delivery list; one already out stands in red.
+    void mostrarDomicilios(const QList<LineaComanda> &domicilios);
     // Shows which zone the map holds: its button stands out.
     void marcarZona(int indice);
     // Places the counter grid at the bottom right of the map, as tall as its rows.
