@@ -248,9 +248,13 @@ Recordset DAO_Correcciones::getListaCortesias(const QDate &fechaInicial, const Q
 
 CuentaFactura DAO_Correcciones::getCorreccionesFactura(qint32 IdFactura, bool borradas)
 {
+    // A reversal copies the invoice's payments into the log with its lines. They are no line of
+    // the invoice: read as lines, they took the total under the lines reversed down to 0, or to
+    // minus the tip.
     Recordset rs = ConexionBD().Query(
         borradas ? QStringLiteral("SELECT * FROM CORRECCIONES WHERE IdFactura = ? AND "
-                                  "(Concepto = 'Comanda Borrada' OR Estado = 'Factura Reversada') "
+                                  "(Concepto = 'Comanda Borrada' OR (Estado = 'Factura "
+                                  "Reversada' AND COALESCE(Concepto, '') <> 'Caja Recibido')) "
                                   "ORDER BY IdComanda")
                  : QStringLiteral("SELECT * FROM CORRECCIONES WHERE IdFactura = ? AND "
                                   "Estado = 'Enviado Cortesia' ORDER BY IdComanda"),

@@ -50,9 +50,9 @@ public:
     Recordset getCortesias(const QDate &fechaInicial, const QDate &fechaFinal);
     // One row per courtesy: fecha, DETALLE, VALOR TOTAL, IdCortesia, HORA, Imprimir, Responsable.
     Recordset getListaCortesias(const QDate &fechaInicial, const QDate &fechaFinal);
-    // The deleted lines and reversal rows of an invoice (borradas true), dated by the latest
-    // reversal (its date and the time it was made), or its courtesy rows, as an account with one
-    // line per row (none when there is none).
+    // The deleted lines and the lines a reversal copied of an invoice (borradas true; not the
+    // copies of its payments), dated by the latest reversal (its date and the time it was made),
+    // or its courtesy rows, as an account with one line per row (none when there is none).
     CuentaFactura getCorreccionesFactura(qint32 IdFactura, bool borradas);
     // One courtesy as an account with one line per row (none when there is none).
     CuentaFactura getCortesia(qint32 IdCortesia, const QDate &fecha, const QString &concepto,

@@ -469,6 +469,7 @@ protected:
     void revisarRelacion() const;
     void revisarComprobante() const;
     void revisarRollos() const;
+    void revisarReversion() const;
     void revisarInventario();
     void revisarLecturaConteo() const;
     void revisarRegistrados();
@@ -621,6 +622,40 @@ void PrimerDia::revisarRollos() const
     EXPECT_EQ(apertura.value("Saldo Incial"), double(kBase));
     EXPECT_EQ(apertura.value("Saldo Actual"), double(kBase));
     EXPECT_EQ(apertura.value("Diferencia"), 0.0);
+}
+
+// The counter sale reversed in the cash summary printed its slip: the lines it reversed, each at
+// the menu's price, and their total; its payment (with the tip) is no line and takes nothing off.
+void PrimerDia::revisarReversion() const
+{
+    QStringList reversiones;
+    for (const QString &rollo : rollos(artefactos + "/impresoras/caja")) {
+        if (rollo.contains("FACTURA REVERSADA")) {
+            reversiones << rollo;
+        }
+    }
+    ASSERT_EQ(reversiones.size(), 1);
+    const QStringList lineas = reversiones.first().split(QLatin1Char('\n'));
+    QStringList vendidas;
+    QStringList totales;
+    for (const QString &l : lineas) {
+        if (l.startsWith(QStringLiteral("TOTAL"))) {
+            totales << l.simplified();
+        }
+        for (const QString &nombre : mostrador.productos) {
+            if (l.contains(QStringLiteral(" ") + nombre + QStringLiteral(" "))) {
+                vendidas << l.simplified();
+            }
+        }
+    }
+    QStringList esperadas;
+    for (const QString &nombre : mostrador.productos) {
+        esperadas << QStringLiteral("1 %1 %2").arg(nombre, pesos(producto(nombre).precio));
+    }
+    EXPECT_EQ(vendidas.join('|').toStdString(), esperadas.join('|').toStdString())
+        << reversiones.first().toStdString();
+    EXPECT_EQ(totales.join('|').toStdString(), "TOTAL " + pesos(mostrador.total()).toStdString())
+        << reversiones.first().toStdString();
 }
 
 // The count screen said which day the count belongs to before it was saved, and every supply's
@@ -865,6 +900,7 @@ TEST_F(PrimerDia, ElPrimerDiaPorLasPantallasCabeEnLaPantallaYSusListadosCuadranC
     revisarRelacion();
     revisarComprobante();
     revisarRollos();
+    revisarReversion();
     revisarInventario();
     revisarLecturaConteo();
     // No window of the day reached past the screen, in any state.

@@ -354,6 +354,28 @@ TEST_F(DAO_CorreccionesTest, CorreccionesDeUnaFacturaUnaLineaPorFila)
     EXPECT_EQ(cortesias.lineas.at(0).NombreProducto, QStringLiteral("JUGO"));
 }
 
+// A reversal copies the invoice's lines and its payments (the cash of the sales and of the tip)
+// into the log: the invoice read back has the lines only, and they make its total.
+TEST_F(DAO_CorreccionesTest, LasCopiasDeLosPagosDeUnaFacturaReversadaNoSonLineas)
+{
+    correccion("HAMBURGUESA", -2, 30000, "2024-03-05", "Factura Reversada", "Ventas", 1002, 77,
+               "12:30:45");
+    correccion("TINTO", -1, 2500, "2024-03-05", "Factura Reversada", "Ventas", 1001, 77,
+               "12:30:45");
+    correccion("Valor recibido ventas", 0, -32500, "2024-03-05", "Factura Reversada",
+               "Caja Recibido", 0, 77, "12:30:45");
+    correccion("Valor recibido propinas", 0, -2500, "2024-03-05", "Factura Reversada",
+               "Caja Recibido", 0, 77, "12:30:45");
+
+    const CuentaFactura reversada = dao.getCorreccionesFactura(77, true);
+
+    ASSERT_EQ(reversada.lineas.size(), 2);
+    EXPECT_EQ(reversada.lineas.at(0).NombreProducto, QStringLiteral("HAMBURGUESA"));
+    EXPECT_EQ(reversada.lineas.at(1).NombreProducto, QStringLiteral("TINTO"));
+    EXPECT_EQ(reversada.subtotal, 32500.0);
+    EXPECT_EQ(reversada.hora, QStringLiteral("12:30:45"));
+}
+
 TEST_F(DAO_CorreccionesTest, ElSiguienteNumeroDeCortesiaSaleDeLasCortesiasDelDia)
 {
     EXPECT_EQ(dao.getSiguienteIdCortesia(), 1);

@@ -417,6 +417,49 @@ TEST_F(ReversionFacturaTest, PagadaOtraVezLaFacturaConservaSuNumeroYSeReimprimeC
                 ::testing::Not(Contains(QString(11, ' ') + "FACTURA REVERSADA")));
 }
 
+// The slip of a reversal lists the lines reversed and totals them. The reversal keeps copies of
+// the invoice's payments beside its lines (the cash of the sales, and of the tip when there was
+// one); they are no line of the invoice, so they neither print nor take the total down to 0 or
+// below it.
+struct CasoTotalReversion {
+    const char *nombre;
+    double propina;
+};
+
+class TotalReversionTest : public ReversionFacturaTest,
+                           public ::testing::WithParamInterface<CasoTotalReversion> {};
+
+TEST_P(TotalReversionTest, ElComprobanteSumaLasLineasReversadasYNoSusPagos)
+{
+    const CasoTotalReversion &c = GetParam();
+    mesaSiete();
+    ASSERT_EQ(liquidar("7", {{0, "Efectivo", 32500 + c.propina, {}, {}}}, c.propina), 1200);
+    dialogos->answerQuestion(true);
+
+    ASSERT_EQ(ReversionFactura().Reversar(1200), Resultado::Reversada);
+
+    const QList<QStringList> impresos = documentosCaja();
+    ASSERT_THAT(impresos, SizeIs(1));
+    const QStringList &slip = impresos.first();
+    EXPECT_THAT(slip, Contains(" 2    HAMBURGUESA                30.000"));
+    EXPECT_THAT(slip, Contains(" 1    TINTO                       2.500"));
+    QStringList totales;
+    for (const QString &linea : slip) {
+        if (linea.startsWith(QStringLiteral("TOTAL"))) {
+            totales << linea;
+        }
+        EXPECT_NE(linea.trimmed(), QStringLiteral("0")) << "a payment without means or amount";
+        EXPECT_FALSE(linea.contains(QStringLiteral("Valor recibido"))) << linea.toStdString();
+    }
+    EXPECT_THAT(totales, ElementsAre(QStringLiteral("TOTAL") + QString(28, ' ') + "32.500"))
+        << slip.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, TotalReversionTest,
+                         ::testing::Values(CasoTotalReversion{"SinPropina", 0},
+                                           CasoTotalReversion{"ConPropina", 2500}),
+                         [](const auto &info) { return std::string(info.param.nombre); });
+
 // ---- All or nothing -----------------------------------------------------------------------------
 
 struct CasoFallo {
