@@ -99,6 +99,8 @@ protected:
             static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && m_caja->isEnabled() &&
             !m_caja->isReadOnly()) {
             DialogTeclado teclado(m_caja->window());
+            // What a masked box hides, its keyboard hides too.
+            teclado.TxtTeclado()->setEchoMode(m_caja->echoMode());
             if (teclado.exec() == QDialog::Accepted) {
                 m_escrito(teclado.TxtTeclado()->text());
             }

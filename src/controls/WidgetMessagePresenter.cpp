@@ -1,6 +1,7 @@
 #include "WidgetMessagePresenter.h"
 
 #include "CltAviso.h"
+#include "DialogTeclado.h"
 #include "dglMsgBox.h"
 #include "dglNumberBox.h"
 #include "dlgMostrarLista.h"
@@ -58,6 +59,8 @@ std::optional<QString> pedirTexto(const QString &prompt, const QString &title, b
     txtClave->setMinimumHeight(48);
     txtClave->setText(inicial);
     txtClave->selectAll();
+    // A supervisor's code or a justification is asked of a cashier at a station without keys.
+    DialogTeclado::alTocar(txtClave);
 
     auto *OKButton = botonTactil(QStringLiteral("OKButton"), QStringLiteral("Aceptar"), &box);
     auto *CancelButton =

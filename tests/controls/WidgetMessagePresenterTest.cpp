@@ -4,6 +4,8 @@
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
 
+#include "support/ui/TecladoTactil.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -198,6 +200,60 @@ TEST_F(WidgetMessagePresenterTest, MaskedBoxHidesTheTypedTextAndReturnsIt)
     EXPECT_EQ(clave, std::optional<QString>(QStringLiteral("4321")));
     EXPECT_EQ(cancelada, std::nullopt);
 }
+
+// A station without keys: a finger on the box brings the touch keyboard, whose keys type the
+// text; a masked box keeps the keys' text masked on the keyboard too. "ENTER" hands it to the
+// box and "Aceptar" answers it.
+struct CasoTextoTactil {
+    const char *nombre;
+    bool oculto;
+    const char *caja;
+    const char *texto;
+};
+
+class TextoTactilTest : public WidgetMessagePresenterTest,
+                        public ::testing::WithParamInterface<CasoTextoTactil> {};
+
+TEST_P(TextoTactilTest, ElTextoPedidoSeEscribeConElTecladoTactil)
+{
+    const CasoTextoTactil &c = GetParam();
+    const QString texto = QString::fromLatin1(c.texto);
+    bool conTeclado = false;
+    QLineEdit::EchoMode modo = QLineEdit::Normal;
+    QString enLaCaja;
+    cuandoAparezca([&](QDialog *box) {
+        auto *caja = box->findChild<QLineEdit *>(QString::fromLatin1(c.caja));
+        ASSERT_NE(caja, nullptr);
+        QTimer::singleShot(0, [&] {
+            if (auto *teclado = qobject_cast<DialogTeclado *>(QApplication::activeModalWidget())) {
+                conTeclado = true;
+                modo = teclado->TxtTeclado()->echoMode();
+            }
+        });
+        (void)tocar::teclado(caja, texto, true,
+                             QStringLiteral("texto tactil teclado ") +
+                                 QString::fromLatin1(c.nombre));
+        enLaCaja = caja->text();
+        captura::pantalla(QStringLiteral("texto tactil escrito ") + QString::fromLatin1(c.nombre));
+        pulsar(box, "OKButton");
+    });
+
+    const std::optional<QString> escrito =
+        c.oculto
+            ? ModuleMsg::PedirTextoOculto(QStringLiteral(" Ingrese el Password "), QString())
+            : ModuleMsg::PedirTexto(QStringLiteral("Razon para reversar la cuenta"), QString());
+
+    EXPECT_TRUE(conTeclado) << "a finger on the box brings no touch keyboard";
+    EXPECT_EQ(modo, c.oculto ? QLineEdit::Password : QLineEdit::Normal);
+    EXPECT_EQ(enLaCaja.toStdString(), texto.toStdString());
+    EXPECT_EQ(escrito.value_or(QStringLiteral("<nada>")).toStdString(), texto.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cajas, TextoTactilTest,
+    ::testing::Values(CasoTextoTactil{"ClaveDelSupervisor", true, "txtClave", "1049999"},
+                      CasoTextoTactil{"Justificacion", false, "txtTexto", "CLIENTE RECLAMO"}),
+    [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(WidgetMessagePresenterTest, ListShowsEveryRowAndLeavesTheRecordsetWhereItWas)
 {
