@@ -1,8 +1,10 @@
 #include "PruebaCierreDiario.h"
 
 #include "accounting/EstadosMensuales.h"
+#include "catalogue/DAO_Productos.h"
 #include "orders/DAO_ComanCyG.h"
 #include "recipes/ConsultaSaldos.h"
+#include "recipes/RegistroConteo.h"
 #include "stock/DAO_Inventar.h"
 #include "stock/DAO_MovInv.h"
 #include "stock/ValorExistencias.h"
@@ -246,6 +248,43 @@ TEST_F(ConteoEnElBalanceTest, TrasElCierreLaCuentaDeInventarioValeLoQueLaConsult
     ASSERT_TRUE(r.cerrado) << r.textoError.toStdString();
     EXPECT_THAT(valorEnLaConsulta(), ::testing::ElementsAre("QUESO|28,00|28000"));
     EXPECT_THAT(inventarioEnElBalance(), ::testing::ElementsAre("1430|28.000", "143010|28.000"));
+}
+
+// Counted in the evening, after the day's hamburger sold and the one given away took one QUESO
+// each: 20 are on the shelf. The screen files the count under the closed day as what was on hand
+// then (22), and once the day is closed the stock inquiry, the kardex and the balance sheet all
+// read the 20 counted, the last two at the cost of 1,000.
+TEST_F(ConteoEnElBalanceTest, UnConteoDeLaTardeSeLeeIgualEnLaConsultaElKardexYElBalance)
+{
+    insumo({.codigo = "2002",
+            .nombre = "HAMBURGUESA",
+            .categoria = "Producto Terminado",
+            .inventario = 0});
+    receta("2002", "20060001", "QUESO", 1);
+    const ExplosionReceta explotar = [](const QString &codigo, bool sinExistencias) {
+        return DAO_Productos().getInsumosProducto(codigo, sinExistencias, 0, {});
+    };
+
+    const QString falla =
+        RegistroConteo::Grabar({{"20060001", "QUESO", "20060001", "20", ""}}, explotar);
+    ASSERT_TRUE(falla.isEmpty()) << falla.toStdString();
+    EXPECT_THAT(filas("SELECT Fecha, Concepto, Cantidad FROM movinv WHERE Codigo = '20060001' "
+                      "AND Concepto = 'Registro Inventario'"),
+                ::testing::ElementsAre("2024-03-14|Registro Inventario|22"));
+
+    const auto r = cerrar(false);
+
+    ASSERT_TRUE(r.cerrado) << r.textoError.toStdString();
+    EXPECT_THAT(valorEnLaConsulta(), ::testing::ElementsAre("QUESO|20,00|20000"));
+    FichaInsumo queso;
+    queso.Codigo = QStringLiteral("20060001");
+    queso.Nombre = QStringLiteral("QUESO");
+    const ListadoReporte kardex = DAO_Inventar().cargarKardex(queso, "2024-03-01", false);
+    ASSERT_FALSE(kardex.filas.isEmpty());
+    const int ultima = int(kardex.filas.size()) - 1;
+    EXPECT_EQ(kardex.valor(ultima, QStringLiteral("Saldo Cantidad")).toDouble(), 20);
+    EXPECT_EQ(kardex.valor(ultima, QStringLiteral("Saldo Valor")).toDouble(), 20000);
+    EXPECT_THAT(inventarioEnElBalance(), ::testing::ElementsAre("1430|20.000", "143010|20.000"));
 }
 
 } // namespace
