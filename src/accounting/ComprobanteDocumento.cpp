@@ -146,7 +146,8 @@ ComprobanteDocumento::Resultado ComprobanteDocumento::venta(const QString &numer
     // A sale's payment goes where the kind of its means says, by the code it keeps, whatever the
     // means is called.
     for (const PagoCuenta &p : c.pagos) {
-        r.lineas << debito(CuentasContables::cuentaDePago(p), p.descripcion, p.valor, c.fecha);
+        r.lineas << debito(CuentasContables::cuentaDePago(p), p.descripcion, p.valor.aDouble(),
+                           c.fecha);
     }
     return r;
 }
@@ -177,7 +178,8 @@ ComprobanteDocumento::Resultado ComprobanteDocumento::compra(const QString &nume
     }
     if (!d.pagos.at(0).descripcion.isEmpty()) {
         for (const PagoCuenta &p : d.pagos) {
-            r.lineas << credito(CuentaMedioCompra(p.descripcion), p.descripcion, p.valor, fecha);
+            r.lineas << credito(CuentaMedioCompra(p.descripcion), p.descripcion, p.valor.aDouble(),
+                                fecha);
         }
     }
     return r;

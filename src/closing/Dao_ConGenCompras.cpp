@@ -114,7 +114,7 @@ DocumentoCompra Dao_ConGen::ConsultarCompraHistorico(const QString &idfactura, q
         for (; !pagos.eof(); pagos.MoveNext()) {
             PagoCuenta p;
             p.descripcion = pagos.texto(QStringLiteral("Especie"));
-            p.valor = pagos.numero(QStringLiteral("TOTAL"));
+            p.valor = Dinero::desde(pagos.numero(QStringLiteral("TOTAL")));
             d.pagos.append(p);
         }
     }

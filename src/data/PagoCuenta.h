@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Dinero.h"
 #include "MediosPago.h"
 
 #include <QString>
@@ -28,7 +29,7 @@ struct PagoCuenta {
 
     qint32 codigo = 0; // means-of-payment code (the means' Vr); 0 is cash
     QString descripcion;
-    double valor = 0;
+    Dinero valor; // the sum received, positive
     QString hora;
     QString concepto; // the concept of its row (kRecibidoVentas…)
 };

@@ -296,17 +296,29 @@ QStringList ColaImpresionComandas::getMesasImpresionC()
 
 bool ColaImpresionComandas::setDespachadoMesero(qint32 idcomanda)
 {
-    const qint32 ahora = minutoActual();
-    if (cfg().cfgDespacharComandasSinValidacion) {
-        return DiarioComandas::actualizar(
-                   QStringLiteral(
-                       "desp = 'S', despCoc = 'S', tdc = ? - IdProducto, tdm = ? - IdProducto"),
-                   {ahora, ahora}, QStringLiteral("desp <> 'S' AND IdComanda = ?"), {idcomanda},
-                   DiarioComandas::Aviso::Local) >= 0;
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    // The minutes are the line's wait as the pending list shows it, from its date and time.
+    const Recordset rs =
+        db.Query(QStringLiteral("SELECT Fecha, Hora, IdProducto FROM COMANDAS WHERE IdComanda = ?"),
+                 {idcomanda});
+    if (!rs.ok()) {
+        return false;
     }
-    return DiarioComandas::actualizar(QStringLiteral("desp = 'S', tdm = ? - IdProducto"), {ahora},
-                                      QStringLiteral("desp <> 'S' AND IdComanda = ?"), {idcomanda},
-                                      DiarioComandas::Aviso::Local) >= 0;
+    if (rs.eof()) {
+        return true; // no such line: nothing to mark
+    }
+    const qint32 espera = NewVB::MinutosEsperaDeFila(rs);
+    const bool ambas = cfg().cfgDespacharComandasSinValidacion;
+    if (DiarioComandas::actualizar(ambas ? QStringLiteral("desp = 'S', despCoc = 'S', tdc = ?, "
+                                                          "tdm = ?")
+                                         : QStringLiteral("desp = 'S', tdm = ?"),
+                                   ambas ? QVariantList{espera, espera} : QVariantList{espera},
+                                   QStringLiteral("desp <> 'S' AND IdComanda = ?"), {idcomanda},
+                                   DiarioComandas::Aviso::Local) < 0) {
+        return false;
+    }
+    return t.commit();
 }
 
 bool ColaImpresionComandas::MarcarDespachadoMesa(const QString &idmesa)

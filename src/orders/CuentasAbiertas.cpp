@@ -12,9 +12,9 @@
 #include "data/DAO_XX0100.h"
 #include "data/FormatoFijo.h"
 #include "data/ModuleMsg.h"
+#include "data/NewVB.h"
 #include "data/Transaccion.h"
 #include "data/Utilidades.h"
-#include "data/Variables.h"
 #include "data/clsConnAdmin.h"
 
 #include "platform/Clock.h"
@@ -75,7 +75,8 @@ clsComandas CuentasAbiertas::lineaDe(const Recordset &rs)
     c.setDespCoc(rs.texto(QStringLiteral("despCoc")));
     c.setIdProducto(rs.Fields(QStringLiteral("IdProducto")));
     c.setNick(rs.texto(QStringLiteral("Nick")));
-    c.setHora(rs.texto(QStringLiteral("Hora")));
+    c.setFecha(rs.Fields(QStringLiteral("Fecha")));
+    c.setHora(rs.Fields(QStringLiteral("Hora")));
     c.setMesero(rs.texto(QStringLiteral("Mesero")));
     c.setCantidad(rs.numero(QStringLiteral("Cantidad")));
     c.setTdc(rs.Fields(QStringLiteral("tdc")));
@@ -94,7 +95,7 @@ namespace {
 const QString &pendientes()
 {
     static const QString sql =
-        QStringLiteral("SELECT IdComanda, idmesa, Mesero, Valor, ok, Hora, tdm, IdProducto, "
+        QStringLiteral("SELECT IdComanda, idmesa, Mesero, Valor, ok, Fecha, Hora, tdm, IdProducto, "
                        "CASE WHEN Concepto = 'Ventas' THEN 1 ELSE 0 END AS venta, "
                        "CASE WHEN idmesa LIKE '%1%' THEN 1 ELSE 0 END AS espera "
                        "FROM COMANDAS WHERE Estado = 'Pendiente' ORDER BY idmesa, IdComanda")
@@ -373,7 +374,7 @@ QList<LineaComanda> CuentasAbiertas::domiciliosPendientesDe(Recordset rs)
 {
     struct Domicilio {
         qint32 salida = 0;
-        qint32 pedido = 0;
+        qint32 espera = 0; // of its first line
         bool visto = false;
     };
     std::map<qint32, Domicilio> domicilios; // by number
@@ -385,23 +386,22 @@ QList<LineaComanda> CuentasAbiertas::domiciliosPendientesDe(Recordset rs)
         }
         Domicilio &d = domicilios[cuenta];
         const qint32 tdm = qint32(rs.entero(QStringLiteral("tdm")));
-        const qint32 minuto = qint32(rs.entero(QStringLiteral("IdProducto")));
         d.salida = d.visto ? std::min(d.salida, tdm) : tdm;
-        d.pedido = d.visto ? std::min(d.pedido, minuto) : minuto;
+        d.espera = std::max(d.espera, NewVB::MinutosEsperaDeFila(rs));
         d.visto = true;
     }
-    const qint32 ahora = Variables::MinutoActualJornada();
     QList<LineaComanda> tablero;
     for (const auto &[cuenta, d] : domicilios) {
         LineaComanda l;
         l.idmesa = QString::number(cuenta - ClaseCuenta::kBaseDomicilio);
         // Not left yet (0): no minutes on the way; left this very minute: 1.
+        // tdm holds the business minute it left at.
         qint32 enCamino = d.salida;
         if (d.salida > 0) {
-            enCamino = ahora - d.salida == 0 ? 1 : ahora - d.salida;
+            enCamino = std::max(NewVB::MinutosEspera(QDate(), QTime(), d.salida), 1);
         }
         l.minutosEnCamino = qint16(enCamino);
-        l.minutosEspera = qint16(std::abs((ahora - d.pedido) - enCamino));
+        l.minutosEspera = qint16(std::abs(d.espera - enCamino));
         tablero << l;
     }
     if (tablero.isEmpty()) {

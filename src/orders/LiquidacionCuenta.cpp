@@ -72,7 +72,7 @@ QString cifrasFueraDeRango(const CuentaFactura &c, RevisionMonto::Signo signoPag
     cifras.append({QStringLiteral("Propina"), c.propina, Signo::ConSigno});
     cifras.append({QStringLiteral("Cambio"), c.cambio, Signo::ConSigno});
     for (const PagoCuenta &p : c.pagos) {
-        cifras.append({QStringLiteral("Pago ") + p.descripcion, p.valor, signoPagos});
+        cifras.append({QStringLiteral("Pago ") + p.descripcion, p.valor.aDouble(), signoPagos});
     }
     for (const auto &[campo, valor, signo] : std::as_const(cifras)) {
         QString motivo = RevisionMonto::motivo(campo, valor, signo);
@@ -298,20 +298,21 @@ QList<EnCola> filasDeCajaCuenta(CuentaFactura &cuenta, const QString &mesa, qint
         if (cuenta.propina <= 0) {
             break;
         }
-        const double parte = std::min(pago.valor, cuenta.propina);
-        if (parte <= 0) {
+        const Dinero parte = std::min(pago.valor, Dinero::desde(cuenta.propina));
+        if (parte <= Dinero()) {
             continue; // a payment of nothing pays no part of it
         }
         pago.valor -= parte;
-        cuenta.propina -= parte;
-        filas << filaDeCaja(mesa, factura, cargo, parte, pago, std::nullopt);
+        cuenta.propina -= parte.aDouble();
+        filas << filaDeCaja(mesa, factura, cargo, parte.aDouble(), pago, std::nullopt);
     }
     for (const PagoCuenta &pago : std::as_const(cuenta.pagos)) {
-        if (pago.valor <= 0 || pago.descripcion.isEmpty()) {
+        if (pago.valor <= Dinero() || pago.descripcion.isEmpty()) {
             continue;
         }
-        filas << filaDeCaja(mesa, factura, QStringLiteral("Valor recibido ventas"), pago.valor,
-                            pago, std::make_pair(cuenta.cambio, cuenta.totalPagar));
+        filas << filaDeCaja(mesa, factura, QStringLiteral("Valor recibido ventas"),
+                            pago.valor.aDouble(), pago,
+                            std::make_pair(cuenta.cambio, cuenta.totalPagar));
         cuenta.cambio = 0; // only the first sales row carries the change
     }
     return filas;

@@ -367,7 +367,7 @@ PagoCuenta pagoDeFila(const QString &nombreProducto, const QString &detalle, con
     // "Valor recibido ventas" + "Efectivo" reads " ventas Efectivo".
     p.descripcion = nombreProducto.mid(14) + QLatin1Char(' ') + detalle;
     p.codigo = MediosPago::codigoDePago(ok, detalle);
-    p.valor = std::abs(valor);
+    p.valor = Dinero::desde(std::abs(valor));
     p.hora = hora;
     return p;
 }
@@ -390,12 +390,12 @@ void sumarPagos(CuentaFactura &cuenta, double cambio)
             cuenta.medioCredito = pago.descripcion.mid(pago.concepto.mid(14).size() + 1).trimmed();
         }
         if (pago.esEfectivo()) {
-            cuenta.efectivoRecibido += pago.valor;
+            cuenta.efectivoRecibido += pago.valor.aDouble();
         }
         if (pago.pagaPropina()) {
-            cuenta.propina += pago.valor;
+            cuenta.propina += pago.valor.aDouble();
         } else {
-            cuenta.pagado += pago.valor;
+            cuenta.pagado += pago.valor.aDouble();
         }
     }
     cuenta.cambio = cambio;

@@ -81,6 +81,19 @@ QDate aFecha(const QVariant &valor)
     return fecha ? fecha->date() : QDate();
 }
 
+// A time alone ("12:30:45") reads on the zero date; a date with no time is no time of the day.
+QTime aHora(const QVariant &valor)
+{
+    if (valor.typeId() == QMetaType::QTime) {
+        return valor.toTime();
+    }
+    if (valor.typeId() == QMetaType::QDate) {
+        return {};
+    }
+    const auto momento = Utilidades::LeerFechaHora(valor);
+    return momento ? momento->time() : QTime();
+}
+
 } // namespace
 
 void clsComandas::setDescuento(const QVariant &valor)
@@ -125,7 +138,7 @@ void clsComandas::setFecha(const QVariant &valor)
 }
 void clsComandas::setHora(const QVariant &valor)
 {
-    m_Hora = aTexto(valor);
+    m_Hora = aHora(valor);
 }
 void clsComandas::setMesero(const QVariant &valor)
 {

@@ -1,15 +1,17 @@
 #pragma once
 
 #include <QDate>
+#include <QTime>
 #include <QString>
 #include <QVariant>
 
 // One order line (a "Ventas" row of the day journal) as it travels between the order screen, the
 // tablet intake and the journal: 32 properties and no behaviour. A new record holds empty texts,
-// zeros and the null date. Each property reads as its own type and takes any value, converted as
-// the order grid hands them over: a text written to a number property is read in the regional
-// notation ("1.500,5"), a number written to a text property becomes its shortest text ("0",
-// "2,5"); what cannot be read becomes 0, the empty text or the null date. A figure that reads as
+// zeros, the null date and the null time. Each property reads as its own type and takes any value,
+// converted as the order grid hands them over: a text written to a number property is read in the
+// regional notation ("1.500,5"), a number written to a text property becomes its shortest text
+// ("0", "2,5"), a date or time is read from a row's text ("2024-03-05", "12:30:45"); what cannot
+// be read becomes 0, the empty text, the null date or the null time. A figure that reads as
 // no finite number ("nan", "inf") stays so, for the check where the line is stored to refuse.
 class clsComandas {
 public:
@@ -34,7 +36,7 @@ public:
     void setValor(const QVariant &valor);
     QDate Fecha() const { return m_Fecha; }
     void setFecha(const QVariant &valor);
-    QString Hora() const { return m_Hora; }
+    QTime Hora() const { return m_Hora; } // to the second
     void setHora(const QVariant &valor);
     QString Mesero() const { return m_Mesero; }
     void setMesero(const QVariant &valor);
@@ -54,7 +56,9 @@ public:
     void setDespCoc(const QVariant &valor);
     QString desp() const { return m_desp; }
     void setDesp(const QVariant &valor);
-    // Minute of the business day at which the line was ordered (05:00 is 300, 04:59 is 1739).
+    // Minute of the business day at which the line was ordered (05:00 is 300, 04:59 is 1739), as
+    // the journal stores it for the order tickets' window. How long a line has waited is read
+    // from its Fecha and Hora (NewVB::MinutosEspera), which also know the day.
     qint16 IdProducto() const { return m_IdProducto; }
     void setIdProducto(const QVariant &valor);
     QString detalle() const { return m_detalle; }
@@ -91,7 +95,7 @@ private:
     QString m_CosigoAB;
     double m_valor = 0;
     QDate m_Fecha;
-    QString m_Hora;
+    QTime m_Hora;
     QString m_Mesero;
     QString m_nick;
     QString m_especie;

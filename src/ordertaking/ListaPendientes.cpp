@@ -1,5 +1,7 @@
 #include "ListaPendientes.h"
 
+#include "data/NewVB.h"
+
 #include <algorithm>
 
 std::optional<ListaPendientes::Estado> ListaPendientes::EstadoLinea(const QString &desp,
@@ -18,7 +20,7 @@ std::optional<ListaPendientes::Estado> ListaPendientes::EstadoLinea(const QStrin
 }
 
 QList<ListaPendientes::Fila> ListaPendientes::Filas(const QList<clsComandas> &lineas,
-                                                    double minutoActual)
+                                                    const QDate &hoy, const QTime &ahora)
 {
     QList<Fila> filas;
     for (const clsComandas &l : lineas) {
@@ -26,8 +28,9 @@ QList<ListaPendientes::Fila> ListaPendientes::Filas(const QList<clsComandas> &li
         if (!estado) {
             continue;
         }
-        filas.append({l.idmesa(), -l.cantidad(), l.NombreProducto(), minutoActual - l.IdProducto(),
-                      l.id(), l.nick(), *estado});
+        filas.append({l.idmesa(), -l.cantidad(), l.NombreProducto(),
+                      NewVB::MinutosEspera(l.Fecha(), l.Hora(), l.IdProducto(), hoy, ahora), l.id(),
+                      l.nick(), *estado});
     }
     std::stable_sort(filas.begin(), filas.end(),
                      [](const Fila &a, const Fila &b) { return a.minutos > b.minutos; });

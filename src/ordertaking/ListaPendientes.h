@@ -25,7 +25,7 @@ public:
         QString mesa;
         double cantidad = 0; // shown positive
         QString producto;
-        double minutos = 0; // since the order, on the business-day clock
+        qint32 minutos = 0; // waited since the order (NewVB::MinutosEspera)
         qint32 idComanda = 0;
         QString nick;
         Estado estado;
@@ -35,8 +35,10 @@ public:
     // with despCoc "Y" is "En la Mesa" (yellow). Any other pair is not listed.
     static std::optional<Estado> EstadoLinea(const QString &desp, const QString &despCoc);
     // The rows of the listed lines, the longest waiting first (lines that waited as long keep
-    // the order read). minutoActual is the business-day minute of now.
-    static QList<Fila> Filas(const QList<clsComandas> &lineas, double minutoActual);
+    // the order read), each with the minutes from its date and time to ahora on the working date
+    // hoy.
+    static QList<Fila> Filas(const QList<clsComandas> &lineas, const QDate &hoy,
+                             const QTime &ahora);
     // Whether the user (by short name) may mark a line of another's short name served: only
     // his own lines (an empty name matches only an empty one) unless the setting lets everybody.
     static bool PuedeMarcar(const QString &nickLinea, const QString &nickUsuario,

@@ -93,7 +93,7 @@ QList<PagoCuenta> EstadoPago::pagos() const
         PagoCuenta p;
         p.codigo = l.codigo;
         p.descripcion = l.medio;
-        p.valor = l.valor.aDouble();
+        p.valor = l.valor;
         r.append(p);
     }
     return r;

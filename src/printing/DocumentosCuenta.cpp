@@ -170,7 +170,7 @@ void DocumentosCuenta::lineasPago(RolloImpresion &imp, const QList<PagoCuenta> &
         if (domicilio && pago.pagaPropina()) {
             descripcion.replace(QStringLiteral("propina"), QStringLiteral("domicilio"));
         }
-        imp.LineaMonto(descripcion, pago.valor);
+        imp.LineaMonto(descripcion, pago.valor.aDouble());
     }
 }
 

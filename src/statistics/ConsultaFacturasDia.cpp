@@ -190,7 +190,8 @@ ConsultaFacturasDia::Detalle ConsultaFacturasDia::detalle()
     d.totales << QStringList{QStringLiteral("Valor a Pagar"),
                              Utilidades::FormatoMoneda(c.totalPagar)};
     for (const PagoCuenta &p : c.pagos) {
-        d.adicionales << QStringList{p.concepto, Utilidades::FormatoMoneda(p.valor), p.descripcion};
+        d.adicionales << QStringList{p.concepto, Utilidades::FormatoMoneda(p.valor.aDouble()),
+                                     p.descripcion};
     }
     if (c.cambio > 0) {
         d.adicionales << QStringList{QString(), QString(), QString()};

@@ -187,7 +187,7 @@ std::optional<ConsultaHistoricoFacturas::Detalle> ConsultaHistoricoFacturas::det
     d.medios << QStringList{QString(), QString()};
     if (c.pagado != 0) {
         for (const PagoCuenta &p : c.pagos) {
-            d.medios << QStringList{p.descripcion, Utilidades::FormatoMoneda(p.valor)};
+            d.medios << QStringList{p.descripcion, Utilidades::FormatoMoneda(p.valor.aDouble())};
         }
         d.conImpuestos = !c.impuestos.isEmpty();
         if (*d.conImpuestos) {

@@ -233,7 +233,7 @@ TEST_F(Dao_ConGenTest, UnaFacturaCerradaSeReconstruyeCampoPorCampo)
     EXPECT_TRUE(c.tienePagos);
     ASSERT_EQ(c.pagos.size(), 3);
     EXPECT_EQ(c.pagos.at(0).descripcion, " ventas Efectivo");
-    EXPECT_EQ(c.pagos.at(0).valor, 5000);
+    EXPECT_EQ(c.pagos.at(0).valor, Dinero::desde(5000));
     EXPECT_EQ(c.pagos.at(2).descripcion, " propinas Efectivo");
     EXPECT_EQ(c.cambio, 1000);
     EXPECT_EQ(c.efectivoRecibido, 6900);
@@ -1120,7 +1120,7 @@ TEST_F(Dao_ConGenTest, UnaCompraDeLaHistoriaTraeLineasPagoEImpuestos)
     EXPECT_EQ(d.lineas.at(0).Base, 10000);
     ASSERT_EQ(d.pagos.size(), 1);
     EXPECT_EQ(d.pagos.at(0).descripcion, "Crédito");
-    EXPECT_EQ(d.pagos.at(0).valor, 14280);
+    EXPECT_EQ(d.pagos.at(0).valor, Dinero::desde(14280));
     ASSERT_EQ(d.impuestos.size(), 1);
     EXPECT_EQ(d.impuestos.at(0).valor, 2280);
     EXPECT_EQ(d.impuestos.at(0).base, 12000);

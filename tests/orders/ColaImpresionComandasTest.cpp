@@ -240,6 +240,30 @@ TEST_F(ColaImpresionComandasTest, ServirUnaLineaGuardaSusMinutosUnaSolaVez)
     EXPECT_EQ(rs.entero("tdc"), 12);
 }
 
+// A line of 04:58 served at 05:01, the working day not yet closed, waited 3 minutes: the minutes
+// are counted from its date and time as the pending list counts them, not as 301 - 1738.
+TEST_F(ColaImpresionComandasTest, ServirUnaLineaDeAntesDeLasCincoGuardaLosMinutosQuePasaron)
+{
+    const int id = pedida("5", "1002", 1738, {{"Fecha", "2024-03-05"}, {"Hora", "04:58:20"}});
+    const int ayer = pedida("5", "1002", 1200, {{"Fecha", "2024-03-04"}, {"Hora", "20:00:00"}});
+    platform::Clock::setFixed(QDateTime(QDate(2024, 3, 6), QTime(5, 1, 10)));
+    cfg().cfgDespacharComandasSinValidacion = true;
+    DAO_Comandas dao;
+
+    ASSERT_TRUE(dao.setDespachadoMesero(id));
+    ASSERT_TRUE(dao.setDespachadoMesero(ayer));
+
+    Recordset rs =
+        ConexionBD().Query("SELECT tdc, tdm FROM COMANDAS WHERE idmesa = '5' ORDER BY IdComanda");
+    EXPECT_EQ(rs.entero("tdc"), 3);
+    EXPECT_EQ(rs.entero("tdm"), 3);
+    rs.MoveNext();
+    EXPECT_EQ(rs.entero("tdm"), 1440 + 301 - 1200) << "a line of the working day before";
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 6 AND Funcion = 'A'"), 0)
+        << "served lines are the station's own";
+    EXPECT_TRUE(dao.setDespachadoMesero(99999)) << "no such line: nothing to mark";
+}
+
 TEST_F(ColaImpresionComandasTest, UnDomicilioQueSaleMarcaSusLineasConElMinutoDeSalida)
 {
     pedida("2001", "1002", 700);
@@ -266,7 +290,7 @@ TEST_F(ColaImpresionComandasTest, LasLineasConLaRecetaCambiadaEsperanSuFormulaci
     ASSERT_EQ(lineas.size(), 1);
     EXPECT_EQ(lineas[0].id(), id);
     EXPECT_EQ(lineas[0].Mesero(), QStringLiteral("LINA"));
-    EXPECT_EQ(lineas[0].Hora(), QStringLiteral("11:40:00"));
+    EXPECT_EQ(lineas[0].Hora(), QTime(11, 40));
     EXPECT_EQ(lineas[0].CodigoAB(), QStringLiteral("1002"));
     ASSERT_TRUE(dao.setDesmarcarModificacionFormula(id));
     EXPECT_TRUE(dao.getProductosPendientesFormulacion().isEmpty());

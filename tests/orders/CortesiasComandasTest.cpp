@@ -78,7 +78,7 @@ protected:
         CuentaFactura c = DAO_Comandas().getCuenta(factura, mesa, 2500);
         c.totalPagar = 30000;
         c.propina = 3000;
-        c.pagos = {{0, "Efectivo", 33000, {}, {}}};
+        c.pagos = {{0, "Efectivo", Dinero::desde(33000), {}, {}}};
         ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
         ConexionBD().comando("DELETE FROM COMUNICACIONES");
     }
@@ -235,7 +235,8 @@ TEST_F(CortesiasComandasTest, AnularDeshaceLaFacturaSuReservaYSuCreditoAlCliente
     CuentaFactura c = DAO_Comandas().getCuenta(ninguna, mesa, 0);
     c.tercero.idTercero = idCliente;
     c.idReserva = 12;
-    c.pagos = {{0, "Efectivo", 22500, {}, {}}, {9, "Reservas", 10000, {}, {}}};
+    c.pagos = {{0, "Efectivo", Dinero::desde(22500), {}, {}},
+               {9, "Reservas", Dinero::desde(10000), {}, {}}};
     ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
     for (const int parte : {idCliente, 77}) {
         ConexionBD().comando("INSERT INTO CXPG (IdEmpleado, NombreProducto, Cantidad, Valor, "

@@ -451,9 +451,11 @@ TEST_F(CuentasAbiertasTest, ElTableroDeDomicilios)
     DAO_Comandas dao;
     EXPECT_EQ(dao.getMesasDomicilioPendientes().first().idmesa, QStringLiteral("0"));
 
-    abierta("2003", {{"IdProducto", 700}});               // waiting for 50 minutes
-    abierta("2001", {{"IdProducto", 700}, {"tdm", 745}}); // on its way for 5 minutes
-    abierta("2002", {{"IdProducto", 740}, {"tdm", 750}}); // left this very minute
+    // Now is 12:30 (minute 750).
+    abierta("2003", {{"IdProducto", 700}, {"Hora", "11:40:00"}}); // waiting for 50 minutes
+    abierta("2001", {{"IdProducto", 700}, {"Hora", "11:40:00"}, {"tdm", 745}}); // out 5 minutes
+    abierta("2002", {{"IdProducto", 740}, {"Hora", "12:20:00"}, {"tdm", 750}}); // left now
+    abierta("2002", {{"IdProducto", 745}, {"Hora", "12:25:00"}, {"tdm", 750}});
     abierta("1005");
 
     const QList<LineaComanda> tablero = dao.getMesasDomicilioPendientes();
@@ -467,6 +469,26 @@ TEST_F(CuentasAbiertasTest, ElTableroDeDomicilios)
     EXPECT_EQ(tablero[2].idmesa, QStringLiteral("3"));
     EXPECT_EQ(tablero[2].minutosEnCamino, 0);
     EXPECT_EQ(tablero[2].minutosEspera, 50);
+}
+
+// Across 05:00, the day not yet closed: a delivery ordered at 04:50 and one at 23:40 the night
+// before, seen at 05:10, have waited 20 and 330 minutes, whatever their stored minutes read.
+TEST_F(CuentasAbiertasTest, ElTableroDeDomiciliosCuentaLosMinutosPasadasLasCinco)
+{
+    platform::Clock::setFixed(QDateTime(QDate(2024, 3, 6), QTime(5, 10, 5)));
+    abierta("2001", {{"IdProducto", 1730}, {"Hora", "04:50:00"}, {"Fecha", "2024-03-05"}});
+    abierta("2002", {{"IdProducto", 1420}, {"Hora", "23:40:00"}, {"Fecha", "2024-03-05"}});
+    abierta("2002", {{"IdProducto", 1735}, {"Hora", "04:55:00"}, {"Fecha", "2024-03-05"}});
+    abierta("2003", {{"IdProducto", 1700}, {"Hora", "04:20:00"}, {"tdm", 1735}});
+
+    const QList<LineaComanda> tablero = DAO_Comandas().getMesasDomicilioPendientes();
+
+    ASSERT_EQ(tablero.size(), 3);
+    EXPECT_EQ(tablero[0].minutosEnCamino, 0);
+    EXPECT_EQ(tablero[0].minutosEspera, 20);
+    EXPECT_EQ(tablero[1].minutosEspera, 330) << "from its first line";
+    EXPECT_EQ(tablero[2].minutosEnCamino, 15) << "out since 04:55";
+    EXPECT_EQ(tablero[2].minutosEspera, 35);
 }
 
 TEST_F(CuentasAbiertasTest, LasCuentasDeMostradorAbiertas)
@@ -500,7 +522,7 @@ TEST_F(CuentasAbiertasTest, UnaSolaLecturaSirveLasTresVistasDeLaPantalla)
     abierta("1002", {{"Hora", "11:15:00"}});
     abierta("01002", {{"Hora", "10:00:00"}});
     abierta("1004", {{"Hora", "12:40:00"}, {"Concepto", "Propina"}});
-    abierta("2001", {{"IdProducto", 700}, {"tdm", 745}});
+    abierta("2001", {{"IdProducto", 700}, {"Hora", "11:40:00"}, {"tdm", 745}});
     abierta("9", {{"Estado", "Cancelado"}});
     DAO_Comandas dao;
     const QList<clsMesa> mesas = dao.getMesasPendientes(false);

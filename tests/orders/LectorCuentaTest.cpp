@@ -228,7 +228,7 @@ TEST_F(FacturaPagadaTest, UnaFacturaPagadaSeLeeConSusPagosYSuDescuento)
     ASSERT_EQ(c.pagos.size(), 3);
     EXPECT_EQ(c.pagos[0].descripcion, QStringLiteral(" ventas Efectivo"));
     EXPECT_EQ(c.pagos[0].concepto, QStringLiteral("Valor recibido ventas"));
-    EXPECT_EQ(c.pagos[0].valor, 21400);
+    EXPECT_EQ(c.pagos[0].valor, Dinero::desde(21400));
     EXPECT_EQ(c.pagos[2].descripcion, QStringLiteral(" propinas Efectivo"));
     EXPECT_EQ(c.pagado, 41400);
     EXPECT_EQ(c.propina, 4000);
@@ -628,7 +628,7 @@ QStringList huella(const CuentaFactura &c)
         h << QStringList{"impuesto", i.nombre, n(i.base), n(i.valor)}.join(' ');
     }
     for (const PagoCuenta &p : c.pagos) {
-        h << QStringList{"pago", p.concepto, p.descripcion, n(p.valor), p.hora}.join(' ');
+        h << QStringList{"pago", p.concepto, p.descripcion, n(p.valor.aDouble()), p.hora}.join(' ');
     }
     return h;
 }

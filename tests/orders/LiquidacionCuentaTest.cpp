@@ -79,7 +79,7 @@ TEST_F(LiquidacionCuentaTest, UnaMesaPagadaEnEfectivoConPropinaQuedaFacturadaYCu
 {
     venta("7", "1002", -1, 50000, 3704, {{"Impx", "INC"}});
     CuentaFactura c = abierta("7");
-    c.pagos = {{0, "Efectivo", 55000, {}, {}}};
+    c.pagos = {{0, "Efectivo", Dinero::desde(55000), {}, {}}};
     c.propina = 5000;
     c.cambio = 5000;
 
@@ -121,7 +121,7 @@ TEST_F(LiquidacionCuentaTest, UnaFacturaReversadaPagadaDeNuevoEnviaSoloLoQueCamb
 {
     venta("7", "1002", -1, 50000, 3704, {{"Impx", "INC"}});
     CuentaFactura c = abierta("7");
-    c.pagos = {{0, "Efectivo", 55000, {}, {}}};
+    c.pagos = {{0, "Efectivo", Dinero::desde(55000), {}, {}}};
     c.propina = 5000;
     c.cambio = 5000;
     ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
@@ -136,7 +136,7 @@ TEST_F(LiquidacionCuentaTest, UnaFacturaReversadaPagadaDeNuevoEnviaSoloLoQueCamb
               1);
     ASSERT_GE(ConexionBD().comando("DELETE FROM COMUNICACIONES"), 0);
     CuentaFactura otra = abierta("7");
-    otra.pagos = {{0, "Efectivo", 50000, {}, {}}};
+    otra.pagos = {{0, "Efectivo", Dinero::desde(50000), {}, {}}};
     otra.propina = 0;
 
     ASSERT_EQ(DAO_Comandas().CancelarCuenta(otra, QString()), 1200);
@@ -160,7 +160,8 @@ TEST_F(LiquidacionCuentaTest, UnaPropinaPagadaConDosMediosSeTomaPrimeroDeLosPago
 {
     venta("7", "1001", -1, 15000, 0);
     CuentaFactura c = abierta("7");
-    c.pagos = {{0, "Efectivo", 10000, {}, {}}, {2, "Tarjeta", 20000, {}, {}}};
+    c.pagos = {{0, "Efectivo", Dinero::desde(10000), {}, {}},
+               {2, "Tarjeta", Dinero::desde(20000), {}, {}}};
     c.propina = 15000;
 
     ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QStringLiteral("GERENTE")), 1200);
@@ -185,9 +186,10 @@ TEST_F(LiquidacionCuentaTest, SoloLaPrimeraFilaDeVentasLlevaElCambio)
 {
     venta("7", "1001", -1, 50000, 0);
     CuentaFactura c = abierta("7");
-    c.pagos = {{0, "Efectivo", 30000, {}, {}}, {2, "Tarjeta", 20000, {}, {}}};
+    c.pagos = {{0, "Efectivo", Dinero::desde(30000), {}, {}},
+               {2, "Tarjeta", Dinero::desde(20000), {}, {}}};
     c.propina = c.propinaSugerida;
-    c.pagos[1].valor += c.propina;
+    c.pagos[1].valor += Dinero::desde(c.propina);
     c.cambio = 2000;
 
     ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
@@ -212,7 +214,7 @@ TEST_F(LiquidacionCuentaTest, UnDomicilioCobraSuCargoComoValorRecibidoDomicilio)
 {
     venta("2001", "1001", -1, 20000, 0);
     CuentaFactura c = abierta("2001");
-    c.pagos = {{0, "Efectivo", 23000, {}, {}}};
+    c.pagos = {{0, "Efectivo", Dinero::desde(23000), {}, {}}};
     c.propina = 3000;
 
     ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
@@ -273,19 +275,21 @@ TEST_P(EspecieLiquidacionTest, LaFacturaYSuDescuentoTomanLaEspecieDeLosPagos)
 INSTANTIATE_TEST_SUITE_P(
     Casos, EspecieLiquidacionTest,
     ::testing::Values(CasoEspecie{"SoloEfectivo",
-                                  {{0, "Efectivo", 50000, {}, {}}},
+                                  {{0, "Efectivo", Dinero::desde(50000), {}, {}}},
                                   "Efectivo",
                                   "Efectivo",
                                   "0",
                                   {"Efectivo"}},
                       CasoEspecie{"EfectivoYTarjeta",
-                                  {{0, "Efectivo", 20000, {}, {}}, {2, "Tarjeta", 30000, {}, {}}},
+                                  {{0, "Efectivo", Dinero::desde(20000), {}, {}},
+                                   {2, "Tarjeta", Dinero::desde(30000), {}, {}}},
                                   "Mixto",
                                   "Tarjeta",
                                   "99",
                                   {"Efectivo", "Tarjeta"}},
                       CasoEspecie{"PrimeroOtroMedio",
-                                  {{1, "Tarjeta", 20000, {}, {}}, {3, "Bono", 30000, {}, {}}},
+                                  {{1, "Tarjeta", Dinero::desde(20000), {}, {}},
+                                   {3, "Bono", Dinero::desde(30000), {}, {}}},
                                   "Tarjeta",
                                   "Tarjeta",
                                   "99",
@@ -304,7 +308,7 @@ TEST_F(LiquidacionCuentaTest, LosDescuentosReescalanLasBasesYElCargoSugeridoEsEl
     EXPECT_EQ(c.propinaSugerida, 6100) << "10 % of (37800 + 30000) x 0.9 = 6102";
     c.totalPagar = 67500;
     c.propina = c.propinaSugerida;
-    c.pagos = {{0, "Efectivo", 67500 + c.propina, {}, {}}};
+    c.pagos = {{0, "Efectivo", Dinero::desde(67500 + c.propina), {}, {}}};
 
     ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
 
@@ -344,7 +348,7 @@ TEST_F(LiquidacionCuentaTest, UnaParteMovidaConDescuentoSeFacturaALaTasaDeSuImpu
     EXPECT_EQ(c.impuestos.first().valor, 7552);
     EXPECT_EQ(c.totalPagar, 47300);
     c.propina = c.propinaSugerida;
-    c.pagos = {{0, "Efectivo", 47300 + c.propina, {}, {}}};
+    c.pagos = {{0, "Efectivo", Dinero::desde(47300 + c.propina), {}, {}}};
 
     ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
 
@@ -364,7 +368,7 @@ TEST_F(LiquidacionCuentaTest, SinPropinasNoSeAuditaNingunCambioDePropina)
     venta("7", "1002", -1, 50000, 3704, {{"Impx", "INC"}});
     CuentaFactura c = abierta("7");
     EXPECT_EQ(c.propinaSugerida, 0);
-    c.pagos = {{0, "Efectivo", 50000, {}, {}}};
+    c.pagos = {{0, "Efectivo", Dinero::desde(50000), {}, {}}};
 
     ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
 
@@ -377,7 +381,7 @@ TEST_F(LiquidacionCuentaTest, SinDescuentosNoHayAsientoNiReescalado)
 {
     venta("7", "1002", -1, 50000, 8000);
     CuentaFactura c = abierta("7");
-    c.pagos = {{0, "Efectivo", 50000, {}, {}}};
+    c.pagos = {{0, "Efectivo", Dinero::desde(50000), {}, {}}};
 
     ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
 
@@ -413,7 +417,7 @@ TEST_P(RetencionLiquidacionTest, SeRetieneLoQueLaReglaDeLaCuentaDice)
     EXPECT_EQ(c.retencion, caso.valor) << "the screen shows what the settlement posts";
     const double aPagar = std::trunc(caso.base - caso.valor);
     EXPECT_EQ(c.totalPagar, aPagar);
-    c.pagos = {{0, "Efectivo", aPagar, {}, {}}};
+    c.pagos = {{0, "Efectivo", Dinero::desde(aPagar), {}, {}}};
 
     ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
 
@@ -495,7 +499,7 @@ TEST_P(CorteTotalLiquidacionTest, ElClienteDelRegimenComunPagaElTotalEnLaUnidadD
     CuentaFactura c = abierta("7", caso.descuento);
     EXPECT_EQ(c.retencion, caso.retencion);
     EXPECT_EQ(c.totalPagar, caso.aPagar) << "what the panel asks for";
-    c.pagos = {{0, "Efectivo", caso.aPagar, {}, {}}};
+    c.pagos = {{0, "Efectivo", Dinero::desde(caso.aPagar), {}, {}}};
 
     ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
 
@@ -551,7 +555,8 @@ TEST_F(LiquidacionCuentaTest, LaReservaUsadaQuedaCumplidaConSuFacturaYSusAbonosS
     venta("7", "1001", -1, 80000, 0);
     CuentaFactura c = abierta("7");
     c.idReserva = 12;
-    c.pagos = {{0, "Efectivo", 50000, {}, {}}, {9, "Reservas", 30000, {}, {}}};
+    c.pagos = {{0, "Efectivo", Dinero::desde(50000), {}, {}},
+               {9, "Reservas", Dinero::desde(30000), {}, {}}};
 
     ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
 
@@ -594,7 +599,8 @@ TEST_F(LiquidacionCuentaTest, UnAbonoEnEfectivoQuePagaUnaFacturaNoSacaEfectivoDe
     venta("7", "1001", -1, 105150, 0);
     CuentaFactura c = abierta("7");
     c.idReserva = 12;
-    c.pagos = {{0, "Efectivo", 70150, {}, {}}, {9, "Reservas", 35000, {}, {}}};
+    c.pagos = {{0, "Efectivo", Dinero::desde(70150), {}, {}},
+               {9, "Reservas", Dinero::desde(35000), {}, {}}};
     const double antes = CifrasCaja().saldoActual();
 
     ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
@@ -621,10 +627,10 @@ TEST_F(LiquidacionCuentaTest, UnAbonoDeReservaPagaUnaSolaFacturaConSusCentavos)
     venta("8", "1001", -1, 30000.5, 0);
     CuentaFactura primera = abierta("7");
     primera.idReserva = 12;
-    primera.pagos = {{9, "Reservas", 30000.5, {}, {}}};
+    primera.pagos = {{9, "Reservas", Dinero::desde(30000.5), {}, {}}};
     CuentaFactura segunda = abierta("8");
     segunda.idReserva = 12;
-    segunda.pagos = {{9, "Reservas", 30000.5, {}, {}}};
+    segunda.pagos = {{9, "Reservas", Dinero::desde(30000.5), {}, {}}};
 
     ASSERT_EQ(DAO_Comandas().CancelarCuenta(primera, QString()), 1200);
 
@@ -670,11 +676,11 @@ TEST_F(LiquidacionCuentaTest, ConValePromocionSeSorteaPorElEfectivoDejadoYSeImpr
     cfg().cfgValePromocion = true;
 
     CuentaFactura efectivo = abierta("7");
-    efectivo.pagos = {{0, "Efectivo", 40000, {}, {}}};
+    efectivo.pagos = {{0, "Efectivo", Dinero::desde(40000), {}, {}}};
     efectivo.cambio = 10000;
     ASSERT_EQ(DAO_Comandas().CancelarCuenta(efectivo, QString()), 1200);
     CuentaFactura tarjeta = abierta("8");
-    tarjeta.pagos = {{2, "Tarjeta", 40000, {}, {}}};
+    tarjeta.pagos = {{2, "Tarjeta", Dinero::desde(40000), {}, {}}};
     ASSERT_EQ(DAO_Comandas().CancelarCuenta(tarjeta, QString()), 1201);
 
     EXPECT_EQ(vales, QList<qint32>{promocion}) << "a card-only bill keeps no cash";
@@ -709,7 +715,7 @@ TEST_P(FalloLiquidacionTest, UnFalloEnCualquierPasoNoDejaNadaYElNumeroSeReutiliz
     const double total = c.totalPagar - c.descuentoLineas;
     c.totalPagar = total;
     c.propina = 1000;
-    c.pagos = {{0, "Efectivo", total + 1000 - caso.pagoDeMenos, {}, {}}};
+    c.pagos = {{0, "Efectivo", Dinero::desde(total + 1000 - caso.pagoDeMenos), {}, {}}};
     const QStringList antes = estado();
     if (*caso.tabla) {
         fallaLaTabla(caso.tabla, caso.sentencia);
@@ -731,7 +737,7 @@ TEST_P(FalloLiquidacionTest, UnFalloEnCualquierPasoNoDejaNadaYElNumeroSeReutiliz
     if (!*caso.tabla) {
         // Once the payments cover the bill, the same number is given: no gap.
         CuentaFactura otra = abierta("7");
-        otra.pagos = {{0, "Efectivo", otra.totalPagar, {}, {}}};
+        otra.pagos = {{0, "Efectivo", Dinero::desde(otra.totalPagar), {}, {}}};
         EXPECT_EQ(DAO_Comandas().CancelarCuenta(otra, QString()), 1200);
     }
 }
@@ -766,7 +772,7 @@ TEST_F(LiquidacionCuentaTest, UnaEstacionMuertaAMitadDeLiquidarNoDejaNadaYOtraLi
 
     EXPECT_EQ(estado(), antes);
     CuentaFactura c = abierta("7");
-    c.pagos = {{0, "Efectivo", 50000, {}, {}}};
+    c.pagos = {{0, "Efectivo", Dinero::desde(50000), {}, {}}};
     EXPECT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200) << "the number was given back";
 }
 
@@ -792,7 +798,7 @@ TEST_F(LiquidacionCuentaTest, LaCuentaQueOtraEstacionYaPagoSeDiceYNoTomaNumero)
 {
     venta("7", "1002", -1, 50000, 3704, {{"Impx", "INC"}});
     CuentaFactura c = abierta("7");
-    c.pagos = {{0, "Efectivo", 50000, {}, {}}};
+    c.pagos = {{0, "Efectivo", Dinero::desde(50000), {}, {}}};
     QString pausa;
     auto estacion = escrituraPausada({"liquidar", "7", "50000"}, &pausa);
     ASSERT_EQ(pausa, "PAUSA 1200");
@@ -833,7 +839,7 @@ TEST_F(LiquidacionCuentaTest, UnaMesaPreFacturadaTrasladadaAOtraAbiertaSeCobraEn
               3);
     CuentaFactura c = abierta("29");
     EXPECT_EQ(c.totalPagar, 59700);
-    c.pagos = {{0, "Efectivo", 59700, {}, {}}};
+    c.pagos = {{0, "Efectivo", Dinero::desde(59700), {}, {}}};
 
     EXPECT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
 
@@ -847,11 +853,12 @@ TEST_F(LiquidacionCuentaTest, UnaMesaPreFacturadaTrasladadaAOtraAbiertaSeCobraEn
 }
 
 // Figures the money type does not hold would pass the balance test as 0 = 0: a line of 1e15
-// invoiced with nothing paid, an infinite one stored as 0 against a payment of -inf.
+// invoiced with nothing paid, an infinite one stored as 0. A payment is money already, so it can
+// no longer be infinite; one past the largest amount checked is still refused by its name.
 struct CasoRango {
     const char *nombre;
     double valorLinea;
-    double pago;
+    Dinero pago;
     const char *motivo;
 };
 
@@ -882,14 +889,16 @@ constexpr double kInfinito = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, CifrasFueraDeRangoTest,
-    ::testing::Values(CasoRango{"UnaLineaDeUnBillonSinPago", 1e15, 0,
+    ::testing::Values(CasoRango{"UnaLineaDeUnBillonSinPago", 1e15, Dinero(),
                                 "El campo \"Valor de HAMBURGUESA\" no admite números mayores que "
                                 "900.000.000.000.000"},
-                      CasoRango{"UnaLineaInfinita", kInfinito, kInfinito,
+                      CasoRango{"UnaLineaInfinita", kInfinito, Dinero(),
                                 "El campo \"Valor de HAMBURGUESA\" no tiene un número válido"},
-                      CasoRango{"UnPagoInfinito", 50000, kInfinito,
-                                "El campo \"Pago Efectivo\" no tiene un número válido"},
-                      CasoRango{"UnPagoNegativo", 50000, -50000,
+                      CasoRango{"UnPagoMayorQueElMaximo", 50000,
+                                Dinero::desdeDiezmilesimas(9'000'000'000'000'010'000),
+                                "El campo \"Pago Efectivo\" no admite números mayores que "
+                                "900.000.000.000.000"},
+                      CasoRango{"UnPagoNegativo", 50000, Dinero::desde(-50000),
                                 "El campo \"Pago Efectivo\" no admite números negativos"}),
     [](const auto &info) { return std::string(info.param.nombre); });
 

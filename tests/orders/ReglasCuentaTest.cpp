@@ -331,7 +331,7 @@ TEST(PagosDeFacturaTest, LosPagosSeSumanPorSuConceptoYSuMedio)
     EXPECT_EQ(efectivo.descripcion, " ventas Efectivo");
     EXPECT_EQ(efectivo.concepto, "Valor recibido ventas");
     EXPECT_EQ(efectivo.codigo, 0);
-    EXPECT_EQ(efectivo.valor, 5000);
+    EXPECT_EQ(efectivo.valor, Dinero::desde(5000));
     EXPECT_EQ(efectivo.hora, "12:40:00");
     // A row written before codes were kept is cash by its means' name, and nothing else.
     EXPECT_EQ(ReglasCuenta::pagoDeFila("Valor recibido ventas", "efectivo ", "", -1, "").codigo, 0);

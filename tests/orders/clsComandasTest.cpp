@@ -16,6 +16,7 @@ TEST(clsComandasTest, UnRegistroNuevoEstaVacio)
     EXPECT_TRUE(c.NombreProducto().isEmpty());
     EXPECT_TRUE(c.nick().isEmpty());
     EXPECT_FALSE(c.Fecha().isValid());
+    EXPECT_TRUE(c.Hora().isNull());
 }
 
 struct CasoNumero {
@@ -113,6 +114,20 @@ TEST(clsComandasTest, LasPropiedadesEnterasYDeTextoConviertenLoQueSeLesEscribe)
     EXPECT_EQ(c.idfactura(), QStringLiteral("57"));
     EXPECT_EQ(c.Detalle1(), QStringLiteral("2,5"));
     EXPECT_EQ(c.Fecha(), QDate(2024, 3, 5));
+}
+
+TEST(clsComandasTest, LaHoraSeLeeDelTextoDeLaFilaOQuedaNula)
+{
+    clsComandas c;
+
+    c.setHora(QStringLiteral("00:30:15"));
+    EXPECT_EQ(c.Hora(), QTime(0, 30, 15));
+    c.setHora(QTime(23, 59, 59));
+    EXPECT_EQ(c.Hora(), QTime(23, 59, 59));
+    c.setHora(QStringLiteral("tarde"));
+    EXPECT_TRUE(c.Hora().isNull());
+    c.setHora(QDate(2024, 3, 5));
+    EXPECT_TRUE(c.Hora().isNull());
 }
 
 } // namespace

@@ -42,7 +42,7 @@ TEST_F(ConvertirPedidoTest, UnaLineaDelaGrillaEsUnaVentaPendiente)
     EXPECT_DOUBLE_EQ(c.BImp(), 8280);
     EXPECT_EQ(c.idmesa(), QStringLiteral("12"));
     EXPECT_EQ(c.Fecha(), QDate(2024, 3, 5));
-    EXPECT_EQ(c.Hora(), QStringLiteral("12:30:45"));
+    EXPECT_EQ(c.Hora(), QTime(12, 30, 45));
     EXPECT_EQ(c.estado(), QStringLiteral("Pendiente"));
     EXPECT_EQ(c.Concepto(), QStringLiteral("Ventas"));
     EXPECT_EQ(c.IdProducto(), 750);

@@ -8,8 +8,13 @@ using ::testing::ElementsAre;
 
 namespace {
 
+const QDate kHoy(2024, 3, 5);
+
+// A line ordered at hora of the working day fecha; its stored minute is the business minute of
+// that time, as the order screen writes it.
 clsComandas linea(qint32 id, const QString &mesa, const QString &desp, const QString &despCoc,
-                  qint16 minuto, double valor = 10000, const QString &nick = QStringLiteral("ANA"))
+                  QTime hora, double valor = 10000, const QString &nick = QStringLiteral("ANA"),
+                  QDate fecha = kHoy)
 {
     clsComandas c;
     c.setId(id);
@@ -18,7 +23,9 @@ clsComandas linea(qint32 id, const QString &mesa, const QString &desp, const QSt
     c.setCantidad(-2);
     c.setDesp(desp);
     c.setDespCoc(despCoc);
-    c.setIdProducto(minuto);
+    c.setFecha(fecha);
+    c.setHora(hora);
+    c.setIdProducto((hora.hour() < 5 ? 1440 : 0) + hora.hour() * 60 + hora.minute());
     c.setValor(valor);
     c.setNick(nick);
     return c;
@@ -62,14 +69,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ListaPendientes, LasFilasVanDeLaMasAntiguaALaMasRecienteComoNumeros)
 {
-    // Now is minute 1245 (20:45): 25, 125 and -1400 minutes (ordered at 04:30, before 05:00).
+    // Now is 20:45: 25 and 125 minutes; 975 for one ordered at 04:30 of a day still open;
+    // 1365 for one of the working day before at 22:00.
     const QList<clsComandas> lineas{
-        linea(1, QStringLiteral("5"), QStringLiteral("X"), QStringLiteral("Y"), 1220),
-        linea(2, QStringLiteral("7"), QStringLiteral("S"), QStringLiteral("S"), 1000),
-        linea(3, QStringLiteral("9"), QStringLiteral("X"), QStringLiteral("S"), 1120),
-        linea(4, QStringLiteral("12"), QStringLiteral("S"), QStringLiteral("Y"), 2645)};
+        linea(1, QStringLiteral("5"), QStringLiteral("X"), QStringLiteral("Y"), QTime(20, 20)),
+        linea(2, QStringLiteral("7"), QStringLiteral("S"), QStringLiteral("S"), QTime(16, 40)),
+        linea(3, QStringLiteral("9"), QStringLiteral("X"), QStringLiteral("S"), QTime(18, 40)),
+        linea(4, QStringLiteral("12"), QStringLiteral("S"), QStringLiteral("Y"), QTime(4, 30)),
+        linea(5, QStringLiteral("3"), QStringLiteral("X"), QStringLiteral("Y"), QTime(22, 0), 10000,
+              QStringLiteral("ANA"), kHoy.addDays(-1))};
 
-    const QList<ListaPendientes::Fila> filas = ListaPendientes::Filas(lineas, 1245);
+    const QList<ListaPendientes::Fila> filas =
+        ListaPendientes::Filas(lineas, kHoy, QTime(20, 45, 30));
 
     QStringList vistas;
     for (const ListaPendientes::Fila &f : filas) {
@@ -80,17 +91,49 @@ TEST(ListaPendientes, LasFilasVanDeLaMasAntiguaALaMasRecienteComoNumeros)
                       .arg(f.idComanda)
                       .arg(f.estado.texto);
     }
-    EXPECT_THAT(vistas, ElementsAre("9 2 125 3 Preparado", "5 2 25 1 Procesando",
-                                    "12 2 -1400 4 En la Mesa"));
+    EXPECT_THAT(vistas, ElementsAre("3 2 1365 5 Procesando", "12 2 975 4 En la Mesa",
+                                    "9 2 125 3 Preparado", "5 2 25 1 Procesando"));
+}
+
+// The business-day clock starts again at 300 at 05:00: a line of 04:58 seen at 05:01, the day
+// not yet closed, has waited 3 minutes, not -1437.
+TEST(ListaPendientes, UnaLineaDeAntesDeLasCincoVistaDespuesEsperaLosMinutosQuePasaron)
+{
+    const QList<clsComandas> lineas{
+        linea(1, QStringLiteral("5"), QStringLiteral("X"), QStringLiteral("Y"), QTime(4, 58)),
+        linea(2, QStringLiteral("7"), QStringLiteral("X"), QStringLiteral("Y"), QTime(23, 50))};
+
+    const QList<ListaPendientes::Fila> filas = ListaPendientes::Filas(lineas, kHoy, QTime(5, 1));
+
+    ASSERT_EQ(filas.size(), 2);
+    EXPECT_EQ(filas[0].idComanda, 2);
+    EXPECT_EQ(filas[0].minutos, 311);
+    EXPECT_EQ(filas[1].idComanda, 1);
+    EXPECT_EQ(filas[1].minutos, 3);
+}
+
+// A row written without a time is measured from the minute stored with it.
+TEST(ListaPendientes, UnaLineaSinHoraSeMideDesdeSuMinutoGuardado)
+{
+    clsComandas c =
+        linea(1, QStringLiteral("5"), QStringLiteral("X"), QStringLiteral("Y"), QTime(20, 0));
+    c.setHora(QString());
+
+    const QList<ListaPendientes::Fila> filas = ListaPendientes::Filas({c}, kHoy, QTime(20, 45));
+
+    ASSERT_EQ(filas.size(), 1);
+    EXPECT_EQ(filas[0].minutos, 45);
 }
 
 TEST(ListaPendientes, CadaLineaInconsistenteSeReportaUnaSolaVezPorApertura)
 {
     ListaPendientes lista;
     const QList<clsComandas> lineas{
-        linea(1, QStringLiteral("5"), QStringLiteral("X"), QStringLiteral("Y"), 700, 0),
-        linea(2, QStringLiteral("7"), QStringLiteral("S"), QStringLiteral("S"), 700, -500),
-        linea(3, QStringLiteral("9"), QStringLiteral("X"), QStringLiteral("Y"), 700, 8000)};
+        linea(1, QStringLiteral("5"), QStringLiteral("X"), QStringLiteral("Y"), QTime(11, 40), 0),
+        linea(2, QStringLiteral("7"), QStringLiteral("S"), QStringLiteral("S"), QTime(11, 40),
+              -500),
+        linea(3, QStringLiteral("9"), QStringLiteral("X"), QStringLiteral("Y"), QTime(11, 40),
+              8000)};
 
     EXPECT_THAT(lista.InconsistentesNuevas(lineas), ElementsAre("5", "7"));
     EXPECT_TRUE(lista.InconsistentesNuevas(lineas).isEmpty());

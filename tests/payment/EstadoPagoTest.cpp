@@ -21,7 +21,7 @@ QString pagos(const EstadoPago &e)
 {
     QStringList r;
     for (const PagoCuenta &p : e.pagos()) {
-        r << QStringLiteral("%1/%2/%3").arg(p.descripcion).arg(p.valor).arg(p.codigo);
+        r << QStringLiteral("%1/%2/%3").arg(p.descripcion).arg(p.valor.aDouble()).arg(p.codigo);
     }
     return r.join(QStringLiteral(", "));
 }

@@ -557,7 +557,7 @@ TEST_P(DocumentosPagoTest, SeImprimenLasCopiasQueDicenLosAjustes)
     qint32 f = 0;
     QString mesa = "7";
     CuentaFactura cuenta = DAO_Comandas().getCuenta(f, mesa, 0);
-    cuenta.pagos = {{1, "Tarjeta", 25000, {}, {}}};
+    cuenta.pagos = {{1, "Tarjeta", Dinero::desde(25000), {}, {}}};
     ASSERT_EQ(DAO_Comandas().CancelarCuenta(cuenta, QString()), 1200);
     cfg().cfgImprimirAlGrabar = QString::fromUtf8(c.imprimirAlGrabar);
     cfg().cfgNumeroCopiasFacturas = c.copias;
@@ -619,7 +619,7 @@ TEST_F(GrabacionPagoTest, UnaFacturaQueNoSeImprimeSeDiceYElReciboSigue)
     qint32 f = 0;
     QString mesa = "7";
     CuentaFactura cuenta = DAO_Comandas().getCuenta(f, mesa, 0);
-    cuenta.pagos = {{1, "Tarjeta", 25000, {}, {}}};
+    cuenta.pagos = {{1, "Tarjeta", Dinero::desde(25000), {}, {}}};
     ASSERT_EQ(DAO_Comandas().CancelarCuenta(cuenta, QString()), 1200);
     cfg().cfgImprimirAlGrabar = QStringLiteral("Aplica");
     cfg().cfgNumeroCopiasFacturas = 2;

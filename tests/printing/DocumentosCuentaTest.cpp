@@ -214,10 +214,10 @@ TEST_F(DocumentosCuentaTest, ElDomicilioLlamaDomicilioALaPropinaYSumaLoPagado)
     cta.tienePagos = true;
     // What each payment paid is its row's concept; the sale's cash is named like a tip to show
     // that the name decides nothing.
-    cta.pagos = {{0, "Efectivo propina", 20000, "", PagoCuenta::kRecibidoVentas},
-                 {0, "Efectivo propina", 3000, "", PagoCuenta::kRecibidoPropinas},
-                 {0, "Tarjeta", 5000, "", PagoCuenta::kRecibidoVentas},
-                 {0, "Propina Tarjeta", 0, "", PagoCuenta::kRecibidoPropinas}};
+    cta.pagos = {{0, "Efectivo propina", Dinero::desde(20000), "", PagoCuenta::kRecibidoVentas},
+                 {0, "Efectivo propina", Dinero::desde(3000), "", PagoCuenta::kRecibidoPropinas},
+                 {0, "Tarjeta", Dinero::desde(5000), "", PagoCuenta::kRecibidoVentas},
+                 {0, "Propina Tarjeta", Dinero::desde(0), "", PagoCuenta::kRecibidoPropinas}};
     cta.pagado = 25000;
     cta.propina = 3000;
     cta.efectivoRecibido = 25000;

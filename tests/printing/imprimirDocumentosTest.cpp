@@ -339,7 +339,7 @@ TEST_F(imprimirDocumentosTest, UnaCuentaDeMostradorDeUnaSolaLineaSeLeeSeImprimeY
     EXPECT_EQ(pagada.lineas.at(0).NombreProducto, QStringLiteral("Ajiaco"));
     ASSERT_EQ(pagada.pagos.size(), 1);
     EXPECT_EQ(pagada.pagos.at(0).descripcion, QStringLiteral(" ventas Efectivo"));
-    EXPECT_EQ(pagada.pagos.at(0).valor, 25000);
+    EXPECT_EQ(pagada.pagos.at(0).valor, Dinero::desde(25000));
     EXPECT_TRUE(pagada.tienePagos);
     EXPECT_EQ(pagada.subtotal, 25000);
     EXPECT_EQ(pagada.totalPagar, 25000);

@@ -104,7 +104,7 @@ TEST_F(ConsultaFacturasDiaTest, UnaFacturaPagadaSeMuestraConSusTresGrillas)
 {
     cfg().cfgRegimen = QStringLiteral("Comun");
     venta("7", "1002", -2, 23800, 3800, {{"Impx", "IVA 19%"}});
-    ASSERT_EQ(liquidar("7", {{0, "Efectivo", 23800, {}, {}}}, 0, 0, 6200), 1200);
+    ASSERT_EQ(liquidar("7", {{0, "Efectivo", Dinero::desde(23800), {}, {}}}, 0, 0, 6200), 1200);
     consulta.abrir();
 
     const ConsultaFacturasDia::Detalle d = consulta.detalle();

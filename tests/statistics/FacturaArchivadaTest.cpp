@@ -38,7 +38,7 @@ protected:
     void facturaUno()
     {
         venta("7", "1002", -1, 54000, 4000, {{"Hora", "12:10:00"}});
-        ASSERT_EQ(liquidar("7", {{0, "Efectivo", 59000, {}, {}}}, 5000), 1);
+        ASSERT_EQ(liquidar("7", {{0, "Efectivo", Dinero::desde(59000), {}, {}}}, 5000), 1);
         QString mesa = QStringLiteral("7");
         ASSERT_EQ(imprimir().Factura(1, mesa, QString(), QString(), QString(), QString()),
                   imprimir::EstadoDocumento::Impreso);

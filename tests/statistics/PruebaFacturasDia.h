@@ -80,7 +80,7 @@ protected:
     static void facturaPagada()
     {
         mesaSiete();
-        ASSERT_EQ(liquidar("7", {{0, "Efectivo", 32500, {}, {}}}), 1200);
+        ASSERT_EQ(liquidar("7", {{0, "Efectivo", Dinero::desde(32500), {}, {}}}), 1200);
         ConexionBD().comando("DELETE FROM COMUNICACIONES");
     }
 

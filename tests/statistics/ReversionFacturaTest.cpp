@@ -69,7 +69,7 @@ TEST_F(ReversionFacturaTest, CadaFilaCambiadaDejaSuCopiaYCadaFilaVaAlServidor)
 TEST_F(ReversionFacturaTest, SoloLosPagosConValorSeAnulanYCadaUnoConSuNombre)
 {
     mesaSiete();
-    ASSERT_EQ(liquidar("7", {{0, "Efectivo", 35000, {}, {}}}, 2500), 1200);
+    ASSERT_EQ(liquidar("7", {{0, "Efectivo", Dinero::desde(35000), {}, {}}}, 2500), 1200);
     fila({{"NombreProducto", "Valor recibido domicilio"},
           {"Valor", 0},
           {"Concepto", "Caja Recibido"},
@@ -122,7 +122,7 @@ TEST_P(ImpuestoReversionTest, LaLineaTomaElImpuestoDeSuProducto)
     }
     venta("9", "2001", -1, caso.valor, 0,
           {{"NombreProducto", QString::fromLatin1(caso.producto)}, {"Impx", "IVA 19"}});
-    ASSERT_EQ(liquidar("9", {{0, "Efectivo", caso.valor, {}, {}}}), 1200);
+    ASSERT_EQ(liquidar("9", {{0, "Efectivo", Dinero::desde(caso.valor), {}, {}}}), 1200);
     dialogos->answerQuestion(true);
 
     ASSERT_EQ(ReversionFactura().Reversar(1200), Resultado::Reversada);
@@ -158,13 +158,13 @@ TEST_F(ReversionFacturaTest, PagadaOtraVezConDescuentoLaFacturaDiceLasMismasCifr
           {{"NombreProducto", "CERVEZA"}, {"Impx", "IVA 19"}, {"Detalle1", "4500"}});
     const QString sql = QStringLiteral("SELECT Valor, BImp, ImpVr FROM COMANDAS WHERE Concepto = "
                                        "'Ventas'");
-    ASSERT_EQ(liquidar("7", {{0, "Efectivo", 16500, {}, {}}}), 1200);
+    ASSERT_EQ(liquidar("7", {{0, "Efectivo", Dinero::desde(16500), {}, {}}}), 1200);
     ASSERT_THAT(filas(sql), ElementsAre("21000|13866|2634"));
     dialogos->answerQuestion(true);
     ASSERT_EQ(ReversionFactura().Reversar(1200), Resultado::Reversada);
     ASSERT_THAT(filas(sql), ElementsAre("21000|17647|3353")) << "the whole value, in whole units";
 
-    ASSERT_EQ(liquidar("7", {{0, "Efectivo", 16500, {}, {}}}), 1200);
+    ASSERT_EQ(liquidar("7", {{0, "Efectivo", Dinero::desde(16500), {}, {}}}), 1200);
 
     EXPECT_THAT(filas(sql), ElementsAre("21000|13866|2634"));
     const QList<ImpuestoCuenta> impuestos = LectorCuenta().getImpuestosFactura(1200, "7", 0);
@@ -265,7 +265,7 @@ TEST_F(ReversionFacturaTest, SinInterruptoresLasObservacionesSonSoloLaHora)
 TEST_F(ReversionFacturaTest, UnaCuentaAbiertaEnLaMismaMesaLaDetieneSeaDeLaClaseQueSea)
 {
     venta("1005", "1001", -1, 2500, 0);
-    ASSERT_EQ(liquidar("1005", {{0, "Efectivo", 2500, {}, {}}}), 1200);
+    ASSERT_EQ(liquidar("1005", {{0, "Efectivo", Dinero::desde(2500), {}, {}}}), 1200);
     venta("1005", "1002", -1, 15000, 0); // the counter account open again
     const QStringList antes = estado();
     dialogos->expectMessage(Kind::Error);
@@ -333,7 +333,7 @@ TEST_F(ReversionFacturaTest, UnNumeroSinFacturaPagadaNoSeReversa)
 TEST_F(ReversionFacturaTest, ElDescuentoLaReservaYElCreditoSeDeshacen)
 {
     mesaSiete();
-    ASSERT_EQ(liquidar("7", {{0, "Efectivo", 30000, {}, {}}}, 0, 2500), 1200);
+    ASSERT_EQ(liquidar("7", {{0, "Efectivo", Dinero::desde(30000), {}, {}}}, 0, 2500), 1200);
     ASSERT_EQ(contar("SELECT COUNT(*) FROM COMANCYG WHERE NombreProducto = 'Descuentos en "
                      "Ventas' AND IdFactura = '1200'"),
               1);
@@ -376,7 +376,7 @@ TEST_P(CargoReversionTest, ElCargoSeDeshaceAunqueLaCuentaNoTuvieraCliente)
     // The means charges the customer named at the payment, while the account's lines keep no
     // customer: the charge is undone by whom it was made to.
     mesaSiete();
-    ASSERT_EQ(liquidar("7", {{0, "Efectivo", 32500, {}, {}}}), 1200);
+    ASSERT_EQ(liquidar("7", {{0, "Efectivo", Dinero::desde(32500), {}, {}}}), 1200);
     const int cliente = ConexionBD().Insert(
         "INSERT INTO TERCEROS (Nombre, IdDocumento) VALUES ('LUISA ROJAS', '4312')");
     const QString cargo = QStringLiteral(
@@ -407,7 +407,7 @@ TEST_F(ReversionFacturaTest, PagadaOtraVezLaFacturaConservaSuNumeroYSeReimprimeC
     dialogos->answerQuestion(true);
     ASSERT_EQ(ReversionFactura().Reversar(1200), Resultado::Reversada);
 
-    EXPECT_EQ(liquidar("7", {{0, "Efectivo", 32500, {}, {}}}), 1200);
+    EXPECT_EQ(liquidar("7", {{0, "Efectivo", Dinero::desde(32500), {}, {}}}), 1200);
 
     EXPECT_EQ(control("IdFactura").toInt(), 1201) << "no number was taken for it";
     imprimir impresion;
@@ -475,7 +475,7 @@ TEST_P(FalloReversionTest, UnFalloEnCualquierPasoDejaTodoComoEstabaYNoImprime)
 {
     cfg().cfgJustificacionReversiones = true;
     mesaSiete();
-    ASSERT_EQ(liquidar("7", {{0, "Efectivo", 30000, {}, {}}}, 0, 2500), 1200);
+    ASSERT_EQ(liquidar("7", {{0, "Efectivo", Dinero::desde(30000), {}, {}}}, 0, 2500), 1200);
     ASSERT_GT(ConexionBD().Insert("INSERT INTO CXPG (IdEmpleado, NombreProducto, Nombre, "
                                   "Concepto, Valor, Estado, IdFactura, Fecha) VALUES (0, "
                                   "'Cuenta Por Cobrar', 'X', 'Consumo Factura N° 1200', "

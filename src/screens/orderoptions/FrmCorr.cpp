@@ -329,7 +329,7 @@ void FrmCorr::CargarListas()
                              c.NombreProducto(),
                              numero(c.valor()),
                              c.Mesero(),
-                             c.Hora(),
+                             c.Hora().toString(QStringLiteral("HH:mm:ss")),
                              QString::number(c.Tdc()),
                              QString::number(c.Tdm()),
                              QString::number(c.id()),
@@ -509,7 +509,7 @@ void FrmCorr::MostrarRegistro(const clsComandas &linea)
     txtCantidad->setText(numero(linea.cantidad() * -1));
     txtMesa->setText(linea.idmesa());
     txtMesero->setText(linea.Mesero());
-    txtHora->setText(linea.Hora());
+    txtHora->setText(linea.Hora().toString(QStringLiteral("HH:mm:ss")));
     txtValor->setText(DAO_Correcciones::formatoMiles(linea.valor()));
     const bool cocina = linea.despCoc() == QLatin1String("S");
     const bool mesa = linea.desp() == QLatin1String("S");

@@ -8,10 +8,11 @@
 
 #include "data/Configuracion.h"
 #include "data/ModuleMsg.h"
-#include "data/NewVB.h"
 #include "data/TextoNumerico.h"
 #include "data/UsuarioActual.h"
 #include "data/clsUsuario.h"
+
+#include "platform/Clock.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -156,8 +157,8 @@ void frmPendientesComanda::cargarFormulacion()
     m_grilla->setRowCount(int(lineas.size()));
     for (int i = 0; i < lineas.size(); ++i) {
         const clsComandas &l = lineas.at(i);
-        const QStringList textos{QString::number(l.id()), l.NombreProducto(), l.Mesero(), l.Hora(),
-                                 l.CodigoAB()};
+        const QStringList textos{QString::number(l.id()), l.NombreProducto(), l.Mesero(),
+                                 l.Hora().toString(QStringLiteral("HH:mm:ss")), l.CodigoAB()};
         for (int c = 0; c < textos.size(); ++c) {
             m_grilla->setItem(i, c, celda(textos.at(c)));
         }
@@ -184,7 +185,7 @@ void frmPendientesComanda::cargarLineas()
         return;
     }
     const QList<ListaPendientes::Fila> filas =
-        ListaPendientes::Filas(lineas, NewVB::MinutosJornada());
+        ListaPendientes::Filas(lineas, cfg().FechaTrabajo, platform::Clock::now().time());
     m_grilla->setRowCount(int(filas.size()));
     for (int i = 0; i < filas.size(); ++i) {
         const ListaPendientes::Fila &f = filas.at(i);

@@ -361,7 +361,7 @@ void Generador::anotarPagoEnModelo(const GrabacionPago::Pago &pago, qint32 idRes
     double efectivo = 0;
     for (const PagoCuenta &p : pago.pagos) {
         if (PagoCuenta::esEfectivo(p.codigo)) {
-            efectivo += p.valor;
+            efectivo += p.valor.aDouble();
         }
     }
     m_modelo.efectivoEsperado += efectivo;
@@ -561,7 +561,7 @@ bool Generador::reversar(Azar &azar)
     double efectivo = 0;
     for (const PagoCuenta &p : f.pagos) {
         if (PagoCuenta::esEfectivo(p.codigo)) {
-            efectivo += p.valor;
+            efectivo += p.valor.aDouble();
         }
     }
     m_modelo.efectivoEsperado -= efectivo;

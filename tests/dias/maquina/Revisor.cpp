@@ -443,7 +443,7 @@ void Revisor::identidadFacturas()
             const Modelo::Factura &f = m_modelo.facturas[n];
             double pagado = 0;
             for (const PagoCuenta &p : f.pagos) {
-                pagado += p.valor;
+                pagado += p.valor.aDouble();
             }
             if (!mismoDinero(ventas + propina, pagado)) {
                 faltas << QStringLiteral("se recibieron %1 + propina %2, pero se pagaron %3 menos "

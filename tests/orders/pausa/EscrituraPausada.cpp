@@ -35,7 +35,7 @@ qint64 liquidar(const QStringList &args)
     QString mesa = args.at(3);
     DAO_Comandas dao;
     CuentaFactura cuenta = dao.getCuenta(factura, mesa, 0);
-    cuenta.pagos = {{0, QStringLiteral("Efectivo"), args.at(4).toDouble(), {}, {}}};
+    cuenta.pagos = {{0, QStringLiteral("Efectivo"), Dinero::desde(args.at(4).toDouble()), {}, {}}};
     return dao.CancelarCuenta(cuenta, QString());
 }
 

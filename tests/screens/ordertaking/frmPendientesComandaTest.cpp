@@ -29,6 +29,7 @@ protected:
     {
         PruebaConBase::SetUp();
         platform::Clock::setFixed(QDateTime(QDate(2024, 3, 5), QTime(20, 45)));
+        cfg().FechaTrabajo = QDate(2024, 3, 5);
         cfg().cfgNombreEstablecimiento = QStringLiteral("ZAFIRO");
         clsUsuario u;
         u.setNombre(QStringLiteral("ANA GOMEZ"));
@@ -41,6 +42,13 @@ protected:
         PruebaConBase::TearDown();
     }
 
+    // The time of day of a business minute, as the line written at it carries it.
+    static QString horaDe(int minuto)
+    {
+        return QTime(0, 0).addSecs((minuto % 1440) * 60).toString(QStringLiteral("HH:mm:ss"));
+    }
+
+    // A pending line ordered at that business minute of the working day.
     static int linea(const QString &mesa, const QString &producto, int minuto, const char *desp,
                      const char *despCoc, const QString &nick = QStringLiteral("ANA"),
                      double valor = 9000)
@@ -48,11 +56,9 @@ protected:
         const int id = ConexionBD().Insert(
             "INSERT INTO COMANDAS (NombreProducto, Cantidad, Valor, idmesa, Fecha, Hora, Mesero, "
             "Nick, Estado, Concepto, IdFactura, desp, despCoc, IdProducto, tdm, tdc) VALUES (?, "
-            "-2, ?, ?, '2024-03-05', '20:00:00', 'MESERO', ?, 'Pendiente', 'Ventas', 0, ?, ?, ?, "
-            "0, "
-            "0)",
-            {producto, valor, mesa, nick, QString::fromUtf8(desp), QString::fromUtf8(despCoc),
-             minuto});
+            "-2, ?, ?, '2024-03-05', ?, 'MESERO', ?, 'Pendiente', 'Ventas', 0, ?, ?, ?, 0, 0)",
+            {producto, valor, mesa, horaDe(minuto), nick, QString::fromUtf8(desp),
+             QString::fromUtf8(despCoc), minuto});
         EXPECT_GT(id, 0);
         return id;
     }

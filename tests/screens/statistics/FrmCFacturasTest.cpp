@@ -307,8 +307,10 @@ TEST_F(FrmCFacturasTest, UnaFacturaLargaYSuReversionCabenEnLaPantalla)
         venta("9", i % 3 == 0 ? "1001" : "1002", -1, iva ? 11900 : 10800, iva ? 1900 : 800,
               {{"Impx", iva ? "IVA 19" : "INC 8"}, {"Tercero", 40}});
     }
-    ASSERT_EQ(liquidar("9", {{0, "Efectivo", 42400, {}, {}}, {1, "Tarjeta", 55000, {}, {}}}, 0,
-                       5300, 20000),
+    ASSERT_EQ(liquidar("9",
+                       {{0, "Efectivo", Dinero::desde(42400), {}, {}},
+                        {1, "Tarjeta", Dinero::desde(55000), {}, {}}},
+                       0, 5300, 20000),
               1200);
     abrir();
     form->move(0, 0);
