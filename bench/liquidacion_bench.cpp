@@ -71,8 +71,8 @@ CuentaFactura cuentaPorPagar(const QString &mesa)
     CuentaFactura c = DAO_Comandas().getCuenta(factura, cuenta, descuento);
     c.totalPagar = subtotal - kDescuentoLinea - descuento;
     c.propina = c.propinaSugerida;
-    c.pagos = {{0, QStringLiteral("Efectivo"), kEfectivo + c.propina, {}, {}},
-               {1, QStringLiteral("Tarjeta"), c.totalPagar - kEfectivo, {}, {}}};
+    c.pagos = {{0, QStringLiteral("Efectivo"), Dinero::desde(kEfectivo + c.propina), {}, {}},
+               {1, QStringLiteral("Tarjeta"), Dinero::desde(c.totalPagar - kEfectivo), {}, {}}};
     return c;
 }
 

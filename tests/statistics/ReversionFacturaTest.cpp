@@ -433,7 +433,8 @@ TEST_P(TotalReversionTest, ElComprobanteSumaLasLineasReversadasYNoSusPagos)
 {
     const CasoTotalReversion &c = GetParam();
     mesaSiete();
-    ASSERT_EQ(liquidar("7", {{0, "Efectivo", 32500 + c.propina, {}, {}}}, c.propina), 1200);
+    ASSERT_EQ(liquidar("7", {{0, "Efectivo", Dinero::desde(32500 + c.propina), {}, {}}}, c.propina),
+              1200);
     dialogos->answerQuestion(true);
 
     ASSERT_EQ(ReversionFactura().Reversar(1200), Resultado::Reversada);
