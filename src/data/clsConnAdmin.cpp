@@ -157,12 +157,13 @@ QString tableOfSelect(const QString &sql)
 }
 
 // Several rows in one statement: the row's placeholders once per row, between the head and the
-// tail, and every row's values one after the other in that order.
+// tail, and the head's values, then every row's values one after the other in that order.
 std::pair<QString, Parametros> filasEnUna(const QString &cabeza, const QString &fila,
                                           const QList<Parametros> &filas, const QString &cola,
-                                          const QString &separador = QStringLiteral(", "))
+                                          const QString &separador = QStringLiteral(", "),
+                                          const Parametros &deCabeza = {})
 {
-    Parametros valores;
+    Parametros valores = deCabeza;
     for (const Parametros &f : filas) {
         valores += f;
     }
@@ -739,14 +740,16 @@ int clsConnAdmin::Insert(const QString &sSql, const Parametros &parametros)
 }
 
 Recordset clsConnAdmin::insertarDevolviendo(const QString &cabeza, const QString &fila,
-                                            const QList<Parametros> &filas, const QString &devolver)
+                                            const QList<Parametros> &filas, const QString &devolver,
+                                            const Parametros &deCabeza)
 {
     const qsizetype porSentencia =
         isPostgres()
             ? filas.size()
             : qMax<qsizetype>(1, kValoresDevolviendo / qMax<qsizetype>(1, filas.value(0).size()));
     if (filas.size() <= porSentencia) {
-        const auto [sql, valores] = filasEnUna(cabeza, fila, filas, devolver);
+        const auto [sql, valores] =
+            filasEnUna(cabeza, fila, filas, devolver, QStringLiteral(", "), deCabeza);
         return Query(sql, valores);
     }
     // Rows that take several statements go in one transaction (the caller's, or one of their
@@ -760,8 +763,8 @@ Recordset clsConnAdmin::insertarDevolviendo(const QString &cabeza, const QString
     }
     Recordset devueltas;
     for (qsizetype desde = 0; desde < filas.size(); desde += porSentencia) {
-        const auto [sql, valores] =
-            filasEnUna(cabeza, fila, filas.mid(desde, porSentencia), devolver);
+        const auto [sql, valores] = filasEnUna(cabeza, fila, filas.mid(desde, porSentencia),
+                                               devolver, QStringLiteral(", "), deCabeza);
         Recordset parte = Query(sql, valores);
         if (desde == 0 || !parte.ok()) {
             devueltas = std::move(parte);
@@ -832,14 +835,15 @@ EnCola clsConnAdmin::enCola(const QString &sql, const Parametros &parametros, bo
 
 EnCola clsConnAdmin::insertarDevolviendoEnCola(const QString &cabeza, const QString &fila,
                                                const QList<Parametros> &filas,
-                                               const QString &devolver)
+                                               const QString &devolver, const Parametros &deCabeza)
 {
     if (m_depth > 0 && isPostgres() && !m_failed && !filas.isEmpty()) {
-        const auto [sql, valores] = filasEnUna(cabeza, fila, filas, devolver);
+        const auto [sql, valores] =
+            filasEnUna(cabeza, fila, filas, devolver, QStringLiteral(", "), deCabeza);
         return enCola(sql, valores, true);
     }
     auto respuesta = std::make_shared<RespuestaEnCola>();
-    respuesta->m_filas = insertarDevolviendo(cabeza, fila, filas, devolver);
+    respuesta->m_filas = insertarDevolviendo(cabeza, fila, filas, devolver, deCabeza);
     respuesta->m_ok = respuesta->m_filas.ok();
     respuesta->m_afectadas = respuesta->m_ok ? respuesta->m_filas.RecordCount() : -1;
     return respuesta;

@@ -115,15 +115,19 @@ public:
     bool insertarFilas(const QString &cabeza, const QString &fila, const QList<Parametros> &filas);
     // Inserts the rows of insertarFilas with a statement's end (" RETURNING *") and hands back,
     // as Query does, the rows it gave for all of them, in the engine's order: on a server in one
-    // statement (one round trip), on SQLite in statements of up to 800 values.
+    // statement (one round trip), on SQLite in statements of up to 800 values. deCabeza: the
+    // values of the placeholders cabeza holds (a WITH before the INSERT), bound in each statement
+    // before the rows' own.
     Recordset insertarDevolviendo(const QString &cabeza, const QString &fila,
-                                  const QList<Parametros> &filas, const QString &devolver);
+                                  const QList<Parametros> &filas, const QString &devolver,
+                                  const Parametros &deCabeza = {});
     // The rows of insertarDevolviendo sent as enCola sends a statement: inside a transaction on
     // PostgreSQL their one statement waits in the queue, so that what the caller sends next (the
     // read of what they make) goes with it in one round trip; elsewhere they go now, as
     // insertarDevolviendo sends them, and the answer is there at once.
     EnCola insertarDevolviendoEnCola(const QString &cabeza, const QString &fila,
-                                     const QList<Parametros> &filas, const QString &devolver);
+                                     const QList<Parametros> &filas, const QString &devolver,
+                                     const Parametros &deCabeza = {});
     // Inserts many rows into tabla, each element of filas holding a value for each of columnas.
     // The values travel as data, never as statement text: on PostgreSQL in one COPY, which spares
     // the server the parsing of one literal a value (but for the few rows that wait in the
