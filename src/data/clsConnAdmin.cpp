@@ -42,6 +42,7 @@
 Q_LOGGING_CATEGORY(lcDb, "zafiro.db")
 
 using conexion::bindable;
+using conexion::numerarMarcas;
 using conexion::quoteIdentifier;
 using conexion::rechazoDeControl;
 
@@ -409,7 +410,8 @@ clsConnAdmin::Outcome clsConnAdmin::execute(const QString &sSql, const QList<Par
         out.errorNumber = QStringLiteral("-1");
         return out;
     }
-    const SqlStatement stmt(sSql);
+    const Analisis analisis = analizar(sSql);
+    const SqlStatement &stmt = *analisis.stmt;
     for (const Parametros &parametros : lotes) {
         if (stmt.parameterCount() != parametros.size()) {
             out.errorNumber = QStringLiteral("-1");
@@ -428,6 +430,25 @@ clsConnAdmin::Outcome clsConnAdmin::execute(const QString &sSql, const QList<Par
     return out;
 }
 
+clsConnAdmin::Analisis clsConnAdmin::analizar(const QString &sql)
+{
+    const auto it = m_analizadas.constFind(sql);
+    if (it != m_analizadas.constEnd()) {
+        return *it;
+    }
+    if (m_analizadas.size() >= kAnalisisGuardados) {
+        m_analizadas.clear();
+    }
+    Analisis a;
+    a.stmt = std::make_shared<const SqlStatement>(sql);
+    if (isPostgres()) {
+        a.unica = sentenciaUnica(a.stmt->sql());
+        a.numerada = numerarMarcas(a.unica.isEmpty() ? a.stmt->sql() : a.unica);
+    }
+    m_analizadas.insert(sql, a);
+    return a;
+}
+
 clsConnAdmin::Outcome clsConnAdmin::enviar(const QString &sSql, const SqlStatement &stmt,
                                            const QList<Parametros> &lotes, Recordset *rows)
 {
@@ -437,7 +458,8 @@ clsConnAdmin::Outcome clsConnAdmin::enviar(const QString &sSql, const SqlStateme
         PGconn *pg = conexionPg();
         // A statement with values is always one; a text without them may hold several, which
         // only Qt's driver sends.
-        const QString unica = sentenciaUnica(stmt.sql());
+        const Analisis analisis = analizar(sSql);
+        const QString &unica = analisis.unica;
         if (pg && (!unica.isEmpty() || (!rows && stmt.parameterCount() > 0))) {
             QList<Encargo> propios;
             for (const Parametros &parametros : lotes) {
@@ -446,7 +468,8 @@ clsConnAdmin::Outcome clsConnAdmin::enviar(const QString &sSql, const SqlStateme
                                    stmt.bindOrder(),
                                    parametros,
                                    rows != nullptr,
-                                   {}};
+                                   {},
+                                   analisis.numerada};
             }
             return tuberia(pg, propios, rows, false);
         }
@@ -816,8 +839,9 @@ EnCola clsConnAdmin::enCola(const QString &sql, const Parametros &parametros, bo
     if (m_depth == 0 || !isPostgres() || m_failed) {
         return ahora();
     }
-    const SqlStatement stmt(sql);
-    const QString unica = sentenciaUnica(stmt.sql());
+    const Analisis analisis = analizar(sql);
+    const SqlStatement &stmt = *analisis.stmt;
+    const QString &unica = analisis.unica;
     QString rechazo = rechazoDeControl(sql, {parametros});
     if (rechazo.isEmpty() && stmt.parameterCount() != parametros.size()) {
         rechazo = QStringLiteral("La sentencia espera %1 parámetros y recibió %2")
@@ -829,7 +853,8 @@ EnCola clsConnAdmin::enCola(const QString &sql, const Parametros &parametros, bo
         return ahora();
     }
     respuesta->m_conn = this;
-    m_cola << Encargo{sql, unica, stmt.bindOrder(), parametros, conFilas, respuesta};
+    m_cola << Encargo{sql,      unica,     stmt.bindOrder(), parametros,
+                      conFilas, respuesta, analisis.numerada};
     return respuesta;
 }
 

@@ -228,8 +228,22 @@ private:
         QList<int> orden;  // the parameter bound at each "?"
         Parametros parametros;
         bool conFilas = false;
-        EnCola respuesta; // for the queue's
+        EnCola respuesta;    // for the queue's
+        QByteArray numerada; // sentencia with its placeholders numbered ($1, $2, ...)
     };
+    // What a caller's text turns into before it goes: its placeholders read (SqlStatement), on a
+    // server its one statement (empty when the text holds several) and that statement with its
+    // placeholders numbered.
+    struct Analisis {
+        std::shared_ptr<const SqlStatement> stmt;
+        QString unica;
+        QByteArray numerada;
+    };
+    // The analysis of a text, kept by the text: a sale sends the same few dozen texts again and
+    // again, the outbox's of a thousand placeholders each, and reading one again cost more than
+    // running it. Up to kAnalisisGuardados texts are kept; then they are all forgotten at once.
+    static constexpr qsizetype kAnalisisGuardados = 128;
+    Analisis analizar(const QString &sql);
     // One statement on its way to the server: what the session was doing before it, watched
     // while it waits for its answer.
     class Envio;
@@ -329,6 +343,7 @@ private:
     // The statements kept prepared on SQLite (a server's reads go prepared, run and freed in
     // one round trip: nothing to keep there).
     SentenciasPreparadas m_preparadas;
+    QHash<QString, Analisis> m_analizadas;
     // The statements of the open transaction that wait to go out (enCola).
     QList<Encargo> m_cola;
     Observador m_observador;
