@@ -49,4 +49,9 @@ public:
     // reads it (a plain decimal, blanks around it, no group separators), or NULL when it holds
     // none: numbers kept as text (account numbers) compared in the database.
     [[nodiscard]] virtual QString numeroDeTexto(const QString &expresion) const = 0;
+    // A read of the numbers (column n, as numeroDeTexto reads them) that the texts of a column
+    // hold in the rows of a table that donde keeps (empty: every row), for the largest or the
+    // smallest of them: an engine may read each distinct text once instead of each row.
+    [[nodiscard]] virtual QString numerosDeColumna(const QString &columna, const QString &tabla,
+                                                   const QString &donde) const;
 };

@@ -205,6 +205,20 @@ sqlite3 *handleOf(QSqlDatabase &db)
 
 } // namespace
 
+QString SqliteEngine::numerosDeColumna(const QString &columna, const QString &tabla,
+                                       const QString &donde) const
+{
+    QString textos = QStringLiteral("SELECT DISTINCT %1 AS texto FROM %2").arg(columna, tabla);
+    if (!donde.isEmpty()) {
+        textos += QStringLiteral(" WHERE ") + donde;
+    }
+    // A bound on the numbers asked of the read would be pushed down into the distinct texts and
+    // read each row's number again; SQLite pushes nothing into a subquery with a LIMIT.
+    textos += QStringLiteral(" LIMIT -1");
+    return QStringLiteral("SELECT %1 AS n FROM (%2)")
+        .arg(numeroDeTexto(QStringLiteral("texto")), textos);
+}
+
 QString SqliteEngine::describe(const QString &target) const
 {
     return QStringLiteral("SQLite, archivo %1").arg(QFileInfo(target).absoluteFilePath());

@@ -28,6 +28,11 @@ public:
     {
         return QStringLiteral("zafiro_numero(%1)").arg(expresion);
     }
+    // Each distinct text once, read from the column's index where it has one: a table of some
+    // thousand rows holds a few hundred texts, and a row read whole and a number read from
+    // each cost more than the look-up it serves.
+    [[nodiscard]] QString numerosDeColumna(const QString &columna, const QString &tabla,
+                                           const QString &donde) const override;
 
     // The statements of the compaction of a database file (a server maintains itself).
     // Writes a compacted copy of the open database to the file at copyPath.

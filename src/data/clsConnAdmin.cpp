@@ -42,6 +42,7 @@
 Q_LOGGING_CATEGORY(lcDb, "zafiro.db")
 
 using conexion::bindable;
+using conexion::numerarMarcas;
 using conexion::quoteIdentifier;
 using conexion::rechazoDeControl;
 
@@ -157,12 +158,13 @@ QString tableOfSelect(const QString &sql)
 }
 
 // Several rows in one statement: the row's placeholders once per row, between the head and the
-// tail, and every row's values one after the other in that order.
+// tail, and the head's values, then every row's values one after the other in that order.
 std::pair<QString, Parametros> filasEnUna(const QString &cabeza, const QString &fila,
                                           const QList<Parametros> &filas, const QString &cola,
-                                          const QString &separador = QStringLiteral(", "))
+                                          const QString &separador = QStringLiteral(", "),
+                                          const Parametros &deCabeza = {})
 {
-    Parametros valores;
+    Parametros valores = deCabeza;
     for (const Parametros &f : filas) {
         valores += f;
     }
@@ -408,7 +410,8 @@ clsConnAdmin::Outcome clsConnAdmin::execute(const QString &sSql, const QList<Par
         out.errorNumber = QStringLiteral("-1");
         return out;
     }
-    const SqlStatement stmt(sSql);
+    const Analisis analisis = analizar(sSql);
+    const SqlStatement &stmt = *analisis.stmt;
     for (const Parametros &parametros : lotes) {
         if (stmt.parameterCount() != parametros.size()) {
             out.errorNumber = QStringLiteral("-1");
@@ -427,6 +430,25 @@ clsConnAdmin::Outcome clsConnAdmin::execute(const QString &sSql, const QList<Par
     return out;
 }
 
+clsConnAdmin::Analisis clsConnAdmin::analizar(const QString &sql)
+{
+    const auto it = m_analizadas.constFind(sql);
+    if (it != m_analizadas.constEnd()) {
+        return *it;
+    }
+    if (m_analizadas.size() >= kAnalisisGuardados) {
+        m_analizadas.clear();
+    }
+    Analisis a;
+    a.stmt = std::make_shared<const SqlStatement>(sql);
+    if (isPostgres()) {
+        a.unica = sentenciaUnica(a.stmt->sql());
+        a.numerada = numerarMarcas(a.unica.isEmpty() ? a.stmt->sql() : a.unica);
+    }
+    m_analizadas.insert(sql, a);
+    return a;
+}
+
 clsConnAdmin::Outcome clsConnAdmin::enviar(const QString &sSql, const SqlStatement &stmt,
                                            const QList<Parametros> &lotes, Recordset *rows)
 {
@@ -436,7 +458,8 @@ clsConnAdmin::Outcome clsConnAdmin::enviar(const QString &sSql, const SqlStateme
         PGconn *pg = conexionPg();
         // A statement with values is always one; a text without them may hold several, which
         // only Qt's driver sends.
-        const QString unica = sentenciaUnica(stmt.sql());
+        const Analisis analisis = analizar(sSql);
+        const QString &unica = analisis.unica;
         if (pg && (!unica.isEmpty() || (!rows && stmt.parameterCount() > 0))) {
             QList<Encargo> propios;
             for (const Parametros &parametros : lotes) {
@@ -445,7 +468,8 @@ clsConnAdmin::Outcome clsConnAdmin::enviar(const QString &sSql, const SqlStateme
                                    stmt.bindOrder(),
                                    parametros,
                                    rows != nullptr,
-                                   {}};
+                                   {},
+                                   analisis.numerada};
             }
             return tuberia(pg, propios, rows, false);
         }
@@ -739,14 +763,16 @@ int clsConnAdmin::Insert(const QString &sSql, const Parametros &parametros)
 }
 
 Recordset clsConnAdmin::insertarDevolviendo(const QString &cabeza, const QString &fila,
-                                            const QList<Parametros> &filas, const QString &devolver)
+                                            const QList<Parametros> &filas, const QString &devolver,
+                                            const Parametros &deCabeza)
 {
     const qsizetype porSentencia =
         isPostgres()
             ? filas.size()
             : qMax<qsizetype>(1, kValoresDevolviendo / qMax<qsizetype>(1, filas.value(0).size()));
     if (filas.size() <= porSentencia) {
-        const auto [sql, valores] = filasEnUna(cabeza, fila, filas, devolver);
+        const auto [sql, valores] =
+            filasEnUna(cabeza, fila, filas, devolver, QStringLiteral(", "), deCabeza);
         return Query(sql, valores);
     }
     // Rows that take several statements go in one transaction (the caller's, or one of their
@@ -760,8 +786,8 @@ Recordset clsConnAdmin::insertarDevolviendo(const QString &cabeza, const QString
     }
     Recordset devueltas;
     for (qsizetype desde = 0; desde < filas.size(); desde += porSentencia) {
-        const auto [sql, valores] =
-            filasEnUna(cabeza, fila, filas.mid(desde, porSentencia), devolver);
+        const auto [sql, valores] = filasEnUna(cabeza, fila, filas.mid(desde, porSentencia),
+                                               devolver, QStringLiteral(", "), deCabeza);
         Recordset parte = Query(sql, valores);
         if (desde == 0 || !parte.ok()) {
             devueltas = std::move(parte);
@@ -813,8 +839,9 @@ EnCola clsConnAdmin::enCola(const QString &sql, const Parametros &parametros, bo
     if (m_depth == 0 || !isPostgres() || m_failed) {
         return ahora();
     }
-    const SqlStatement stmt(sql);
-    const QString unica = sentenciaUnica(stmt.sql());
+    const Analisis analisis = analizar(sql);
+    const SqlStatement &stmt = *analisis.stmt;
+    const QString &unica = analisis.unica;
     QString rechazo = rechazoDeControl(sql, {parametros});
     if (rechazo.isEmpty() && stmt.parameterCount() != parametros.size()) {
         rechazo = QStringLiteral("La sentencia espera %1 parámetros y recibió %2")
@@ -826,20 +853,22 @@ EnCola clsConnAdmin::enCola(const QString &sql, const Parametros &parametros, bo
         return ahora();
     }
     respuesta->m_conn = this;
-    m_cola << Encargo{sql, unica, stmt.bindOrder(), parametros, conFilas, respuesta};
+    m_cola << Encargo{sql,      unica,     stmt.bindOrder(), parametros,
+                      conFilas, respuesta, analisis.numerada};
     return respuesta;
 }
 
 EnCola clsConnAdmin::insertarDevolviendoEnCola(const QString &cabeza, const QString &fila,
                                                const QList<Parametros> &filas,
-                                               const QString &devolver)
+                                               const QString &devolver, const Parametros &deCabeza)
 {
     if (m_depth > 0 && isPostgres() && !m_failed && !filas.isEmpty()) {
-        const auto [sql, valores] = filasEnUna(cabeza, fila, filas, devolver);
+        const auto [sql, valores] =
+            filasEnUna(cabeza, fila, filas, devolver, QStringLiteral(", "), deCabeza);
         return enCola(sql, valores, true);
     }
     auto respuesta = std::make_shared<RespuestaEnCola>();
-    respuesta->m_filas = insertarDevolviendo(cabeza, fila, filas, devolver);
+    respuesta->m_filas = insertarDevolviendo(cabeza, fila, filas, devolver, deCabeza);
     respuesta->m_ok = respuesta->m_filas.ok();
     respuesta->m_afectadas = respuesta->m_ok ? respuesta->m_filas.RecordCount() : -1;
     return respuesta;

@@ -115,15 +115,19 @@ public:
     bool insertarFilas(const QString &cabeza, const QString &fila, const QList<Parametros> &filas);
     // Inserts the rows of insertarFilas with a statement's end (" RETURNING *") and hands back,
     // as Query does, the rows it gave for all of them, in the engine's order: on a server in one
-    // statement (one round trip), on SQLite in statements of up to 800 values.
+    // statement (one round trip), on SQLite in statements of up to 800 values. deCabeza: the
+    // values of the placeholders cabeza holds (a WITH before the INSERT), bound in each statement
+    // before the rows' own.
     Recordset insertarDevolviendo(const QString &cabeza, const QString &fila,
-                                  const QList<Parametros> &filas, const QString &devolver);
+                                  const QList<Parametros> &filas, const QString &devolver,
+                                  const Parametros &deCabeza = {});
     // The rows of insertarDevolviendo sent as enCola sends a statement: inside a transaction on
     // PostgreSQL their one statement waits in the queue, so that what the caller sends next (the
     // read of what they make) goes with it in one round trip; elsewhere they go now, as
     // insertarDevolviendo sends them, and the answer is there at once.
     EnCola insertarDevolviendoEnCola(const QString &cabeza, const QString &fila,
-                                     const QList<Parametros> &filas, const QString &devolver);
+                                     const QList<Parametros> &filas, const QString &devolver,
+                                     const Parametros &deCabeza = {});
     // Inserts many rows into tabla, each element of filas holding a value for each of columnas.
     // The values travel as data, never as statement text: on PostgreSQL in one COPY, which spares
     // the server the parsing of one literal a value (but for the few rows that wait in the
@@ -224,8 +228,22 @@ private:
         QList<int> orden;  // the parameter bound at each "?"
         Parametros parametros;
         bool conFilas = false;
-        EnCola respuesta; // for the queue's
+        EnCola respuesta;    // for the queue's
+        QByteArray numerada; // sentencia with its placeholders numbered ($1, $2, ...)
     };
+    // What a caller's text turns into before it goes: its placeholders read (SqlStatement), on a
+    // server its one statement (empty when the text holds several) and that statement with its
+    // placeholders numbered.
+    struct Analisis {
+        std::shared_ptr<const SqlStatement> stmt;
+        QString unica;
+        QByteArray numerada;
+    };
+    // The analysis of a text, kept by the text: a sale sends the same few dozen texts again and
+    // again, the outbox's of a thousand placeholders each, and reading one again cost more than
+    // running it. Up to kAnalisisGuardados texts are kept; then they are all forgotten at once.
+    static constexpr qsizetype kAnalisisGuardados = 128;
+    Analisis analizar(const QString &sql);
     // One statement on its way to the server: what the session was doing before it, watched
     // while it waits for its answer.
     class Envio;
@@ -325,6 +343,7 @@ private:
     // The statements kept prepared on SQLite (a server's reads go prepared, run and freed in
     // one round trip: nothing to keep there).
     SentenciasPreparadas m_preparadas;
+    QHash<QString, Analisis> m_analizadas;
     // The statements of the open transaction that wait to go out (enCola).
     QList<Encargo> m_cola;
     Observador m_observador;

@@ -130,7 +130,8 @@ clsConnAdmin::Outcome clsConnAdmin::tuberia(PGconn *pg, const QList<Encargo> &pr
                 valores += driver->formatValue(campo);
             }
             p.papel = Paso::Papel::Preparar;
-            p.texto = "PREPARE " + nombre + " AS " + numerarMarcas(en.sentencia);
+            p.texto = "PREPARE " + nombre + " AS " +
+                      (en.numerada.isEmpty() ? numerarMarcas(en.sentencia) : en.numerada);
             pasos.push_back(p);
             p.papel = Paso::Papel::Ejecutar;
             p.texto = "EXECUTE " + nombre + " (" + valores.toUtf8() + ")";
@@ -140,7 +141,7 @@ clsConnAdmin::Outcome clsConnAdmin::tuberia(PGconn *pg, const QList<Encargo> &pr
             pasos.push_back(std::move(p));
             continue;
         }
-        p.texto = numerarMarcas(en.sentencia);
+        p.texto = en.numerada.isEmpty() ? numerarMarcas(en.sentencia) : en.numerada;
         if (!en.conFilas) {
             p.conTipos = true;
             p.valores.reserve(size_t(en.orden.size()));

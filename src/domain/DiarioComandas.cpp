@@ -48,10 +48,15 @@ qint32 DiarioComandas::insertar(const QString &columnas, const QString &valores,
 }
 
 EnCola DiarioComandas::insertarVarias(const QString &columnas, const QString &tupla,
-                                      const QList<Parametros> &filas)
+                                      const QList<Parametros> &filas, const QString &con,
+                                      const Parametros &valoresCon)
 {
-    return ConexionBD().insertarDevolviendoEnCola(insercion(columnas, QString()), tupla, filas,
-                                                  QStringLiteral(" RETURNING *"));
+    QString cabeza = insercion(columnas, QString());
+    if (!con.isEmpty()) {
+        cabeza.prepend(QStringLiteral("WITH ") + con + QLatin1Char(' '));
+    }
+    return ConexionBD().insertarDevolviendoEnCola(cabeza, tupla, filas,
+                                                  QStringLiteral(" RETURNING *"), valoresCon);
 }
 
 EnCola DiarioComandas::insertarEnCola(const QString &columnas, const QString &valores,

@@ -31,8 +31,11 @@ public:
     // (clsConnAdmin::insertarDevolviendoEnCola: one statement in the queue of a transaction on a
     // server, one prepared row at a time on SQLite); a failed answer when they were not. Their
     // notices are left to the caller (aviso), which queues them in the order it owes.
+    // con: a WITH clause (without the word) whose tables the rows may read, every row the same
+    // answer; valoresCon its values.
     static EnCola insertarVarias(const QString &columnas, const QString &tupla,
-                                 const QList<Parametros> &filas);
+                                 const QList<Parametros> &filas, const QString &con = {},
+                                 const Parametros &valoresCon = {});
     // One row sent with the transaction's queue, handed back as stored.
     static EnCola insertarEnCola(const QString &columnas, const QString &valores,
                                  const QVariantList &parametros);

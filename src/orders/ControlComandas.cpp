@@ -40,12 +40,16 @@ qint32 siguienteCuentaEntre(qint32 desde, qint32 hasta, const QString &cuentas,
 {
     // The database finds the largest: the day's accounts never travel to the station.
     clsConnAdmin &db = ConexionBD();
-    const QString numero = db.engine().numeroDeTexto(QStringLiteral("idmesa"));
+    const DatabaseEngine &motor = db.engine();
+    const QString idmesa = QStringLiteral("idmesa");
     const Recordset rs = db.Query(
-        QStringLiteral("SELECT MAX(n) AS mayor FROM (SELECT %1 AS n FROM COMANDAS UNION ALL "
-                       "SELECT %1 AS n FROM CONGEN WHERE fecha = (SELECT Fecha FROM COMANDAS "
-                       "WHERE %2)) AS cuentas WHERE n > ? AND n < ?")
-            .arg(numero, kControl),
+        QStringLiteral("SELECT MAX(n) AS mayor FROM (%1 UNION ALL %2) AS cuentas WHERE n > ? AND "
+                       "n < ?")
+            .arg(
+                motor.numerosDeColumna(idmesa, QStringLiteral("COMANDAS"), {}),
+                motor.numerosDeColumna(
+                    idmesa, QStringLiteral("CONGEN"),
+                    QStringLiteral("fecha = (SELECT Fecha FROM COMANDAS WHERE %1)").arg(kControl))),
         {desde, hasta});
     const QVariant hallado = rs.ok() && !rs.eof() ? rs.Fields(QStringLiteral("mayor")) : QVariant();
     const double mayor = hallado.isNull() ? desde : hallado.toDouble();

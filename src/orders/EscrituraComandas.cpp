@@ -103,27 +103,30 @@ struct LineasEnviadas {
     QList<qsizetype> filas; // the rows each statement carries
 };
 
-// Sends the order lines (each element the values of one, in the columns below) in statements of
-// some 800 values, each to hand back its rows as stored; on a server inside a transaction they
-// wait in its queue.
-LineasEnviadas enviarLineas(const QList<Parametros> &filas)
+// Sends the order lines of the account Mesa (each element the values of one, in the columns
+// below) in statements of some 800 values, each to hand back its rows as stored; on a server
+// inside a transaction they wait in its queue.
+LineasEnviadas enviarLineas(const QString &Mesa, const QList<Parametros> &filas)
 {
     static const QString kColumnas = QStringLiteral(
         "CodigoAB, idmesa, NombreProducto, Cantidad, Fecha, Mesero, Nick, Estado, Concepto, ok, "
         "despCoc, desp, tdc, tdm, negocio, tin, IdProducto, Hora, Valor, Detalle, ImprCoc, "
         "ImprM, BImp, Impx, ImpVr, IdFactura, Tercero, Detalle2, Detalle1");
     // The invoice number the account already holds (that of its first pending line, 0 for none),
-    // looked up by each row in the same statement: every row sees the journal as it was before.
+    // looked up once in the statement that stores the lines, before any of them: every row sees
+    // the journal as it was before. Asked by each row, a server planned and ran the look-up once
+    // a line.
+    static const QString kCuenta = QStringLiteral("cuenta (n) AS (SELECT COALESCE((") +
+                                   ControlComandas::sqlNumeroDeCuenta() + QStringLiteral("), 0))");
     static const QString kFila =
         QStringLiteral("(?, ?, ?, ?, ?, ?, ?, 'Pendiente', 'Ventas', '0', 'Y', 'X', 0, 0, ?, 'O', "
-                       "?, ?, ?, ?, ' ', 'X', ?, ?, ?, COALESCE((") +
-        ControlComandas::sqlNumeroDeCuenta() + QStringLiteral("), 0), ?, ?, ?)");
+                       "?, ?, ?, ?, ' ', 'X', ?, ?, ?, (SELECT n FROM cuenta), ?, ?, ?)");
     constexpr qsizetype kPorSentencia = 40;
     LineasEnviadas enviadas;
     for (qsizetype desde = 0; desde < filas.size(); desde += kPorSentencia) {
         const qsizetype n = std::min(kPorSentencia, filas.size() - desde);
-        enviadas.respuestas << DiarioComandas::insertarVarias(kColumnas, kFila,
-                                                              filas.mid(desde, n));
+        enviadas.respuestas << DiarioComandas::insertarVarias(kColumnas, kFila, filas.mid(desde, n),
+                                                              kCuenta, {Mesa});
         enviadas.filas << n;
     }
     return enviadas;
@@ -240,14 +243,13 @@ bool EscrituraComandas::setCuentaMesa(const QList<clsComandas> &pedido, const QS
                             c.BImp(),
                             c.ImpX().isEmpty() ? QStringLiteral(" ") : c.ImpX(),
                             c.ImpVr(),
-                            Mesa,
                             QString::number(idTercero),
                             personas,
                             textoDescuento(c.descuento())};
     }
     // The lines go in as few statements as the values allow, each handing back its rows as
     // stored: they are what the central server is sent, with no read of each line after it.
-    const LineasEnviadas enviadas = enviarLineas(filas);
+    const LineasEnviadas enviadas = enviarLineas(Mesa, filas);
     if (conLasLineas) {
         conLasLineas();
     }

@@ -306,6 +306,39 @@ TEST_F(ConexionTest, UnNumeroGuardadoComoTextoSeLeeIgualEnLosDosMotores)
               12.0);
 }
 
+// The numbers of a column read for their largest in a range give what a read of every row
+// gives: repeated texts, texts that hold no number, spaces and leading zeros, the rows a
+// condition leaves out, and a range that holds none.
+TEST_F(ConexionTest, LosNumerosDeUnaColumnaDanElMayorComoCadaFila)
+{
+    ASSERT_TRUE(ConexionBD().execRaw(
+        QStringLiteral("CREATE TEMPORARY TABLE textos_cuenta (dia TEXT, valor TEXT)")));
+    const QList<std::pair<QString, QString>> filas = {
+        {"A", "12"},        {"A", "12"},    {"A", " 1500 "}, {"A", "1500"},
+        {"A", "MOSTRADOR"}, {"A", "01499"}, {"A", "1998.5"}, {"A", "2000"},
+        {"B", "1999"},      {"A", "1001"},  {"A", "12a"},    {"A", "1,700"}};
+    for (const auto &[dia, valor] : filas) {
+        ASSERT_EQ(ConexionBD().comando("INSERT INTO textos_cuenta (dia, valor) VALUES (?, ?)",
+                                       {dia, valor}),
+                  1);
+    }
+    const DatabaseEngine &motor = ConexionBD().engine();
+    const auto mayor = [&](const QString &donde, int desde, int hasta) {
+        const Recordset rs = ConexionBD().Query(
+            QStringLiteral("SELECT MAX(n) AS mayor FROM (%1) AS t WHERE n > ? AND n < ?")
+                .arg(motor.numerosDeColumna(QStringLiteral("valor"),
+                                            QStringLiteral("textos_cuenta"), donde)),
+            {desde, hasta});
+        EXPECT_TRUE(rs.ok());
+        return rs.Fields(QStringLiteral("mayor"));
+    };
+    EXPECT_DOUBLE_EQ(mayor({}, 1001, 2000).toDouble(), 1999.0);
+    EXPECT_DOUBLE_EQ(mayor(QStringLiteral("dia = 'A'"), 1001, 2000).toDouble(), 1998.5);
+    EXPECT_DOUBLE_EQ(mayor(QStringLiteral("dia = 'A'"), 1001, 1500).toDouble(), 1499.0);
+    EXPECT_DOUBLE_EQ(mayor(QStringLiteral("dia = 'A'"), 0, 1000).toDouble(), 12.0);
+    EXPECT_TRUE(mayor(QStringLiteral("dia = 'B'"), 0, 1000).isNull());
+}
+
 // A read that fails after it was prepared leaves its statement prepared on the server; the next
 // read frees it, so a long session does not pile them up, and a read inside a transaction is
 // part of it.
