@@ -4,6 +4,7 @@
 
 #include "domain/CuentasContables.h"
 #include "domain/DAO_Correcciones.h"
+#include "data/Configuracion.h"
 #include "data/Dinero.h"
 #include "domain/LibroCorrecciones.h"
 #include "domain/LibroCxPg.h"
