@@ -1,5 +1,7 @@
 #include "AsistenciaCierre.h"
 
+#include "SentenciasCierre.h"
+
 #include "staff/DAO_Program.h"
 
 #include "data/Configuracion.h"
@@ -30,11 +32,6 @@ std::optional<int> hora(const QString &texto)
         h = t.left(1).toInt(&ok);
     }
     return ok ? std::optional<int>(h) : std::nullopt;
-}
-
-QString fechaTrabajo()
-{
-    return cfg().FechaTrabajoTexto;
 }
 
 // The note of a line as stored: "x" and the note, where a row confirmed before shows its stored
@@ -84,7 +81,7 @@ QList<AsistenciaCierre::Fila> AsistenciaCierre::cargar()
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT Nombre, lugar, Entrada, Salida, Accesos, Confirmacion, detalle "
                        "FROM Program WHERE Fecha = ? ORDER BY Nombre"),
-        {fechaTrabajo()});
+        {cfg().FechaTrabajoTexto});
     for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         Fila f;
         f.nombre = rs.texto(QStringLiteral("Nombre"));
@@ -114,7 +111,7 @@ int AsistenciaCierre::confirmar(const QList<Fila> &filas)
         }
         Recordset antes = db.Query(
             QStringLiteral("SELECT Confirmacion FROM Program WHERE Nombre = ? AND Fecha = ?"),
-            {f.nombre, fechaTrabajo()});
+            {f.nombre, cfg().FechaTrabajoTexto});
         const bool confirmadaAntes =
             antes.ok() && !antes.eof() &&
             !antes.texto(QStringLiteral("Confirmacion")).trimmed().isEmpty();
@@ -123,10 +120,9 @@ int AsistenciaCierre::confirmar(const QList<Fila> &filas)
         if (f.nombre == usuario) {
             detalle += QStringLiteral("  Confirmo a las ") + Utilidades::Ahora();
         }
-        program.confirmarAsistencia(f.nombre, fechaTrabajo(), detalle, f.estado);
+        program.confirmarAsistencia(f.nombre, cfg().FechaTrabajoTexto, detalle, f.estado);
     }
-    const QString siguiente =
-        QDate::fromString(fechaTrabajo().left(10), Qt::ISODate).addDays(1).toString(Qt::ISODate);
+    const QString siguiente = SentenciasCierre::diaTrabajo().addDays(1).toString(Qt::ISODate);
     Recordset hay = db.Query(
         QStringLiteral("SELECT COUNT(*) AS filas FROM Program WHERE Fecha = ?"), {siguiente});
     if (hay.ok() && hay.entero(QStringLiteral("filas")) == 0) {

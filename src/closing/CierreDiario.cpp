@@ -252,7 +252,7 @@ bool CierreDiario::enTransaccion(bool parcial, Entorno &entorno, qint64 desde, Q
              if (!inventario) {
                  return true;
              }
-             const auto valor = ValorExistencias::guardarAlCierre(SentenciasCierre::fechaTrabajo());
+             const auto valor = ValorExistencias::guardarAlCierre(cfg().FechaTrabajoTexto);
              return valor && (!contabilidadFinal || contabilidadCierre.registrarAjusteInventario(
                                                         valor->anterior, valor->actual, progreso));
          }},

@@ -33,7 +33,7 @@ bool ejecutar(LibroKonta::Clase clase, const QStringList &asientos)
 {
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
-    const QString fecha = SentenciasCierre::fechaTrabajo();
+    const QString fecha = cfg().FechaTrabajoTexto;
     for (const QString &seleccion : asientos) {
         if (LibroKonta::insertarSeleccion(clase,
                                           QStringLiteral("NumeroComp, TipoComp, Fecha, Codigo, "
@@ -351,7 +351,7 @@ bool ContabilidadCierre::registrarAjusteInventario(double valorAnterior, double 
 {
     progreso(QStringLiteral("Contabilidad ajuste de inventario"));
     clsConnAdmin &db = ConexionBD();
-    const QString fecha = SentenciasCierre::fechaTrabajo();
+    const QString fecha = cfg().FechaTrabajoTexto;
     Recordset movido = db.Query(
         QStringLiteral("SELECT COALESCE(SUM(Debito - Credito), 0) FROM Konta WHERE Fecha = ? AND "
                        "Codigo = ? AND NOT ") +

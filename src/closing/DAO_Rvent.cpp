@@ -30,7 +30,6 @@ namespace {
 using SentenciasCierre::diezmilesimos;
 using SentenciasCierre::ejecutar;
 using SentenciasCierre::enteroPar;
-using SentenciasCierre::fechaTrabajo;
 using SentenciasCierre::lineaVendida;
 using SentenciasCierre::oNulo;
 
@@ -630,12 +629,12 @@ bool DAO_Rvent::setVentasHora()
          QStringLiteral("SELECT 'Ventas Hora', %1, SUM(Valor), Fecha, 200 FROM COMANDAS "
                         "WHERE %2 AND Fecha = ? GROUP BY %1, Fecha")
              .arg(hora, lineaVendida()),
-         {fechaTrabajo()}},
+         {cfg().FechaTrabajoTexto}},
         {columnas,
          QStringLiteral("SELECT 'Ventas Mesa', idMesa, SUM(Valor), Fecha, 201 FROM COMANDAS "
                         "WHERE %1 AND Fecha = ? GROUP BY idMesa, Fecha")
              .arg(lineaVendida()),
-         {fechaTrabajo()}},
+         {cfg().FechaTrabajoTexto}},
     });
 }
 
@@ -662,13 +661,13 @@ bool DAO_Rvent::setVentasAreaCategoria()
          QStringLiteral("SELECT 'Ventas por Area de Preparacion', %1, SUM(Valor), SUM(Cantidad), "
                         "?, 202 FROM COMANDAS WHERE %2 GROUP BY %1")
              .arg(oNulo(QStringLiteral("Negocio")), lineaVendida()),
-         {fechaTrabajo()}},
+         {cfg().FechaTrabajoTexto}},
         {columnas,
          QStringLiteral("SELECT 'Ventas por Categoria', %1, SUM(C.Valor), SUM(C.Cantidad), ?, 203 "
                         "FROM COMANDAS C INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB "
                         "WHERE %2 GROUP BY %1")
              .arg(oNulo(QStringLiteral("P.Categoria")), lineaVendida(QStringLiteral("C."))),
-         {fechaTrabajo()}},
+         {cfg().FechaTrabajoTexto}},
     });
 }
 
@@ -690,13 +689,13 @@ bool DAO_Rvent::setDescuentosAreaCategoria()
          QStringLiteral("SELECT 'Descuento por Area', %1, %2, 67 FROM COMANDAS C "
                         "WHERE %3 GROUP BY %1, C.Fecha")
              .arg(oNulo(QStringLiteral("C.Negocio")), cifras, descontada),
-         {fechaTrabajo()}},
+         {cfg().FechaTrabajoTexto}},
         {destino,
          QStringLiteral("SELECT 'Descuento por Categoria', %1, %2, 68 FROM COMANDAS C "
                         "INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB "
                         "WHERE %3 GROUP BY %1, C.Fecha")
              .arg(oNulo(QStringLiteral("P.Categoria")), cifras, descontada),
-         {fechaTrabajo()}},
+         {cfg().FechaTrabajoTexto}},
     });
 }
 
@@ -715,7 +714,7 @@ bool DAO_Rvent::setImpuestosAreaCategoria()
              .arg(oNulo(QStringLiteral("C.Negocio")), diezmilesimos(QStringLiteral("SUM(C.BImp)")),
                   diezmilesimos(QStringLiteral("SUM(C.ImpVr)")),
                   lineaVendida(QStringLiteral("C."))),
-         {fechaTrabajo()}},
+         {cfg().FechaTrabajoTexto}},
         // The sale lines alone, as by area: a courtesy brought in no tax.
         {destino,
          QStringLiteral("SELECT 'Impuesto por Categoria ' || C.ImpX, %1, COUNT(*), "
@@ -726,7 +725,7 @@ bool DAO_Rvent::setImpuestosAreaCategoria()
              .arg(
                  oNulo(QStringLiteral("P.Categoria")), diezmilesimos(QStringLiteral("SUM(C.BImp)")),
                  diezmilesimos(QStringLiteral("SUM(C.ImpVr)")), lineaVendida(QStringLiteral("C."))),
-         {fechaTrabajo()}},
+         {cfg().FechaTrabajoTexto}},
     });
 }
 
@@ -785,7 +784,7 @@ bool DAO_Rvent::InsertarResumen(const RegistroResumen &registro, double Item)
                               "Item, Codigo"),
                QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?"),
                {registro.NombreProducto.isEmpty() ? QStringLiteral(" ") : registro.NombreProducto,
-                registro.Valor, registro.SubTotal, registro.Concepto, fechaTrabajo(),
+                registro.Valor, registro.SubTotal, registro.Concepto, cfg().FechaTrabajoTexto,
                 registro.Cantidad, Utilidades::Ahora(), Item, registro.Codigo},
                ResumenDiario::Aviso::Local) > 0;
 }
@@ -799,5 +798,5 @@ bool DAO_Rvent::ActualizarCostoVentas()
                {},
                QStringLiteral("Concepto = 'Ventas' AND Fecha = ? AND EXISTS (SELECT 1 FROM "
                               "INSUMOS I WHERE I.Codigo = RVENT.Codigo)"),
-               {fechaTrabajo()}, ResumenDiario::Aviso::Local) >= 0;
+               {cfg().FechaTrabajoTexto}, ResumenDiario::Aviso::Local) >= 0;
 }

@@ -16,7 +16,6 @@
 #include <QLocale>
 
 using SentenciasCierre::diezmilesimos;
-using SentenciasCierre::fechaTrabajo;
 
 namespace {
 
@@ -29,13 +28,13 @@ const QString kColumnasResumen =
 // over rows whose date is the bound working date. Its rows are of the ordinary kind.
 ResumenDiario::Seleccion resumen(const QString &seleccion)
 {
-    return {kColumnasResumen, seleccion, {fechaTrabajo()}};
+    return {kColumnasResumen, seleccion, {cfg().FechaTrabajoTexto}};
 }
 
 // The same for rows of a kind of their own: the selection gives the kind last.
 ResumenDiario::Seleccion resumenConClase(const QString &seleccion)
 {
-    return {kColumnasResumen + QStringLiteral(", Clase"), seleccion, {fechaTrabajo()}};
+    return {kColumnasResumen + QStringLiteral(", Clase"), seleccion, {cfg().FechaTrabajoTexto}};
 }
 
 } // namespace
@@ -49,12 +48,12 @@ qint64 HistorialCierre::ultimaFilaHistorial()
 
 bool HistorialCierre::copiarComandas(qint64 desde)
 {
-    return EscrituraConGen::copiarComandas(fechaTrabajo(), desde);
+    return EscrituraConGen::copiarComandas(cfg().FechaTrabajoTexto, desde);
 }
 
 bool HistorialCierre::copiarEgresos()
 {
-    return EscrituraConGen::copiarEgresos(fechaTrabajo());
+    return EscrituraConGen::copiarEgresos(cfg().FechaTrabajoTexto);
 }
 
 bool HistorialCierre::filasDelDia(const Progreso &progreso)
@@ -186,7 +185,7 @@ bool HistorialCierre::comensales()
         QStringLiteral("SELECT Detalle2, COUNT(*) AS lineas, MAX(Hora) AS hora FROM COMANDAS "
                        "WHERE Concepto = 'Ventas' AND Fecha = ? AND TRIM(COALESCE(Detalle2, '')) "
                        "<> '' GROUP BY Detalle2"),
-        {fechaTrabajo()});
+        {cfg().FechaTrabajoTexto});
     if (!rs.ok()) {
         return false;
     }
@@ -211,7 +210,7 @@ bool HistorialCierre::comensales()
                QStringLiteral("Concepto, NombreProducto, Cantidad, Valor, SubTotal, Hora, Fecha, "
                               "Item, Codigo, Tercero, Costo"),
                QStringLiteral("'Ocupacion', 'Comensales Hoy', ?, 0, 0, ?, ?, 50, '', '', 0"),
-               {personas, hora, fechaTrabajo()}, ResumenDiario::Aviso::Local) > 0;
+               {personas, hora, cfg().FechaTrabajoTexto}, ResumenDiario::Aviso::Local) > 0;
 }
 
 bool HistorialCierre::resumir(const Efectivo &efectivo, const QList<RegistroResumen> &clasificacion,

@@ -4,6 +4,7 @@
 
 #include "domain/CuentasContables.h"
 #include "domain/DAO_Correcciones.h"
+#include "data/Configuracion.h"
 #include "data/Dinero.h"
 #include "domain/LibroCorrecciones.h"
 #include "domain/LibroCxPg.h"
@@ -17,13 +18,11 @@
 
 #include <cmath>
 
-using SentenciasCierre::fechaTrabajo;
-
 bool ProcedimientosContablesCaja::ContabilizarNotasCxPg()
 {
     clsConnAdmin &db = ConexionBD();
     Transaccion t(db);
-    const QString fecha = fechaTrabajo();
+    const QString fecha = cfg().FechaTrabajoTexto;
     Recordset notas = db.Query(
         QStringLiteral("SELECT IdComanda, Nombre, Concepto, idproducto, Fecha, Hora, Codigo, "
                        "Valor FROM CXPG WHERE SUBSTR(TRIM(Hora), LENGTH(TRIM(Hora)) - 1) = '%%' "
@@ -180,7 +179,7 @@ bool ProcedimientosContablesCaja::ConsolidarCxPg()
 
 bool ProcedimientosContablesCaja::ContabilizarCompras()
 {
-    const QString fecha = fechaTrabajo();
+    const QString fecha = cfg().FechaTrabajoTexto;
     const QString compras = QStringLiteral(
         "FROM CONGEN C LEFT JOIN TERCEROS T ON CAST(T.idTercero AS TEXT) = C.Tercero "
         "WHERE C.concepto = 'Compras y Gastos' AND C.fecha = ?");

@@ -21,7 +21,7 @@ bool ejecutar(const QList<Sentencia> &sentencias)
 
 Sentencia delDia(const QString &sql)
 {
-    return {sql, {fechaTrabajo()}};
+    return {sql, {cfg().FechaTrabajoTexto}};
 }
 
 QString enteroPar(const QString &expresion)
@@ -47,14 +47,9 @@ QString lineaVendida(const QString &alias)
         .arg(alias);
 }
 
-QString fechaTrabajo()
-{
-    return cfg().FechaTrabajoTexto;
-}
-
 QDate diaTrabajo()
 {
-    return QDate::fromString(fechaTrabajo().left(10), Qt::ISODate);
+    return QDate::fromString(cfg().FechaTrabajoTexto.left(10), Qt::ISODate);
 }
 
 QString oNulo(const QString &columna)

@@ -37,8 +37,6 @@ QString impuestoRecibido(const QString &alias = QString());
 // its statistics and the journal all count what was sold by this one rule. The alias is the
 // table's, with its dot ("C."), or empty.
 QString lineaVendida(const QString &alias = QString());
-// The working date as the open journals and the history store it (ISO text).
-QString fechaTrabajo();
 // The same as a date; invalid when the text holds no date.
 QDate diaTrabajo();
 // An area or category as the summary stores it: "NULL" when there is none.

@@ -42,7 +42,6 @@ const QString kColumnas = QStringLiteral(
 using MovInvComun::destinosMovimiento;
 using MovInvComun::entero32;
 using MovInvComun::fechaIso;
-using MovInvComun::fechaTrabajo;
 
 } // namespace
 
@@ -60,11 +59,6 @@ QString MovInvComun::fechaIso(const QString &texto)
 {
     const std::optional<QDateTime> f = Utilidades::LeerFechaHora(texto);
     return f ? f->date().toString(Qt::ISODate) : QString();
-}
-
-QString MovInvComun::fechaTrabajo()
-{
-    return cfg().FechaTrabajo.toString(Qt::ISODate);
 }
 
 namespace {
@@ -315,7 +309,7 @@ Recordset DAO_MovInv::getMovimientoHoyRs()
 {
     return ConexionBD().Query(
         QStringLiteral("SELECT * FROM movinvhoy WHERE Fecha = ? ORDER BY ID DESC"),
-        {fechaTrabajo()});
+        {cfg().FechaTrabajoTexto});
 }
 
 QList<FichaInsumo> DAO_MovInv::getMovimientoHoyPorInsumo(bool)
@@ -323,7 +317,7 @@ QList<FichaInsumo> DAO_MovInv::getMovimientoHoyPorInsumo(bool)
     return porInsumo(ConexionBD().Query(
         QStringLiteral("SELECT Codigo, Nombre, SUM(Cantidad) AS NUM FROM movinvhoy WHERE ") +
             kSinConteos + QStringLiteral(" AND Fecha = ? GROUP BY Codigo, Nombre ORDER BY Codigo"),
-        {fechaTrabajo()}));
+        {cfg().FechaTrabajoTexto}));
 }
 
 QHash<QString, double> DAO_MovInv::getMovimientoHistoricoDespuesDe(const QDate &dia)
@@ -352,7 +346,7 @@ QList<FichaInsumo> DAO_MovInv::getMovimientoDesdeRegistro(qint16 inventario)
         "FROM movinv AS M INNER JOIN INSUMOS AS I ON M.Codigo = I.Codigo "
         "WHERE COALESCE(I.UInvF, '2001-01-01') < M.Fecha AND M.Fecha < ? AND M.Concepto <> "
         "'Faltante' AND M.Concepto <> 'Sobrante' AND M.Concepto <> 'Registro Inventario'");
-    Parametros p = {fechaTrabajo()};
+    Parametros p = {cfg().FechaTrabajoTexto};
     if (inventario != 0) {
         sql += QStringLiteral(" AND I.Inventario = ?");
         p << int(inventario);

@@ -15,8 +15,6 @@ std::optional<qint32> entero32(const QString &texto);
 // A date given as text in any of the forms the program writes, in the stored form; the empty
 // text when it is none.
 QString fechaIso(const QString &texto);
-// The working date in the stored form.
-QString fechaTrabajo();
 // Where a movement's outbox row goes: the central server, and a client terminal's own server
 // unless the concept is an internal one.
 QStringList destinosMovimiento(const FichaMovimiento &m);

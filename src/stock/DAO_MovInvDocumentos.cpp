@@ -26,7 +26,6 @@
 namespace {
 
 using MovInvComun::fechaIso;
-using MovInvComun::fechaTrabajo;
 
 } // namespace
 
@@ -168,7 +167,7 @@ QList<FichaMovimiento> DAO_MovInv::getRecibosHoyRs(const QString &numeroRR)
         "S.IdSyA = M.SyA) AS sucursal FROM movinvhoy AS M INNER JOIN TERCEROS AS T ON "
         "T.IdDocumento = M.IdTercero WHERE M.Concepto = 'Recibo' AND M.Fecha = ? ");
     QString sql;
-    Parametros p{fechaTrabajo()};
+    Parametros p{cfg().FechaTrabajoTexto};
     if (numeroRR.isEmpty()) {
         sql = columnas.arg(QStringLiteral("FALSE")) +
               QStringLiteral("AND M.Confirmado = FALSE GROUP BY M.Control, M.Concepto, "

@@ -98,7 +98,7 @@ TEST_F(TrasladoInventarioTest, UnProductoSinListaSeMueveConSuReceta)
         << "a product without a recipe moves alone";
 }
 
-struct CasoRechazo {
+struct CasoRechazoTraslado {
     const char *nombre;
     const char *codigo;
     const char *cantidad;
@@ -106,7 +106,7 @@ struct CasoRechazo {
 };
 
 class TrasladoRechazadoTest : public TrasladoInventarioTest,
-                              public ::testing::WithParamInterface<CasoRechazo> {};
+                              public ::testing::WithParamInterface<CasoRechazoTraslado> {};
 
 TEST_P(TrasladoRechazadoTest, NoSeEscribeNada)
 {
@@ -118,10 +118,10 @@ TEST_P(TrasladoRechazadoTest, NoSeEscribeNada)
 INSTANTIATE_TEST_SUITE_P(
     Casos, TrasladoRechazadoTest,
     ::testing::Values(
-        CasoRechazo{"SinInsumo", "", "3", "Debe seleccionar un insumo"},
-        CasoRechazo{"CantidadVacia", "20010003", "", "Escriba una cantidad mayor que cero"},
-        CasoRechazo{"CantidadCero", "20010003", "0", "Escriba una cantidad mayor que cero"},
-        CasoRechazo{"SoloComa", "20010003", ",", "Escriba una cantidad mayor que cero"}),
+        CasoRechazoTraslado{"SinInsumo", "", "3", "Debe seleccionar un insumo"},
+        CasoRechazoTraslado{"CantidadVacia", "20010003", "", "Escriba una cantidad mayor que cero"},
+        CasoRechazoTraslado{"CantidadCero", "20010003", "0", "Escriba una cantidad mayor que cero"},
+        CasoRechazoTraslado{"SoloComa", "20010003", ",", "Escriba una cantidad mayor que cero"}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 TEST_F(TrasladoInventarioTest, UnaFilaQueFallaDejaLaOperacionSinEscribir)

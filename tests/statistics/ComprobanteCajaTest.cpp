@@ -122,24 +122,24 @@ INSTANTIATE_TEST_SUITE_P(
 // The lines of a total, each kept to the ten-thousandth, shown in whole pesos that make the total
 // shown: each rounded on its own they made a peso more than it. A total of each sign shares out
 // its own lines.
-struct CasoTotales {
+struct CasoTotalesComprobante {
     const char *nombre;
     const char *concepto;
     QList<std::tuple<const char *, double, double>> lineas; // name, quantity, value
     QList<QStringList> esperadas;
 };
 
-void PrintTo(const CasoTotales &c, std::ostream *os)
+void PrintTo(const CasoTotalesComprobante &c, std::ostream *os)
 {
     *os << c.nombre;
 }
 
 class TotalesDelComprobante : public ComprobanteCajaTest,
-                              public ::testing::WithParamInterface<CasoTotales> {};
+                              public ::testing::WithParamInterface<CasoTotalesComprobante> {};
 
 TEST_P(TotalesDelComprobante, LasLineasMostradasSumanElTotalMostrado)
 {
-    const CasoTotales &caso = GetParam();
+    const CasoTotalesComprobante &caso = GetParam();
     cfg().cfgImprimirConsolidadoCierreTerceros = true;
     for (const auto &[nombre, cantidad, valor] : caso.lineas) {
         resumen("2024-03-04", QString::fromLatin1(caso.concepto), QString::fromLatin1(nombre),
@@ -153,29 +153,29 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, TotalesDelComprobante,
     ::testing::Values(
         // 1,234.6 + 7,111.6 = 8,346.2: 8,346, not 1,235 + 7,112.
-        CasoTotales{"UnTotal",
-                    "Impuestos Recibidos",
-                    {{"IVA 19%", 3, 7111.6}, {"INC 8%", 2, 1234.6}},
-                    {{"INC 8%", "2", "1.235"},
-                     {"IVA 19%", "3", "7.111"},
-                     kSep,
-                     {"Total Impuestos Recibidos", "", "8.346"},
-                     kSep}},
+        CasoTotalesComprobante{"UnTotal",
+                               "Impuestos Recibidos",
+                               {{"IVA 19%", 3, 7111.6}, {"INC 8%", 2, 1234.6}},
+                               {{"INC 8%", "2", "1.235"},
+                                {"IVA 19%", "3", "7.111"},
+                                kSep,
+                                {"Total Impuestos Recibidos", "", "8.346"},
+                                kSep}},
         // In 100.6 + 200.6 = 301.2 and out -50.6 - 20.6 = -71.2: 301 and -71, not 302 and -72.
-        CasoTotales{"UnTotalPorSigno",
-                    "Pago Proveedores",
-                    {{"CENTRAL", 1, 100.6},
-                     {"DEPOSITO", 1, 200.6},
-                     {"LACTEOS", 1, -50.6},
-                     {"PAN", 1, -20.6}},
-                    {{"CENTRAL", "1", "101"},
-                     {"DEPOSITO", "1", "200"},
-                     {"LACTEOS", "1", "-50"},
-                     {"PAN", "1", "-21"},
-                     kSep,
-                     {"Total Movimiento Terceros (+)", "", "301"},
-                     {"Total Movimiento Terceros (-)", "", "-71"},
-                     kSep}}),
+        CasoTotalesComprobante{"UnTotalPorSigno",
+                               "Pago Proveedores",
+                               {{"CENTRAL", 1, 100.6},
+                                {"DEPOSITO", 1, 200.6},
+                                {"LACTEOS", 1, -50.6},
+                                {"PAN", 1, -20.6}},
+                               {{"CENTRAL", "1", "101"},
+                                {"DEPOSITO", "1", "200"},
+                                {"LACTEOS", "1", "-50"},
+                                {"PAN", "1", "-21"},
+                                kSep,
+                                {"Total Movimiento Terceros (+)", "", "301"},
+                                {"Total Movimiento Terceros (-)", "", "-71"},
+                                kSep}}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 // The day of the first owner: 96,000 of sales, 54,000 of them by card; a deposit of 20,000

@@ -33,7 +33,7 @@ namespace {
 
 constexpr int kAlto = 48;
 
-QLineEdit *caja(const QString &nombre, QWidget *padre)
+QLineEdit *cajaAlta(const QString &nombre, QWidget *padre)
 {
     auto *c = new QLineEdit(padre);
     c->setObjectName(nombre);
@@ -80,9 +80,9 @@ void DialogClienteFactura::construir()
     TextDocumento->setObjectName(QStringLiteral("TextDocumento"));
     TextNombre = new TextSearch(datos);
     TextNombre->setObjectName(QStringLiteral("TextNombre"));
-    TextCiudad = caja(QStringLiteral("TextCiudad"), datos);
-    TextTelefono = caja(QStringLiteral("TextTelefono"), datos);
-    TextDireccion = caja(QStringLiteral("TextDireccion"), datos);
+    TextCiudad = cajaAlta(QStringLiteral("TextCiudad"), datos);
+    TextTelefono = cajaAlta(QStringLiteral("TextTelefono"), datos);
+    TextDireccion = cajaAlta(QStringLiteral("TextDireccion"), datos);
 
     auto *izquierda = new QGridLayout;
     int fila = 0;
@@ -125,9 +125,9 @@ void DialogClienteFactura::construir()
     ControlPanel->setObjectName(QStringLiteral("ControlPanelXP"));
     ControlPanel->setCaption(QStringLiteral("Sucursales"));
     ControlPanel->setCanExpand(false);
-    TextNombreSucursal = caja(QStringLiteral("TextNombreSucursal"), ControlPanel);
-    TextDirSucursal = caja(QStringLiteral("TextDirSucursal"), ControlPanel);
-    TextTelSucursal = caja(QStringLiteral("TextTelSucursal"), ControlPanel);
+    TextNombreSucursal = cajaAlta(QStringLiteral("TextNombreSucursal"), ControlPanel);
+    TextDirSucursal = cajaAlta(QStringLiteral("TextDirSucursal"), ControlPanel);
+    TextTelSucursal = cajaAlta(QStringLiteral("TextTelSucursal"), ControlPanel);
     TextUbicacion = new TextSearch(ControlPanel);
     TextUbicacion->setObjectName(QStringLiteral("TextUbicacion"));
     BtnGrabarSucursal = new QPushButton(QStringLiteral("Grabar"), ControlPanel);
