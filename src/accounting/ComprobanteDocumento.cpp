@@ -135,9 +135,9 @@ ComprobanteDocumento::Resultado ComprobanteDocumento::venta(const QString &numer
         r.lineas << credito(QString::fromLatin1(CuentasContables::kVentas), l.NombreProducto,
                             ReglasCuenta::baseImpuestoDeValor(l.valor, l.ImpVr).base, c.fecha);
     }
-    if (c.propina > 0) {
+    if (c.propina > Dinero()) {
         r.lineas << credito(QString::fromLatin1(CuentasContables::kPropinas),
-                            QStringLiteral("Propina"), c.propina, c.fecha);
+                            QStringLiteral("Propina"), c.propina.aDouble(), c.fecha);
     }
     for (const ImpuestoCuenta &i : c.impuestos) {
         r.lineas << credito(QString::fromLatin1(CuentasContables::kImpuestoVentas), i.nombre,

@@ -43,7 +43,7 @@ void agregarLineas(Recordset &rs, CuentaFactura &cuenta)
         l.cantidad = std::abs(rs.numero(QStringLiteral("Cantidad")));
         l.valor = rs.numero(QStringLiteral("Valor"));
         cuenta.lineas.append(l);
-        cuenta.subtotal += l.valor;
+        cuenta.subtotal += Dinero::desde(l.valor);
         cuenta.mesa = rs.texto(QStringLiteral("idmesa"));
     }
 }

@@ -107,9 +107,9 @@ qint32 GrabacionPago::Grabar(Pago &pago)
     cuenta.mesa = clave;
     cuenta.pagos = pago.pagos;
     if (pago.conEfectivo) {
-        cuenta.cambio = pago.cambio;
+        cuenta.cambio = Dinero::desde(pago.cambio);
     }
-    cuenta.propina = pago.propina;
+    cuenta.propina = Dinero::desde(pago.propina);
     cuenta.porcentajeDescuento = pago.porcentajeDescuento;
     cuenta.detalleDescuento = pago.detalleDescuento;
     cuenta.idReserva = pago.idReserva;

@@ -197,7 +197,7 @@ DocumentosVenta::Estado DocumentosVenta::Recibo(qint32 idfactura, const QString 
     doc.finLinea();
     DocumentosCuenta::TotalesCuenta(m_imp, cuenta);
     DocumentosCuenta::lineasPago(m_imp, cuenta.pagos, esDomicilio(cuentaMesa));
-    if (cuenta.efectivoRecibido > 0) {
+    if (cuenta.efectivoRecibido > Dinero()) {
         doc.finLinea();
         m_imp.LineaMonto(QStringLiteral("Efectivo Recibido"), cuenta.efectivoRecibido);
         m_imp.LineaMonto(QStringLiteral("Cambio Entregado"), cuenta.cambio);

@@ -175,8 +175,8 @@ int totalesHoja(LibroExcel &marco, const Configuracion &c, const CuentaFactura &
         marco.numero(fila, 6, valor, f.contableDerecha);
         ++fila;
     };
-    if (cuenta.valorDescuento > 0) {
-        lineaTotal(QStringLiteral("Descuento en ventas "), -cuenta.valorDescuento);
+    if (cuenta.valorDescuento > Dinero()) {
+        lineaTotal(QStringLiteral("Descuento en ventas "), -cuenta.valorDescuento.aDouble());
     }
     if (c.esRegimenComun() && !cuenta.impuestos.isEmpty()) {
         double bases = 0;
@@ -186,13 +186,13 @@ int totalesHoja(LibroExcel &marco, const Configuracion &c, const CuentaFactura &
             bases += impuesto.base;
         }
         if (cliente.esRegimenComun() && bases >= kBaseRetencion) {
-            lineaTotal(QStringLiteral("Rte. Fuente"), -cuenta.retencion);
+            lineaTotal(QStringLiteral("Rte. Fuente"), -cuenta.retencion.aDouble());
         }
     }
     const int total = fila;
     marco.texto(total, 5, QStringLiteral("TOTAL FACTURA"),
                 estilo({.horizontal = LXW_ALIGN_RIGHT, .negrita = true}));
-    marco.numero(total, 6, cuenta.totalPagar,
+    marco.numero(total, 6, cuenta.totalPagar.aDouble(),
                  estilo({.horizontal = LXW_ALIGN_RIGHT, .negrita = true, .contable = true}));
     for (int r = total; r <= total + 11; ++r) {
         marco.altoFila(r, kAltoFila);

@@ -149,7 +149,7 @@ std::optional<ConsultaHistoricoFacturas::Detalle> ConsultaHistoricoFacturas::det
     const qint32 numero = m_actual.numero;
     QString mesa = m_actual.mesa;
     CuentaFactura c = Dao_ConGen().CargarFacturaHistorico(numero, mesa, m_actual.fecha);
-    if (c.subtotal == 0) {
+    if (c.subtotal.esCero()) {
         // Nothing sold under that number on that date: what the audit log kept of it.
         c = DAO_Correcciones().getCorreccionesFactura(numero, true);
         mesa = c.mesa;
@@ -167,14 +167,14 @@ std::optional<ConsultaHistoricoFacturas::Detalle> ConsultaHistoricoFacturas::det
                                    Utilidades::FormatoMoneda(l.valor)};
     }
     d.lineas = int(c.lineas.size());
-    if (c.valorDescuento > 0) {
+    if (c.valorDescuento > Dinero()) {
         d.productos << QStringList{QStringLiteral("Descuento en ventas"), QString(),
                                    Utilidades::FormatoMoneda(c.valorDescuento)};
     }
     // What the invoice charged, as its reprint says it: the tip or delivery charge it received,
     // not the one it was offered.
-    const double propina = ReglasCuenta::propinaCobrada(c);
-    if (propina > 0) {
+    const Dinero propina = ReglasCuenta::propinaCobrada(c);
+    if (propina > Dinero()) {
         d.medios << QStringList{QStringLiteral("SubTotal"),
                                 Utilidades::FormatoMoneda(c.totalPagar)};
         d.medios << QStringList{c.tipoCuenta == ClaseCuenta::Tipo::Domicilio
@@ -185,7 +185,7 @@ std::optional<ConsultaHistoricoFacturas::Detalle> ConsultaHistoricoFacturas::det
     d.medios << QStringList{QStringLiteral("Total a Pagar"),
                             Utilidades::FormatoMoneda(c.totalPagar + propina)};
     d.medios << QStringList{QString(), QString()};
-    if (c.pagado != 0) {
+    if (!c.pagado.esCero()) {
         for (const PagoCuenta &p : c.pagos) {
             d.medios << QStringList{p.descripcion, Utilidades::FormatoMoneda(p.valor)};
         }
@@ -198,7 +198,7 @@ std::optional<ConsultaHistoricoFacturas::Detalle> ConsultaHistoricoFacturas::det
             }
         }
     }
-    if (c.efectivoRecibido > 0) {
+    if (c.efectivoRecibido > Dinero()) {
         d.detalles << QStringList{QStringLiteral("Efectivo Recibido"),
                                   Utilidades::FormatoMoneda(c.efectivoRecibido)};
         d.detalles << QStringList{QStringLiteral("Cambio Efectivo"),

@@ -152,8 +152,8 @@ QList<QStringList> frmCreditos::DetalleFactura(const CuentaFactura &cuenta)
                              Utilidades::FormatoMoneda(l.valor)};
     }
     filas << QStringList{QString(), QString(), QString()};
-    double total = cuenta.subtotal;
-    if (cuenta.propina > 0) {
+    Dinero total = cuenta.subtotal;
+    if (cuenta.propina > Dinero()) {
         filas << QStringList{QStringLiteral("Sub Total"), QString(),
                              Utilidades::FormatoMoneda(cuenta.subtotal)};
         filas << QStringList{QStringLiteral("Propina"), QString(),
