@@ -804,8 +804,8 @@ CuentaFactura Dao_ConGen::CargarFacturaHistorico(qint32 idfactura, QString &mesa
     c.personas = f.personas();
     c.mesero = f.mesero();
     c.permanencia = qint16(f.permanencia(mesa));
-    c.fecha = fecha;
-    c.hora = idfactura == 0 ? Utilidades::Ahora() : f.ultimaHora();
+    c.fecha = Utilidades::LeerFecha(fecha);
+    c.hora = CuentaFactura::horaDeTexto(idfactura == 0 ? Utilidades::Ahora() : f.ultimaHora());
     if (!c.lineas.isEmpty()) {
         // The rule of the open day: what the invoice showed when it was settled.
         c.propinaSugerida = Dinero::desde(ReglasCuenta::propinaSugerida(mesa, f.baseVentas(mesa)));

@@ -7,8 +7,10 @@
 #include "LineaComanda.h"
 #include "data/PagoCuenta.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
+#include <QTime>
 
 // One account (an open table, counter or delivery account, or a settled invoice) handed from
 // screen to screen as a value. Lines, taxes and payments hold only real entries, from index 0: an
@@ -18,6 +20,17 @@
 // the open day and of the history fill the same fields with the same meanings; the payment panel
 // completes what the cashier decides (percentage, reservation, discount note) before settling.
 struct CuentaFactura {
+    // The time of day a row keeps as text ("HH:mm:ss", or "HH:mm"); null when it holds none.
+    static QTime horaDeTexto(const QString &texto)
+    {
+        return QTime::fromString(texto.trimmed(), Qt::ISODate);
+    }
+    // A time of day as the rows keep it and the documents print it; empty for a null time.
+    static QString textoDeHora(const QTime &hora)
+    {
+        return hora.toString(QStringLiteral("HH:mm:ss"));
+    }
+
     QString mesa;            // account number (table, counter, delivery or waiting account)
     qint32 idFactura = 0;    // invoice number; 0 while the account has none
     QString medioCredito;    // label of the credit means of a settled invoice, else empty
@@ -41,15 +54,15 @@ struct CuentaFactura {
     Dinero subtotal;         // sum of the line values (tax included)
     Dinero pagado;           // money received for the sale itself (tips and delivery charges apart)
     Dinero propinaSugerida;  // suggested tip, or the delivery charge; 0 on counter accounts
-    QString fecha;           // "yyyy-MM-dd": the invoice rows' date, else the working date
-    QString hora;            // "HH:mm:ss": the invoice's last row, else the time of reading
+    QDate fecha;             // the invoice rows' date, else the working date
+    QTime hora;              // the invoice's last row, else the time of reading; to the second
     Dinero efectivoRecibido; // cash tendered: cash received plus the change given
     Dinero valorPago;        // the total to pay written with the invoice's payment rows
     Dinero cambio;           // change given in cash
     // The customer the account is invoiced to; an empty record (idTercero 0) when none.
     FichaTercero tercero;
     QString datosDomicilio;    // delivery data of the account
-    QString fechaLimitePago;   // due date of a credit invoice, else empty
+    QDate fechaLimitePago;     // due date of a credit invoice; invalid when none
     qint16 cuponesGroupon = 0; // set by the pre-bill print
     ClaseCuenta::Tipo tipoCuenta = ClaseCuenta::Tipo::Mostrador; // ClaseCuenta::de of mesa
 };

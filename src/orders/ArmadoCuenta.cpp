@@ -137,8 +137,8 @@ CuentaFactura ArmadoCuenta::armar(const FilasCuenta &filas, const Externos &exte
     cuenta.personas = filas.personas();
     cuenta.mesero = filas.mesero();
     cuenta.permanencia = filas.permanencia();
-    cuenta.fecha = filas.fecha(c.FechaTrabajoTexto);
-    cuenta.hora = idFactura == 0 ? ahora : filas.horaFactura();
+    cuenta.fecha = Utilidades::LeerFecha(filas.fecha(c.FechaTrabajoTexto));
+    cuenta.hora = CuentaFactura::horaDeTexto(idFactura == 0 ? ahora : filas.horaFactura());
     cuenta.tipoCuenta = ClaseCuenta::de(cuenta.mesa);
     cuenta.tercero = externos.tercero;
     cuenta.datosDomicilio = filas.datosDomicilio();

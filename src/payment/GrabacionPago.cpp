@@ -134,7 +134,8 @@ qint32 GrabacionPago::Grabar(Pago &pago)
         }
         // A credit sale's invoice shows the due date its receivable keeps.
         if (cargo.concepto.startsWith(DAO_CxPg::kConsumoFactura)) {
-            cuenta.fechaLimitePago = DAO_CxPg::fechaVencimiento(cargo.fechaPago);
+            cuenta.fechaLimitePago =
+                QDate::fromString(DAO_CxPg::fechaVencimiento(cargo.fechaPago), Qt::ISODate);
         }
     }
     if (!t.commit()) {

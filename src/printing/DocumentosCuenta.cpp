@@ -7,6 +7,7 @@
 #include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
 #include "data/FormatoFijo.h"
+#include "data/Utilidades.h"
 
 #include "platform/Clock.h"
 
@@ -206,6 +207,11 @@ QString DocumentosCuenta::textoNumero(double numero)
     return DocumentoRollo::textoNumero(numero);
 }
 
+QString DocumentosCuenta::fechaCorta(const QDate &fecha)
+{
+    return fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
 QString DocumentosCuenta::fechaCorta(const QString &iso)
 {
     const QDate fecha = QDate::fromString(iso.left(10), Qt::ISODate);
@@ -323,7 +329,7 @@ void DocumentosCuenta::componerFactura(RolloImpresion &imp, CuentaFactura cuenta
     }
     QString fecha = QStringLiteral("Fecha ") + fechaCorta(cuenta.fecha);
     if (c.cfgHoraFactura) {
-        fecha += QStringLiteral(" Hora ") + cuenta.hora;
+        fecha += QStringLiteral(" Hora ") + CuentaFactura::textoDeHora(cuenta.hora);
     }
     imp.Linea(fecha);
     if (c.cfgNombreMeseroFactura) {
@@ -374,9 +380,10 @@ void DocumentosCuenta::componerFactura(RolloImpresion &imp, CuentaFactura cuenta
     }
     imp.Linea(QStringLiteral(" "));
     permanenciaYPersonas(imp, cuenta);
-    if (!datos.fechaPago.isEmpty() || !cuenta.fechaLimitePago.isEmpty()) {
+    if (!datos.fechaPago.isEmpty() || cuenta.fechaLimitePago.isValid()) {
         imp.Linea(QStringLiteral("Fecha para pago ") +
-                  (cuenta.fechaLimitePago.isEmpty() ? datos.fechaPago : cuenta.fechaLimitePago));
+                  (cuenta.fechaLimitePago.isValid() ? Utilidades::FechaIso(cuenta.fechaLimitePago)
+                                                    : datos.fechaPago));
     }
     imp.Linea(RolloImpresion::kSeparador);
     imp.InfoZafiro();

@@ -22,11 +22,11 @@ bool esDomicilio(const QString &mesa)
 }
 
 // "Fecha " and the date, with " Hora " and the time when "Hora Factura" is on.
-QString lineaFecha(const QString &fecha, const QString &hora)
+QString lineaFecha(const QDate &fecha, const QTime &hora)
 {
     QString linea = QStringLiteral("Fecha ") + DocumentosCuenta::fechaCorta(fecha);
     if (cfg().cfgHoraFactura) {
-        linea += QStringLiteral(" Hora ") + hora;
+        linea += QStringLiteral(" Hora ") + CuentaFactura::textoDeHora(hora);
     }
     return linea;
 }

@@ -95,9 +95,9 @@ void cabeceraHoja(LibroExcel &marco, const Configuracion &c, const CuentaFactura
     marco.establecimiento(2, 2, estilo({.puntos = 8, .horizontal = LXW_ALIGN_CENTER}), 4, true);
     lxw_format *documento8 = estilo({.puntos = 8, .horizontal = LXW_ALIGN_RIGHT});
     // The invoice's own day: a reprint from the history shows when it was sold.
-    const QString dia = cuenta.fecha.isEmpty() ? c.FechaTrabajoTexto : cuenta.fecha;
-    marco.texto(2, 6, (QStringLiteral("Fecha: ") + DocumentosCuenta::fechaCorta(dia)).toUpper(),
-                documento8);
+    const QString dia = cuenta.fecha.isValid() ? DocumentosCuenta::fechaCorta(cuenta.fecha)
+                                               : DocumentosCuenta::fechaCorta(c.FechaTrabajoTexto);
+    marco.texto(2, 6, (QStringLiteral("Fecha: ") + dia).toUpper(), documento8);
     marco.texto(3, 6, titulo.toUpper(), documento8);
     const QString numero =
         (c.cfgFacturaPrefijo.isEmpty() ? QString() : c.cfgFacturaPrefijo + QLatin1Char('-')) +

@@ -152,7 +152,7 @@ ConsultaFacturasDia::Detalle ConsultaFacturasDia::detalle()
     const CuentaFactura c = DAO_Comandas().getCuenta(numero, mesa, 0);
     Detalle d;
     d.mesa = c.mesa;
-    d.fecha = fechaCorta(c.fecha);
+    d.fecha = fechaCorta(Utilidades::FechaIso(c.fecha));
     d.factura = QString::number(m_numero);
     d.etiquetaMesa = Utilidades::EtiquetaNombreMesa(c.mesa);
     d.credito = c.medioCredito;

@@ -26,12 +26,6 @@ QString iso(const QString &fecha)
     return leida ? leida->date().toString(Qt::ISODate) : QString();
 }
 
-QString corta(const QString &fecha)
-{
-    const auto leida = Utilidades::LeerFechaHora(fecha);
-    return leida ? leida->date().toString(QStringLiteral("dd/MM/yyyy")) : fecha;
-}
-
 // "MOSTRADOR # 500" for 1001 to 1999, "DOMICILIO # 3" for 2001 to 2999, else "Mesa " and the key.
 QString etiquetaMesa(const QString &mesa)
 {
@@ -210,8 +204,8 @@ std::optional<ConsultaHistoricoFacturas::Detalle> ConsultaHistoricoFacturas::det
     d.detalles << QStringList{QStringLiteral("Permanencia"),
                               TextoNumerico::textoPorDefecto(c.permanencia) +
                                   QStringLiteral(" min")};
-    d.fecha = c.fecha.isEmpty() ? QString() : corta(c.fecha);
-    d.hora = c.hora;
+    d.fecha = c.fecha.isValid() ? c.fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    d.hora = CuentaFactura::textoDeHora(c.hora);
     d.etiquetaMesa = etiquetaMesa(mesa);
     d.numero = QString::number(numero);
     d.nombreCliente = c.tercero.Nombre;

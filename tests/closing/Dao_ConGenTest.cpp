@@ -244,8 +244,8 @@ TEST_F(Dao_ConGenTest, UnaFacturaCerradaSeReconstruyeCampoPorCampo)
     EXPECT_EQ(c.personas, 4);
     EXPECT_EQ(c.mesero, "LUIS");
     EXPECT_EQ(c.permanencia, 52);
-    EXPECT_EQ(c.fecha, "2024/03/01");
-    EXPECT_EQ(c.hora, "12:45:00");
+    EXPECT_EQ(c.fecha, QDate(2024, 3, 1));
+    EXPECT_EQ(c.hora, QTime(12, 45));
     EXPECT_EQ(c.propinaSugerida.aDouble(), 800)
         << "10 % of the bases 8488.5, rounded as money (to 50)";
     EXPECT_EQ(c.tercero.idTercero, cliente);
@@ -441,8 +441,8 @@ TEST_F(Dao_ConGenTest, UnaFacturaQueNoExisteDaElRegistroVacio)
     EXPECT_EQ(c.mesero, "NN");
     EXPECT_EQ(c.personas, 0);
     EXPECT_EQ(c.permanencia, 0);
-    EXPECT_TRUE(c.hora.isEmpty());
-    EXPECT_EQ(c.fecha, "2024/03/01");
+    EXPECT_TRUE(c.hora.isNull());
+    EXPECT_EQ(c.fecha, QDate(2024, 3, 1));
     EXPECT_EQ(c.tercero.idTercero, 0);
     EXPECT_EQ(dao.UltimaHoraFactura(0, ""), "12:30:45") << "invoice 0 is the current time";
 }

@@ -323,8 +323,8 @@ TEST_F(DAO_CorreccionesTest, LaCortesiaComoCuentaTieneUnaLineaPorFila)
     EXPECT_EQ(cuenta.idFactura, 40);
     EXPECT_EQ(cuenta.medioCredito, QStringLiteral("GERENCIA"));
     EXPECT_EQ(cuenta.mesero, QStringLiteral("ANA"));
-    EXPECT_EQ(cuenta.hora, QStringLiteral("09:00:00"));
-    EXPECT_EQ(cuenta.fecha, QStringLiteral("2024-03-05"));
+    EXPECT_EQ(cuenta.hora, QTime(9, 0));
+    EXPECT_EQ(cuenta.fecha, QDate(2024, 3, 5));
     EXPECT_TRUE(cuenta.impuestos.isEmpty());
     EXPECT_TRUE(cuenta.pagos.isEmpty());
 }

@@ -40,8 +40,8 @@ TEST_F(LectorCuentaTest, UnaCuentaSinLineasEsUnRegistroVacio)
     EXPECT_EQ(vacia.propinaSugerida.aDouble(), 0);
     EXPECT_EQ(vacia.mesero, QStringLiteral("NN"));
     EXPECT_FALSE(vacia.tienePagos);
-    EXPECT_EQ(vacia.fecha, QStringLiteral("2024-03-05"));
-    EXPECT_EQ(vacia.hora, QStringLiteral("12:30:45"));
+    EXPECT_EQ(vacia.fecha, QDate(2024, 3, 5));
+    EXPECT_EQ(vacia.hora, QTime(12, 30, 45));
 
     qint32 factura = 0;
     QString mesa;
@@ -238,8 +238,8 @@ TEST_F(FacturaPagadaTest, UnaFacturaPagadaSeLeeConSusPagosYSuDescuento)
     EXPECT_EQ(c.medioCredito, QStringLiteral("Credito EMPRESA"));
     EXPECT_EQ(c.personas, 3);
     EXPECT_EQ(c.mesero, QStringLiteral("ANA"));
-    EXPECT_EQ(c.fecha, QStringLiteral("2024-03-04"));
-    EXPECT_EQ(c.hora, QStringLiteral("13:10:00"));
+    EXPECT_EQ(c.fecha, QDate(2024, 3, 4));
+    EXPECT_EQ(c.hora, QTime(13, 10));
     EXPECT_EQ(c.permanencia, 70) << "from the first order to the last payment";
     ASSERT_EQ(c.impuestos.size(), 1);
     EXPECT_DOUBLE_EQ(c.impuestos[0].valor, 2874 * 2 * 0.9) << "as stored: no second scaling";
@@ -429,7 +429,22 @@ TEST_F(LectorCuentaTest, UnaFacturaRecargaLaRetencionQueSeLeEscribio)
     EXPECT_EQ(c.tercero.Nombre, QStringLiteral("ACME SAS"));
     EXPECT_EQ(c.retencion.aDouble(), 9000);
     EXPECT_EQ(c.totalPagar.aDouble(), 891000);
-    EXPECT_EQ(c.fechaLimitePago, QStringLiteral("2024-04-03"));
+    EXPECT_EQ(c.fechaLimitePago, QDate(2024, 4, 3));
+}
+
+// A credit invoice whose receivable keeps no due date (FechaPago Null) reads none: an invalid
+// date, not a date of an empty text.
+TEST_F(LectorCuentaTest, UnaFacturaACreditoSinFechaDePagoNoLeeNinguna)
+{
+    venta("5", "1001", -1, 20000, 0, {{"Estado", "Cancelado"}, {"IdFactura", 41}});
+    pago("5", 41, "Valor recibido ventas", "Efectivo", 20000, {{"Detalle2", "20000"}});
+    ConexionBD().comando("INSERT INTO CXPG (IdFactura, Concepto, Fecha) VALUES "
+                         "('41', 'Consumo Factura N° 41', '2024-03-05')");
+
+    const CuentaFactura c = cuenta(41, "");
+
+    EXPECT_EQ(c.totalPagar.aDouble(), 20000);
+    EXPECT_TRUE(c.fechaLimitePago.isNull());
 }
 
 // An invoice's withholding row is read by the account it was stored on, not by its name: one
@@ -640,14 +655,14 @@ QStringList huella(const CuentaFactura &c)
         "subtotal " + n(c.subtotal.aDouble()),
         "pagado " + n(c.pagado.aDouble()),
         "propinaSugerida " + n(c.propinaSugerida.aDouble()),
-        "fecha " + c.fecha,
-        "hora " + c.hora,
+        "fecha " + c.fecha.toString(Qt::ISODate),
+        "hora " + CuentaFactura::textoDeHora(c.hora),
         "efectivoRecibido " + n(c.efectivoRecibido.aDouble()),
         "valorPago " + n(c.valorPago.aDouble()),
         "cambio " + n(c.cambio.aDouble()),
         "tercero " + QString(c.tercero.idTercero > 0 ? "ACME " : "") + c.tercero.Nombre,
         "datosDomicilio " + c.datosDomicilio,
-        "fechaLimitePago " + c.fechaLimitePago,
+        "fechaLimitePago " + c.fechaLimitePago.toString(Qt::ISODate),
         "tipoCuenta " + QString::number(int(c.tipoCuenta)),
     };
     for (const LineaComanda &l : c.lineas) {

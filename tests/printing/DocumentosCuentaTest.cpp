@@ -47,8 +47,8 @@ protected:
         c.mesero = QStringLiteral("ANA");
         c.permanencia = 45;
         c.personas = 3;
-        c.fecha = QStringLiteral("2024-03-05");
-        c.hora = QStringLiteral("13:15:00");
+        c.fecha = QDate(2024, 3, 5);
+        c.hora = QTime(13, 15);
         return c;
     }
     QStringList preFactura(const CuentaFactura &c, const DocumentosCuenta::PreFactura &datos,
@@ -258,7 +258,7 @@ TEST_F(DocumentosCuentaTest, LaFacturaDeCreditoConSuFechaDePagoYElDescuento)
 {
     CuentaFactura cta = cuenta("5");
     cta.medioCredito = "Credito empresa";
-    cta.fechaLimitePago = "2024-04-05";
+    cta.fechaLimitePago = QDate(2024, 4, 5);
     cta.valorDescuento = Dinero::desde(7000);
     cta.descuentoLineas = Dinero::desde(2000);
     cta.totalPagar = Dinero::desde(43000);
@@ -273,8 +273,10 @@ TEST_F(DocumentosCuentaTest, LaFacturaDeCreditoConSuFechaDePagoYElDescuento)
     cta.valorDescuento = Dinero::desde(2000); // all of it on the lines
     EXPECT_THAT(factura(cta), Not(Contains(derecha("SUB TOTAL", "48.000"))));
     EXPECT_THAT(factura(cta, {"", "", "2024-04-10"}), Contains("Fecha para pago 2024-04-05"));
-    cta.fechaLimitePago.clear();
+    cta.fechaLimitePago = QDate();
     EXPECT_THAT(factura(cta, {"", "", "2024-04-10"}), Contains("Fecha para pago 2024-04-10"));
+    // A credit invoice without a due date, and none given for the print: no line for it.
+    EXPECT_FALSE(factura(cta).join(QLatin1Char('\n')).contains("Fecha para pago"));
 }
 
 } // namespace

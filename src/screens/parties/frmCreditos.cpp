@@ -143,7 +143,8 @@ QList<QStringList> frmCreditos::DetalleFactura(const CuentaFactura &cuenta)
         return filas;
     }
     filas << QStringList{QStringLiteral("Mesa:"), cuenta.mesa, QString()};
-    filas << QStringList{QStringLiteral("Hora:"), cuenta.hora, QString()};
+    filas << QStringList{QStringLiteral("Hora:"), CuentaFactura::textoDeHora(cuenta.hora),
+                         QString()};
     filas << QStringList{QString(), QString(), QString()};
     filas << QStringList{QStringLiteral("Nombre"), QStringLiteral("Cantidad"),
                          QStringLiteral("Valor")};
