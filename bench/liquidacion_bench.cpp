@@ -69,10 +69,10 @@ CuentaFactura cuentaPorPagar(const QString &mesa)
     qint32 factura = 0;
     QString cuenta = mesa;
     CuentaFactura c = DAO_Comandas().getCuenta(factura, cuenta, descuento);
-    c.totalPagar = subtotal - kDescuentoLinea - descuento;
+    c.totalPagar = Dinero::desde(subtotal - kDescuentoLinea - descuento);
     c.propina = c.propinaSugerida;
-    c.pagos = {{0, QStringLiteral("Efectivo"), Dinero::desde(kEfectivo + c.propina), {}, {}},
-               {1, QStringLiteral("Tarjeta"), Dinero::desde(c.totalPagar - kEfectivo), {}, {}}};
+    c.pagos = {{0, QStringLiteral("Efectivo"), Dinero::desde(kEfectivo) + c.propina, {}, {}},
+               {1, QStringLiteral("Tarjeta"), c.totalPagar - Dinero::desde(kEfectivo), {}, {}}};
     return c;
 }
 
@@ -166,8 +166,8 @@ void reescalarDesnudo(const QString &mesa, const CuentaFactura &c)
         "Catalogo FROM COMANDAS c WHERE c.Estado = 'Pendiente' AND c.idmesa = ? ORDER BY "
         "c.IdComanda",
         {mesa});
-    const double neto = c.subtotal - c.descuentoLineas;
-    const double factor = (neto - c.valorDescuento) / neto;
+    const double neto = c.subtotal.aDouble() - c.descuentoLineas.aDouble();
+    const double factor = (neto - c.valorDescuento.aDouble()) / neto;
     QList<QVariantList> bases;
     while (q.next()) {
         const double valor = q.value(1).toDouble();
@@ -193,7 +193,7 @@ void escribirFacturaDesnuda(const QString &mesa, const CuentaFactura &c, qint64 
          "Descuentos en Ventas",
          1,
          QVariant(),
-         c.valorDescuento + c.descuentoLineas,
+         c.valorDescuento.aDouble() + c.descuentoLineas.aDouble(),
          "2024-03-05",
          "12:30:45",
          "CAJERO",
@@ -228,16 +228,16 @@ void escribirFacturaDesnuda(const QString &mesa, const CuentaFactura &c, qint64 
         "tin) VALUES (0, ?, ?, ?, ?, ?, 'Cancelado', ?, ?, ?, 'Caja Recibido', 12, ?, ?%2, ?, "
         "'X', 'Y', 'O')";
     piso::enElPrograma(caja.arg("", ""),
-                       {-c.propina, "Valor recibido propinas", mesa, "2024-03-05", "12:30:45",
-                        "Efectivo", "CAJERO", "", factura, "Efectivo", "0"});
+                       {-c.propina.aDouble(), "Valor recibido propinas", mesa, "2024-03-05",
+                        "12:30:45", "Efectivo", "CAJERO", "", factura, "Efectivo", "0"});
     piso::enElPrograma(caja.arg(", Detalle1, Detalle2", ", ?, ?"),
                        {-kEfectivo, "Valor recibido ventas", mesa, "2024-03-05", "12:30:45",
                         "Efectivo", "CAJERO", "", factura, "Efectivo", "0",
-                        QString::number(c.totalPagar), "0"});
+                        QString::number(c.totalPagar.aDouble()), "0"});
     piso::enElPrograma(caja.arg(", Detalle1, Detalle2", ", ?, ?"),
-                       {-(c.totalPagar - kEfectivo), "Valor recibido ventas", mesa, "2024-03-05",
-                        "12:30:45", "Tarjeta", "CAJERO", "", factura, "Tarjeta", "0",
-                        QString::number(c.totalPagar), "1"});
+                       {-(c.totalPagar.aDouble() - kEfectivo), "Valor recibido ventas", mesa,
+                        "2024-03-05", "12:30:45", "Tarjeta", "CAJERO", "", factura, "Tarjeta", "0",
+                        QString::number(c.totalPagar.aDouble()), "1"});
 }
 
 // The reload of the invoice and the outbox rows of its journal rows.

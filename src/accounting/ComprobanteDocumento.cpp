@@ -10,6 +10,7 @@
 #include "data/FormatoReporte.h"
 #include "data/MediosPago.h"
 #include "data/TextoNumerico.h"
+#include "data/Utilidades.h"
 #include "parties/DAO_CxPg.h"
 
 #include <cmath>
@@ -131,23 +132,24 @@ ComprobanteDocumento::Resultado ComprobanteDocumento::venta(const QString &numer
         r.mensaje = kNoFactura;
         return r;
     }
+    const QString fecha = Utilidades::FechaIso(c.fecha);
     for (const LineaComanda &l : c.lineas) {
         r.lineas << credito(QString::fromLatin1(CuentasContables::kVentas), l.NombreProducto,
-                            ReglasCuenta::baseImpuestoDeValor(l.valor, l.ImpVr).base, c.fecha);
+                            ReglasCuenta::baseImpuestoDeValor(l.valor, l.ImpVr).base, fecha);
     }
-    if (c.propina > 0) {
+    if (c.propina > Dinero()) {
         r.lineas << credito(QString::fromLatin1(CuentasContables::kPropinas),
-                            QStringLiteral("Propina"), c.propina, c.fecha);
+                            QStringLiteral("Propina"), c.propina.aDouble(), fecha);
     }
     for (const ImpuestoCuenta &i : c.impuestos) {
         r.lineas << credito(QString::fromLatin1(CuentasContables::kImpuestoVentas), i.nombre,
-                            i.valor, c.fecha);
+                            i.valor, fecha);
     }
     // A sale's payment goes where the kind of its means says, by the code it keeps, whatever the
     // means is called.
     for (const PagoCuenta &p : c.pagos) {
         r.lineas << debito(CuentasContables::cuentaDePago(p), p.descripcion, p.valor.aDouble(),
-                           c.fecha);
+                           fecha);
     }
     return r;
 }

@@ -783,31 +783,32 @@ CuentaFactura Dao_ConGen::CargarFacturaHistorico(qint32 idfactura, QString &mesa
     c.mesa = mesa;
     c.lineas = f.lineas(mesa);
     c.impuestos = f.impuestos(mesa);
-    c.valorDescuento = f.descuento();
+    c.valorDescuento = Dinero::desde(f.descuento());
     for (const LineaComanda &l : c.lineas) {
-        c.descuentoLineas += FormatoFijo::leerNumero(l.descuento).value_or(0);
+        c.descuentoLineas += Dinero::desde(FormatoFijo::leerNumero(l.descuento).value_or(0));
     }
-    c.valorPago = f.pagoEfectivo(mesa);
+    c.valorPago = Dinero::desde(f.pagoEfectivo(mesa));
     if (!c.lineas.isEmpty()) {
         for (const LineaComanda &l : c.lineas) {
-            c.subtotal += l.valor;
+            c.subtotal += Dinero::desde(l.valor);
         }
-        c.totalPagar = ReglasCuenta::totalPagar(c.subtotal, c.valorDescuento, 0, false);
+        c.totalPagar = Dinero::desde(
+            ReglasCuenta::totalPagar(c.subtotal.aDouble(), c.valorDescuento.aDouble(), 0, false));
     }
     c.tienePagos = true;
     c.tipoCuenta = ClaseCuenta::de(mesa);
     c.pagos = f.pagos(mesa);
     if (!c.pagos.isEmpty()) {
-        ReglasCuenta::sumarPagos(c, f.cambio(mesa));
+        ReglasCuenta::sumarPagos(c, Dinero::desde(f.cambio(mesa)));
     }
     c.personas = f.personas();
     c.mesero = f.mesero();
     c.permanencia = qint16(f.permanencia(mesa));
-    c.fecha = fecha;
-    c.hora = idfactura == 0 ? Utilidades::Ahora() : f.ultimaHora();
+    c.fecha = Utilidades::LeerFecha(fecha);
+    c.hora = CuentaFactura::horaDeTexto(idfactura == 0 ? Utilidades::Ahora() : f.ultimaHora());
     if (!c.lineas.isEmpty()) {
         // The rule of the open day: what the invoice showed when it was settled.
-        c.propinaSugerida = ReglasCuenta::propinaSugerida(mesa, f.baseVentas(mesa));
+        c.propinaSugerida = Dinero::desde(ReglasCuenta::propinaSugerida(mesa, f.baseVentas(mesa)));
     }
     c.tercero = DAO_Terceros().getTercero(f.tercero());
     return c;

@@ -447,6 +447,11 @@ QString FormatoMoneda(const QVariant &valor)
     return formatoNumero(v, Dinero::decimalesMoneda());
 }
 
+QString FormatoMoneda(Dinero valor)
+{
+    return formatoNumero(valor.aDouble(), Dinero::decimalesMoneda());
+}
+
 QString FormatoNumero(double valor, int decimales)
 {
     return formatoNumero(valor, decimales);

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class Dinero;
+
 // The small operations nearly every part of the program calls: files and folders, the report
 // page, the shell, processes, the date text of statements, the numeric key filter, money rounding
 // and number formats, the decoding of tablet notes, spreadsheet column letters, the cash-drawer
@@ -95,6 +97,7 @@ double RedondearCantidadLinea(double cantidad);
 // with 2 decimals when "Facturacion Decimales" is on, else none: 45678.678 -> "45.679" or
 // "45.678,68". The empty text for a value that is no number.
 QString FormatoMoneda(const QVariant &valor);
+QString FormatoMoneda(Dinero valor);
 // An amount in the same notation with that many decimals, whatever the setting.
 QString FormatoNumero(double valor, int decimales);
 // A quantity in the same notation: 4 decimals strictly between -1 and 1, else 2 when it has a

@@ -43,7 +43,7 @@ void agregarLineas(Recordset &rs, CuentaFactura &cuenta)
         l.cantidad = std::abs(rs.numero(QStringLiteral("Cantidad")));
         l.valor = rs.numero(QStringLiteral("Valor"));
         cuenta.lineas.append(l);
-        cuenta.subtotal += l.valor;
+        cuenta.subtotal += Dinero::desde(l.valor);
         cuenta.mesa = rs.texto(QStringLiteral("idmesa"));
     }
 }
@@ -267,8 +267,8 @@ CuentaFactura DAO_Correcciones::getCorreccionesFactura(qint32 IdFactura, bool bo
         // A reversed invoice is dated by its reversal: the day and time it was reversed.
         for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
             if (rs.texto(QStringLiteral("Estado")) == QStringLiteral("Factura Reversada")) {
-                cuenta.fecha = rs.texto(QStringLiteral("Fecha"));
-                cuenta.hora = rs.texto(QStringLiteral("horacorrec"));
+                cuenta.fecha = Utilidades::LeerFecha(rs.Fields(QStringLiteral("Fecha")));
+                cuenta.hora = CuentaFactura::horaDeTexto(rs.texto(QStringLiteral("horacorrec")));
             }
         }
     }
@@ -293,8 +293,8 @@ CuentaFactura DAO_Correcciones::getCortesia(qint32 IdCortesia, const QDate &fech
     cuenta.idFactura = qint32(rs.entero(QStringLiteral("IdFactura")));
     cuenta.medioCredito = rs.texto(QStringLiteral("Concepto"));
     cuenta.mesero = rs.texto(QStringLiteral("responsable"));
-    cuenta.hora = rs.texto(QStringLiteral("horacorrec"));
-    cuenta.fecha = Utilidades::FechaIso(fecha);
+    cuenta.hora = CuentaFactura::horaDeTexto(rs.texto(QStringLiteral("horacorrec")));
+    cuenta.fecha = fecha;
     agregarLineas(rs, cuenta);
     return cuenta;
 }

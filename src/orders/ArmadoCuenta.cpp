@@ -57,11 +57,11 @@ void cifrarAbierta(CuentaFactura &cuenta, const QList<FilasCuenta::Linea> &linea
                         FormatoFijo::leerNumero(c.descuento).value_or(0), l.tasa});
     }
     const ReglasCuenta::Cifras cifras =
-        ReglasCuenta::cifras(figuras, cuenta.valorDescuento, cuenta.mesa, cuenta.tercero);
-    cuenta.subtotal = cifras.subtotal;
-    cuenta.totalPagar = cifras.totalPagar;
-    cuenta.retencion = cifras.retencion.valor;
-    cuenta.propinaSugerida = cifras.propinaSugerida;
+        ReglasCuenta::cifras(figuras, cuenta.valorDescuento.aDouble(), cuenta.mesa, cuenta.tercero);
+    cuenta.subtotal = Dinero::desde(cifras.subtotal);
+    cuenta.totalPagar = Dinero::desde(cifras.totalPagar);
+    cuenta.retencion = Dinero::desde(cifras.retencion.valor);
+    cuenta.propinaSugerida = Dinero::desde(cifras.propinaSugerida);
     cuenta.impuestos.clear();
     for (const ImpuestoCuenta &i : cifras.impuestos) {
         if (!i.nombre.isEmpty()) {
@@ -77,22 +77,23 @@ void cifrarFactura(CuentaFactura &cuenta, const FilasCuenta &filas,
 {
     double base = 0;
     for (const FilasCuenta::Linea &l : lineas) {
-        cuenta.subtotal += l.linea.valor;
+        cuenta.subtotal += Dinero::desde(l.linea.valor);
         base += l.base;
     }
     cuenta.impuestos = filas.impuestosFactura(0);
     const bool conRetencion = ReglasCuenta::aplicaRetencion(cuenta.tercero);
     if (conRetencion) {
         // Whichever of the two rows the settlement wrote.
-        cuenta.retencion = externos.retencionFuente;
-        if (cuenta.retencion == 0) {
-            cuenta.retencion = externos.retencionIca;
+        cuenta.retencion = Dinero::desde(externos.retencionFuente);
+        if (cuenta.retencion.esCero()) {
+            cuenta.retencion = Dinero::desde(externos.retencionIca);
         }
     }
     if (!lineas.isEmpty()) {
-        cuenta.totalPagar = ReglasCuenta::totalPagar(cuenta.subtotal, cuenta.valorDescuento,
-                                                     cuenta.retencion, conRetencion);
-        cuenta.propinaSugerida = ReglasCuenta::propinaSugerida(cuenta.mesa, base);
+        cuenta.totalPagar = Dinero::desde(
+            ReglasCuenta::totalPagar(cuenta.subtotal.aDouble(), cuenta.valorDescuento.aDouble(),
+                                     cuenta.retencion.aDouble(), conRetencion));
+        cuenta.propinaSugerida = Dinero::desde(ReglasCuenta::propinaSugerida(cuenta.mesa, base));
     }
 }
 
@@ -122,22 +123,22 @@ CuentaFactura ArmadoCuenta::armar(const FilasCuenta &filas, const Externos &exte
     cuenta.idFactura = idFactura;
     const QList<FilasCuenta::Linea> lineas = filas.lineas();
     cuenta.lineas = lineasCuenta(lineas, agrupar);
-    cuenta.valorDescuento =
-        descuento != 0 ? descuento : (idFactura != 0 ? externos.descuentoFactura : 0);
+    cuenta.valorDescuento = Dinero::desde(
+        descuento != 0 ? descuento : (idFactura != 0 ? externos.descuentoFactura : 0));
     for (const LineaComanda &l : cuenta.lineas) {
-        cuenta.descuentoLineas += FormatoFijo::leerNumero(l.descuento).value_or(0);
+        cuenta.descuentoLineas += Dinero::desde(FormatoFijo::leerNumero(l.descuento).value_or(0));
     }
-    cuenta.valorPago = filas.pagoFactura();
+    cuenta.valorPago = Dinero::desde(filas.pagoFactura());
     cuenta.pagos = filas.pagos();
     cuenta.tienePagos = !cuenta.pagos.isEmpty();
     if (cuenta.tienePagos) {
-        ReglasCuenta::sumarPagos(cuenta, filas.cambio());
+        ReglasCuenta::sumarPagos(cuenta, Dinero::desde(filas.cambio()));
     }
     cuenta.personas = filas.personas();
     cuenta.mesero = filas.mesero();
     cuenta.permanencia = filas.permanencia();
-    cuenta.fecha = filas.fecha(c.FechaTrabajoTexto);
-    cuenta.hora = idFactura == 0 ? ahora : filas.horaFactura();
+    cuenta.fecha = Utilidades::LeerFecha(filas.fecha(c.FechaTrabajoTexto));
+    cuenta.hora = CuentaFactura::horaDeTexto(idFactura == 0 ? ahora : filas.horaFactura());
     cuenta.tipoCuenta = ClaseCuenta::de(cuenta.mesa);
     cuenta.tercero = externos.tercero;
     cuenta.datosDomicilio = filas.datosDomicilio();

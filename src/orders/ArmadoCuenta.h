@@ -20,7 +20,7 @@ struct Externos {
     double descuentoFactura = 0; // the invoice's discount row ("Descuentos en Ventas")
     double retencionFuente = 0;  // its withholding rows, as the settlement wrote them
     double retencionIca = 0;
-    QString fechaLimitePago; // due date of a credit invoice
+    QDate fechaLimitePago; // due date of a credit invoice; invalid when none
 };
 
 // The lines of the account (none when it has none): one per row, or with "Agrupar

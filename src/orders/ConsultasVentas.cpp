@@ -308,8 +308,8 @@ QList<CuentaFactura> ConsultasVentas::getListaFacturas()
         CuentaFactura c;
         c.idFactura = qint32(rs.entero(QStringLiteral("IdFactura")));
         c.mesa = rs.texto(QStringLiteral("idmesa"));
-        c.pagado = rs.numero(QStringLiteral("Pago"));
-        c.subtotal = rs.numero(QStringLiteral("total"));
+        c.pagado = Dinero::desde(rs.numero(QStringLiteral("Pago")));
+        c.subtotal = Dinero::desde(rs.numero(QStringLiteral("total")));
         if (!primera.contains(c.idFactura)) { // its discount goes to its first record
             primera.insert(c.idFactura, facturas.size());
         }
@@ -319,7 +319,8 @@ QList<CuentaFactura> ConsultasVentas::getListaFacturas()
         const auto n = FormatoFijo::leerNumero(descuentos.texto(QStringLiteral("IDFACTURA")));
         const auto it = n ? primera.constFind(qint32(std::llround(*n))) : primera.constEnd();
         if (it != primera.constEnd()) {
-            facturas[*it].valorDescuento = descuentos.numero(QStringLiteral("DESCUENTO"));
+            facturas[*it].valorDescuento =
+                Dinero::desde(descuentos.numero(QStringLiteral("DESCUENTO")));
         }
     }
     if (facturas.isEmpty()) {

@@ -68,7 +68,8 @@ void leerExternosFactura(const EnCola &pedido, const QString &fecha,
         const double importe = rs.numero(QStringLiteral("Importe"));
         if (rs.entero(QStringLiteral("Orden")) == 1) {
             if (dia && rs.texto(QStringLiteral("Fecha")) == diaIso && primero(fecha1)) {
-                externos.fechaLimitePago = rs.texto(QStringLiteral("FechaPago"));
+                externos.fechaLimitePago =
+                    Utilidades::LeerFecha(rs.Fields(QStringLiteral("FechaPago")));
             }
             continue;
         }

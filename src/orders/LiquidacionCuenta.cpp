@@ -65,12 +65,13 @@ QString cifrasFueraDeRango(const CuentaFactura &c, RevisionMonto::Signo signoPag
         cifras.append({QStringLiteral("Base ") + i.nombre, i.base, Signo::ConSigno});
         cifras.append({i.nombre, i.iva, Signo::ConSigno});
     }
-    cifras.append({QStringLiteral("Subtotal"), c.subtotal, Signo::ConSigno});
-    cifras.append({QStringLiteral("Descuento"), c.valorDescuento, Signo::ConSigno});
-    cifras.append({QStringLiteral("Descuento de las líneas"), c.descuentoLineas, Signo::ConSigno});
-    cifras.append({QStringLiteral("Total a Pagar"), c.totalPagar, Signo::ConSigno});
-    cifras.append({QStringLiteral("Propina"), c.propina, Signo::ConSigno});
-    cifras.append({QStringLiteral("Cambio"), c.cambio, Signo::ConSigno});
+    cifras.append({QStringLiteral("Subtotal"), c.subtotal.aDouble(), Signo::ConSigno});
+    cifras.append({QStringLiteral("Descuento"), c.valorDescuento.aDouble(), Signo::ConSigno});
+    cifras.append(
+        {QStringLiteral("Descuento de las líneas"), c.descuentoLineas.aDouble(), Signo::ConSigno});
+    cifras.append({QStringLiteral("Total a Pagar"), c.totalPagar.aDouble(), Signo::ConSigno});
+    cifras.append({QStringLiteral("Propina"), c.propina.aDouble(), Signo::ConSigno});
+    cifras.append({QStringLiteral("Cambio"), c.cambio.aDouble(), Signo::ConSigno});
     for (const PagoCuenta &p : c.pagos) {
         cifras.append({QStringLiteral("Pago ") + p.descripcion, p.valor.aDouble(), signoPagos});
     }
@@ -249,14 +250,15 @@ QList<EnCola> asientosDeDescuento(const CuentaFactura &cuenta, qint32 factura, b
     const ReglasCuenta::Retencion retencion = ReglasCuenta::retencion(cuenta.tercero, base);
     // The part of a unit the total's cut leaves unpaid is granted with the discounts: without
     // it the invoice would hold more in lines than it received, and no row would say why.
-    const double descuento =
-        cuenta.valorDescuento + cuenta.descuentoLineas +
-        ReglasCuenta::recorteTotal(cuenta.subtotal, cuenta.valorDescuento + cuenta.descuentoLineas,
-                                   retencion.valor, ReglasCuenta::aplicaRetencion(cuenta.tercero));
-    if (descuento > 0) {
+    const Dinero descuentos = cuenta.valorDescuento + cuenta.descuentoLineas;
+    const Dinero descuento =
+        descuentos + Dinero::desde(ReglasCuenta::recorteTotal(
+                         cuenta.subtotal.aDouble(), descuentos.aDouble(), retencion.valor,
+                         ReglasCuenta::aplicaRetencion(cuenta.tercero)));
+    if (descuento > Dinero()) {
         RegistroComanCyG fila = asiento;
         fila.NombreProducto = kDescuentos;
-        fila.Valor = descuento;
+        fila.Valor = descuento.aDouble();
         fila.CodigoC = QString::fromLatin1(CuentasContables::kDescuentosVentas);
         escritas << EscrituraComanCyG::registrarEnCola(fila);
     }
@@ -295,15 +297,15 @@ QList<EnCola> filasDeCajaCuenta(CuentaFactura &cuenta, const QString &mesa, qint
                               ? PagoCuenta::kRecibidoDomicilio
                               : PagoCuenta::kRecibidoPropinas;
     for (PagoCuenta &pago : cuenta.pagos) {
-        if (cuenta.propina <= 0) {
+        if (cuenta.propina <= Dinero()) {
             break;
         }
-        const Dinero parte = std::min(pago.valor, Dinero::desde(cuenta.propina));
+        const Dinero parte = std::min(pago.valor, cuenta.propina);
         if (parte <= Dinero()) {
             continue; // a payment of nothing pays no part of it
         }
         pago.valor -= parte;
-        cuenta.propina -= parte.aDouble();
+        cuenta.propina -= parte;
         filas << filaDeCaja(mesa, factura, cargo, parte.aDouble(), pago, std::nullopt);
     }
     for (const PagoCuenta &pago : std::as_const(cuenta.pagos)) {
@@ -312,8 +314,8 @@ QList<EnCola> filasDeCajaCuenta(CuentaFactura &cuenta, const QString &mesa, qint
         }
         filas << filaDeCaja(mesa, factura, QStringLiteral("Valor recibido ventas"),
                             pago.valor.aDouble(), pago,
-                            std::make_pair(cuenta.cambio, cuenta.totalPagar));
-        cuenta.cambio = 0; // only the first sales row carries the change
+                            std::make_pair(cuenta.cambio.aDouble(), cuenta.totalPagar.aDouble()));
+        cuenta.cambio = Dinero(); // only the first sales row carries the change
     }
     return filas;
 }
@@ -342,7 +344,7 @@ PasoCobro usarReserva(clsConnAdmin &db, const CuentaFactura &cuenta, qint32 fact
 // as the audit records it.
 double cambioDePropina(const CuentaFactura &c)
 {
-    return c.propina - c.propinaSugerida;
+    return (c.propina - c.propinaSugerida).aDouble();
 }
 
 bool hayCambioDePropina(double cambio)
@@ -426,7 +428,7 @@ Recordset filasEscritas(const QList<EnCola> &escritas)
 void programarVale(clsConnAdmin &db, const CuentaFactura &cuenta)
 {
     if (cfg().cfgValePromocion) {
-        const double efectivoNeto = cuenta.efectivoRecibido - cuenta.cambio;
+        const double efectivoNeto = (cuenta.efectivoRecibido - cuenta.cambio).aDouble();
         db.afterCommit([efectivoNeto] {
             const qint32 promocion = PromocionesComandas().getIdPromocionHora(efectivoNeto);
             if (promocion > 0) {
@@ -463,7 +465,8 @@ void LiquidacionCuenta::avisarCobroNoGrabado(const CuentaFactura &cuenta)
     ModuleMsg::MensajeError(
         QStringLiteral("Hubo un error en el procedimiento de cancelación de la cuenta... Es "
                        "necesario volver a cancelarla\nPor pagar = %1 - Pagado %2")
-            .arg(FormatoFijo::numero(cuenta.totalPagar), FormatoFijo::numero(cuenta.pagado)),
+            .arg(FormatoFijo::numero(cuenta.totalPagar.aDouble()),
+                 FormatoFijo::numero(cuenta.pagado.aDouble())),
         cfg().cfgNombreEstablecimiento);
 }
 
@@ -516,10 +519,11 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
     // read back confirms it.
     const double cambioPrevisto = cambioDePropina(cuenta);
 
-    const double factor = ReglasCuenta::factorDescuento(cuenta.subtotal, cuenta.valorDescuento,
-                                                        cuenta.descuentoLineas);
-    const double base =
-        rescalarLineas(pendientes, cuenta.descuentoLineas, cuenta.valorDescuento, factor);
+    const double factor =
+        ReglasCuenta::factorDescuento(cuenta.subtotal.aDouble(), cuenta.valorDescuento.aDouble(),
+                                      cuenta.descuentoLineas.aDouble());
+    const double base = rescalarLineas(pendientes, cuenta.descuentoLineas.aDouble(),
+                                       cuenta.valorDescuento.aDouble(), factor);
     const QList<EnCola> asientos = asientosDeDescuento(cuenta, factura, enEfectivo, base);
     const EnCola cierre = cerrarLineasCuenta(cuenta, factura, especie, mesa);
     QList<EnCola> escritas{cierre};
@@ -552,7 +556,7 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
         !motivo.isEmpty()) {
         return salida.fueraDeRango(motivo);
     }
-    if (!Dinero::mismoValorEnMoneda(cuenta.totalPagar, cuenta.pagado)) {
+    if (Dinero::compararEnMoneda(cuenta.totalPagar, cuenta.pagado) != 0) {
         return salida.fallar();
     }
 

@@ -156,7 +156,7 @@ double propinaSugerida(const QString &mesa, double base)
     return Utilidades::RedondearValor(base * c.cfgServicio / 100.0, false);
 }
 
-double propinaCobrada(const CuentaFactura &cuenta)
+Dinero propinaCobrada(const CuentaFactura &cuenta)
 {
     return cuenta.tienePagos ? cuenta.propina : cuenta.propinaSugerida;
 }
@@ -381,7 +381,7 @@ bool llevaCambio(const QString &nombreProducto, const QString &detalle, const QS
            FormatoFijo::leerNumero(detalle2).has_value();
 }
 
-void sumarPagos(CuentaFactura &cuenta, double cambio)
+void sumarPagos(CuentaFactura &cuenta, Dinero cambio)
 {
     for (const PagoCuenta &pago : cuenta.pagos) {
         if (cuenta.medioCredito.isEmpty() &&
@@ -390,12 +390,12 @@ void sumarPagos(CuentaFactura &cuenta, double cambio)
             cuenta.medioCredito = pago.descripcion.mid(pago.concepto.mid(14).size() + 1).trimmed();
         }
         if (pago.esEfectivo()) {
-            cuenta.efectivoRecibido += pago.valor.aDouble();
+            cuenta.efectivoRecibido += pago.valor;
         }
         if (pago.pagaPropina()) {
-            cuenta.propina += pago.valor.aDouble();
+            cuenta.propina += pago.valor;
         } else {
-            cuenta.pagado += pago.valor.aDouble();
+            cuenta.pagado += pago.valor;
         }
     }
     cuenta.cambio = cambio;

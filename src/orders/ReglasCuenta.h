@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Dinero.h"
 #include "domain/ImpuestoCuenta.h"
 #include "data/PagoCuenta.h"
 
@@ -103,7 +104,7 @@ double propinaSugerida(const QString &mesa, double base);
 // invoice what it received as such (a tip typed over the suggestion, or dropped, as it was
 // paid); for an account still open, what it is offered. The one rule of the printed invoice and
 // of the invoice history's panel.
-double propinaCobrada(const CuentaFactura &cuenta);
+Dinero propinaCobrada(const CuentaFactura &cuenta);
 
 // "Opcion Propina 5% y 10%": the guest is offered the tip at two rates and chooses. The rate of
 // service is the higher one (the settings set it so), the suggested tip is figured at it, and the
@@ -196,6 +197,6 @@ bool llevaCambio(const QString &nombreProducto, const QString &detalle, const QS
 // The money received of a settled invoice from its payments (CuentaFactura::pagos): the label of
 // the means that charged an account (by the kind of its means), the cash tendered with its
 // change, the tip or delivery charge apart from what paid the sale.
-void sumarPagos(CuentaFactura &cuenta, double cambio);
+void sumarPagos(CuentaFactura &cuenta, Dinero cambio);
 
 } // namespace ReglasCuenta

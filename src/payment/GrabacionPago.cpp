@@ -107,9 +107,9 @@ qint32 GrabacionPago::Grabar(Pago &pago)
     cuenta.mesa = clave;
     cuenta.pagos = pago.pagos;
     if (pago.conEfectivo) {
-        cuenta.cambio = pago.cambio;
+        cuenta.cambio = Dinero::desde(pago.cambio);
     }
-    cuenta.propina = pago.propina;
+    cuenta.propina = Dinero::desde(pago.propina);
     cuenta.porcentajeDescuento = pago.porcentajeDescuento;
     cuenta.detalleDescuento = pago.detalleDescuento;
     cuenta.idReserva = pago.idReserva;
@@ -134,7 +134,8 @@ qint32 GrabacionPago::Grabar(Pago &pago)
         }
         // A credit sale's invoice shows the due date its receivable keeps.
         if (cargo.concepto.startsWith(DAO_CxPg::kConsumoFactura)) {
-            cuenta.fechaLimitePago = DAO_CxPg::fechaVencimiento(cargo.fechaPago);
+            cuenta.fechaLimitePago =
+                QDate::fromString(DAO_CxPg::fechaVencimiento(cargo.fechaPago), Qt::ISODate);
         }
     }
     if (!t.commit()) {

@@ -7,6 +7,7 @@
 #include "data/ClaseCuenta.h"
 #include "data/Configuracion.h"
 #include "data/FormatoFijo.h"
+#include "data/Utilidades.h"
 
 #include "platform/Clock.h"
 
@@ -206,6 +207,11 @@ QString DocumentosCuenta::textoNumero(double numero)
     return DocumentoRollo::textoNumero(numero);
 }
 
+QString DocumentosCuenta::fechaCorta(const QDate &fecha)
+{
+    return fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
 QString DocumentosCuenta::fechaCorta(const QString &iso)
 {
     const QDate fecha = QDate::fromString(iso.left(10), Qt::ISODate);
@@ -245,12 +251,13 @@ void DocumentosCuenta::componerPreFactura(RolloImpresion &imp, CuentaFactura cue
     if (datos.descuento != 0) {
         // As the invoice prints it: the account's discount is taken on what the lines' own
         // discounts, printed under each line, leave.
-        lineaMascara(imp, QStringLiteral("SUB TOTAL"), cuenta.subtotal - cuenta.descuentoLineas);
+        lineaMascara(imp, QStringLiteral("SUB TOTAL"),
+                     (cuenta.subtotal - cuenta.descuentoLineas).aDouble());
         lineaMascara(imp, QStringLiteral("Descuento en Ventas"), -datos.descuento);
     }
     cuenta.cuponesGroupon = datos.cntGroupones;
     if (!datos.conPropina) {
-        cuenta.propinaSugerida = 0;
+        cuenta.propinaSugerida = Dinero();
     }
     TotalesCuenta(imp, cuenta);
 
@@ -261,7 +268,7 @@ void DocumentosCuenta::componerPreFactura(RolloImpresion &imp, CuentaFactura cue
         imp.LineaMonto(QStringLiteral("ventas ") + datos.medioPago, cuenta.totalPagar);
         imp.documento().finLinea();
         imp.LineaMonto(QStringLiteral("TOTAL PAGADO"),
-                       cuenta.totalPagar + (datos.conPropina ? cuenta.propinaSugerida : 0));
+                       cuenta.totalPagar + (datos.conPropina ? cuenta.propinaSugerida : Dinero()));
     }
 
     const FichaTercero &cliente = cuenta.tercero;
@@ -322,7 +329,7 @@ void DocumentosCuenta::componerFactura(RolloImpresion &imp, CuentaFactura cuenta
     }
     QString fecha = QStringLiteral("Fecha ") + fechaCorta(cuenta.fecha);
     if (c.cfgHoraFactura) {
-        fecha += QStringLiteral(" Hora ") + cuenta.hora;
+        fecha += QStringLiteral(" Hora ") + CuentaFactura::textoDeHora(cuenta.hora);
     }
     imp.Linea(fecha);
     if (c.cfgNombreMeseroFactura) {
@@ -332,19 +339,20 @@ void DocumentosCuenta::componerFactura(RolloImpresion &imp, CuentaFactura cuenta
     }
 
     DetalleProductos(imp, cuenta.lineas, false);
-    const double descuentoCuenta = cuenta.valorDescuento - cuenta.descuentoLineas;
-    if (descuentoCuenta != 0) {
+    const Dinero descuentoCuenta = cuenta.valorDescuento - cuenta.descuentoLineas;
+    if (!descuentoCuenta.esCero()) {
         imp.LineaMonto(QStringLiteral("SUB TOTAL"), cuenta.subtotal - cuenta.descuentoLineas);
-        imp.LineaMonto(QStringLiteral("Descuento en Ventas "), -std::abs(descuentoCuenta));
+        imp.LineaMonto(QStringLiteral("Descuento en Ventas "),
+                       descuentoCuenta < Dinero() ? descuentoCuenta : -descuentoCuenta);
     }
     TotalesCuenta(imp, cuenta);
 
     lineasPago(imp, cuenta.pagos, domicilio);
-    if (cuenta.pagado != 0) {
+    if (!cuenta.pagado.esCero()) {
         imp.documento().finLinea();
         imp.LineaMonto(QStringLiteral("TOTAL PAGADO"), cuenta.propina + cuenta.pagado);
     }
-    if (cuenta.efectivoRecibido > 0) {
+    if (cuenta.efectivoRecibido > Dinero()) {
         imp.Linea(RolloImpresion::kSeparador);
         imp.LineaMonto(QStringLiteral("Efectivo Recibido"), cuenta.efectivoRecibido);
         imp.LineaMonto(QStringLiteral("Cambio Entregado"), cuenta.cambio);
@@ -372,9 +380,10 @@ void DocumentosCuenta::componerFactura(RolloImpresion &imp, CuentaFactura cuenta
     }
     imp.Linea(QStringLiteral(" "));
     permanenciaYPersonas(imp, cuenta);
-    if (!datos.fechaPago.isEmpty() || !cuenta.fechaLimitePago.isEmpty()) {
+    if (!datos.fechaPago.isEmpty() || cuenta.fechaLimitePago.isValid()) {
         imp.Linea(QStringLiteral("Fecha para pago ") +
-                  (cuenta.fechaLimitePago.isEmpty() ? datos.fechaPago : cuenta.fechaLimitePago));
+                  (cuenta.fechaLimitePago.isValid() ? Utilidades::FechaIso(cuenta.fechaLimitePago)
+                                                    : datos.fechaPago));
     }
     imp.Linea(RolloImpresion::kSeparador);
     imp.InfoZafiro();
@@ -456,10 +465,10 @@ void DocumentosCuenta::TotalesCuenta(RolloImpresion &imp, CuentaFactura &cuenta)
     const double propinaGroupon = cuenta.cuponesGroupon * kPropinaPorGroupon;
     // A delivery's charge is asked for as the order screen charges it, tips handled or not.
     const bool domicilioAbierto = !cuenta.tienePagos && ReglasCuenta::esDomicilio(cuenta.mesa);
-    const bool conPropina =
-        (cuenta.propinaSugerida > 0 || cuenta.propina > 0 || cuenta.cuponesGroupon > 0) &&
-        ((c.cfgPropina && c.cfgServicio > 0) || domicilioAbierto ||
-         cuenta.tipoCuenta == ClaseCuenta::Tipo::Domicilio);
+    const bool conPropina = (cuenta.propinaSugerida > Dinero() || cuenta.propina > Dinero() ||
+                             cuenta.cuponesGroupon > 0) &&
+                            ((c.cfgPropina && c.cfgServicio > 0) || domicilioAbierto ||
+                             cuenta.tipoCuenta == ClaseCuenta::Tipo::Domicilio);
 
     const auto resaltado = [&](const QString &texto) {
         doc.setTamanoFuente(15);
@@ -473,13 +482,14 @@ void DocumentosCuenta::TotalesCuenta(RolloImpresion &imp, CuentaFactura &cuenta)
         if (cuenta.tienePagos) {
             // The payments exceed what was to pay: a tip or a charge was paid with it. (The lines'
             // values would hide the tip of a discounted invoice.)
-            if (cuenta.pagado + cuenta.propina - cuenta.totalPagar > 0) {
+            if (cuenta.pagado + cuenta.propina - cuenta.totalPagar > Dinero()) {
                 imp.LineaMonto(QStringLiteral("SUB TOTAL"), cuenta.totalPagar);
                 if (cuenta.tipoCuenta == ClaseCuenta::Tipo::Domicilio) {
                     imp.LineaMonto(c.cfgConceptoDomicilio.toUpper(), cuenta.propina);
                 } else if (cuenta.cuponesGroupon > 0) {
                     imp.LineaMonto(QStringLiteral("PROPINA GROUPON "), propinaGroupon);
-                    imp.LineaMonto(QStringLiteral("PROPINA  "), cuenta.propina - propinaGroupon);
+                    imp.LineaMonto(QStringLiteral("PROPINA  "),
+                                   cuenta.propina.aDouble() - propinaGroupon);
                 } else {
                     imp.LineaMonto(QStringLiteral("PROPINA"), cuenta.propina);
                 }
@@ -488,8 +498,8 @@ void DocumentosCuenta::TotalesCuenta(RolloImpresion &imp, CuentaFactura &cuenta)
             imp.LineaMonto(QStringLiteral("SUB TOTAL"), cuenta.totalPagar);
             if (domicilioAbierto) {
                 // The charge by the account rules, whatever the record was handed.
-                cuenta.propinaSugerida =
-                    ReglasCuenta::propinaSugerida(cuenta.mesa, cuenta.totalPagar);
+                cuenta.propinaSugerida = Dinero::desde(
+                    ReglasCuenta::propinaSugerida(cuenta.mesa, cuenta.totalPagar.aDouble()));
                 imp.LineaMonto(c.cfgConceptoDomicilio.toUpper() + QLatin1Char(' '),
                                cuenta.propinaSugerida);
             } else if (c.cfgOpcionPropina5y10) {
@@ -498,7 +508,7 @@ void DocumentosCuenta::TotalesCuenta(RolloImpresion &imp, CuentaFactura &cuenta)
                     cuenta.propinaSugerida);
                 imp.LineaMonto(
                     QStringLiteral("__ APRUEBA PROPINA %1% ").arg(ReglasCuenta::kPropinaOpcionBaja),
-                    ReglasCuenta::propinaOpcionBaja(cuenta.propinaSugerida));
+                    ReglasCuenta::propinaOpcionBaja(cuenta.propinaSugerida.aDouble()));
                 imp.LineaDerecha(QStringLiteral("__ OTRO VALOR "), QStringLiteral("_____________"));
             } else if (cuenta.cuponesGroupon > 0) {
                 imp.LineaMonto(QStringLiteral("PROPINA SUGERIDA "), cuenta.propinaSugerida);
@@ -507,8 +517,8 @@ void DocumentosCuenta::TotalesCuenta(RolloImpresion &imp, CuentaFactura &cuenta)
                 imp.LineaMonto(QStringLiteral("PROPINA SUGERIDA "), cuenta.propinaSugerida);
             }
         }
-        const double total = cuenta.totalPagar + ReglasCuenta::propinaCobrada(cuenta) +
-                             (cuenta.tienePagos ? 0 : propinaGroupon);
+        const Dinero total = cuenta.totalPagar + ReglasCuenta::propinaCobrada(cuenta) +
+                             Dinero::desde(cuenta.tienePagos ? 0 : propinaGroupon);
         if (c.cfgOpcionPropina5y10) {
             // The guest chooses the tip: no total is printed.
         } else if (c.cfgResaltarTotalCuenta) {

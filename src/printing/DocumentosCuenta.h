@@ -49,6 +49,8 @@ public:
     static QString textoNumero(double numero);
     // A date as the documents print it, dd/MM/yyyy; a text that is no ISO date as it is.
     static QString fechaCorta(const QString &iso);
+    // The same of a date; the empty text for an invalid one.
+    static QString fechaCorta(const QDate &fecha);
     // The customer block of a settled account's documents: a delivery's "DATOS DOMICILIO" with
     // name, address and telephone as stored; otherwise the lines, in capitals, that four switches
     // choose: for a counterparty marked as customer the employee switches ("Dato Factura Empleado

@@ -288,7 +288,7 @@ DocumentosTerceros::Estado DocumentosTerceros::ReciboVentaCredito(const QString 
     m_imp.Linea(QStringLiteral("FACTURA No. ") + idfactura);
     m_imp.Linea(QStringLiteral("FECHA FACTURA ") + fecha);
     // Whole pesos whatever "Facturacion Decimales" says: the customer settles the invoice total.
-    m_imp.Linea(QStringLiteral("Valor: ") + entero(cuenta.totalPagar));
+    m_imp.Linea(QStringLiteral("Valor: ") + entero(cuenta.totalPagar.aDouble()));
     m_imp.Linea(QStringLiteral("A NOMBRE DE:"));
     m_imp.imprimeLineas(cuenta.tercero.Nombre, RolloImpresion::kAncho, 0, 0);
     return cierreFirma(UsuarioActual().Nombre());

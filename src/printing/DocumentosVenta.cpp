@@ -22,11 +22,11 @@ bool esDomicilio(const QString &mesa)
 }
 
 // "Fecha " and the date, with " Hora " and the time when "Hora Factura" is on.
-QString lineaFecha(const QString &fecha, const QString &hora)
+QString lineaFecha(const QDate &fecha, const QTime &hora)
 {
     QString linea = QStringLiteral("Fecha ") + DocumentosCuenta::fechaCorta(fecha);
     if (cfg().cfgHoraFactura) {
-        linea += QStringLiteral(" Hora ") + hora;
+        linea += QStringLiteral(" Hora ") + CuentaFactura::textoDeHora(hora);
     }
     return linea;
 }
@@ -197,7 +197,7 @@ DocumentosVenta::Estado DocumentosVenta::Recibo(qint32 idfactura, const QString 
     doc.finLinea();
     DocumentosCuenta::TotalesCuenta(m_imp, cuenta);
     DocumentosCuenta::lineasPago(m_imp, cuenta.pagos, esDomicilio(cuentaMesa));
-    if (cuenta.efectivoRecibido > 0) {
+    if (cuenta.efectivoRecibido > Dinero()) {
         doc.finLinea();
         m_imp.LineaMonto(QStringLiteral("Efectivo Recibido"), cuenta.efectivoRecibido);
         m_imp.LineaMonto(QStringLiteral("Cambio Entregado"), cuenta.cambio);

@@ -95,9 +95,9 @@ void cabeceraHoja(LibroExcel &marco, const Configuracion &c, const CuentaFactura
     marco.establecimiento(2, 2, estilo({.puntos = 8, .horizontal = LXW_ALIGN_CENTER}), 4, true);
     lxw_format *documento8 = estilo({.puntos = 8, .horizontal = LXW_ALIGN_RIGHT});
     // The invoice's own day: a reprint from the history shows when it was sold.
-    const QString dia = cuenta.fecha.isEmpty() ? c.FechaTrabajoTexto : cuenta.fecha;
-    marco.texto(2, 6, (QStringLiteral("Fecha: ") + DocumentosCuenta::fechaCorta(dia)).toUpper(),
-                documento8);
+    const QString dia = cuenta.fecha.isValid() ? DocumentosCuenta::fechaCorta(cuenta.fecha)
+                                               : DocumentosCuenta::fechaCorta(c.FechaTrabajoTexto);
+    marco.texto(2, 6, (QStringLiteral("Fecha: ") + dia).toUpper(), documento8);
     marco.texto(3, 6, titulo.toUpper(), documento8);
     const QString numero =
         (c.cfgFacturaPrefijo.isEmpty() ? QString() : c.cfgFacturaPrefijo + QLatin1Char('-')) +
@@ -175,8 +175,8 @@ int totalesHoja(LibroExcel &marco, const Configuracion &c, const CuentaFactura &
         marco.numero(fila, 6, valor, f.contableDerecha);
         ++fila;
     };
-    if (cuenta.valorDescuento > 0) {
-        lineaTotal(QStringLiteral("Descuento en ventas "), -cuenta.valorDescuento);
+    if (cuenta.valorDescuento > Dinero()) {
+        lineaTotal(QStringLiteral("Descuento en ventas "), -cuenta.valorDescuento.aDouble());
     }
     if (c.esRegimenComun() && !cuenta.impuestos.isEmpty()) {
         double bases = 0;
@@ -186,13 +186,13 @@ int totalesHoja(LibroExcel &marco, const Configuracion &c, const CuentaFactura &
             bases += impuesto.base;
         }
         if (cliente.esRegimenComun() && bases >= kBaseRetencion) {
-            lineaTotal(QStringLiteral("Rte. Fuente"), -cuenta.retencion);
+            lineaTotal(QStringLiteral("Rte. Fuente"), -cuenta.retencion.aDouble());
         }
     }
     const int total = fila;
     marco.texto(total, 5, QStringLiteral("TOTAL FACTURA"),
                 estilo({.horizontal = LXW_ALIGN_RIGHT, .negrita = true}));
-    marco.numero(total, 6, cuenta.totalPagar,
+    marco.numero(total, 6, cuenta.totalPagar.aDouble(),
                  estilo({.horizontal = LXW_ALIGN_RIGHT, .negrita = true, .contable = true}));
     for (int r = total; r <= total + 11; ++r) {
         marco.altoFila(r, kAltoFila);

@@ -400,6 +400,11 @@ QString RolloImpresion::Monto(double valor)
     return Utilidades::FormatoMoneda(valor);
 }
 
+QString RolloImpresion::Monto(Dinero valor)
+{
+    return Utilidades::FormatoMoneda(valor);
+}
+
 void RolloImpresion::LineaDerecha(const QString &etiqueta, const QString &texto)
 {
     m_documento.texto(etiqueta);
@@ -409,6 +414,11 @@ void RolloImpresion::LineaDerecha(const QString &etiqueta, const QString &texto)
 }
 
 void RolloImpresion::LineaMonto(const QString &etiqueta, double valor)
+{
+    LineaDerecha(etiqueta, Monto(valor));
+}
+
+void RolloImpresion::LineaMonto(const QString &etiqueta, Dinero valor)
 {
     LineaDerecha(etiqueta, Monto(valor));
 }

@@ -2,6 +2,7 @@
 
 #include "DocumentoRollo.h"
 
+#include "data/Dinero.h"
 #include "data/ImpresoraCategoria.h"
 
 #include <QList>
@@ -136,8 +137,10 @@ public:
     // ---- Helpers of the documents ----
     // An amount as the documents print it ("Facturacion Decimales": 2 decimals or none).
     static QString Monto(double valor);
+    static QString Monto(Dinero valor);
     // A label from column 1 and an amount ending in column 39, then the end of the line.
     void LineaMonto(const QString &etiqueta, double valor);
+    void LineaMonto(const QString &etiqueta, Dinero valor);
     // A label from column 1 and a text ending in column 39, then the end of the line.
     void LineaDerecha(const QString &etiqueta, const QString &texto);
     // One line of a list: the text from the current column and an amount ending in column 39;

@@ -26,9 +26,9 @@ const QString kBalance = QStringLiteral("Balance Inconsistente Factura ");
 
 // The figures of an invoice compared to the cent, whatever the currency unit: an invoice whose
 // payments part from its total by a cent is shown and audited as unbalanced.
-bool distintos(double a, double b)
+bool distintos(Dinero a, Dinero b)
 {
-    return !Dinero::mismoValor(a, b, 2);
+    return Dinero::comparar(a, b, 2) != 0;
 }
 
 QString fechaCorta(const QString &fecha)
@@ -152,7 +152,7 @@ ConsultaFacturasDia::Detalle ConsultaFacturasDia::detalle()
     const CuentaFactura c = DAO_Comandas().getCuenta(numero, mesa, 0);
     Detalle d;
     d.mesa = c.mesa;
-    d.fecha = fechaCorta(c.fecha);
+    d.fecha = fechaCorta(Utilidades::FechaIso(c.fecha));
     d.factura = QString::number(m_numero);
     d.etiquetaMesa = Utilidades::EtiquetaNombreMesa(c.mesa);
     d.credito = c.medioCredito;
@@ -172,7 +172,7 @@ ConsultaFacturasDia::Detalle ConsultaFacturasDia::detalle()
                                    l.ImpX,
                                    TextoNumerico::textoPorDefecto(l.ImpVr)};
     }
-    if (c.valorDescuento > 0) {
+    if (c.valorDescuento > Dinero()) {
         d.totales << QStringList{QStringLiteral("Descuento en Ventas"),
                                  Utilidades::FormatoMoneda(c.valorDescuento)};
     }
@@ -182,7 +182,7 @@ ConsultaFacturasDia::Detalle ConsultaFacturasDia::detalle()
         d.totales << QStringList{QStringLiteral("Impuesto ") + i.nombre,
                                  Utilidades::FormatoMoneda(i.valor)};
     }
-    if (c.retencion > 0) {
+    if (c.retencion > Dinero()) {
         d.totales << QStringList{QStringLiteral("Rte. Fuente"),
                                  QLatin1Char('(') + Utilidades::FormatoMoneda(c.retencion) +
                                      QLatin1Char(')')};
@@ -193,7 +193,7 @@ ConsultaFacturasDia::Detalle ConsultaFacturasDia::detalle()
         d.adicionales << QStringList{p.concepto, Utilidades::FormatoMoneda(p.valor.aDouble()),
                                      p.descripcion};
     }
-    if (c.cambio > 0) {
+    if (c.cambio > Dinero()) {
         d.adicionales << QStringList{QString(), QString(), QString()};
         d.adicionales << QStringList{QStringLiteral("Recibido en Efectivo "),
                                      Utilidades::FormatoMoneda(c.efectivoRecibido), QString()};
@@ -222,7 +222,7 @@ QList<ConsultaFacturasDia::Factura> ConsultaFacturasDia::lista()
     QList<Factura> filas;
     for (const CuentaFactura &c : DAO_Comandas().getListaFacturas()) {
         filas << Factura{QString::number(c.idFactura), c.mesa, Utilidades::FormatoMoneda(c.pagado),
-                         distintos(c.subtotal - c.pagado - c.valorDescuento, 0)};
+                         distintos(c.subtotal - c.pagado - c.valorDescuento, Dinero())};
     }
     if (filas.isEmpty()) {
         filas << Factura{QStringLiteral("0"), QString(), Utilidades::FormatoMoneda(0), false};

@@ -26,12 +26,6 @@ QString iso(const QString &fecha)
     return leida ? leida->date().toString(Qt::ISODate) : QString();
 }
 
-QString corta(const QString &fecha)
-{
-    const auto leida = Utilidades::LeerFechaHora(fecha);
-    return leida ? leida->date().toString(QStringLiteral("dd/MM/yyyy")) : fecha;
-}
-
 // "MOSTRADOR # 500" for 1001 to 1999, "DOMICILIO # 3" for 2001 to 2999, else "Mesa " and the key.
 QString etiquetaMesa(const QString &mesa)
 {
@@ -149,7 +143,7 @@ std::optional<ConsultaHistoricoFacturas::Detalle> ConsultaHistoricoFacturas::det
     const qint32 numero = m_actual.numero;
     QString mesa = m_actual.mesa;
     CuentaFactura c = Dao_ConGen().CargarFacturaHistorico(numero, mesa, m_actual.fecha);
-    if (c.subtotal == 0) {
+    if (c.subtotal.esCero()) {
         // Nothing sold under that number on that date: what the audit log kept of it.
         c = DAO_Correcciones().getCorreccionesFactura(numero, true);
         mesa = c.mesa;
@@ -167,14 +161,14 @@ std::optional<ConsultaHistoricoFacturas::Detalle> ConsultaHistoricoFacturas::det
                                    Utilidades::FormatoMoneda(l.valor)};
     }
     d.lineas = int(c.lineas.size());
-    if (c.valorDescuento > 0) {
+    if (c.valorDescuento > Dinero()) {
         d.productos << QStringList{QStringLiteral("Descuento en ventas"), QString(),
                                    Utilidades::FormatoMoneda(c.valorDescuento)};
     }
     // What the invoice charged, as its reprint says it: the tip or delivery charge it received,
     // not the one it was offered.
-    const double propina = ReglasCuenta::propinaCobrada(c);
-    if (propina > 0) {
+    const Dinero propina = ReglasCuenta::propinaCobrada(c);
+    if (propina > Dinero()) {
         d.medios << QStringList{QStringLiteral("SubTotal"),
                                 Utilidades::FormatoMoneda(c.totalPagar)};
         d.medios << QStringList{c.tipoCuenta == ClaseCuenta::Tipo::Domicilio
@@ -185,7 +179,7 @@ std::optional<ConsultaHistoricoFacturas::Detalle> ConsultaHistoricoFacturas::det
     d.medios << QStringList{QStringLiteral("Total a Pagar"),
                             Utilidades::FormatoMoneda(c.totalPagar + propina)};
     d.medios << QStringList{QString(), QString()};
-    if (c.pagado != 0) {
+    if (!c.pagado.esCero()) {
         for (const PagoCuenta &p : c.pagos) {
             d.medios << QStringList{p.descripcion, Utilidades::FormatoMoneda(p.valor.aDouble())};
         }
@@ -198,7 +192,7 @@ std::optional<ConsultaHistoricoFacturas::Detalle> ConsultaHistoricoFacturas::det
             }
         }
     }
-    if (c.efectivoRecibido > 0) {
+    if (c.efectivoRecibido > Dinero()) {
         d.detalles << QStringList{QStringLiteral("Efectivo Recibido"),
                                   Utilidades::FormatoMoneda(c.efectivoRecibido)};
         d.detalles << QStringList{QStringLiteral("Cambio Efectivo"),
@@ -210,8 +204,8 @@ std::optional<ConsultaHistoricoFacturas::Detalle> ConsultaHistoricoFacturas::det
     d.detalles << QStringList{QStringLiteral("Permanencia"),
                               TextoNumerico::textoPorDefecto(c.permanencia) +
                                   QStringLiteral(" min")};
-    d.fecha = c.fecha.isEmpty() ? QString() : corta(c.fecha);
-    d.hora = c.hora;
+    d.fecha = c.fecha.isValid() ? c.fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    d.hora = CuentaFactura::textoDeHora(c.hora);
     d.etiquetaMesa = etiquetaMesa(mesa);
     d.numero = QString::number(numero);
     d.nombreCliente = c.tercero.Nombre;

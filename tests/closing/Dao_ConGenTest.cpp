@@ -226,27 +226,28 @@ TEST_F(Dao_ConGenTest, UnaFacturaCerradaSeReconstruyeCampoPorCampo)
     EXPECT_EQ(c.impuestos.at(1).nombre, "IVA 19%");
     EXPECT_EQ(c.impuestos.at(1).base, 7563) << "5042.5 + 2520.5, not each to the unit";
     EXPECT_EQ(c.impuestos.at(1).valor, 1437);
-    EXPECT_EQ(c.valorDescuento, 1000);
-    EXPECT_EQ(c.descuentoLineas, 500);
-    EXPECT_EQ(c.subtotal, 10000);
-    EXPECT_EQ(c.totalPagar, 9000);
+    EXPECT_EQ(c.valorDescuento.aDouble(), 1000);
+    EXPECT_EQ(c.descuentoLineas.aDouble(), 500);
+    EXPECT_EQ(c.subtotal.aDouble(), 10000);
+    EXPECT_EQ(c.totalPagar.aDouble(), 9000);
     EXPECT_TRUE(c.tienePagos);
     ASSERT_EQ(c.pagos.size(), 3);
     EXPECT_EQ(c.pagos.at(0).descripcion, " ventas Efectivo");
     EXPECT_EQ(c.pagos.at(0).valor, Dinero::desde(5000));
     EXPECT_EQ(c.pagos.at(2).descripcion, " propinas Efectivo");
-    EXPECT_EQ(c.cambio, 1000);
-    EXPECT_EQ(c.efectivoRecibido, 6900);
-    EXPECT_EQ(c.propina, 900);
-    EXPECT_EQ(c.pagado, 9000);
-    EXPECT_EQ(c.valorPago, 9000) << "the other day's 99999 is not this invoice's";
+    EXPECT_EQ(c.cambio.aDouble(), 1000);
+    EXPECT_EQ(c.efectivoRecibido.aDouble(), 6900);
+    EXPECT_EQ(c.propina.aDouble(), 900);
+    EXPECT_EQ(c.pagado.aDouble(), 9000);
+    EXPECT_EQ(c.valorPago.aDouble(), 9000) << "the other day's 99999 is not this invoice's";
     EXPECT_TRUE(c.medioCredito.isEmpty());
     EXPECT_EQ(c.personas, 4);
     EXPECT_EQ(c.mesero, "LUIS");
     EXPECT_EQ(c.permanencia, 52);
-    EXPECT_EQ(c.fecha, "2024/03/01");
-    EXPECT_EQ(c.hora, "12:45:00");
-    EXPECT_EQ(c.propinaSugerida, 800) << "10 % of the bases 8488.5, rounded as money (to 50)";
+    EXPECT_EQ(c.fecha, QDate(2024, 3, 1));
+    EXPECT_EQ(c.hora, QTime(12, 45));
+    EXPECT_EQ(c.propinaSugerida.aDouble(), 800)
+        << "10 % of the bases 8488.5, rounded as money (to 50)";
     EXPECT_EQ(c.tercero.idTercero, cliente);
     EXPECT_EQ(c.tercero.Nombre, "ANA CLIENTE");
 }
@@ -273,7 +274,7 @@ TEST_F(Dao_ConGenTest, UnDescuentoRenombradoSigueSiendoElDescuentoDeLaFactura)
     QString mesa = "5";
     const CuentaFactura c = dao.CargarFacturaHistorico(100, mesa, "2024/03/01");
 
-    EXPECT_EQ(c.valorDescuento, 1500);
+    EXPECT_EQ(c.valorDescuento.aDouble(), 1500);
     EXPECT_EQ(dao.getDescuentoFactura(100, "5", "2024/03/01"), 1500);
     EXPECT_EQ(dao.getDescuentoFactura(100, "5", QString()), 1500);
     QString desde = "2024-03-01";
@@ -293,11 +294,11 @@ TEST_F(Dao_ConGenTest, ElEfectivoRecibidoSumaElCambio)
     QString mesa = "5";
     const CuentaFactura c = dao.CargarFacturaHistorico(100, mesa, "");
 
-    EXPECT_EQ(c.efectivoRecibido, 30000);
-    EXPECT_EQ(c.cambio, 4000);
-    EXPECT_EQ(c.pagado, 26000);
-    EXPECT_EQ(c.subtotal, 0) << "no sale rows";
-    EXPECT_EQ(c.propinaSugerida, 0);
+    EXPECT_EQ(c.efectivoRecibido.aDouble(), 30000);
+    EXPECT_EQ(c.cambio.aDouble(), 4000);
+    EXPECT_EQ(c.pagado.aDouble(), 26000);
+    EXPECT_EQ(c.subtotal.aDouble(), 0) << "no sale rows";
+    EXPECT_EQ(c.propinaSugerida.aDouble(), 0);
 }
 
 // An invoice reversed, changed and paid again under its number keeps the reversed payment rows,
@@ -319,9 +320,9 @@ TEST_F(Dao_ConGenTest, UnaFacturaReversadaYPagadaDeNuevoLeeElValorAPagarVigente)
     QString mesa = "1005";
     const CuentaFactura c = dao.CargarFacturaHistorico(100, mesa, "2024-03-01");
 
-    EXPECT_EQ(c.valorPago, 54000);
-    EXPECT_EQ(c.totalPagar, 54000);
-    EXPECT_EQ(c.pagado, 54000);
+    EXPECT_EQ(c.valorPago.aDouble(), 54000);
+    EXPECT_EQ(c.totalPagar.aDouble(), 54000);
+    EXPECT_EQ(c.pagado.aDouble(), 54000);
 }
 
 // A closed delivery reads as it read on its day, so its reprint is its invoice: the delivery
@@ -341,10 +342,10 @@ TEST_F(Dao_ConGenTest, UnDomicilioCerradoLlevaSuCargoComoElDelDia)
     const CuentaFactura c = dao.CargarFacturaHistorico(100, mesa, "2024-03-01");
 
     EXPECT_EQ(c.tipoCuenta, ClaseCuenta::Tipo::Domicilio);
-    EXPECT_EQ(c.propina, 3000);
-    EXPECT_EQ(c.pagado, 25000);
-    EXPECT_EQ(c.efectivoRecibido, 28000);
-    EXPECT_EQ(c.totalPagar, 25000);
+    EXPECT_EQ(c.propina.aDouble(), 3000);
+    EXPECT_EQ(c.pagado.aDouble(), 25000);
+    EXPECT_EQ(c.efectivoRecibido.aDouble(), 28000);
+    EXPECT_EQ(c.totalPagar.aDouble(), 25000);
 }
 
 TEST_F(Dao_ConGenTest, SinMesaSeDevuelveLaDeLaPrimeraVentaDeEsaFecha)
@@ -403,10 +404,10 @@ TEST_F(Dao_ConGenTest, LaReimpresionTieneLosImpuestosYLosPagosDeLaFacturaDelDia)
     EXPECT_EQ(historia.impuestos.at(0).nombre, "IVA 19%");
     EXPECT_EQ(historia.impuestos.at(0).base, 7563);
     EXPECT_EQ(historia.impuestos.at(0).valor, 1437);
-    EXPECT_EQ(historia.pagado, 12000);
-    EXPECT_EQ(historia.propina, 900);
-    EXPECT_EQ(historia.cambio, 2000);
-    EXPECT_EQ(historia.efectivoRecibido, 10900);
+    EXPECT_EQ(historia.pagado.aDouble(), 12000);
+    EXPECT_EQ(historia.propina.aDouble(), 900);
+    EXPECT_EQ(historia.cambio.aDouble(), 2000);
+    EXPECT_EQ(historia.efectivoRecibido.aDouble(), 10900);
     ASSERT_EQ(dia.impuestos.size(), historia.impuestos.size());
     for (qsizetype i = 0; i < dia.impuestos.size(); ++i) {
         EXPECT_EQ(dia.impuestos.at(i).nombre, historia.impuestos.at(i).nombre);
@@ -419,11 +420,11 @@ TEST_F(Dao_ConGenTest, LaReimpresionTieneLosImpuestosYLosPagosDeLaFacturaDelDia)
         EXPECT_EQ(dia.pagos.at(i).codigo, historia.pagos.at(i).codigo);
         EXPECT_EQ(dia.pagos.at(i).valor, historia.pagos.at(i).valor);
     }
-    EXPECT_EQ(dia.pagado, historia.pagado);
-    EXPECT_EQ(dia.propina, historia.propina);
-    EXPECT_EQ(dia.cambio, historia.cambio);
-    EXPECT_EQ(dia.efectivoRecibido, historia.efectivoRecibido);
-    EXPECT_EQ(dia.valorPago, historia.valorPago);
+    EXPECT_EQ(dia.pagado.aDouble(), historia.pagado.aDouble());
+    EXPECT_EQ(dia.propina.aDouble(), historia.propina.aDouble());
+    EXPECT_EQ(dia.cambio.aDouble(), historia.cambio.aDouble());
+    EXPECT_EQ(dia.efectivoRecibido.aDouble(), historia.efectivoRecibido.aDouble());
+    EXPECT_EQ(dia.valorPago.aDouble(), historia.valorPago.aDouble());
 }
 
 TEST_F(Dao_ConGenTest, UnaFacturaQueNoExisteDaElRegistroVacio)
@@ -440,8 +441,8 @@ TEST_F(Dao_ConGenTest, UnaFacturaQueNoExisteDaElRegistroVacio)
     EXPECT_EQ(c.mesero, "NN");
     EXPECT_EQ(c.personas, 0);
     EXPECT_EQ(c.permanencia, 0);
-    EXPECT_TRUE(c.hora.isEmpty());
-    EXPECT_EQ(c.fecha, "2024/03/01");
+    EXPECT_TRUE(c.hora.isNull());
+    EXPECT_EQ(c.fecha, QDate(2024, 3, 1));
     EXPECT_EQ(c.tercero.idTercero, 0);
     EXPECT_EQ(dao.UltimaHoraFactura(0, ""), "12:30:45") << "invoice 0 is the current time";
 }
@@ -523,7 +524,7 @@ TEST_P(PropinaSugeridaTest, SeCalculaConLaReglaDelDia)
     insertar({.idmesa = c.mesa, .valor = 54357, .bimp = 45678, .impx = "IVA 19%", .impvr = 8679});
 
     QString mesa = c.mesa;
-    EXPECT_EQ(dao.CargarFacturaHistorico(100, mesa, "").propinaSugerida, c.esperada);
+    EXPECT_EQ(dao.CargarFacturaHistorico(100, mesa, "").propinaSugerida.aDouble(), c.esperada);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, PropinaSugeridaTest,

@@ -47,10 +47,10 @@ TEST_P(MediosPagoHistoricoTest, ElEfectivoDeUnaFacturaCerradaSaleDelCodigoDelMed
     ASSERT_EQ(cuenta.pagos.size(), 2);
     EXPECT_EQ(cuenta.pagos[0].descripcion, QStringLiteral(" ventas ") + c.medio);
     EXPECT_EQ(cuenta.pagos[0].esEfectivo(), c.efectivo);
-    EXPECT_EQ(cuenta.pagado, 26000);
-    EXPECT_EQ(cuenta.propina, 1000);
-    EXPECT_EQ(cuenta.cambio, c.efectivo ? 4000 : 0);
-    EXPECT_EQ(cuenta.efectivoRecibido, c.efectivo ? 26000 + 1000 + 4000 : 0);
+    EXPECT_EQ(cuenta.pagado.aDouble(), 26000);
+    EXPECT_EQ(cuenta.propina.aDouble(), 1000);
+    EXPECT_EQ(cuenta.cambio.aDouble(), c.efectivo ? 4000 : 0);
+    EXPECT_EQ(cuenta.efectivoRecibido.aDouble(), c.efectivo ? 26000 + 1000 + 4000 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Medios, MediosPagoHistoricoTest, ::testing::ValuesIn(casosMedioPago()),

@@ -318,13 +318,13 @@ TEST_F(DAO_CorreccionesTest, LaCortesiaComoCuentaTieneUnaLineaPorFila)
     EXPECT_EQ(cuenta.lineas.at(0).NombreProducto, QStringLiteral("TINTO"));
     EXPECT_EQ(cuenta.lineas.at(2).NombreProducto, QStringLiteral("JUGO"));
     EXPECT_EQ(cuenta.lineas.at(2).cantidad, 2.0);
-    EXPECT_EQ(cuenta.subtotal, 3000.0);
+    EXPECT_EQ(cuenta.subtotal.aDouble(), 3000.0);
     EXPECT_EQ(cuenta.mesa, QStringLiteral("12"));
     EXPECT_EQ(cuenta.idFactura, 40);
     EXPECT_EQ(cuenta.medioCredito, QStringLiteral("GERENCIA"));
     EXPECT_EQ(cuenta.mesero, QStringLiteral("ANA"));
-    EXPECT_EQ(cuenta.hora, QStringLiteral("09:00:00"));
-    EXPECT_EQ(cuenta.fecha, QStringLiteral("2024-03-05"));
+    EXPECT_EQ(cuenta.hora, QTime(9, 0));
+    EXPECT_EQ(cuenta.fecha, QDate(2024, 3, 5));
     EXPECT_TRUE(cuenta.impuestos.isEmpty());
     EXPECT_TRUE(cuenta.pagos.isEmpty());
 }
@@ -333,7 +333,7 @@ TEST_F(DAO_CorreccionesTest, CorreccionesDeUnaFacturaUnaLineaPorFila)
 {
     const CuentaFactura vacia = dao.getCorreccionesFactura(77, true);
     EXPECT_TRUE(vacia.lineas.isEmpty());
-    EXPECT_EQ(vacia.subtotal, 0.0);
+    EXPECT_EQ(vacia.subtotal.aDouble(), 0.0);
 
     correccion("TINTO", -2, 5000, "2024-03-05", "Comandas", "Comanda Borrada", 12, 77, "09:00:00",
                "5");
@@ -348,7 +348,7 @@ TEST_F(DAO_CorreccionesTest, CorreccionesDeUnaFacturaUnaLineaPorFila)
     ASSERT_EQ(borradas.lineas.size(), 2);
     EXPECT_EQ(borradas.lineas.at(0).NombreProducto, QStringLiteral("TINTO"));
     EXPECT_EQ(borradas.lineas.at(0).cantidad, 2.0);
-    EXPECT_EQ(borradas.subtotal, 5800.0);
+    EXPECT_EQ(borradas.subtotal.aDouble(), 5800.0);
     EXPECT_EQ(borradas.mesa, QStringLiteral("6"));
     ASSERT_EQ(cortesias.lineas.size(), 1);
     EXPECT_EQ(cortesias.lineas.at(0).NombreProducto, QStringLiteral("JUGO"));
@@ -372,8 +372,8 @@ TEST_F(DAO_CorreccionesTest, LasCopiasDeLosPagosDeUnaFacturaReversadaNoSonLineas
     ASSERT_EQ(reversada.lineas.size(), 2);
     EXPECT_EQ(reversada.lineas.at(0).NombreProducto, QStringLiteral("HAMBURGUESA"));
     EXPECT_EQ(reversada.lineas.at(1).NombreProducto, QStringLiteral("TINTO"));
-    EXPECT_EQ(reversada.subtotal, 32500.0);
-    EXPECT_EQ(reversada.hora, QStringLiteral("12:30:45"));
+    EXPECT_EQ(reversada.subtotal.aDouble(), 32500.0);
+    EXPECT_EQ(reversada.hora, QTime(12, 30, 45));
 }
 
 TEST_F(DAO_CorreccionesTest, ElSiguienteNumeroDeCortesiaSaleDeLasCortesiasDelDia)

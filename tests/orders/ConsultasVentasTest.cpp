@@ -177,12 +177,12 @@ TEST_F(ConsultasVentasTest, LaListaDeFacturasLlevaVentasPagosYDescuento)
     ASSERT_EQ(facturas.size(), 4);
     EXPECT_EQ(facturas.at(0).idFactura, 10);
     EXPECT_EQ(facturas.at(0).mesa, "7");
-    EXPECT_EQ(facturas.at(0).subtotal, 100000);
-    EXPECT_EQ(facturas.at(0).pagado, 100000) << "the tip apart";
+    EXPECT_EQ(facturas.at(0).subtotal.aDouble(), 100000);
+    EXPECT_EQ(facturas.at(0).pagado.aDouble(), 100000) << "the tip apart";
     EXPECT_EQ(facturas.at(2).idFactura, 12);
-    EXPECT_EQ(facturas.at(2).valorDescuento, 2000);
-    EXPECT_EQ(facturas.at(2).pagado, 10000);
-    EXPECT_EQ(facturas.at(3).valorDescuento, 0);
+    EXPECT_EQ(facturas.at(2).valorDescuento.aDouble(), 2000);
+    EXPECT_EQ(facturas.at(2).pagado.aDouble(), 10000);
+    EXPECT_EQ(facturas.at(3).valorDescuento.aDouble(), 0);
 }
 
 // The slip prints the cash of each kind and the money of each means from one reading: a means

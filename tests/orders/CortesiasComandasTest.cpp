@@ -76,8 +76,8 @@ protected:
         qint32 factura = 0;
         QString mesa = QStringLiteral("7");
         CuentaFactura c = DAO_Comandas().getCuenta(factura, mesa, 2500);
-        c.totalPagar = 30000;
-        c.propina = 3000;
+        c.totalPagar = Dinero::desde(30000);
+        c.propina = Dinero::desde(3000);
         c.pagos = {{0, "Efectivo", Dinero::desde(33000), {}, {}}};
         ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
         ConexionBD().comando("DELETE FROM COMUNICACIONES");

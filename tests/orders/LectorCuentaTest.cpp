@@ -35,13 +35,13 @@ TEST_F(LectorCuentaTest, UnaCuentaSinLineasEsUnRegistroVacio)
     const CuentaFactura vacia = cuenta(0, "9");
 
     EXPECT_TRUE(vacia.lineas.isEmpty());
-    EXPECT_EQ(vacia.subtotal, 0);
-    EXPECT_EQ(vacia.totalPagar, 0);
-    EXPECT_EQ(vacia.propinaSugerida, 0);
+    EXPECT_EQ(vacia.subtotal.aDouble(), 0);
+    EXPECT_EQ(vacia.totalPagar.aDouble(), 0);
+    EXPECT_EQ(vacia.propinaSugerida.aDouble(), 0);
     EXPECT_EQ(vacia.mesero, QStringLiteral("NN"));
     EXPECT_FALSE(vacia.tienePagos);
-    EXPECT_EQ(vacia.fecha, QStringLiteral("2024-03-05"));
-    EXPECT_EQ(vacia.hora, QStringLiteral("12:30:45"));
+    EXPECT_EQ(vacia.fecha, QDate(2024, 3, 5));
+    EXPECT_EQ(vacia.hora, QTime(12, 30, 45));
 
     qint32 factura = 0;
     QString mesa;
@@ -72,12 +72,12 @@ TEST_F(LectorCuentaTest, UnaCuentaAbiertaLeeSusLineasPendientesConValor)
     EXPECT_TRUE(c.lineas[0].ImpX.isEmpty()) << "a one-blank tax name is none";
     EXPECT_EQ(c.lineas[1].ImpX, QStringLiteral("IVA"));
     EXPECT_EQ(c.lineas[1].Mesero, QStringLiteral("LUIS"));
-    EXPECT_EQ(c.subtotal, 23000);
-    EXPECT_EQ(c.totalPagar, 23000);
+    EXPECT_EQ(c.subtotal.aDouble(), 23000);
+    EXPECT_EQ(c.totalPagar.aDouble(), 23000);
     EXPECT_EQ(c.mesero, QStringLiteral("LUIS")) << "the largest total";
     EXPECT_EQ(c.permanencia, 15) << "its pending orders, not the settled one of 12:00";
     EXPECT_EQ(c.tipoCuenta, ClaseCuenta::Tipo::Mesa);
-    EXPECT_EQ(c.propinaSugerida, 2013) << "10 % of the base 20126";
+    EXPECT_EQ(c.propinaSugerida.aDouble(), 2013) << "10 % of the base 20126";
 }
 
 TEST_F(LectorCuentaTest, AgrupadasLasLineasDeUnProductoSonUnaEntrada)
@@ -100,7 +100,7 @@ TEST_F(LectorCuentaTest, AgrupadasLasLineasDeUnProductoSonUnaEntrada)
     EXPECT_EQ(c.lineas[0].id, ultimo);
     EXPECT_EQ(c.lineas[0].Hora, QStringLiteral("12:20:00"));
     EXPECT_EQ(c.lineas[0].descuento, QStringLiteral("500"));
-    EXPECT_EQ(c.descuentoLineas, 500);
+    EXPECT_EQ(c.descuentoLineas.aDouble(), 500);
 }
 
 TEST_F(LectorCuentaTest, LaCantidadDeUnaLineaSeLeeALaDiezmilesimaComoElDinero)
@@ -125,8 +125,8 @@ TEST_F(LectorCuentaTest, ElDescuentoDeUnaCuentaAbiertaEscalaSusImpuestos)
 
     const CuentaFactura c = cuenta(0, "5", 10);
 
-    EXPECT_EQ(c.valorDescuento, 10);
-    EXPECT_EQ(c.totalPagar, 90);
+    EXPECT_EQ(c.valorDescuento.aDouble(), 10);
+    EXPECT_EQ(c.totalPagar.aDouble(), 90);
     ASSERT_EQ(c.impuestos.size(), 1);
     EXPECT_EQ(c.impuestos[0].nombre, QStringLiteral("IVA"));
     // The line's net is 90: its tax is its share of it in whole pesos (17.1 is 17), the base
@@ -163,15 +163,15 @@ TEST_P(DescuentosDeLineaTest, UnaCuentaAbiertaRestaLosDescuentosDeSusLineas)
 
     const CuentaFactura c = cuenta(0, "5", caso.descuentoCuenta);
 
-    EXPECT_EQ(c.subtotal, 15000);
-    EXPECT_EQ(c.descuentoLineas, 1000);
-    EXPECT_EQ(c.valorDescuento, caso.descuentoCuenta);
-    EXPECT_DOUBLE_EQ(c.totalPagar, caso.totalPagar);
+    EXPECT_EQ(c.subtotal.aDouble(), 15000);
+    EXPECT_EQ(c.descuentoLineas.aDouble(), 1000);
+    EXPECT_EQ(c.valorDescuento.aDouble(), caso.descuentoCuenta);
+    EXPECT_DOUBLE_EQ(c.totalPagar.aDouble(), caso.totalPagar);
     ASSERT_EQ(c.impuestos.size(), 1);
     EXPECT_EQ(c.impuestos[0].nombre, QStringLiteral("IVA"));
     EXPECT_DOUBLE_EQ(c.impuestos[0].base, caso.base);
     EXPECT_DOUBLE_EQ(c.impuestos[0].valor, caso.iva);
-    EXPECT_EQ(c.propinaSugerida, caso.propinaSugerida);
+    EXPECT_EQ(c.propinaSugerida.aDouble(), caso.propinaSugerida);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -221,29 +221,62 @@ TEST_F(FacturaPagadaTest, UnaFacturaPagadaSeLeeConSusPagosYSuDescuento)
 
     EXPECT_EQ(mesa, QStringLiteral("5"));
     EXPECT_EQ(c.lineas.size(), 2);
-    EXPECT_EQ(c.subtotal, 46000);
-    EXPECT_EQ(c.valorDescuento, 4600);
-    EXPECT_EQ(c.totalPagar, 41400);
+    EXPECT_EQ(c.subtotal.aDouble(), 46000);
+    EXPECT_EQ(c.valorDescuento.aDouble(), 4600);
+    EXPECT_EQ(c.totalPagar.aDouble(), 41400);
     EXPECT_TRUE(c.tienePagos);
     ASSERT_EQ(c.pagos.size(), 3);
     EXPECT_EQ(c.pagos[0].descripcion, QStringLiteral(" ventas Efectivo"));
     EXPECT_EQ(c.pagos[0].concepto, QStringLiteral("Valor recibido ventas"));
     EXPECT_EQ(c.pagos[0].valor, Dinero::desde(21400));
     EXPECT_EQ(c.pagos[2].descripcion, QStringLiteral(" propinas Efectivo"));
-    EXPECT_EQ(c.pagado, 41400);
-    EXPECT_EQ(c.propina, 4000);
-    EXPECT_EQ(c.cambio, 8000);
-    EXPECT_EQ(c.efectivoRecibido, 21400 + 4000 + 8000);
-    EXPECT_EQ(c.valorPago, 41400);
+    EXPECT_EQ(c.pagado.aDouble(), 41400);
+    EXPECT_EQ(c.propina.aDouble(), 4000);
+    EXPECT_EQ(c.cambio.aDouble(), 8000);
+    EXPECT_EQ(c.efectivoRecibido.aDouble(), 21400 + 4000 + 8000);
+    EXPECT_EQ(c.valorPago.aDouble(), 41400);
     EXPECT_EQ(c.medioCredito, QStringLiteral("Credito EMPRESA"));
     EXPECT_EQ(c.personas, 3);
     EXPECT_EQ(c.mesero, QStringLiteral("ANA"));
-    EXPECT_EQ(c.fecha, QStringLiteral("2024-03-04"));
-    EXPECT_EQ(c.hora, QStringLiteral("13:10:00"));
+    EXPECT_EQ(c.fecha, QDate(2024, 3, 4));
+    EXPECT_EQ(c.hora, QTime(13, 10));
     EXPECT_EQ(c.permanencia, 70) << "from the first order to the last payment";
     ASSERT_EQ(c.impuestos.size(), 1);
     EXPECT_DOUBLE_EQ(c.impuestos[0].valor, 2874 * 2 * 0.9) << "as stored: no second scaling";
-    EXPECT_EQ(c.propinaSugerida, 3623) << "10 % of the stored base 36226.8";
+    EXPECT_EQ(c.propinaSugerida.aDouble(), 3623) << "10 % of the stored base 36226.8";
+}
+
+// An invoice in cents whose whole discount is on its lines: the lines' discounts add up to the
+// discount row to the ten-thousandth (0.10 + 0.20 is 0.30, which doubles make 0.30000000000000004),
+// so the invoice has no account discount left to print, and its total is what was paid.
+TEST_F(LectorCuentaTest, LosDescuentosEnCentavosDeLasLineasSumanExactamenteElDeLaFactura)
+{
+    cfg().cfgFacturacionDecimales = true;
+    const QVariantMap pagada{{"Estado", "Cancelado"}, {"IdFactura", 42}, {"Fecha", "2024-03-04"}};
+    QVariantMap una = pagada;
+    una["Detalle1"] = "0.1";
+    venta("6", "1001", -1, 1000.10, 0, una);
+    QVariantMap otra = pagada;
+    otra["Detalle1"] = "0.2";
+    venta("6", "1001", -1, 2000.20, 0, otra);
+    ConexionBD().comando("INSERT INTO COMANCYG (NombreProducto, Valor, IdFactura, CodigoC) "
+                         "VALUES ('Descuentos en Ventas', -0.3, '42', '417501001')");
+    pago("6", 42, "Valor recibido ventas", "Efectivo", 3000);
+    qint32 factura = 42;
+    QString mesa;
+
+    const CuentaFactura c = DAO_Comandas().getCuenta(factura, mesa, 0);
+    cfg().cfgFacturacionDecimales = false;
+
+    ASSERT_EQ(c.lineas.size(), 2);
+    EXPECT_EQ(c.subtotal.diezmilesimas(), 30003000);
+    EXPECT_EQ(c.descuentoLineas.diezmilesimas(), 3000);
+    EXPECT_EQ(c.valorDescuento.diezmilesimas(), 3000);
+    EXPECT_TRUE((c.valorDescuento - c.descuentoLineas).esCero())
+        << "no account discount beside the lines'";
+    EXPECT_EQ(c.totalPagar.diezmilesimas(), 30000000);
+    EXPECT_EQ(c.pagado.diezmilesimas(), 30000000);
+    EXPECT_TRUE((c.subtotal - c.descuentoLineas - c.pagado).esCero());
 }
 
 TEST_F(FacturaPagadaTest, ConNumeracionDeCuentasAbiertasUnaCuentaNumeradaSeLeeComoFactura)
@@ -296,7 +329,7 @@ TEST_F(FacturaPagadaTest, UnaCuentaNumeradaEnSuPrecuentaNoSeLeeDosVeces)
         const quint64 antes = ConexionBD().sentenciasEjecutadas();
         const CuentaFactura c = DAO_Comandas().getCuenta(factura, mesa, 0);
         EXPECT_EQ(c.idFactura, 41);
-        EXPECT_EQ(c.subtotal, 2500);
+        EXPECT_EQ(c.subtotal.aDouble(), 2500);
         return ConexionBD().sentenciasEjecutadas() - antes;
     };
 
@@ -350,9 +383,9 @@ TEST_P(CargosTest, PropinaSugeridaYRetencionDeUnaCuentaAbierta)
 
     const CuentaFactura c = cuenta(0, caso.mesa);
 
-    EXPECT_EQ(c.propinaSugerida, caso.propinaSugerida);
-    EXPECT_EQ(c.retencion, caso.retencion);
-    EXPECT_EQ(c.totalPagar, caso.totalPagar);
+    EXPECT_EQ(c.propinaSugerida.aDouble(), caso.propinaSugerida);
+    EXPECT_EQ(c.retencion.aDouble(), caso.retencion);
+    EXPECT_EQ(c.totalPagar.aDouble(), caso.totalPagar);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -394,9 +427,24 @@ TEST_F(LectorCuentaTest, UnaFacturaRecargaLaRetencionQueSeLeEscribio)
 
     EXPECT_EQ(c.tercero.idTercero, idCliente.toInt());
     EXPECT_EQ(c.tercero.Nombre, QStringLiteral("ACME SAS"));
-    EXPECT_EQ(c.retencion, 9000);
-    EXPECT_EQ(c.totalPagar, 891000);
-    EXPECT_EQ(c.fechaLimitePago, QStringLiteral("2024-04-03"));
+    EXPECT_EQ(c.retencion.aDouble(), 9000);
+    EXPECT_EQ(c.totalPagar.aDouble(), 891000);
+    EXPECT_EQ(c.fechaLimitePago, QDate(2024, 4, 3));
+}
+
+// A credit invoice whose receivable keeps no due date (FechaPago Null) reads none: an invalid
+// date, not a date of an empty text.
+TEST_F(LectorCuentaTest, UnaFacturaACreditoSinFechaDePagoNoLeeNinguna)
+{
+    venta("5", "1001", -1, 20000, 0, {{"Estado", "Cancelado"}, {"IdFactura", 41}});
+    pago("5", 41, "Valor recibido ventas", "Efectivo", 20000, {{"Detalle2", "20000"}});
+    ConexionBD().comando("INSERT INTO CXPG (IdFactura, Concepto, Fecha) VALUES "
+                         "('41', 'Consumo Factura N° 41', '2024-03-05')");
+
+    const CuentaFactura c = cuenta(41, "");
+
+    EXPECT_EQ(c.totalPagar.aDouble(), 20000);
+    EXPECT_TRUE(c.fechaLimitePago.isNull());
 }
 
 // An invoice's withholding row is read by the account it was stored on, not by its name: one
@@ -436,8 +484,8 @@ TEST_P(RetencionLeidaTest, LaRetencionDeUnaFacturaSeLeePorSuCuenta)
 
     const CuentaFactura c = cuenta(41, "");
 
-    EXPECT_EQ(c.retencion, caso.retencion);
-    EXPECT_EQ(c.totalPagar, caso.totalPagar);
+    EXPECT_EQ(c.retencion.aDouble(), caso.retencion);
+    EXPECT_EQ(c.totalPagar.aDouble(), caso.totalPagar);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -596,25 +644,25 @@ QStringList huella(const CuentaFactura &c)
         "idFactura " + QString::number(c.idFactura),
         "medioCredito " + c.medioCredito,
         "tienePagos " + QString::number(c.tienePagos),
-        "valorDescuento " + n(c.valorDescuento),
-        "descuentoLineas " + n(c.descuentoLineas),
-        "retencion " + n(c.retencion),
+        "valorDescuento " + n(c.valorDescuento.aDouble()),
+        "descuentoLineas " + n(c.descuentoLineas.aDouble()),
+        "retencion " + n(c.retencion.aDouble()),
         "permanencia " + QString::number(c.permanencia),
         "mesero " + c.mesero,
         "personas " + QString::number(c.personas),
-        "totalPagar " + n(c.totalPagar),
-        "propina " + n(c.propina),
-        "subtotal " + n(c.subtotal),
-        "pagado " + n(c.pagado),
-        "propinaSugerida " + n(c.propinaSugerida),
-        "fecha " + c.fecha,
-        "hora " + c.hora,
-        "efectivoRecibido " + n(c.efectivoRecibido),
-        "valorPago " + n(c.valorPago),
-        "cambio " + n(c.cambio),
+        "totalPagar " + n(c.totalPagar.aDouble()),
+        "propina " + n(c.propina.aDouble()),
+        "subtotal " + n(c.subtotal.aDouble()),
+        "pagado " + n(c.pagado.aDouble()),
+        "propinaSugerida " + n(c.propinaSugerida.aDouble()),
+        "fecha " + c.fecha.toString(Qt::ISODate),
+        "hora " + CuentaFactura::textoDeHora(c.hora),
+        "efectivoRecibido " + n(c.efectivoRecibido.aDouble()),
+        "valorPago " + n(c.valorPago.aDouble()),
+        "cambio " + n(c.cambio.aDouble()),
         "tercero " + QString(c.tercero.idTercero > 0 ? "ACME " : "") + c.tercero.Nombre,
         "datosDomicilio " + c.datosDomicilio,
-        "fechaLimitePago " + c.fechaLimitePago,
+        "fechaLimitePago " + c.fechaLimitePago.toString(Qt::ISODate),
         "tipoCuenta " + QString::number(int(c.tipoCuenta)),
     };
     for (const LineaComanda &l : c.lineas) {

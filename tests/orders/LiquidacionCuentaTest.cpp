@@ -80,8 +80,8 @@ TEST_F(LiquidacionCuentaTest, UnaMesaPagadaEnEfectivoConPropinaQuedaFacturadaYCu
     venta("7", "1002", -1, 50000, 3704, {{"Impx", "INC"}});
     CuentaFactura c = abierta("7");
     c.pagos = {{0, "Efectivo", Dinero::desde(55000), {}, {}}};
-    c.propina = 5000;
-    c.cambio = 5000;
+    c.propina = Dinero::desde(5000);
+    c.cambio = Dinero::desde(5000);
 
     const qint32 factura = DAO_Comandas().CancelarCuenta(c, QString());
 
@@ -98,10 +98,10 @@ TEST_F(LiquidacionCuentaTest, UnaMesaPagadaEnEfectivoConPropinaQuedaFacturadaYCu
                             "Valor recibido ventas|-50000|Efectivo|Efectivo|5000|50000|0|12|1200|"
                             "CAJERO UNO|CAJ|X|Y|O"));
     EXPECT_EQ(c.idFactura, 1200);
-    EXPECT_EQ(c.propina, 5000);
-    EXPECT_EQ(c.pagado, 50000);
-    EXPECT_EQ(c.efectivoRecibido, 60000);
-    EXPECT_EQ(c.propinaSugerida, 4600) << "10 % of 46296, rounded down to 50";
+    EXPECT_EQ(c.propina.aDouble(), 5000);
+    EXPECT_EQ(c.pagado.aDouble(), 50000);
+    EXPECT_EQ(c.efectivoRecibido.aDouble(), 60000);
+    EXPECT_EQ(c.propinaSugerida.aDouble(), 4600) << "10 % of 46296, rounded down to 50";
     EXPECT_EQ(outbox(6), 3) << "the line and the two money rows";
     EXPECT_EQ(outbox(28), 1) << "only the tip's audit row";
     Recordset auditoria = ConexionBD().Query(
@@ -122,8 +122,8 @@ TEST_F(LiquidacionCuentaTest, UnaFacturaReversadaPagadaDeNuevoEnviaSoloLoQueCamb
     venta("7", "1002", -1, 50000, 3704, {{"Impx", "INC"}});
     CuentaFactura c = abierta("7");
     c.pagos = {{0, "Efectivo", Dinero::desde(55000), {}, {}}};
-    c.propina = 5000;
-    c.cambio = 5000;
+    c.propina = Dinero::desde(5000);
+    c.cambio = Dinero::desde(5000);
     ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
     // The invoice as a reversal leaves it (already queued by the reversal): its payments
     // cancelled with their amounts in their names, its line pending again under its number.
@@ -137,7 +137,7 @@ TEST_F(LiquidacionCuentaTest, UnaFacturaReversadaPagadaDeNuevoEnviaSoloLoQueCamb
     ASSERT_GE(ConexionBD().comando("DELETE FROM COMUNICACIONES"), 0);
     CuentaFactura otra = abierta("7");
     otra.pagos = {{0, "Efectivo", Dinero::desde(50000), {}, {}}};
-    otra.propina = 0;
+    otra.propina = Dinero();
 
     ASSERT_EQ(DAO_Comandas().CancelarCuenta(otra, QString()), 1200);
 
@@ -162,7 +162,7 @@ TEST_F(LiquidacionCuentaTest, UnaPropinaPagadaConDosMediosSeTomaPrimeroDeLosPago
     CuentaFactura c = abierta("7");
     c.pagos = {{0, "Efectivo", Dinero::desde(10000), {}, {}},
                {2, "Tarjeta", Dinero::desde(20000), {}, {}}};
-    c.propina = 15000;
+    c.propina = Dinero::desde(15000);
 
     ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QStringLiteral("GERENTE")), 1200);
 
@@ -174,8 +174,8 @@ TEST_F(LiquidacionCuentaTest, UnaPropinaPagadaConDosMediosSeTomaPrimeroDeLosPago
                             "Valor recibido ventas|-15000|Tarjeta|Tarjeta|0|15000|2|12|1200|"
                             "CAJERO UNO|CAJ|X|Y|O"));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE Especie = 'Mixto'"), 1);
-    EXPECT_EQ(c.propina, 15000);
-    EXPECT_EQ(c.pagado, 15000);
+    EXPECT_EQ(c.propina.aDouble(), 15000);
+    EXPECT_EQ(c.pagado.aDouble(), 15000);
     Recordset auditoria = ConexionBD().Query(
         "SELECT Valor, responsable FROM CORRECCIONES WHERE Concepto = 'Modificacion Propina'");
     EXPECT_EQ(auditoria.numero("Valor"), 13500) << "15000 against the suggested 1500";
@@ -189,8 +189,8 @@ TEST_F(LiquidacionCuentaTest, SoloLaPrimeraFilaDeVentasLlevaElCambio)
     c.pagos = {{0, "Efectivo", Dinero::desde(30000), {}, {}},
                {2, "Tarjeta", Dinero::desde(20000), {}, {}}};
     c.propina = c.propinaSugerida;
-    c.pagos[1].valor += Dinero::desde(c.propina);
-    c.cambio = 2000;
+    c.pagos[1].valor += c.propina;
+    c.cambio = Dinero::desde(2000);
 
     ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
 
@@ -202,8 +202,8 @@ TEST_F(LiquidacionCuentaTest, SoloLaPrimeraFilaDeVentasLlevaElCambio)
     EXPECT_EQ(rs.texto("Detalle2"), "50000");
     rs.MoveNext();
     EXPECT_EQ(rs.texto("Detalle1"), "0");
-    EXPECT_EQ(c.cambio, 2000) << "read back from the first cash row";
-    EXPECT_EQ(c.efectivoRecibido, 32000);
+    EXPECT_EQ(c.cambio.aDouble(), 2000) << "read back from the first cash row";
+    EXPECT_EQ(c.efectivoRecibido.aDouble(), 32000);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CORRECCIONES WHERE Concepto = 'Modificacion Propina'"),
               0)
         << "the suggested tip kept";
@@ -215,14 +215,14 @@ TEST_F(LiquidacionCuentaTest, UnDomicilioCobraSuCargoComoValorRecibidoDomicilio)
     venta("2001", "1001", -1, 20000, 0);
     CuentaFactura c = abierta("2001");
     c.pagos = {{0, "Efectivo", Dinero::desde(23000), {}, {}}};
-    c.propina = 3000;
+    c.propina = Dinero::desde(3000);
 
     ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
 
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE NombreProducto = "
                      "'Valor recibido domicilio' AND Valor = -3000"),
               1);
-    EXPECT_EQ(c.propina, 3000);
+    EXPECT_EQ(c.propina.aDouble(), 3000);
     EXPECT_EQ(outbox(28), 0) << "the delivery charge is the suggested one";
 }
 
@@ -268,8 +268,8 @@ TEST_P(EspecieLiquidacionTest, LaFacturaYSuDescuentoTomanLaEspecieDeLosPagos)
         especies << pagos.texto("Especie");
     }
     EXPECT_EQ(especies, caso.especiesPagos);
-    EXPECT_EQ(c.totalPagar, 50000);
-    EXPECT_EQ(c.valorDescuento, 5000);
+    EXPECT_EQ(c.totalPagar.aDouble(), 50000);
+    EXPECT_EQ(c.valorDescuento.aDouble(), 5000);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -304,11 +304,11 @@ TEST_F(LiquidacionCuentaTest, LosDescuentosReescalanLasBasesYElCargoSugeridoEsEl
     venta("7", "1001", -1, 30000, 0);
     // The account discount, 10 % of what the line discounts leave.
     CuentaFactura c = abierta("7", 7500);
-    ASSERT_EQ(c.descuentoLineas, 5000);
-    EXPECT_EQ(c.propinaSugerida, 6100) << "10 % of (37800 + 30000) x 0.9 = 6102";
-    c.totalPagar = 67500;
+    ASSERT_EQ(c.descuentoLineas.aDouble(), 5000);
+    EXPECT_EQ(c.propinaSugerida.aDouble(), 6100) << "10 % of (37800 + 30000) x 0.9 = 6102";
+    c.totalPagar = Dinero::desde(67500);
     c.propina = c.propinaSugerida;
-    c.pagos = {{0, "Efectivo", Dinero::desde(67500 + c.propina), {}, {}}};
+    c.pagos = {{0, "Efectivo", Dinero::desde(67500) + c.propina, {}, {}}};
 
     ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
 
@@ -323,8 +323,8 @@ TEST_F(LiquidacionCuentaTest, LosDescuentosReescalanLasBasesYElCargoSugeridoEsEl
     Recordset asiento = ConexionBD().Query("SELECT Valor, CodigoC FROM COMANCYG");
     EXPECT_EQ(asiento.numero("Valor"), 12500) << "the account's and the lines' discounts";
     EXPECT_EQ(asiento.texto("CodigoC"), "417501001");
-    EXPECT_EQ(c.totalPagar, 67500);
-    EXPECT_EQ(c.propinaSugerida, 6100);
+    EXPECT_EQ(c.totalPagar.aDouble(), 67500);
+    EXPECT_EQ(c.propinaSugerida.aDouble(), 6100);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CORRECCIONES WHERE Concepto = 'Modificacion Propina'"),
               0);
     EXPECT_EQ(outbox(9), 1);
@@ -346,9 +346,9 @@ TEST_F(LiquidacionCuentaTest, UnaParteMovidaConDescuentoSeFacturaALaTasaDeSuImpu
     EXPECT_EQ(c.impuestos.first().nombre, "IVA 19");
     EXPECT_EQ(c.impuestos.first().base, 39748);
     EXPECT_EQ(c.impuestos.first().valor, 7552);
-    EXPECT_EQ(c.totalPagar, 47300);
+    EXPECT_EQ(c.totalPagar.aDouble(), 47300);
     c.propina = c.propinaSugerida;
-    c.pagos = {{0, "Efectivo", Dinero::desde(47300 + c.propina), {}, {}}};
+    c.pagos = {{0, "Efectivo", Dinero::desde(47300) + c.propina, {}, {}}};
 
     ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
 
@@ -367,12 +367,12 @@ TEST_F(LiquidacionCuentaTest, SinPropinasNoSeAuditaNingunCambioDePropina)
     cfg().cfgPropina = false;
     venta("7", "1002", -1, 50000, 3704, {{"Impx", "INC"}});
     CuentaFactura c = abierta("7");
-    EXPECT_EQ(c.propinaSugerida, 0);
+    EXPECT_EQ(c.propinaSugerida.aDouble(), 0);
     c.pagos = {{0, "Efectivo", Dinero::desde(50000), {}, {}}};
 
     ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
 
-    EXPECT_EQ(c.propinaSugerida, 0);
+    EXPECT_EQ(c.propinaSugerida.aDouble(), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CORRECCIONES WHERE Concepto = 'Modificacion Propina'"),
               0);
 }
@@ -414,9 +414,9 @@ TEST_P(RetencionLiquidacionTest, SeRetieneLoQueLaReglaDeLaCuentaDice)
     venta("7", "1001", -1, caso.base, 0, {{"Tercero", QString::number(idCliente)}});
     CuentaFactura c = abierta("7");
     ASSERT_EQ(c.tercero.idTercero, idCliente);
-    EXPECT_EQ(c.retencion, caso.valor) << "the screen shows what the settlement posts";
+    EXPECT_EQ(c.retencion.aDouble(), caso.valor) << "the screen shows what the settlement posts";
     const double aPagar = std::trunc(caso.base - caso.valor);
-    EXPECT_EQ(c.totalPagar, aPagar);
+    EXPECT_EQ(c.totalPagar.aDouble(), aPagar);
     c.pagos = {{0, "Efectivo", Dinero::desde(aPagar), {}, {}}};
 
     ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
@@ -441,8 +441,8 @@ TEST_P(RetencionLiquidacionTest, SeRetieneLoQueLaReglaDeLaCuentaDice)
         EXPECT_EQ(rs.texto("IdFactura"), "1200");
         EXPECT_EQ(rs.texto("Mesero"), "CAJERO UNO");
     }
-    EXPECT_EQ(c.retencion, caso.valor) << "the reload reads back the row written";
-    EXPECT_EQ(c.totalPagar, aPagar);
+    EXPECT_EQ(c.retencion.aDouble(), caso.valor) << "the reload reads back the row written";
+    EXPECT_EQ(c.totalPagar.aDouble(), aPagar);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -497,8 +497,8 @@ TEST_P(CorteTotalLiquidacionTest, ElClienteDelRegimenComunPagaElTotalEnLaUnidadD
     const int idCliente = cliente("COMUN", 0.035, 0);
     venta("7", "1001", -1, caso.valor, 0, {{"Tercero", QString::number(idCliente)}});
     CuentaFactura c = abierta("7", caso.descuento);
-    EXPECT_EQ(c.retencion, caso.retencion);
-    EXPECT_EQ(c.totalPagar, caso.aPagar) << "what the panel asks for";
+    EXPECT_EQ(c.retencion.aDouble(), caso.retencion);
+    EXPECT_EQ(c.totalPagar.aDouble(), caso.aPagar) << "what the panel asks for";
     c.pagos = {{0, "Efectivo", Dinero::desde(caso.aPagar), {}, {}}};
 
     ASSERT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);
@@ -507,9 +507,9 @@ TEST_P(CorteTotalLiquidacionTest, ElClienteDelRegimenComunPagaElTotalEnLaUnidadD
                      "NombreProducto = 'Valor recibido ventas' AND ABS(Valor + ?) < 0.001",
                      {caso.aPagar}),
               1);
-    EXPECT_EQ(c.totalPagar, caso.aPagar) << "the reload reads the same total";
-    EXPECT_EQ(c.pagado, caso.aPagar);
-    EXPECT_NEAR(c.valorDescuento, caso.descuento + caso.recorte, 1e-9);
+    EXPECT_EQ(c.totalPagar.aDouble(), caso.aPagar) << "the reload reads the same total";
+    EXPECT_EQ(c.pagado.aDouble(), caso.aPagar);
+    EXPECT_NEAR(c.valorDescuento.aDouble(), caso.descuento + caso.recorte, 1e-9);
     const double descuentos =
         ConexionBD()
             .Query("SELECT COALESCE(SUM(Valor), 0) AS v FROM COMANCYG WHERE NombreProducto = "
@@ -677,7 +677,7 @@ TEST_F(LiquidacionCuentaTest, ConValePromocionSeSorteaPorElEfectivoDejadoYSeImpr
 
     CuentaFactura efectivo = abierta("7");
     efectivo.pagos = {{0, "Efectivo", Dinero::desde(40000), {}, {}}};
-    efectivo.cambio = 10000;
+    efectivo.cambio = Dinero::desde(10000);
     ASSERT_EQ(DAO_Comandas().CancelarCuenta(efectivo, QString()), 1200);
     CuentaFactura tarjeta = abierta("8");
     tarjeta.pagos = {{2, "Tarjeta", Dinero::desde(40000), {}, {}}};
@@ -712,9 +712,9 @@ TEST_P(FalloLiquidacionTest, UnFalloEnCualquierPasoNoDejaNadaYElNumeroSeReutiliz
     venta("7", "1002", -1, 50000, 8000, {{"Detalle1", caso.conDescuento ? "5000" : "0"}});
     CuentaFactura c = abierta("7");
     c.idReserva = caso.conReserva ? 12 : 0;
-    const double total = c.totalPagar - c.descuentoLineas;
-    c.totalPagar = total;
-    c.propina = 1000;
+    const double total = c.totalPagar.aDouble() - c.descuentoLineas.aDouble();
+    c.totalPagar = Dinero::desde(total);
+    c.propina = Dinero::desde(1000);
     c.pagos = {{0, "Efectivo", Dinero::desde(total + 1000 - caso.pagoDeMenos), {}, {}}};
     const QStringList antes = estado();
     if (*caso.tabla) {
@@ -737,7 +737,7 @@ TEST_P(FalloLiquidacionTest, UnFalloEnCualquierPasoNoDejaNadaYElNumeroSeReutiliz
     if (!*caso.tabla) {
         // Once the payments cover the bill, the same number is given: no gap.
         CuentaFactura otra = abierta("7");
-        otra.pagos = {{0, "Efectivo", Dinero::desde(otra.totalPagar), {}, {}}};
+        otra.pagos = {{0, "Efectivo", otra.totalPagar, {}, {}}};
         EXPECT_EQ(DAO_Comandas().CancelarCuenta(otra, QString()), 1200);
     }
 }
@@ -838,7 +838,7 @@ TEST_F(LiquidacionCuentaTest, UnaMesaPreFacturadaTrasladadaAOtraAbiertaSeCobraEn
                      "AND Concepto = 'Ventas' AND IdFactura = 1200"),
               3);
     CuentaFactura c = abierta("29");
-    EXPECT_EQ(c.totalPagar, 59700);
+    EXPECT_EQ(c.totalPagar.aDouble(), 59700);
     c.pagos = {{0, "Efectivo", Dinero::desde(59700), {}, {}}};
 
     EXPECT_EQ(DAO_Comandas().CancelarCuenta(c, QString()), 1200);

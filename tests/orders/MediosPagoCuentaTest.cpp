@@ -34,10 +34,10 @@ TEST_P(MediosPagoCuentaTest, ElEfectivoDeUnaFacturaPagadaSaleDelCodigoDelMedio)
     ASSERT_EQ(cuenta.pagos.size(), 2);
     EXPECT_EQ(cuenta.pagos[0].descripcion, QStringLiteral(" ventas ") + c.medio);
     EXPECT_EQ(cuenta.pagos[0].esEfectivo(), c.efectivo);
-    EXPECT_EQ(cuenta.pagado, 10000);
-    EXPECT_EQ(cuenta.propina, 1000);
-    EXPECT_EQ(cuenta.cambio, c.efectivo ? 2000 : 0);
-    EXPECT_EQ(cuenta.efectivoRecibido, c.efectivo ? 10000 + 1000 + 2000 : 0);
+    EXPECT_EQ(cuenta.pagado.aDouble(), 10000);
+    EXPECT_EQ(cuenta.propina.aDouble(), 1000);
+    EXPECT_EQ(cuenta.cambio.aDouble(), c.efectivo ? 2000 : 0);
+    EXPECT_EQ(cuenta.efectivoRecibido.aDouble(), c.efectivo ? 10000 + 1000 + 2000 : 0);
 }
 
 // The till holds the cash received, by the code of its means: cash named otherwise counts, a

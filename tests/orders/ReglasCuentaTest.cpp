@@ -348,11 +348,11 @@ TEST(PagosDeFacturaTest, LosPagosSeSumanPorSuConceptoYSuMedio)
                ReglasCuenta::pagoDeFila("Valor recibido ventas", "Tarjeta", "1", -4000, ""),
                ReglasCuenta::pagoDeFila("Valor recibido propinas", "Efectivo", "0", -900, ""),
                ReglasCuenta::pagoDeFila("Valor recibido domicilio", "Tarjeta", "1", -3000, "")};
-    ReglasCuenta::sumarPagos(c, 1000);
-    EXPECT_EQ(c.pagado, 9000);
-    EXPECT_EQ(c.propina, 3900);
-    EXPECT_EQ(c.cambio, 1000);
-    EXPECT_EQ(c.efectivoRecibido, 6900);
+    ReglasCuenta::sumarPagos(c, Dinero::desde(1000));
+    EXPECT_EQ(c.pagado.aDouble(), 9000);
+    EXPECT_EQ(c.propina.aDouble(), 3900);
+    EXPECT_EQ(c.cambio.aDouble(), 1000);
+    EXPECT_EQ(c.efectivoRecibido.aDouble(), 6900);
     EXPECT_TRUE(c.medioCredito.isEmpty());
 }
 

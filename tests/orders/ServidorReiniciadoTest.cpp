@@ -113,7 +113,7 @@ protected:
         qint32 factura = 0;
         QString cuenta = m;
         CuentaFactura c = DAO_Comandas().getCuenta(factura, cuenta, 0);
-        c.pagos = {{0, "Efectivo", Dinero::desde(c.totalPagar), {}, {}}};
+        c.pagos = {{0, "Efectivo", c.totalPagar, {}, {}}};
         return c;
     }
 

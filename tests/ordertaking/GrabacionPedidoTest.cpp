@@ -243,7 +243,7 @@ protected:
             qint32 ninguna = 0;
             QString leida = mesa;
             CuentaFactura c = DAO_Comandas().getCuenta(ninguna, leida, 0);
-            c.pagos = {{0, QStringLiteral("Efectivo"), Dinero::desde(c.totalPagar), {}, {}}};
+            c.pagos = {{0, QStringLiteral("Efectivo"), c.totalPagar, {}, {}}};
             factura = DAO_Comandas().CancelarCuenta(c, QString());
         });
         ASSERT_GT(factura, 0);

@@ -105,7 +105,7 @@ TEST_F(GrabacionPagoTest, UnaVentaDeMostradorEnElServidorGuardaSusLineasYLeeLaCu
     EXPECT_EQ(factura, 1200);
     EXPECT_EQ(idas, 4u);
     EXPECT_EQ(pago.mesa, "1002");
-    EXPECT_EQ(pago.liquidada.totalPagar, 25000);
+    EXPECT_EQ(pago.liquidada.totalPagar.aDouble(), 25000);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM COMANDAS WHERE Concepto = 'Ventas' AND idmesa = '1002' "
                      "AND Estado = 'Cancelado' AND IdFactura = 1200"),
               2);
@@ -523,7 +523,7 @@ TEST_P(UnaLecturaTest, ElCobroImpresoLeeLaCuentaUnaVezYNingunAjuste)
     });
 
     EXPECT_EQ(factura, 1200);
-    EXPECT_EQ(pago.liquidada.totalPagar, 25000);
+    EXPECT_EQ(pago.liquidada.totalPagar.aDouble(), 25000);
     EXPECT_EQ(documentos(), 1) << "the invoice, once";
     EXPECT_EQ(leidas.cuenta.size(), 1) << leidas.cuenta.join('\n').toStdString();
     EXPECT_TRUE(leidas.ajustes.isEmpty()) << leidas.ajustes.join('\n').toStdString();

@@ -42,13 +42,13 @@ protected:
         CuentaFactura c;
         c.mesa = mesa;
         c.lineas << lineaCuenta(-1, QStringLiteral("ALMUERZO EJECUTIVO"), total);
-        c.subtotal = total;
-        c.totalPagar = total;
+        c.subtotal = Dinero::desde(total);
+        c.totalPagar = Dinero::desde(total);
         c.mesero = QStringLiteral("ANA");
         c.permanencia = 45;
         c.personas = 3;
-        c.fecha = QStringLiteral("2024-03-05");
-        c.hora = QStringLiteral("13:15:00");
+        c.fecha = QDate(2024, 3, 5);
+        c.hora = QTime(13, 15);
         return c;
     }
     QStringList preFactura(const CuentaFactura &c, const DocumentosCuenta::PreFactura &datos,
@@ -139,7 +139,7 @@ TEST_F(DocumentosCuentaTest, LaPreFacturaConMedioDePagoLoCobraEnEseMedio)
     cfg().cfgPropina = true;
     cfg().cfgServicio = 10;
     CuentaFactura cta = cuenta("5");
-    cta.propinaSugerida = 5000;
+    cta.propinaSugerida = Dinero::desde(5000);
 
     const QStringList texto = preFactura(cta, {"5", 0, true, "DATAFONO"});
 
@@ -156,7 +156,7 @@ TEST_F(DocumentosCuentaTest, SinPropinaNiTextosSoloLoQueLaCuentaTiene)
     cfg().cfgServicio = 10;
     cfg().cfgImprimieEspacioClienteCuentaNoCerrada = true;
     CuentaFactura cta = cuenta("5");
-    cta.propinaSugerida = 5000;
+    cta.propinaSugerida = Dinero::desde(5000);
 
     const QStringList texto = preFactura(cta, {"5", 0, false});
 
@@ -218,10 +218,10 @@ TEST_F(DocumentosCuentaTest, ElDomicilioLlamaDomicilioALaPropinaYSumaLoPagado)
                  {0, "Efectivo propina", Dinero::desde(3000), "", PagoCuenta::kRecibidoPropinas},
                  {0, "Tarjeta", Dinero::desde(5000), "", PagoCuenta::kRecibidoVentas},
                  {0, "Propina Tarjeta", Dinero::desde(0), "", PagoCuenta::kRecibidoPropinas}};
-    cta.pagado = 25000;
-    cta.propina = 3000;
-    cta.efectivoRecibido = 25000;
-    cta.cambio = 2000;
+    cta.pagado = Dinero::desde(25000);
+    cta.propina = Dinero::desde(3000);
+    cta.efectivoRecibido = Dinero::desde(25000);
+    cta.cambio = Dinero::desde(2000);
 
     const QStringList texto = factura(cta);
 
@@ -258,10 +258,10 @@ TEST_F(DocumentosCuentaTest, LaFacturaDeCreditoConSuFechaDePagoYElDescuento)
 {
     CuentaFactura cta = cuenta("5");
     cta.medioCredito = "Credito empresa";
-    cta.fechaLimitePago = "2024-04-05";
-    cta.valorDescuento = 7000;
-    cta.descuentoLineas = 2000;
-    cta.totalPagar = 43000;
+    cta.fechaLimitePago = QDate(2024, 4, 5);
+    cta.valorDescuento = Dinero::desde(7000);
+    cta.descuentoLineas = Dinero::desde(2000);
+    cta.totalPagar = Dinero::desde(43000);
 
     const QStringList texto = factura(cta, {"", "", ""});
 
@@ -270,11 +270,13 @@ TEST_F(DocumentosCuentaTest, LaFacturaDeCreditoConSuFechaDePagoYElDescuento)
     EXPECT_THAT(texto, IsSupersetOf({derecha("SUB TOTAL", "48.000"),
                                      derecha("Descuento en Ventas ", "-5.000")}));
 
-    cta.valorDescuento = 2000; // all of it on the lines
+    cta.valorDescuento = Dinero::desde(2000); // all of it on the lines
     EXPECT_THAT(factura(cta), Not(Contains(derecha("SUB TOTAL", "48.000"))));
     EXPECT_THAT(factura(cta, {"", "", "2024-04-10"}), Contains("Fecha para pago 2024-04-05"));
-    cta.fechaLimitePago.clear();
+    cta.fechaLimitePago = QDate();
     EXPECT_THAT(factura(cta, {"", "", "2024-04-10"}), Contains("Fecha para pago 2024-04-10"));
+    // A credit invoice without a due date, and none given for the print: no line for it.
+    EXPECT_FALSE(factura(cta).join(QLatin1Char('\n')).contains("Fecha para pago"));
 }
 
 } // namespace

@@ -103,18 +103,18 @@ TEST_P(Totales, SubtotalPropinaYTotalSegunLaCuenta)
     cuenta.mesa = c.mesa;
     cuenta.tienePagos = c.tienePagos;
     cuenta.tipoCuenta = ClaseCuenta::Tipo(c.tipoCuenta);
-    cuenta.totalPagar = c.totalPagar;
-    cuenta.subtotal = c.subtotal;
-    cuenta.pagado = c.pagado;
-    cuenta.propina = c.propina;
-    cuenta.propinaSugerida = c.propinaSugerida;
+    cuenta.totalPagar = Dinero::desde(c.totalPagar);
+    cuenta.subtotal = Dinero::desde(c.subtotal);
+    cuenta.pagado = Dinero::desde(c.pagado);
+    cuenta.propina = Dinero::desde(c.propina);
+    cuenta.propinaSugerida = Dinero::desde(c.propinaSugerida);
 
     impresion.TotalesCuenta(cuenta);
 
     QStringList esperado = c.esperado;
     esperado << imprimir::kSeparador;
     EXPECT_EQ(lineas(), esperado);
-    EXPECT_EQ(cuenta.propinaSugerida, c.sugeridaDespues);
+    EXPECT_EQ(cuenta.propinaSugerida.aDouble(), c.sugeridaDespues);
 }
 
 const QString k50 = QStringLiteral("50.000");
@@ -297,7 +297,7 @@ TEST_F(Totales, ElTotalResaltadoSaleA15PuntosEnNegritaYLuegoVuelveA10)
     cfg().cfgResaltarTotalCuenta = true;
     impresion.documento().setTamanoFuente(10);
     CuentaFactura cuenta;
-    cuenta.totalPagar = 48000;
+    cuenta.totalPagar = Dinero::desde(48000);
 
     impresion.TotalesCuenta(cuenta);
 
@@ -313,7 +313,7 @@ TEST_F(Totales, LosImpuestosSoloConRegimenComunYUnImpuestoConNombre)
 {
     cfg().cfgRegimen = "Comun";
     CuentaFactura cuenta;
-    cuenta.totalPagar = 50000;
+    cuenta.totalPagar = Dinero::desde(50000);
     cuenta.impuestos = {{"Iva 19%", 7983, 42017}, {"Impoconsumo", 0, 0}};
 
     impresion.TotalesCuenta(cuenta);

@@ -323,9 +323,9 @@ TEST_F(imprimirDocumentosTest, UnaCuentaDeMostradorDeUnaSolaLineaSeLeeSeImprimeY
     EXPECT_THAT(abierta.impuestos, IsEmpty());
     EXPECT_THAT(abierta.pagos, IsEmpty());
     EXPECT_EQ(abierta.tipoCuenta, ClaseCuenta::Tipo::Mostrador);
-    EXPECT_EQ(abierta.subtotal, 10000);
-    EXPECT_EQ(abierta.totalPagar, 10000);
-    EXPECT_EQ(abierta.propinaSugerida, 0) << "no tip on the counter";
+    EXPECT_EQ(abierta.subtotal.aDouble(), 10000);
+    EXPECT_EQ(abierta.totalPagar.aDouble(), 10000);
+    EXPECT_EQ(abierta.propinaSugerida.aDouble(), 0) << "no tip on the counter";
     ASSERT_EQ(preFactura("1003"), Estado::Impreso) << motivo.toStdString();
 
     linea("1004", "103", "Ajiaco", -1, 25000, 1534);
@@ -341,10 +341,10 @@ TEST_F(imprimirDocumentosTest, UnaCuentaDeMostradorDeUnaSolaLineaSeLeeSeImprimeY
     EXPECT_EQ(pagada.pagos.at(0).descripcion, QStringLiteral(" ventas Efectivo"));
     EXPECT_EQ(pagada.pagos.at(0).valor, Dinero::desde(25000));
     EXPECT_TRUE(pagada.tienePagos);
-    EXPECT_EQ(pagada.subtotal, 25000);
-    EXPECT_EQ(pagada.totalPagar, 25000);
-    EXPECT_EQ(pagada.pagado, 25000);
-    EXPECT_EQ(pagada.efectivoRecibido, 25000);
+    EXPECT_EQ(pagada.subtotal.aDouble(), 25000);
+    EXPECT_EQ(pagada.totalPagar.aDouble(), 25000);
+    EXPECT_EQ(pagada.pagado.aDouble(), 25000);
+    EXPECT_EQ(pagada.efectivoRecibido.aDouble(), 25000);
     ASSERT_EQ(impresion.Factura(1534, "", "", "", "", ""), Estado::Impreso)
         << impresion.error().toStdString();
 
@@ -372,9 +372,9 @@ TEST_F(imprimirDocumentosTest, UnaCuentaDeMostradorSinLineasNoSumaNiImprimeNada)
     EXPECT_THAT(cuenta.impuestos, IsEmpty());
     EXPECT_THAT(cuenta.pagos, IsEmpty());
     EXPECT_FALSE(cuenta.tienePagos);
-    EXPECT_EQ(cuenta.subtotal, 0);
-    EXPECT_EQ(cuenta.totalPagar, 0);
-    EXPECT_EQ(cuenta.descuentoLineas, 0);
+    EXPECT_EQ(cuenta.subtotal.aDouble(), 0);
+    EXPECT_EQ(cuenta.totalPagar.aDouble(), 0);
+    EXPECT_EQ(cuenta.descuentoLineas.aDouble(), 0);
     EXPECT_EQ(preFactura("1005"), Estado::SinContenido);
     EXPECT_THAT(impresoras->documents("Caja"), IsEmpty());
     EXPECT_EQ(marcas("1005"), 0);

@@ -71,8 +71,8 @@ protected:
         QString cuenta = mesa;
         CuentaFactura c = DAO_Comandas().getCuenta(factura, cuenta, descuento);
         c.pagos = pagos;
-        c.propina = propina;
-        c.cambio = cambio;
+        c.propina = Dinero::desde(propina);
+        c.cambio = Dinero::desde(cambio);
         return DAO_Comandas().CancelarCuenta(c, QString());
     }
 

@@ -143,7 +143,8 @@ QList<QStringList> frmCreditos::DetalleFactura(const CuentaFactura &cuenta)
         return filas;
     }
     filas << QStringList{QStringLiteral("Mesa:"), cuenta.mesa, QString()};
-    filas << QStringList{QStringLiteral("Hora:"), cuenta.hora, QString()};
+    filas << QStringList{QStringLiteral("Hora:"), CuentaFactura::textoDeHora(cuenta.hora),
+                         QString()};
     filas << QStringList{QString(), QString(), QString()};
     filas << QStringList{QStringLiteral("Nombre"), QStringLiteral("Cantidad"),
                          QStringLiteral("Valor")};
@@ -152,8 +153,8 @@ QList<QStringList> frmCreditos::DetalleFactura(const CuentaFactura &cuenta)
                              Utilidades::FormatoMoneda(l.valor)};
     }
     filas << QStringList{QString(), QString(), QString()};
-    double total = cuenta.subtotal;
-    if (cuenta.propina > 0) {
+    Dinero total = cuenta.subtotal;
+    if (cuenta.propina > Dinero()) {
         filas << QStringList{QStringLiteral("Sub Total"), QString(),
                              Utilidades::FormatoMoneda(cuenta.subtotal)};
         filas << QStringList{QStringLiteral("Propina"), QString(),

@@ -122,15 +122,15 @@ void dlgPagoCuenta::Cargar()
     qint32 factura = 0;
     QString mesa = MesaEs;
     const CuentaFactura cuenta = DAO_Comandas().getCuenta(factura, mesa, 0);
-    double propina = cuenta.propinaSugerida;
+    Dinero propina = cuenta.propinaSugerida;
     const bool conPropina = ReglasCuenta::llevaPropina(MesaEs);
     FrmPago->setVisible(conPropina);
     if (!conPropina) {
-        propina = 0;
+        propina = Dinero();
     }
-    m_total = Dinero::desde(cuenta.totalPagar);
+    m_total = cuenta.totalPagar;
     m_descuento = Dinero();
-    m_estado.cargar(cuenta.totalPagar, propina);
+    m_estado.cargar(cuenta.totalPagar.aDouble(), propina.aDouble());
     m_factura = 0;
     LblPropina->setText(QStringLiteral("Valor Propina ") + dinero(m_estado.propina()));
     MediosPagoPantalla::cargar(mzMediosPago, 2);

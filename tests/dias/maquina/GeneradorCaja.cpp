@@ -108,14 +108,14 @@ QStringList diferenciasDeRepago(const Modelo::Factura &original, const CuentaFac
                                .arg(QString::fromLatin1(nombre), numero(a), numero(b));
         }
     };
-    comparar("subtotal", o.subtotal, s.subtotal);
-    comparar("descuento", o.valorDescuento, s.valorDescuento);
-    comparar("total", o.totalPagar, s.totalPagar);
+    comparar("subtotal", o.subtotal.aDouble(), s.subtotal.aDouble());
+    comparar("descuento", o.valorDescuento.aDouble(), s.valorDescuento.aDouble());
+    comparar("total", o.totalPagar.aDouble(), s.totalPagar.aDouble());
     if (mismosMedios) {
-        comparar("propina", o.propina, s.propina);
+        comparar("propina", o.propina.aDouble(), s.propina.aDouble());
     }
-    comparar("pagado", o.pagado, s.pagado);
-    comparar("retencion", o.retencion, s.retencion);
+    comparar("pagado", o.pagado.aDouble(), s.pagado.aDouble());
+    comparar("retencion", o.retencion.aDouble(), s.retencion.aDouble());
     for (int i = 0; i < std::max(o.impuestos.size(), s.impuestos.size()); ++i) {
         const ImpuestoCuenta a = i < o.impuestos.size() ? o.impuestos.at(i) : ImpuestoCuenta{};
         const ImpuestoCuenta b = i < s.impuestos.size() ? s.impuestos.at(i) : ImpuestoCuenta{};
@@ -481,16 +481,18 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
 
     // The screen's totals against the invoice as settled.
     const CuentaFactura &s = f.liquidada;
-    const bool cuadra = mismoDinero(s.totalPagar, t.valorCuenta) &&
-                        mismoDinero(s.propina, pago.propina) &&
-                        mismoDinero(s.pagado + s.propina, estado.pagado().aDouble() - pago.cambio);
+    const bool cuadra =
+        mismoDinero(s.totalPagar.aDouble(), t.valorCuenta) &&
+        mismoDinero(s.propina.aDouble(), pago.propina) &&
+        mismoDinero((s.pagado + s.propina).aDouble(), estado.pagado().aDouble() - pago.cambio);
     m_revision(QStringLiteral("precuenta-panel"), cuadra,
                QStringLiteral("factura %1: la pantalla cobró %2 + propina %3 (pagado %4, cambio "
                               "%5), la factura liquidada dice total %6 + propina %7, pagado %8")
                    .arg(factura)
                    .arg(numero(t.valorCuenta), numero(pago.propina),
                         numero(estado.pagado().aDouble()), numero(pago.cambio),
-                        numero(s.totalPagar), numero(s.propina), numero(s.pagado)));
+                        numero(s.totalPagar.aDouble()), numero(s.propina.aDouble()),
+                        numero(s.pagado.aDouble())));
 
     // The account reopened by a reversal and paid again as it was is the same invoice; one
     // changed on the floor in between (lines added, deleted, moved, discounted) is another.
@@ -554,10 +556,11 @@ bool Generador::reversar(Azar &azar)
     for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
         reabierto += rs.numero(QStringLiteral("Valor"));
     }
-    m_revision(QStringLiteral("reversion-factura"), mismoDinero(reabierto, f.liquidada.subtotal),
+    m_revision(QStringLiteral("reversion-factura"),
+               mismoDinero(reabierto, f.liquidada.subtotal.aDouble()),
                QStringLiteral("la factura %1 de %2 se reabrio con lineas por %3")
                    .arg(n)
-                   .arg(numero(f.liquidada.subtotal), numero(reabierto)));
+                   .arg(numero(f.liquidada.subtotal.aDouble()), numero(reabierto)));
     double efectivo = 0;
     for (const PagoCuenta &p : f.pagos) {
         if (PagoCuenta::esEfectivo(p.codigo)) {

@@ -530,16 +530,16 @@ void Revisor::historiaFacturas(const QString &fecha)
                               .arg(QString::fromLatin1(nombre), n2(a), n2(b));
             }
         };
-        comparar("subtotal", s.subtotal, h.subtotal);
-        comparar("descuento", s.valorDescuento, h.valorDescuento);
-        comparar("descuento de lineas", s.descuentoLineas, h.descuentoLineas);
+        comparar("subtotal", s.subtotal.aDouble(), h.subtotal.aDouble());
+        comparar("descuento", s.valorDescuento.aDouble(), h.valorDescuento.aDouble());
+        comparar("descuento de lineas", s.descuentoLineas.aDouble(), h.descuentoLineas.aDouble());
         // The history keeps no withholding: its total is the sale less the discount.
-        comparar("total", s.totalPagar + s.retencion, h.totalPagar);
-        comparar("propina", s.propina, h.propina);
-        comparar("pagado", s.pagado, h.pagado);
-        comparar("efectivo recibido", s.efectivoRecibido, h.efectivoRecibido);
-        comparar("cambio", s.cambio, h.cambio);
-        comparar("valor a pagar", s.valorPago, h.valorPago);
+        comparar("total", (s.totalPagar + s.retencion).aDouble(), h.totalPagar.aDouble());
+        comparar("propina", s.propina.aDouble(), h.propina.aDouble());
+        comparar("pagado", s.pagado.aDouble(), h.pagado.aDouble());
+        comparar("efectivo recibido", s.efectivoRecibido.aDouble(), h.efectivoRecibido.aDouble());
+        comparar("cambio", s.cambio.aDouble(), h.cambio.aDouble());
+        comparar("valor a pagar", s.valorPago.aDouble(), h.valorPago.aDouble());
         comparar("personas", s.personas, h.personas);
         comparar("cliente", s.tercero.idTercero, h.tercero.idTercero);
         // Lines by product, as the history groups them.

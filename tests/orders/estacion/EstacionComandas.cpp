@@ -60,7 +60,7 @@ QString liquidarMostrador(DAO_Comandas &dao, const QString &codigo)
     QString cuenta = mesa;
     CuentaFactura c = dao.getCuenta(ninguna, cuenta, 0);
     c.propina = c.propinaSugerida;
-    c.pagos = {{0, QStringLiteral("Efectivo"), Dinero::desde(c.totalPagar + c.propina), {}, {}}};
+    c.pagos = {{0, QStringLiteral("Efectivo"), c.totalPagar + c.propina, {}, {}}};
     const qint32 factura = dao.CancelarCuenta(c, QString());
     if (factura <= 0) {
         return QString();
