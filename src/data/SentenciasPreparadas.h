@@ -28,8 +28,11 @@ class SentenciasPreparadas {
 public:
     static constexpr qsizetype kCapacidad = 48;
     // How often a statement is prepared anew and run again while the schema keeps changing
-    // under it; past that the run fails.
-    static constexpr int kIntentos = 3;
+    // under it; past that the run fails. Each new try follows a real change of the schema, so the
+    // tries end; a station that starts while another migrates a new database sees one change per
+    // migration it commits, and three tries left it refused ("not authorized") at its start. This
+    // is the limit SQLite keeps when it prepares a statement again itself.
+    static constexpr int kIntentos = 50;
 
     enum class Corrida {
         Hecha,
