@@ -267,8 +267,8 @@ void FrmRMes::construirPaneles()
         FrmTercero->findChild<QWidget *>(QStringLiteral("Txt1_0"))->setFocus();
     });
     Frame1B = new PanelPlanCuentas(this);
-    connect(Frame1B, &PanelPlanCuentas::DeshabilitarGrupo, this, &FrmRMes::DeshabilitarGrupo);
-    connect(Frame1B, &PanelPlanCuentas::HabilitarGrupo, this, &FrmRMes::HabilitarGrupo);
+    connect(Frame1B, &PanelPlanCuentas::exploradorAbierto, this, &FrmRMes::DeshabilitarGrupo);
+    connect(Frame1B, &PanelPlanCuentas::exploradorCerrado, this, &FrmRMes::HabilitarGrupo);
     ldlTituloGeneral = new QLabel(this);
     ldlTituloGeneral->setObjectName(QStringLiteral("ldlTituloGeneral"));
     ldlTituloGeneral->hide();

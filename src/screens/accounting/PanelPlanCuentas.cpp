@@ -269,7 +269,7 @@ void PanelPlanCuentas::CargarNivelPuc(int nivel)
             m_codigos << (i < codigos.size() ? codigos.at(i) : QString());
         }
         BotoNvo->hide();
-        emit DeshabilitarGrupo();
+        emit exploradorAbierto();
         return;
     }
     if (codigos.isEmpty()) {
@@ -286,7 +286,7 @@ void PanelPlanCuentas::CargarNivelPuc(int nivel)
     m_codigos = codigos;
     m_indiceBoton = int(codigos.size()) - 1;
     m_codigoActual = codigos.last();
-    emit DeshabilitarGrupo();
+    emit exploradorAbierto();
     ponerBotoNvo(nivel);
 }
 
@@ -512,5 +512,5 @@ void PanelPlanCuentas::Cerrar()
     vaciarEntrada(true);
     BotoNvo->hide();
     hide();
-    emit HabilitarGrupo();
+    emit exploradorCerrado();
 }

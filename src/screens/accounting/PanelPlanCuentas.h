@@ -17,8 +17,8 @@ class QTableWidget;
 // level by level with touch buttons (the nine classes, then the groups, accounts, sub-accounts
 // and auxiliaries of the one chosen, each level ending in "Regresar"), the path chosen so far in
 // a small grid, and a new account added under the one chosen with the next free code proposed.
-// The screen switches its own controls off while the browser is open (DeshabilitarGrupo) and on
-// again when it closes (HabilitarGrupo).
+// The browser says when it opens and closes (exploradorAbierto, exploradorCerrado); the screen
+// answers by switching its own group of controls off and on again.
 class PanelPlanCuentas : public QGroupBox {
     Q_OBJECT
 public:
@@ -47,8 +47,8 @@ public:
     [[nodiscard]] QString codigoActual() const { return m_codigoActual; }
 
 signals:
-    void DeshabilitarGrupo();
-    void HabilitarGrupo();
+    void exploradorAbierto();
+    void exploradorCerrado();
 
 private:
     void construir();
