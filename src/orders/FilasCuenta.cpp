@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 
 namespace {
@@ -60,6 +61,34 @@ bool notaDomicilio(const FilasCuenta::Fila &f)
 const QString kFacturasDeLaMesa =
     QStringLiteral("c.IdFactura IN (SELECT n.IdFactura FROM COMANDAS n WHERE n.idmesa = ? AND "
                    "n.Estado = 'Pendiente' AND n.Concepto = 'Ventas' AND n.IdFactura <> 0)");
+
+// The current row of a journal reading, in the columns the journal itself stores: a SELECT of
+// the account and the rows a write handed back by RETURNING are converted alike, so that an
+// invoice built from a settlement's answers cannot differ from the same invoice read.
+FilasCuenta::Fila filaDelDiario(const Recordset &rs)
+{
+    FilasCuenta::Fila f;
+    f.id = qint32(rs.entero(QStringLiteral("IdComanda")));
+    f.idmesa = rs.texto(QStringLiteral("idmesa"));
+    f.idFactura = qint32(rs.entero(QStringLiteral("IdFactura")));
+    f.concepto = rs.texto(QStringLiteral("Concepto"));
+    f.estado = rs.texto(QStringLiteral("Estado"));
+    f.nombreProducto = rs.texto(QStringLiteral("NombreProducto"));
+    f.cantidad = rs.numero(QStringLiteral("Cantidad"));
+    f.valor = rs.numero(QStringLiteral("Valor"));
+    f.impx = rs.texto(QStringLiteral("Impx"));
+    f.impvr = rs.numero(QStringLiteral("ImpVr"));
+    f.bimp = rs.numero(QStringLiteral("BImp"));
+    f.detalle = rs.texto(QStringLiteral("Detalle"));
+    f.ok = rs.texto(QStringLiteral("ok"));
+    f.detalle1 = rs.texto(QStringLiteral("Detalle1"));
+    f.detalle2 = rs.texto(QStringLiteral("Detalle2"));
+    f.fecha = rs.texto(QStringLiteral("Fecha"));
+    f.hora = rs.texto(QStringLiteral("Hora"));
+    f.mesero = rs.texto(QStringLiteral("Mesero"));
+    f.tercero = rs.texto(QStringLiteral("Tercero"));
+    return f;
+}
 
 } // namespace
 
@@ -115,6 +144,51 @@ FilasCuenta FilasCuenta::comoFactura(qint32 idFactura) const
     return factura;
 }
 
+std::optional<FilasCuenta> FilasCuenta::facturaLiquidada(qint32 idFactura,
+                                                         const Recordset &escritas) const
+{
+    const auto conElNumero = [idFactura](const Fila &f) { return f.idFactura == idFactura; };
+    // A number the numbering has just handed out is on no row but the ones written; one the
+    // account carried is whole only when its invoice's rows were read with the account.
+    const bool nuevo = std::none_of(m_filas.cbegin(), m_filas.cend(), conElNumero);
+    const bool leidaConSuFactura =
+        m_conSuFactura && std::any_of(m_filas.cbegin(), m_filas.cend(), [&](const Fila &f) {
+            return f.deLaMesa && pendiente(f) && esVenta(f) && conElNumero(f);
+        });
+    if (!nuevo && !leidaConSuFactura) {
+        return std::nullopt;
+    }
+    QHash<qint32, const Fila *> leidas;
+    std::map<qint32, Fila> porClave;
+    for (const Fila &f : m_filas) {
+        leidas.insert(f.id, &f);
+        if (conElNumero(f) || notaDomicilio(f)) {
+            porClave[f.id] = f;
+        }
+    }
+    Recordset rs = escritas;
+    for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        Fila f = filaDelDiario(rs);
+        // The lines were closed by the account's number and the money rows written with it.
+        f.deLaMesa = true;
+        if (const Fila *leida = leidas.value(f.id)) {
+            f.tasa = leida->tasa;
+            f.enCatalogo = leida->enCatalogo;
+            f.codigoAB = leida->codigoAB;
+            f.categoria = leida->categoria;
+        }
+        porClave[f.id] = std::move(f);
+    }
+    rs.MoveFirst();
+    FilasCuenta factura;
+    factura.m_mesa = m_mesa;
+    factura.m_idFactura = idFactura;
+    for (auto &[clave, f] : porClave) {
+        factura.m_filas << std::move(f);
+    }
+    return factura;
+}
+
 FilasCuenta FilasCuenta::leerFactura(qint32 idFactura, const QString &mesa)
 {
     return leer(QStringLiteral("c.IdFactura = ? OR ") + kNotasDomicilio, {idFactura, mesa}, mesa,
@@ -141,28 +215,9 @@ FilasCuenta FilasCuenta::leer(const QString &condicion, const QList<QVariant> &v
     leidas.m_mesa = mesa;
     leidas.m_idFactura = idFactura;
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
-        Fila f;
-        f.id = qint32(rs.entero(QStringLiteral("IdComanda")));
-        f.idmesa = rs.texto(QStringLiteral("idmesa"));
+        Fila f = filaDelDiario(rs);
         f.deLaMesa = rs.entero(QStringLiteral("DeLaMesa")) != 0;
-        f.idFactura = qint32(rs.entero(QStringLiteral("IdFactura")));
-        f.concepto = rs.texto(QStringLiteral("Concepto"));
-        f.estado = rs.texto(QStringLiteral("Estado"));
-        f.nombreProducto = rs.texto(QStringLiteral("NombreProducto"));
-        f.cantidad = rs.numero(QStringLiteral("Cantidad"));
-        f.valor = rs.numero(QStringLiteral("Valor"));
-        f.impx = rs.texto(QStringLiteral("Impx"));
-        f.impvr = rs.numero(QStringLiteral("ImpVr"));
-        f.bimp = rs.numero(QStringLiteral("BImp"));
         f.tasa = tasaDe(rs.Fields(QStringLiteral("TasaImpuesto")));
-        f.detalle = rs.texto(QStringLiteral("Detalle"));
-        f.ok = rs.texto(QStringLiteral("ok"));
-        f.detalle1 = rs.texto(QStringLiteral("Detalle1"));
-        f.detalle2 = rs.texto(QStringLiteral("Detalle2"));
-        f.fecha = rs.texto(QStringLiteral("Fecha"));
-        f.hora = rs.texto(QStringLiteral("Hora"));
-        f.mesero = rs.texto(QStringLiteral("Mesero"));
-        f.tercero = rs.texto(QStringLiteral("Tercero"));
         f.enCatalogo = rs.entero(QStringLiteral("EnCatalogo")) != 0;
         f.codigoAB = rs.texto(QStringLiteral("CodigoCatalogo"));
         f.categoria = rs.texto(QStringLiteral("Categoria"));

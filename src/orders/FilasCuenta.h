@@ -3,6 +3,7 @@
 #include "domain/ImpuestoCuenta.h"
 #include "domain/LineaComanda.h"
 #include "data/PagoCuenta.h"
+#include "data/Recordset.h"
 
 #include <QHash>
 #include <QList>
@@ -80,6 +81,17 @@ public:
     // The rows leerFactura(idFactura, mesa()) reads, taken from an open account read with its
     // invoice (llevaSuFactura).
     [[nodiscard]] FilasCuenta comoFactura(qint32 idFactura) const;
+    // The rows leerFactura(idFactura, mesa()) reads once a settlement of this open account, read
+    // under the settlement's write lock, has written escritas: every journal row it wrote, as its
+    // statements handed them back (the lines closed, rescaled first, and the money rows), in any
+    // order. A written row keeps what the read joined to it (the catalogue's code and category,
+    // the tax's rate) from the row read of the same key; a row the settlement added (a money
+    // row) names no product and no tax. The rows read that the settlement did not write and the
+    // invoice's reading takes (the delivery notes, the rows the number already had) come as read.
+    // Empty when the rows read may not hold every row the invoice number already had: an account
+    // carrying its number from before, read without its invoice (llevaSuFactura), must be read.
+    [[nodiscard]] std::optional<FilasCuenta> facturaLiquidada(qint32 idFactura,
+                                                              const Recordset &escritas) const;
 
     // The open account's pending rows of the account number, whatever their concept or value,
     // in the order written: what its settlement closes.

@@ -289,12 +289,20 @@ CuentaFactura LectorCuenta::cuentaAbierta(const FilasCuenta &abierta, qint32 &id
                       nullptr);
 }
 
-CuentaFactura LectorCuenta::cuentaLiquidada(qint32 idFactura, const QString &mesa,
-                                            const FichaTercero &cliente)
+CuentaFactura
+LectorCuenta::cuentaLiquidada(qint32 idFactura, const QString &mesa, const FichaTercero &cliente,
+                              const std::function<std::optional<FilasCuenta>()> &escritas)
 {
     const EnCola externos = pedirExternosFactura(idFactura);
-    return armarLeida(FilasCuenta::leerFactura(idFactura, mesa), idFactura, mesa, 0,
-                      cfg().cfgAgruparProductosCuenta, &cliente, externos);
+    std::optional<FilasCuenta> filas;
+    if (escritas) {
+        filas = escritas();
+    }
+    if (!filas) {
+        filas = FilasCuenta::leerFactura(idFactura, mesa);
+    }
+    return armarLeida(std::move(*filas), idFactura, mesa, 0, cfg().cfgAgruparProductosCuenta,
+                      &cliente, externos);
 }
 
 qint32 LectorCuenta::MarcarImpresion(const QString &Mesa)

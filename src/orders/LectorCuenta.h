@@ -9,6 +9,9 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 // Reads an account from the day journal into the account record: the pending lines of an open
 // account or the rows of an invoice, with its taxes, payments, waiter, persons, stay, customer,
 // suggested tip and withholding; the small account queries that screens call directly; and the
@@ -29,12 +32,16 @@ public:
     // its transaction), as getCuenta reads it, without reading the rows again.
     CuentaFactura cuentaAbierta(const FilasCuenta &abierta, qint32 &idFactura, QString &mesa,
                                 double descuento);
-    // The invoice a settlement has just written, read back as getCuenta reads it; inside the
-    // settlement's transaction its reads go with the statements that wait in the queue, in one
-    // round trip. cliente: the account's customer as read before, read again only when the
-    // invoice's rows name another.
+    // The invoice a settlement has just written, as getCuenta reads it; inside the settlement's
+    // transaction its reads go with the statements that wait in the queue, in one round trip.
+    // cliente: the account's customer as read before, read again only when the invoice's rows
+    // name another. escritas: the invoice's journal rows built from what the settlement's
+    // statements handed back (FilasCuenta::facturaLiquidada), called once what the rows point
+    // to outside the journal has been asked for; the rows are read from the journal when it is
+    // not given or gives none.
     CuentaFactura cuentaLiquidada(qint32 idFactura, const QString &mesa,
-                                  const FichaTercero &cliente);
+                                  const FichaTercero &cliente,
+                                  const std::function<std::optional<FilasCuenta>()> &escritas = {});
     // Counts a pre-bill print on the account's pending lines, leaves an "Impresion Cuenta" row
     // and an audit row, all in one transaction; with "Numeracion Cuentas Abiertas" the account
     // takes (or keeps) its invoice number at the same time. The number given, else 0 (also when

@@ -367,7 +367,7 @@ EnCola auditarPropina(double cambio, qint32 factura, const QString &mesa,
         true);
 }
 
-// The tip audit as the invoice read back asks for it: the row sent with the writes stands when
+// The tip audit as the invoice as stored asks for it: the row sent with the writes stands when
 // it says what the invoice says; otherwise it is written again as the invoice says (a round trip
 // of its own), or taken away. The row as stored, or none; false when a write failed.
 bool auditoriaDePropina(const CuentaFactura &liquidada, EnCola &auditoria,
@@ -502,7 +502,7 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
         return salida.yaPagada();
     }
 
-    // From here to the invoice read back, every statement waits in the queue and all of them go
+    // From here to the invoice's answers, every statement waits in the queue and all of them go
     // in one round trip: on PostgreSQL one pipeline, stopped by the server at the first failure.
     // Taken inside the transaction: a settlement that fails gives its number back.
     EnCola paso;
@@ -516,7 +516,7 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
     const QString especie = especieFactura(cuenta.pagos);
     const bool enEfectivo = MediosPago::esEspecieEfectivo(especie);
     // The tip audit is sent with the writes as the account handed over figures it; the invoice
-    // read back confirms it.
+    // as stored confirms it.
     const double cambioPrevisto = cambioDePropina(cuenta);
 
     const double factor =
@@ -538,9 +538,15 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
         auditoria = auditarPropina(cambioPrevisto, factura, mesa, responsable);
     }
 
-    // A read-back that failed read nothing: until it is known whole, the account keeps its own
-    // figures, which are the ones a failure tells the operator.
-    CuentaFactura liquidada = LectorCuenta().cuentaLiquidada(factura, mesa, cuenta.tercero);
+    // The invoice is made of the rows the statements hand back, the very rows its notices are
+    // made of, with those of the account's reading the settlement left as they were: nothing of
+    // it is read again. Until it is known whole, the account keeps its own figures, which are the
+    // ones a failure tells the operator.
+    Recordset filasFactura;
+    CuentaFactura liquidada = LectorCuenta().cuentaLiquidada(factura, mesa, cuenta.tercero, [&] {
+        filasFactura = filasEscritas(escritas);
+        return lectura.abierta.facturaLiquidada(factura, filasFactura);
+    });
     PuntosPausa::llegar(QStringLiteral("liquidacion-comandas"));
     if (!t.sana()) {
         return salida.fallar();
@@ -572,7 +578,6 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
     if (auditoria && !LibroCorrecciones::anunciarFila(auditoria->filas())) {
         return salida.fallar();
     }
-    Recordset filasFactura = filasEscritas(escritas);
     if (!DiarioComandas::anunciarLista(filasFactura)) {
         return salida.fallar();
     }

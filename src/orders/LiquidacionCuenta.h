@@ -30,21 +30,21 @@ public:
     // invoice number, 'Cancelado' and the kind of payment on the lines, the tip or delivery rows
     // taken first from the payments in order and then the sales payment rows, the reservation
     // used with its deposit, an audit row when the tip is not the suggested one, and the outbox
-    // rows of the invoice's journal rows and of that audit row. It reloads the invoice into
-    // cuenta and commits only when the invoice balances (total to pay equal to the sales payments
-    // to the currency unit). Once committed, with "Vale Promocion" on, a promotion is drawn for
-    // the cash kept and its voucher printed.
+    // rows of the invoice's journal rows and of that audit row. It makes the invoice as stored
+    // into cuenta, from the rows its statements hand back, and commits only when the invoice
+    // balances (total to pay equal to the sales payments to the currency unit). Once committed,
+    // with "Vale Promocion" on, a promotion is drawn for the cash kept and its voucher printed.
     //
     // cuenta: the account as the payment panel leaves it (pagos ordered by means code, the cash
     // entry holding the money kept; propina the tip or delivery charge; cambio the change). Its
-    // payments lose what paid the tip, and once the invoice is read back whole it holds the
-    // invoice as stored (a read-back that failed leaves the account's own figures, and the
+    // payments lose what paid the tip, and once the invoice is known whole it holds the
+    // invoice as stored (a settlement that failed leaves the account's own figures, and the
     // failure message gives them).
     // responsable: the user who authorised a change of the tip, or "".
     // The invoice number; 0 when nothing was settled (the operator has been told why, and the
     // account stays open for another try). An account whose figures the money type does not
-    // hold (RevisionMonto) is refused, before and after the reload. An account with no pending
-    // line left, because another station settled it meanwhile, is told as such and
+    // hold (RevisionMonto) is refused, before and after the invoice is made. An account with no
+    // pending line left, because another station settled it meanwhile, is told as such and
     // *pagadaEnOtraEstacion becomes true: nothing is left to charge on it.
     //
     // leida: what leer read inside the caller's transaction, when the caller read the account

@@ -441,7 +441,7 @@ TEST_P(RetencionLiquidacionTest, SeRetieneLoQueLaReglaDeLaCuentaDice)
         EXPECT_EQ(rs.texto("IdFactura"), "1200");
         EXPECT_EQ(rs.texto("Mesero"), "CAJERO UNO");
     }
-    EXPECT_EQ(c.retencion.aDouble(), caso.valor) << "the reload reads back the row written";
+    EXPECT_EQ(c.retencion.aDouble(), caso.valor) << "the invoice as stored holds the row written";
     EXPECT_EQ(c.totalPagar.aDouble(), aPagar);
 }
 
@@ -507,7 +507,7 @@ TEST_P(CorteTotalLiquidacionTest, ElClienteDelRegimenComunPagaElTotalEnLaUnidadD
                      "NombreProducto = 'Valor recibido ventas' AND ABS(Valor + ?) < 0.001",
                      {caso.aPagar}),
               1);
-    EXPECT_EQ(c.totalPagar.aDouble(), caso.aPagar) << "the reload reads the same total";
+    EXPECT_EQ(c.totalPagar.aDouble(), caso.aPagar) << "the invoice as stored has the same total";
     EXPECT_EQ(c.pagado.aDouble(), caso.aPagar);
     EXPECT_NEAR(c.valorDescuento.aDouble(), caso.descuento + caso.recorte, 1e-9);
     const double descuentos =
@@ -755,7 +755,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFallo{"FilasDeCaja", "COMANDAS", "INSERT", false, false, 0, "50000 - Pagado 0"},
         CasoFallo{"Reserva", "RESERVAS", "UPDATE", false, true, 0, "50000 - Pagado 0"},
         CasoFallo{"Buzon", "COMUNICACIONES", "INSERT", false, false, 0, "50000 - Pagado 50000"},
-        // Read back whole (the outbox fails after it, or the invoice does not balance): the
+        // Known whole (the outbox fails after it, or the invoice does not balance): the
         // invoice's own figures.
         CasoFallo{"NoCuadra", "", "", false, false, 1000, "50000 - Pagado 49000"}),
     [](const auto &info) { return std::string(info.param.nombre); });
@@ -913,5 +913,188 @@ TEST_F(LiquidacionCuentaTest, SinPagosNoSeLiquida)
 
     EXPECT_EQ(estado(), antes);
 }
+
+// ---- The invoice made of the settlement's own answers ----
+
+QString cifra(double valor)
+{
+    return QString::number(valor, 'g', 17);
+}
+
+QString cifra(const Dinero &valor)
+{
+    return cifra(valor.aDouble());
+}
+
+// Every field of the account record, each as "name: value" with its figures to the last digit:
+// two records differ exactly where their lists do.
+QStringList camposDe(const CuentaFactura &c)
+{
+    QStringList campos{
+        "mesa: " + c.mesa,
+        "idFactura: " + QString::number(c.idFactura),
+        "medioCredito: " + c.medioCredito,
+        "tienePagos: " + QString::number(c.tienePagos),
+        "valorDescuento: " + cifra(c.valorDescuento),
+        "porcentajeDescuento: " + cifra(c.porcentajeDescuento),
+        "descuentoLineas: " + cifra(c.descuentoLineas),
+        "retencion: " + cifra(c.retencion),
+        "idReserva: " + QString::number(c.idReserva),
+        "detalleDescuento: " + c.detalleDescuento,
+        "permanencia: " + QString::number(c.permanencia),
+        "mesero: " + c.mesero,
+        "personas: " + QString::number(c.personas),
+        "totalPagar: " + cifra(c.totalPagar),
+        "propina: " + cifra(c.propina),
+        "subtotal: " + cifra(c.subtotal),
+        "pagado: " + cifra(c.pagado),
+        "propinaSugerida: " + cifra(c.propinaSugerida),
+        "fecha: " + c.fecha.toString(Qt::ISODate),
+        "hora: " + CuentaFactura::textoDeHora(c.hora),
+        "efectivoRecibido: " + cifra(c.efectivoRecibido),
+        "valorPago: " + cifra(c.valorPago),
+        "cambio: " + cifra(c.cambio),
+        "tercero: " + QString::number(c.tercero.idTercero) + '|' + c.tercero.Nombre + '|' +
+            c.tercero.regimen + '|' + cifra(c.tercero.TasaRteFte) + '|' + cifra(c.tercero.TasaIca),
+        "datosDomicilio: " + c.datosDomicilio,
+        "fechaLimitePago: " + c.fechaLimitePago.toString(Qt::ISODate),
+        "cuponesGroupon: " + QString::number(c.cuponesGroupon),
+        "tipoCuenta: " + QString::number(int(c.tipoCuenta)),
+    };
+    for (const LineaComanda &l : c.lineas) {
+        campos << QStringList{"linea: " + QString::number(l.id),
+                              l.idmesa,
+                              l.NombreProducto,
+                              QString::number(l.CodigoAB),
+                              cifra(l.cantidad),
+                              cifra(l.valor),
+                              l.Hora,
+                              l.Mesero,
+                              l.especie,
+                              l.detalle,
+                              l.descuento,
+                              QString::number(l.minutosEspera),
+                              QString::number(l.minutosEnCamino),
+                              l.Negocio,
+                              l.Categoria,
+                              l.ImpX,
+                              cifra(l.ImpVr)}
+                      .join('|');
+    }
+    for (const ImpuestoCuenta &i : c.impuestos) {
+        campos << "impuesto: " + i.nombre + '|' + cifra(i.valor) + '|' + cifra(i.base) + '|' +
+                      cifra(i.iva) + '|' + QString::number(i.cantidad);
+    }
+    for (const PagoCuenta &p : c.pagos) {
+        campos << "pago: " + QString::number(p.codigo) + '|' + p.descripcion + '|' +
+                      cifra(p.valor) + '|' + p.hora + '|' + p.concepto;
+    }
+    return campos;
+}
+
+struct CasoFacturaHecha {
+    const char *nombre;
+    bool numeradas; // "Numeracion Cuentas Abiertas": the pre-bill takes 1200
+    bool reversada; // 1200 was paid and reversed before: its cancelled money rows stay
+    int lecturas;   // the account's journal rows read by the settlement
+};
+
+void PrintTo(const CasoFacturaHecha &caso, std::ostream *os)
+{
+    *os << caso.nombre;
+}
+
+class FacturaHechaTest : public LiquidacionCuentaTest,
+                         public ::testing::WithParamInterface<CasoFacturaHecha> {
+protected:
+    // Table 7 of a customer at 19 % IVA, whose taxes carry cents: a line of 25,990 with 2,000
+    // off it and two of 7,750; the account's 3,000 off, a tip of 4,000 against the suggested
+    // one, 20,000 in cash (500 of change) and the rest on a card.
+    static CuentaFactura cuentaConTodo()
+    {
+        CuentaFactura c = abierta("7", 3000);
+        c.propina = Dinero::desde(4000);
+        c.pagos = {{0, "Efectivo", Dinero::desde(20000), {}, {}},
+                   {2, "Tarjeta", c.totalPagar + c.propina - Dinero::desde(20000), {}, {}}};
+        c.cambio = Dinero::desde(500);
+        c.detalleDescuento = QStringLiteral("CLIENTE FRECUENTE");
+        return c;
+    }
+
+    static void lineas(int idCliente)
+    {
+        const QString tercero = QString::number(idCliente);
+        venta("7", "1002", -1, 25990, 4149.66,
+              {{"Impx", "IVA 19"}, {"Detalle1", "2000"}, {"Tercero", tercero}});
+        venta("7", "1001", -2, 15500, 2474.79, {{"Impx", "IVA 19"}, {"Tercero", tercero}});
+    }
+};
+
+// The invoice the settlement hands to the printer and to the outbox is made of what its own
+// statements answered, with what the account's reading holds; the same invoice read from the
+// database afterwards must be it, field by field, whatever the invoice's number had before.
+TEST_P(FacturaHechaTest, LaFacturaDeLasRespuestasEsLaQueSeLeeDespues)
+{
+    const CasoFacturaHecha &caso = GetParam();
+    ASSERT_EQ(ConexionBD().comando("UPDATE XX0100 SET DESCRIPCION = 'IVA 19', VR = '19' WHERE "
+                                   "NOMBRE = 'Impuesto1'"),
+              1);
+    cfg().cfgNumeracionCuentasAbiertas = caso.numeradas;
+    cfg().cfgFacturacionDecimales = true;
+    lineas(cliente("Simplificado", 0, 0));
+    if (caso.reversada) {
+        CuentaFactura primera = cuentaConTodo();
+        ASSERT_EQ(DAO_Comandas().CancelarCuenta(primera, QString()), 1200);
+        // As a reversal leaves it: the money rows cancelled with their amounts in their names,
+        // the discount posting undone, the lines pending again under their number.
+        ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET NombreProducto = NombreProducto || "
+                                       "'..' || CAST(Valor AS VARCHAR(20)), Valor = 0 "
+                                       "WHERE Concepto = 'Caja Recibido'"),
+                  3);
+        ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET Estado = 'Pendiente', Especie = '', "
+                                       "ok = '0' WHERE Concepto = 'Ventas'"),
+                  2);
+        ASSERT_EQ(ConexionBD().comando("DELETE FROM COMANCYG"), 1);
+    } else if (caso.numeradas) {
+        ASSERT_EQ(DAO_Comandas().MarcarImpresion("7"), 1200);
+    }
+    CuentaFactura c = cuentaConTodo();
+    int lecturas = 0;
+    ConexionBD().observarSentencias([&lecturas](const QString &sql, const Parametros &) {
+        lecturas += sql.contains(QStringLiteral("FROM COMANDAS c LEFT JOIN PRODUCTOS p"));
+    });
+
+    const qint32 factura = DAO_Comandas().CancelarCuenta(c, QStringLiteral("GERENTE"));
+
+    ConexionBD().observarSentencias({});
+    ASSERT_EQ(factura, 1200);
+    qint32 numero = 1200;
+    QString mesa = QStringLiteral("7");
+    EXPECT_EQ(camposDe(c), camposDe(DAO_Comandas().getCuenta(numero, mesa, 0)));
+    EXPECT_EQ(lecturas, caso.lecturas);
+    // 25,990 - 2,000 and 15,500, both times 36,490 / 39,490 for the account's discount, each
+    // split at 19 % to the cent: 18,628.16 + 3,539.35 and 12,035.71 + 2,286.78.
+    ASSERT_EQ(c.lineas.size(), 2);
+    EXPECT_NEAR(c.lineas.at(0).ImpVr, 3539.35, 1e-6);
+    EXPECT_NEAR(c.lineas.at(1).ImpVr, 2286.78, 1e-6);
+    ASSERT_EQ(c.impuestos.size(), 1);
+    EXPECT_NEAR(c.impuestos.first().base, 30663.87, 1e-6);
+    EXPECT_NEAR(c.impuestos.first().valor, 5826.13, 1e-6);
+    EXPECT_EQ(c.totalPagar.aDouble(), 36490);
+    EXPECT_EQ(c.pagado.aDouble(), 36490);
+    EXPECT_EQ(c.propina.aDouble(), 4000);
+    EXPECT_EQ(c.cambio.aDouble(), 500);
+    EXPECT_EQ(c.pagos.size(), 3) << "the tip's part of the cash, the rest of it, the card";
+    EXPECT_EQ(c.tercero.Nombre, "ACME SAS");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FacturaHechaTest,
+    ::testing::Values(CasoFacturaHecha{"NumeroNuevo", false, false, 1},
+                      CasoFacturaHecha{"NumeradaEnSuPrecuenta", true, false, 1},
+                      // The rows its number had are not among those read: the invoice is read.
+                      CasoFacturaHecha{"ReversadaYPagadaDeNuevo", false, true, 2},
+                      CasoFacturaHecha{"ReversadaNumerada", true, true, 1}),
+    [](const auto &info) { return std::string(info.param.nombre); });
 
 } // namespace
