@@ -1,5 +1,7 @@
 #include "SentenciasPreparadas.h"
 
+#include <QSqlResult>
+
 #include <sqlite3.h>
 
 namespace {
@@ -67,6 +69,94 @@ SentenciasPreparadas::Corrida SentenciasPreparadas::ejecutar(QSqlQuery &consulta
         return Corrida::Preparar;
     }
     return ok ? Corrida::Hecha : Corrida::Fallida;
+}
+
+namespace {
+
+// A value bound as Qt's SQLite driver binds it; a text is read in place while the statement
+// runs (the caller keeps valores alive until then).
+int enlazar(sqlite3_stmt *s, int i, const QVariant &v)
+{
+    if (!v.isValid() || v.isNull()) {
+        return sqlite3_bind_null(s, i);
+    }
+    switch (v.typeId()) {
+    case QMetaType::QString: {
+        const QString *texto = static_cast<const QString *>(v.constData());
+        if (texto->isNull()) {
+            return sqlite3_bind_null(s, i);
+        }
+        return sqlite3_bind_text16(s, i, texto->utf16(), int(texto->size() * sizeof(QChar)),
+                                   SQLITE_STATIC);
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray *bytes = static_cast<const QByteArray *>(v.constData());
+        if (bytes->isNull()) {
+            return sqlite3_bind_null(s, i);
+        }
+        return sqlite3_bind_blob(s, i, bytes->constData(), int(bytes->size()), SQLITE_STATIC);
+    }
+    case QMetaType::Int:
+    case QMetaType::Bool:
+        return sqlite3_bind_int(s, i, v.toInt());
+    case QMetaType::Double:
+        return sqlite3_bind_double(s, i, v.toDouble());
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(s, i, v.toLongLong());
+    default: {
+        const QString texto = v.toString();
+        return sqlite3_bind_text16(s, i, texto.utf16(), int(texto.size() * sizeof(QChar)),
+                                   SQLITE_TRANSIENT);
+    }
+    }
+}
+
+} // namespace
+
+std::optional<SentenciasPreparadas::Directa>
+SentenciasPreparadas::ejecutarDirecta(QSqlQuery &consulta, const QVariantList &valores)
+{
+    const QSqlResult *resultado = consulta.result();
+    const QVariant h = resultado ? resultado->handle() : QVariant();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3_stmt*") != 0) {
+        return std::nullopt;
+    }
+    sqlite3_stmt *s = *static_cast<sqlite3_stmt *const *>(h.constData());
+    if (!s || sqlite3_bind_parameter_count(s) != valores.size()) {
+        return std::nullopt;
+    }
+    sqlite3 *conexion = sqlite3_db_handle(s);
+    sqlite3_reset(s);
+    int rc = SQLITE_OK;
+    for (qsizetype i = 0; rc == SQLITE_OK && i < valores.size(); ++i) {
+        rc = enlazar(s, int(i) + 1, valores.at(i));
+    }
+    if (rc == SQLITE_OK) {
+        tPrepararOtraVez = false;
+        tCorriendo = true;
+        rc = sqlite3_step(s);
+        tCorriendo = false;
+    }
+    Directa d;
+    d.conFilas = sqlite3_column_count(s) > 0;
+    const bool hecha = rc == SQLITE_DONE || rc == SQLITE_ROW;
+    if (hecha) {
+        d.afectadas = sqlite3_changes(conexion);
+    }
+    // The failure's own code comes back from the reset (SQLITE_ERROR alone says little). The
+    // texts lent to the statement stay bound to it, unread: every run of it, by this road or by
+    // Qt's driver, binds every placeholder anew before it steps.
+    const int alReiniciar = sqlite3_reset(s);
+    if (hecha && !tPrepararOtraVez) {
+        d.corrida = Corrida::Hecha;
+        return d;
+    }
+    d.corrida = tPrepararOtraVez ? Corrida::Preparar : Corrida::Fallida;
+    tPrepararOtraVez = false;
+    d.numero = QString::number(alReiniciar != SQLITE_OK ? alReiniciar : rc);
+    d.texto = QString::fromUtf16(static_cast<const char16_t *>(sqlite3_errmsg16(conexion)));
+    return d;
 }
 
 bool SentenciasPreparadas::guardable(const QString &sql)

@@ -3,8 +3,10 @@
 #include <QHash>
 #include <QSqlQuery>
 #include <QString>
+#include <QVariantList>
 
 #include <list>
+#include <optional>
 #include <utility>
 
 struct sqlite3;
@@ -45,6 +47,26 @@ public:
     // Runs a statement already prepared with its values bound, on the columns it was prepared
     // with.
     [[nodiscard]] static Corrida ejecutar(QSqlQuery &consulta);
+
+    // A run of ejecutarDirecta: the rows it changed, whether the statement has columns (a read,
+    // or RETURNING: its changes are not counted, as Qt's driver does not count them), and the
+    // number and text of its failure as Qt's driver gives them.
+    struct Directa {
+        Corrida corrida = Corrida::Fallida;
+        int afectadas = 0;
+        bool conFilas = false;
+        QString numero;
+        QString texto;
+    };
+    // Runs a statement prepared by Qt's driver with valores bound on SQLite's own statement under
+    // it, the i-th value at the i-th placeholder, its rows (if any) left unread. Qt's driver files
+    // each value under a name it makes for its placeholder before it binds it, and on an outbox
+    // row of some 65 values that filing cost more than SQLite spends writing the row. A value is
+    // bound as Qt's driver binds it (Null, whole number, double, text, bytes; any other type as
+    // its text), so a row reads back the same by either road. Nothing when the statement is not
+    // SQLite's or has another number of placeholders: Qt's driver must run it.
+    [[nodiscard]] static std::optional<Directa> ejecutarDirecta(QSqlQuery &consulta,
+                                                                const QVariantList &valores);
 
     // Whether a statement of this text is worth keeping: one that reads or writes rows. The
     // ones that begin or end a transaction, change the schema or set the session run once.

@@ -526,6 +526,8 @@ clsConnAdmin::Outcome clsConnAdmin::enviar(const QString &sSql, const SqlStateme
             }
         }
     };
+    // The last run of a statement bound on SQLite's own (ejecutarDirecta), when it went so.
+    std::optional<SentenciasPreparadas::Directa> corridaDirecta;
     if (stmt.parameterCount() == 0 && !guardada) {
         ++m_sentencias;
         if (m_observador) {
@@ -536,8 +538,11 @@ clsConnAdmin::Outcome clsConnAdmin::enviar(const QString &sSql, const SqlStateme
             recoger();
         }
     } else {
-        // Prepared once, run for each set of values.
+        // Prepared once, run for each set of values. A kept statement whose rows nobody reads
+        // takes its values on SQLite's own statement (SentenciasPreparadas::ejecutarDirecta).
         const QList<int> &orden = stmt.bindOrder();
+        const bool directa = guardada && !rows;
+        Parametros enOrden;
         for (qsizetype l = 0; ok && l < lotes.size(); ++l) {
             ++m_sentencias;
             if (m_observador) {
@@ -558,13 +563,27 @@ clsConnAdmin::Outcome clsConnAdmin::enviar(const QString &sSql, const SqlStateme
                         break;
                     }
                 }
+                corridaDirecta.reset();
+                if (directa) {
+                    enOrden.clear();
+                    for (const int i : orden) {
+                        enOrden << bindable(lotes.at(l).at(i), false);
+                    }
+                    corridaDirecta = SentenciasPreparadas::ejecutarDirecta(*q, enOrden);
+                }
+                if (corridaDirecta) {
+                    corrida = corridaDirecta->corrida;
+                    continue;
+                }
                 for (int i = 0; i < orden.size(); ++i) {
                     q->bindValue(i, bindable(lotes.at(l).at(orden.at(i)), isPostgres()));
                 }
                 corrida = SentenciasPreparadas::ejecutar(*q);
             }
             ok = ok && corrida == SentenciasPreparadas::Corrida::Hecha;
-            if (ok && !q->isSelect()) {
+            if (ok && corridaDirecta) {
+                afectadas += corridaDirecta->conFilas ? 0 : corridaDirecta->afectadas;
+            } else if (ok && !q->isSelect()) {
                 afectadas += qMax(0, q->numRowsAffected());
             }
             if (ok && rows) {
@@ -572,11 +591,16 @@ clsConnAdmin::Outcome clsConnAdmin::enviar(const QString &sSql, const SqlStateme
             }
         }
     }
-    if (!ok) {
+    if (!ok && corridaDirecta && q != &suelta) {
+        out.errorNumber = corridaDirecta->numero;
+        out.errorText = corridaDirecta->texto;
+    } else if (!ok) {
         const QSqlError e = q->lastError();
         out.errorNumber =
             e.nativeErrorCode().isEmpty() ? QStringLiteral("-1") : e.nativeErrorCode();
         out.errorText = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+    }
+    if (!ok) {
         if (guardada) {
             // Qt's driver drops a statement it could not reset; and one that could not be
             // prepared may mean the schema moved under the others.
@@ -588,8 +612,9 @@ clsConnAdmin::Outcome clsConnAdmin::enviar(const QString &sSql, const SqlStateme
         return out;
     }
     out.ok = true;
+    const bool lectura = corridaDirecta ? corridaDirecta->conFilas : q->isSelect();
     out.rowsAffected =
-        q->isSelect()
+        lectura
             ? 0
             : (stmt.parameterCount() == 0 && !guardada ? qMax(0, q->numRowsAffected()) : afectadas);
     if (guardada) {

@@ -5,6 +5,9 @@
 
 #include "PruebaConexion.h"
 
+#include <QDate>
+#include <QTime>
+
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
@@ -327,6 +330,126 @@ TEST_F(SentenciasGuardadasTest, UnaEscrituraRechazadaNoEstropeaLaSiguienteDelMis
 
     EXPECT_EQ(dialogos->shown().size(), 1);
     EXPECT_THAT(nombres(ConexionBD(), 2), ElementsAre("dos", "tres", "cuatro"));
+}
+
+// On SQLite a write binds its values on SQLite's own statement, a read (here the same insert
+// handing back its key) through Qt's driver: every kind of value a caller hands reads back the
+// same by both roads, to the type SQLite keeps it as.
+TEST_F(SentenciasGuardadasTest, UnaEscrituraGuardaCadaValorComoLoGuardaUnaLectura)
+{
+    if (base->esPostgres()) {
+        GTEST_SKIP() << "a server takes every value through libpq";
+    }
+    // Columns of no declared type keep each value as it was bound.
+    ASSERT_TRUE(ConexionBD().execRaw(QStringLiteral(
+        "CREATE TABLE prueba_valores (id INTEGER PRIMARY KEY, a, b, c, d, e, f, g, h, i, j, k, "
+        "l, m)")));
+    QString largo;
+    for (int i = 0; largo.size() < 200000; ++i) {
+        largo += QStringLiteral("Línea %1 de la señora O'Neil, \"ñandú\" y 🍕; ").arg(i);
+    }
+    const Parametros valores{QVariant(),
+                             QString(),
+                             QStringLiteral("D'Angelo dijo \"¡Sí, señor!\" 🍕 café"),
+                             12500.75,
+                             -0.01,
+                             qint64(9007199254740993),
+                             42,
+                             true,
+                             QDate(2024, 3, 5),
+                             QTime(12, 30, 45),
+                             QByteArray("\x00\xff"
+                                        "a",
+                                        3),
+                             Nombrado(QStringLiteral(":nota"), QStringLiteral("a::b")),
+                             largo};
+    const QString insertar = QStringLiteral(
+        "INSERT INTO prueba_valores (id, a, b, c, d, e, f, g, h, i, j, k, l, m) VALUES (?, ?, ?, "
+        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+    ASSERT_EQ(ConexionBD().comando(insertar, Parametros{1} + valores), 1);
+    const Recordset porLectura =
+        ConexionBD().Query(insertar + QStringLiteral(" RETURNING id"), Parametros{2} + valores);
+    ASSERT_TRUE(porLectura.ok()) << porLectura.errorText().toStdString();
+
+    QStringList columnas;
+    for (const char *c : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"}) {
+        columnas << QStringLiteral("typeof(%1) || ' ' || quote(%1) AS %1").arg(QLatin1String(c));
+    }
+    const Recordset leidas =
+        ConexionBD().Query(QStringLiteral("SELECT id, %1, m FROM prueba_valores ORDER BY id")
+                               .arg(columnas.join(", ")));
+    ASSERT_TRUE(leidas.ok()) << leidas.errorText().toStdString();
+    ASSERT_EQ(leidas.RecordCount(), 2);
+    const QStringList esperadas{QStringLiteral("null NULL"),
+                                QStringLiteral("text ''"),
+                                QStringLiteral("text 'D''Angelo dijo \"¡Sí, señor!\" 🍕 café'"),
+                                QStringLiteral("real 12500.75"),
+                                QStringLiteral("real -0.01"),
+                                QStringLiteral("integer 9007199254740993"),
+                                QStringLiteral("integer 42"),
+                                QStringLiteral("integer 1"),
+                                QStringLiteral("text '2024-03-05'"),
+                                QStringLiteral("text '12:30:45'"),
+                                QStringLiteral("blob X'00FF61'"),
+                                QStringLiteral("text 'a::b'")};
+    QList<QStringList> filas;
+    for (Recordset r = leidas; !r.eof(); r.MoveNext()) {
+        QStringList fila;
+        for (int c = 1; c <= 12; ++c) {
+            fila << r.Fields(c).toString();
+        }
+        filas << fila;
+        EXPECT_EQ(r.Fields(13).toString(), largo) << "row " << r.entero(QStringLiteral("id"));
+    }
+    EXPECT_EQ(filas.at(0), esperadas);
+    EXPECT_EQ(filas.at(1), esperadas);
+}
+
+// A refused write is told as before, by the number and text SQLite gives, and the statement
+// kept for its text writes the next values.
+TEST_F(SentenciasGuardadasTest, UnaEscrituraRechazadaDiceLoMismoQueUnaLecturaRechazada)
+{
+    if (base->esPostgres()) {
+        GTEST_SKIP() << "a server's refusals are the server's";
+    }
+    const Recordset porLectura = ConexionBD().Query(
+        QStringLiteral("INSERT INTO prueba_guardadas (id, nombre) VALUES (?, ?) RETURNING id"),
+        {2, QStringLiteral("otro dos")});
+    dialogos->expectMessage(Kind::Plain);
+
+    EXPECT_EQ(insertar(ConexionBD(), 2, QStringLiteral("otro dos")), -1);
+    const QString error = ConexionBD().lastError();
+    EXPECT_EQ(insertar(ConexionBD(), 4, QStringLiteral("cuatro")), 1);
+
+    ASSERT_FALSE(porLectura.ok());
+    EXPECT_EQ(porLectura.errorNumber(), QStringLiteral("1555"));
+    EXPECT_EQ(porLectura.errorText(),
+              QStringLiteral("UNIQUE constraint failed: prueba_guardadas.id"));
+    EXPECT_EQ(error, porLectura.errorText());
+    ASSERT_EQ(dialogos->shown().size(), 1);
+    EXPECT_EQ(dialogos->shown().at(0).text,
+              QStringLiteral("Error 1555 UNIQUE constraint failed: prueba_guardadas.id Error en "
+                             "el comando ejecutado"));
+    EXPECT_THAT(nombres(ConexionBD(), 2), ElementsAre("dos", "tres", "cuatro"));
+}
+
+// Another station adds a column under a kept write: the write is prepared anew and goes in once,
+// with the new column's default.
+TEST_F(SentenciasGuardadasTest, UnaEscrituraGuardadaSeHaceUnaVezSobreLaTablaCambiada)
+{
+    ASSERT_EQ(insertar(ConexionBD(), 4, QStringLiteral("cuatro")), 1);
+    auto otra = base->abrirConexion();
+    ASSERT_TRUE(otra->execRaw(
+        QStringLiteral("ALTER TABLE prueba_guardadas ADD COLUMN nota VARCHAR(10) DEFAULT 'n'")));
+
+    EXPECT_EQ(insertar(ConexionBD(), 5, QStringLiteral("cinco")), 1);
+
+    EXPECT_THAT(nombres(ConexionBD(), 4), ElementsAre("cuatro", "cinco"));
+    const Recordset nota =
+        ConexionBD().Query(QStringLiteral("SELECT nota FROM prueba_guardadas WHERE id = ?"), {5});
+    ASSERT_TRUE(nota.ok()) << nota.errorText().toStdString();
+    EXPECT_EQ(nota.texto(QStringLiteral("nota")), QStringLiteral("n"));
 }
 
 TEST_F(SentenciasGuardadasTest, UnaSentenciaQueNoSePuedePrepararNoEstropeaLasGuardadas)

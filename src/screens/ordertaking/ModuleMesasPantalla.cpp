@@ -20,6 +20,10 @@ namespace ModuleMesasPantalla {
 
 namespace {
 
+// The zone picture on the map area and the area it was stretched over, as MostrarMesasZona
+// last set it.
+constexpr char kImagenPuesta[] = "imagenZonaPuesta";
+
 // A table's button on a map area: the design scaled to the area, both edges rounded so that
 // tables drawn side by side in the designer stay flush. The design area is wider than a station's
 // map, so a table drawn small in the designer would shrink below what a finger hits: it keeps
@@ -132,11 +136,24 @@ void MostrarMesasZona(const QString &zona, ArregloBotones &cmdMesa, QLabel *pctZ
     bool ok = false;
     const int indice = zona.toInt(&ok);
     const QList<FichaZona> &zonas = ListaZonas();
-    if (ok && indice >= 0 && indice < zonas.size() && !zonas.at(indice).imagen.isNull()) {
-        pctZona->setPixmap(QPixmap::fromImage(zonas.at(indice).imagen));
-        Utilidades::AjustarImagen(pctZona);
-    } else {
-        pctZona->setPixmap(QPixmap());
+    const bool conImagen =
+        ok && indice >= 0 && indice < zonas.size() && !zonas.at(indice).imagen.isNull();
+    // A picture set again lays the map's page out again, and the map is painted a second time
+    // once that reaches its tabs: only another picture, or another area to stretch it over,
+    // sets it.
+    const QString puesta = conImagen ? QStringLiteral("%1 %2x%3")
+                                           .arg(zonas.at(indice).imagen.cacheKey())
+                                           .arg(pctZona->contentsRect().width())
+                                           .arg(pctZona->contentsRect().height())
+                                     : QStringLiteral("-");
+    if (pctZona->property(kImagenPuesta).toString() != puesta) {
+        pctZona->setProperty(kImagenPuesta, puesta);
+        if (conImagen) {
+            pctZona->setPixmap(QPixmap::fromImage(zonas.at(indice).imagen));
+            Utilidades::AjustarImagen(pctZona);
+        } else {
+            pctZona->setPixmap(QPixmap());
+        }
     }
     const QList<FichaMesa> &mesas = ListaMesas();
     for (int i = 0; i < mesas.size(); ++i) {

@@ -315,9 +315,13 @@ void VistaMapaMesas::mostrarDomicilios(const QList<LineaComanda> &domicilios)
 void VistaMapaMesas::marcarZona(int indice)
 {
     for (int i : m_cmdZona->indices()) {
-        if (QPushButton *b = m_cmdZona->elemento(i)) {
-            b->setStyleSheet(i == indice ? QStringLiteral("QPushButton { background: #ffcc66; }")
-                                         : QString());
+        QPushButton *b = m_cmdZona->elemento(i);
+        const QString estilo =
+            i == indice ? QStringLiteral("QPushButton { background: #ffcc66; }") : QString();
+        // A style sheet set again restyles the button and lays the map's page out again, and
+        // the map is painted twice: only a change of zone pays it.
+        if (b && b->styleSheet() != estilo) {
+            b->setStyleSheet(estilo);
         }
     }
 }

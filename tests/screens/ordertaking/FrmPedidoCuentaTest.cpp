@@ -240,6 +240,53 @@ TEST_F(GrabarPedidoTest, TrasGrabarElMapaElMostradorYLosDomiciliosSalenDeUnaLect
     EXPECT_NE(color("9"), color("7"));
 }
 
+// What a widget was painted, counted from a moment on.
+class Pinturas : public QObject {
+public:
+    explicit Pinturas(QWidget *w) : m_w(w) { w->installEventFilter(this); }
+    ~Pinturas() override { m_w->removeEventFilter(this); }
+    int veces = 0;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        veces += o == m_w && e->type() == QEvent::Paint;
+        return false;
+    }
+
+private:
+    QWidget *m_w;
+};
+
+// Saved from the product pads, the screen goes back to a map it paints once: nothing of the map
+// that stays as it was (its zone's picture, its zone button's colour) lays its page out again,
+// which would reach the tabs after the first painting and paint the whole map a second time.
+TEST_F(GrabarPedidoTest, GrabarPintaElMapaUnaSolaVez)
+{
+    salon();
+    lineaPendiente(QStringLiteral("5"));
+    abrir();
+    botonMesa(QStringLiteral("9"))->click();
+    form->OpcionTopMenu(QStringLiteral("Cargar Productos"));
+    for (int i = 0; i < 3; ++i) {
+        form->AgregarProducto(producto(QStringLiteral("1001"), QStringLiteral("SOPA"), 10000));
+    }
+    QApplication::processEvents();
+    auto *mapa = hijo(QStringLiteral("SSTMapaMesas"));
+    ASSERT_FALSE(mapa->isVisible());
+    Pinturas pinturas(mapa);
+
+    form->OpcionTopMenu(QStringLiteral("Grabar"));
+    for (int i = 0; i < 4; ++i) {
+        QApplication::processEvents();
+    }
+
+    EXPECT_TRUE(mapa->isVisible());
+    EXPECT_EQ(pinturas.veces, 1);
+    EXPECT_TRUE(form->mesaActual().isEmpty());
+    EXPECT_EQ(color(botonMesa(QStringLiteral("9"))), color(botonMesa(QStringLiteral("5"))));
+}
+
 TEST_F(GrabarPedidoTest, UnDomicilioSinClienteNoEmpieza)
 {
     salon();
