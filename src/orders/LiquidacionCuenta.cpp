@@ -252,9 +252,9 @@ QList<EnCola> asientosDeDescuento(const CuentaFactura &cuenta, qint32 factura, b
     // it the invoice would hold more in lines than it received, and no row would say why.
     const Dinero descuentos = cuenta.valorDescuento + cuenta.descuentoLineas;
     const Dinero descuento =
-        descuentos + Dinero::desde(ReglasCuenta::recorteTotal(
-                         cuenta.subtotal.aDouble(), descuentos.aDouble(), retencion.valor,
-                         ReglasCuenta::aplicaRetencion(cuenta.tercero)));
+        descuentos + ReglasCuenta::recorteTotal(cuenta.subtotal, descuentos,
+                                                Dinero::desde(retencion.valor),
+                                                ReglasCuenta::aplicaRetencion(cuenta.tercero));
     if (descuento > Dinero()) {
         RegistroComanCyG fila = asiento;
         fila.NombreProducto = kDescuentos;

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-void EstadoPago::cargar(double valorCuenta, double propina)
+void EstadoPago::cargar(Dinero valorCuenta, Dinero propina)
 {
-    m_valorCuenta = Dinero::desde(valorCuenta);
-    m_propina = Dinero::desde(propina);
+    m_valorCuenta = valorCuenta;
+    m_propina = propina;
     m_lineas.clear();
 }
 

@@ -25,7 +25,7 @@ public:
     };
 
     // A new account: its value and tip, nothing paid, no line.
-    void cargar(double valorCuenta, double propina);
+    void cargar(Dinero valorCuenta, Dinero propina);
     // No line and nothing paid; the account's amounts stay.
     void limpiarLineas() { m_lineas.clear(); }
 
