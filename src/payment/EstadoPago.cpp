@@ -1,8 +1,18 @@
 #include "EstadoPago.h"
 
+#include "data/RevisionMonto.h"
 #include "data/Utilidades.h"
 
 #include <algorithm>
+
+std::optional<Dinero> EstadoPago::montoRecibido(double valor, QString *motivo)
+{
+    *motivo = RevisionMonto::motivo(kCampoMonto, valor);
+    if (!motivo->isEmpty()) {
+        return std::nullopt;
+    }
+    return Dinero::leer(valor);
+}
 
 void EstadoPago::cargar(Dinero valorCuenta, Dinero propina)
 {

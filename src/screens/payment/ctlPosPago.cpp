@@ -22,7 +22,6 @@
 #include "data/Configuracion.h"
 #include "data/MedioPago.h"
 #include "data/ModuleMsg.h"
-#include "data/RevisionMonto.h"
 #include "data/TextoNumerico.h"
 #include "data/UsuarioActual.h"
 #include "data/Utilidades.h"
@@ -50,7 +49,6 @@ constexpr int kAltoFila = 48;
 const QString kFidelizacion = QStringLiteral("Fidelizacion Cliente");
 const QString kNinguno = QStringLiteral("Ninguno");
 const QString kGrabarSaldo = QStringLiteral("Grabar el Saldo");
-const QString kValorRecibido = QStringLiteral("Valor Recibido");
 
 QString dinero(Dinero valor)
 {
@@ -240,7 +238,7 @@ QGroupBox *ctlPosPago::construirValorRecibido()
     TxtPago->setObjectName(QStringLiteral("TxtPago"));
     TxtPago->tipo(1);
     TxtPago->Limites(999999999999.0, 2);
-    TxtPago->NombreCampo(kValorRecibido);
+    TxtPago->NombreCampo(EstadoPago::kCampoMonto);
     TxtPago->setFont(EstiloCaja::arial(20.25, true));
     TxtPago->cajaTexto()->setAlignment(Qt::AlignRight);
     TxtPago->setMinimumHeight(48);
@@ -494,13 +492,15 @@ void ctlPosPago::ValidarMedioPago(const QString &monto)
                                  cfg().cfgNombreEstablecimiento);
         return;
     }
-    if (const QString motivo = RevisionMonto::motivo(kValorRecibido, *valor); !motivo.isEmpty()) {
+    QString motivo;
+    const std::optional<Dinero> recibido = EstadoPago::montoRecibido(*valor, &motivo);
+    if (!recibido) {
         TxtPago->Text(QString());
         ModuleMsg::MensajeError(motivo);
         return;
     }
     const EstadoPago antes = m_estado;
-    m_estado.sumar(m_medio, codigoElegido(), Dinero::desde(*valor));
+    m_estado.sumar(m_medio, codigoElegido(), *recibido);
     mostrarLineas();
     if (!m_estado.completo()) {
         MostrarEstadoPago();

@@ -194,7 +194,14 @@ void dlgPagoCuenta::ValidarMedioPago(const QString &monto)
                                  cfg().cfgNombreEstablecimiento);
         return;
     }
-    m_estado.sumar(m_medio, m_codigo, Dinero::desde(*valor));
+    QString motivo;
+    const std::optional<Dinero> recibido = EstadoPago::montoRecibido(*valor, &motivo);
+    if (!recibido) {
+        TxtPago->clear();
+        ModuleMsg::MensajeError(motivo);
+        return;
+    }
+    m_estado.sumar(m_medio, m_codigo, *recibido);
     mostrarEstado();
     if (m_estado.completo()) {
         confirmar();
