@@ -60,7 +60,7 @@ void cifrarAbierta(CuentaFactura &cuenta, const QList<FilasCuenta::Linea> &linea
         ReglasCuenta::cifras(figuras, cuenta.valorDescuento, cuenta.mesa, cuenta.tercero);
     cuenta.subtotal = cifras.subtotal;
     cuenta.totalPagar = cifras.totalPagar;
-    cuenta.retencion = Dinero::desde(cifras.retencion.valor);
+    cuenta.retencion = cifras.retencion.valor;
     cuenta.propinaSugerida = cifras.propinaSugerida;
     cuenta.impuestos.clear();
     for (const ImpuestoCuenta &i : cifras.impuestos) {

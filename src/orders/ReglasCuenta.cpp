@@ -192,8 +192,8 @@ Cifras cifras(const QList<LineaCifras> &lineas, Dinero descuentoCuenta, const QS
         r.impuesto += Dinero::desde(b.iva);
     }
     r.retencion = retencion(cliente, r.base.aDouble());
-    r.totalPagar = totalPagar(r.subtotal, r.descuentoLineas + r.descuentoCuenta,
-                              Dinero::desde(r.retencion.valor), aplicaRetencion(cliente));
+    r.totalPagar = totalPagar(r.subtotal, r.descuentoLineas + r.descuentoCuenta, r.retencion.valor,
+                              aplicaRetencion(cliente));
     r.propinaSugerida = propinaSugerida(mesa, r.base);
     return r;
 }
@@ -220,11 +220,11 @@ Retencion retencion(const FichaTercero &cliente, double base)
     }
     if (cliente.TasaRteFte > 0) {
         return {TipoRetencion::Fuente, QStringLiteral("Retencion Fuente"),
-                Utilidades::RedondearValor(base * cliente.TasaRteFte, false)};
+                Dinero::desde(Utilidades::RedondearValor(base * cliente.TasaRteFte, false))};
     }
     if (cliente.TasaIca > 0) {
         return {TipoRetencion::Ica, QStringLiteral("Retencion ICA"),
-                Utilidades::RedondearValor(base * cliente.TasaIca, false)};
+                Dinero::desde(Utilidades::RedondearValor(base * cliente.TasaIca, false))};
     }
     return {};
 }

@@ -131,7 +131,7 @@ enum class TipoRetencion { Ninguna, Fuente, Ica };
 struct Retencion {
     TipoRetencion tipo = TipoRetencion::Ninguna;
     QString concepto;
-    double valor = 0;
+    Dinero valor;
 };
 Retencion retencion(const FichaTercero &cliente, double base);
 // The account a sale's withholding row is stored on (CodigoC), by its kind: at source by the

@@ -97,8 +97,8 @@ TotalesCuenta CalculoTotalesCuenta(const GrillaPedido &grilla, const CuentaEnPan
         }
     }
     // The withholding the settlement will store, one row at most.
-    if (cifras.retencion.valor > 0) {
-        r.filas.append({QStringLiteral("Rte. Fuente"), -Dinero::desde(cifras.retencion.valor)});
+    if (cifras.retencion.valor > Dinero()) {
+        r.filas.append({QStringLiteral("Rte. Fuente"), -cifras.retencion.valor});
     }
     r.filas.append({QStringLiteral("Total Cuenta"), total});
 

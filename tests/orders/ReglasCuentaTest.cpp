@@ -113,7 +113,7 @@ TEST_P(CifrasTest, UnaCuentaPorAbonar)
         << "no discount without lines to take it on";
     EXPECT_DOUBLE_EQ(r.base.aDouble(), c.base);
     EXPECT_DOUBLE_EQ(r.impuesto.aDouble(), c.impuesto);
-    EXPECT_EQ(r.retencion.valor, c.retencion);
+    EXPECT_EQ(r.retencion.valor.aDouble(), c.retencion);
     EXPECT_EQ(r.totalPagar.aDouble(), c.totalPagar);
     EXPECT_EQ(r.propinaSugerida.aDouble(), c.propina);
     ASSERT_EQ(r.impuestos.size(), c.impuestos.size());
@@ -452,7 +452,8 @@ class CuentaRetencionTest : public ::testing::TestWithParam<CasoCuentaRetencion>
 TEST_P(CuentaRetencionTest, LaCuentaSaleDelTipoYDeLaTasa)
 {
     const CasoCuentaRetencion &c = GetParam();
-    const ReglasCuenta::Retencion retencion{c.tipo, QString::fromLatin1(c.concepto), 35000};
+    const ReglasCuenta::Retencion retencion{c.tipo, QString::fromLatin1(c.concepto),
+                                            Dinero::desde(35000)};
 
     const QString cuenta = ReglasCuenta::cuentaRetencion(retencion, c.tasaFuente);
 
@@ -492,11 +493,11 @@ TEST(RetencionTest, ElTipoSeFijaDondeSeCalculaLaRetencion)
     const ReglasCuenta::Retencion bajo = ReglasCuenta::retencion(cliente, 803330.99);
 
     EXPECT_EQ(fuente.tipo, Tipo::Fuente);
-    EXPECT_EQ(fuente.valor, 35000);
+    EXPECT_EQ(fuente.valor.aDouble(), 35000);
     EXPECT_EQ(ica.tipo, Tipo::Ica);
-    EXPECT_EQ(ica.valor, 10000);
+    EXPECT_EQ(ica.valor.aDouble(), 10000);
     EXPECT_EQ(bajo.tipo, Tipo::Ninguna);
-    EXPECT_EQ(bajo.valor, 0);
+    EXPECT_TRUE(bajo.valor.esCero());
 }
 
 // A stored account outside the withholding groups is no withholding, whatever the row is named;
