@@ -120,7 +120,7 @@ void BM_PagoMostrador(benchmark::State &state)
     for (auto _ : state) {
         CuentaEnPantalla cuenta;
         cuenta.mesaActual = QStringLiteral("MOSTRADOR");
-        cuenta.valorCuenta = kCuenta;
+        cuenta.valorCuenta = Dinero::desde(kCuenta);
         const QList<clsComandas> pedido = lineasDeMostrador();
         panel.CargaCuenta(cuenta, pedido);
         teclear(caja, QString::number(kEfectivo));

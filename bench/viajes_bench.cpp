@@ -293,7 +293,7 @@ void ventaMostrador(benchmark::State &state, int lineas)
     for (auto _ : state) {
         CuentaEnPantalla cuenta;
         cuenta.mesaActual = QStringLiteral("MOSTRADOR");
-        cuenta.valorCuenta = lineas * kValorLinea;
+        cuenta.valorCuenta = Dinero::desde(lineas * kValorLinea);
         const QList<clsComandas> pedido = lineasDeMostrador(lineas);
         const int antes = ventasFacturadas;
         const int impresas = facturasImpresas();

@@ -735,7 +735,7 @@ QString Dao_ConGen::getFechaCuenta(qint32 idfactura)
 
 double Dao_ConGen::EfectivoRecibidoFactura(qint32 idfactura, const QString &fecha)
 {
-    return FacturaHistorica::leer(idfactura, iso(fecha)).efectivoRecibido();
+    return FacturaHistorica::leer(idfactura, iso(fecha)).efectivoRecibido().aDouble();
 }
 
 QString Dao_ConGen::MeseroFacturaFecha(qint32 idfactura, const QString &fecha)
@@ -761,12 +761,12 @@ qint32 Dao_ConGen::TerceroFacturaFecha(qint32 idfactura, const QString &fecha)
 double Dao_ConGen::EfectivoCambioFactura(qint32 idfactura, const QString &mesa,
                                          const QString &fecha)
 {
-    return FacturaHistorica::leer(idfactura, iso(fecha)).cambio(mesa);
+    return FacturaHistorica::leer(idfactura, iso(fecha)).cambio(mesa).aDouble();
 }
 
 double Dao_ConGen::PagoEfectivoFactura(qint32 idfactura, const QString &mesa, const QString &fecha)
 {
-    return FacturaHistorica::leer(idfactura, iso(fecha)).pagoEfectivo(mesa);
+    return FacturaHistorica::leer(idfactura, iso(fecha)).pagoEfectivo(mesa).aDouble();
 }
 
 CuentaFactura Dao_ConGen::CargarFacturaHistorico(qint32 idfactura, QString &mesa,
@@ -783,23 +783,22 @@ CuentaFactura Dao_ConGen::CargarFacturaHistorico(qint32 idfactura, QString &mesa
     c.mesa = mesa;
     c.lineas = f.lineas(mesa);
     c.impuestos = f.impuestos(mesa);
-    c.valorDescuento = Dinero::desde(f.descuento());
+    c.valorDescuento = f.descuento();
     for (const LineaComanda &l : c.lineas) {
         c.descuentoLineas += Dinero::desde(FormatoFijo::leerNumero(l.descuento).value_or(0));
     }
-    c.valorPago = Dinero::desde(f.pagoEfectivo(mesa));
+    c.valorPago = f.pagoEfectivo(mesa);
     if (!c.lineas.isEmpty()) {
         for (const LineaComanda &l : c.lineas) {
             c.subtotal += Dinero::desde(l.valor);
         }
-        c.totalPagar = Dinero::desde(
-            ReglasCuenta::totalPagar(c.subtotal.aDouble(), c.valorDescuento.aDouble(), 0, false));
+        c.totalPagar = ReglasCuenta::totalPagar(c.subtotal, c.valorDescuento, Dinero(), false);
     }
     c.tienePagos = true;
     c.tipoCuenta = ClaseCuenta::de(mesa);
     c.pagos = f.pagos(mesa);
     if (!c.pagos.isEmpty()) {
-        ReglasCuenta::sumarPagos(c, Dinero::desde(f.cambio(mesa)));
+        ReglasCuenta::sumarPagos(c, f.cambio(mesa));
     }
     c.personas = f.personas();
     c.mesero = f.mesero();
@@ -808,7 +807,7 @@ CuentaFactura Dao_ConGen::CargarFacturaHistorico(qint32 idfactura, QString &mesa
     c.hora = CuentaFactura::horaDeTexto(idfactura == 0 ? Utilidades::Ahora() : f.ultimaHora());
     if (!c.lineas.isEmpty()) {
         // The rule of the open day: what the invoice showed when it was settled.
-        c.propinaSugerida = Dinero::desde(ReglasCuenta::propinaSugerida(mesa, f.baseVentas(mesa)));
+        c.propinaSugerida = ReglasCuenta::propinaSugerida(mesa, f.baseVentas(mesa));
     }
     c.tercero = DAO_Terceros().getTercero(f.tercero());
     return c;

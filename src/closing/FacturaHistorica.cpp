@@ -161,14 +161,16 @@ QList<ImpuestoCuenta> FacturaHistorica::impuestos(const QString &mesa) const
     return impuestos;
 }
 
-double FacturaHistorica::baseVentas(const QString &mesa) const
+Dinero FacturaHistorica::baseVentas(const QString &mesa) const
 {
-    double base = 0;
+    Dinero base;
     for (const Fila &f : m_filas) {
         if (igual(f.concepto, kVentas) && deLaMesa(f, mesa)) {
             bool esNumero = false;
             const double b = f.bimp.toDouble(&esNumero);
-            base += esNumero ? b : 0;
+            if (esNumero) {
+                base += Dinero::desde(b);
+            }
         }
     }
     return base;
@@ -187,37 +189,37 @@ QList<PagoCuenta> FacturaHistorica::pagos(const QString &mesa) const
     return pagos;
 }
 
-double FacturaHistorica::pagoEfectivo(const QString &mesa) const
+Dinero FacturaHistorica::pagoEfectivo(const QString &mesa) const
 {
     // The sales payment rows carry the total to pay; a reversal renames the rows it zeroes
     // ("Valor recibido ventas..-77500"), so an invoice paid again reads the settlement that
     // stands, as the day's invoice does.
-    double mayor = 0;
+    Dinero mayor;
     for (const Fila &f : m_filas) {
         if (igual(f.concepto, kCajaRecibido) &&
             igual(f.NombreProducto, PagoCuenta::kRecibidoVentas) && deLaMesa(f, mesa)) {
-            mayor = std::max(mayor, numero(f.detalle2).value_or(0));
+            mayor = std::max(mayor, Dinero::desde(numero(f.detalle2).value_or(0)));
         }
     }
     return mayor;
 }
 
-double FacturaHistorica::cambio(const QString &mesa) const
+Dinero FacturaHistorica::cambio(const QString &mesa) const
 {
     for (const Fila &f : m_filas) {
         if (llevaCambio(f) && deLaMesa(f, mesa)) {
-            return numero(f.detalle1).value_or(0);
+            return Dinero::desde(numero(f.detalle1).value_or(0));
         }
     }
-    return 0;
+    return {};
 }
 
-double FacturaHistorica::efectivoRecibido() const
+Dinero FacturaHistorica::efectivoRecibido() const
 {
-    double total = 0;
+    Dinero total;
     for (const Fila &f : m_filas) {
         if (llevaCambio(f)) {
-            total += numero(f.detalle2).value_or(0);
+            total += Dinero::desde(numero(f.detalle2).value_or(0));
         }
     }
     return total;
@@ -285,12 +287,12 @@ qint32 FacturaHistorica::permanencia(const QString &mesa) const
     return ultimo - primero;
 }
 
-double FacturaHistorica::descuento() const
+Dinero FacturaHistorica::descuento() const
 {
     for (const Fila &f : m_filas) {
         if (CuentasContables::esDescuentoVentas(f.codigoC)) {
-            return std::abs(f.valor);
+            return Dinero::desde(std::abs(f.valor));
         }
     }
-    return 0;
+    return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Dinero.h"
 #include "domain/ImpuestoCuenta.h"
 #include "domain/LineaComanda.h"
 #include "data/PagoCuenta.h"
@@ -50,15 +51,15 @@ public:
     [[nodiscard]] QList<ImpuestoCuenta> impuestos(const QString &mesa) const;
     // The tax bases of the sale lines added up as the settlement stored them (after the
     // discounts); a line without a base adds nothing.
-    [[nodiscard]] double baseVentas(const QString &mesa) const;
+    [[nodiscard]] Dinero baseVentas(const QString &mesa) const;
     // One entry per payment row; none when there is none.
     [[nodiscard]] QList<PagoCuenta> pagos(const QString &mesa) const;
     // The largest amount to pay written on the payment rows.
-    [[nodiscard]] double pagoEfectivo(const QString &mesa) const;
+    [[nodiscard]] Dinero pagoEfectivo(const QString &mesa) const;
     // The change written on the first cash payment of sales or tips.
-    [[nodiscard]] double cambio(const QString &mesa) const;
+    [[nodiscard]] Dinero cambio(const QString &mesa) const;
     // The amounts to pay written on the cash payments of sales or tips, added up.
-    [[nodiscard]] double efectivoRecibido() const;
+    [[nodiscard]] Dinero efectivoRecibido() const;
     [[nodiscard]] qint16 personas() const;
     // The first waiter named; "NN" when none.
     [[nodiscard]] QString mesero() const;
@@ -69,7 +70,7 @@ public:
     // Minutes from the first order to the last payment; a payment after midnight counts on.
     [[nodiscard]] qint32 permanencia(const QString &mesa) const;
     // The first discount row's amount, positive.
-    [[nodiscard]] double descuento() const;
+    [[nodiscard]] Dinero descuento() const;
 
 private:
     QList<Fila> m_filas;

@@ -57,11 +57,11 @@ void cifrarAbierta(CuentaFactura &cuenta, const QList<FilasCuenta::Linea> &linea
                         FormatoFijo::leerNumero(c.descuento).value_or(0), l.tasa});
     }
     const ReglasCuenta::Cifras cifras =
-        ReglasCuenta::cifras(figuras, cuenta.valorDescuento.aDouble(), cuenta.mesa, cuenta.tercero);
-    cuenta.subtotal = Dinero::desde(cifras.subtotal);
-    cuenta.totalPagar = Dinero::desde(cifras.totalPagar);
-    cuenta.retencion = Dinero::desde(cifras.retencion.valor);
-    cuenta.propinaSugerida = Dinero::desde(cifras.propinaSugerida);
+        ReglasCuenta::cifras(figuras, cuenta.valorDescuento, cuenta.mesa, cuenta.tercero);
+    cuenta.subtotal = cifras.subtotal;
+    cuenta.totalPagar = cifras.totalPagar;
+    cuenta.retencion = cifras.retencion.valor;
+    cuenta.propinaSugerida = cifras.propinaSugerida;
     cuenta.impuestos.clear();
     for (const ImpuestoCuenta &i : cifras.impuestos) {
         if (!i.nombre.isEmpty()) {
@@ -75,25 +75,24 @@ void cifrarAbierta(CuentaFactura &cuenta, const QList<FilasCuenta::Linea> &linea
 void cifrarFactura(CuentaFactura &cuenta, const FilasCuenta &filas,
                    const QList<FilasCuenta::Linea> &lineas, const ArmadoCuenta::Externos &externos)
 {
-    double base = 0;
+    Dinero base;
     for (const FilasCuenta::Linea &l : lineas) {
         cuenta.subtotal += Dinero::desde(l.linea.valor);
-        base += l.base;
+        base += Dinero::desde(l.base);
     }
     cuenta.impuestos = filas.impuestosFactura(0);
     const bool conRetencion = ReglasCuenta::aplicaRetencion(cuenta.tercero);
     if (conRetencion) {
         // Whichever of the two rows the settlement wrote.
-        cuenta.retencion = Dinero::desde(externos.retencionFuente);
+        cuenta.retencion = externos.retencionFuente;
         if (cuenta.retencion.esCero()) {
-            cuenta.retencion = Dinero::desde(externos.retencionIca);
+            cuenta.retencion = externos.retencionIca;
         }
     }
     if (!lineas.isEmpty()) {
-        cuenta.totalPagar = Dinero::desde(
-            ReglasCuenta::totalPagar(cuenta.subtotal.aDouble(), cuenta.valorDescuento.aDouble(),
-                                     cuenta.retencion.aDouble(), conRetencion));
-        cuenta.propinaSugerida = Dinero::desde(ReglasCuenta::propinaSugerida(cuenta.mesa, base));
+        cuenta.totalPagar = ReglasCuenta::totalPagar(cuenta.subtotal, cuenta.valorDescuento,
+                                                     cuenta.retencion, conRetencion);
+        cuenta.propinaSugerida = ReglasCuenta::propinaSugerida(cuenta.mesa, base);
     }
 }
 
@@ -123,8 +122,11 @@ CuentaFactura ArmadoCuenta::armar(const FilasCuenta &filas, const Externos &exte
     cuenta.idFactura = idFactura;
     const QList<FilasCuenta::Linea> lineas = filas.lineas();
     cuenta.lineas = lineasCuenta(lineas, agrupar);
-    cuenta.valorDescuento = Dinero::desde(
-        descuento != 0 ? descuento : (idFactura != 0 ? externos.descuentoFactura : 0));
+    if (descuento != 0) {
+        cuenta.valorDescuento = Dinero::desde(descuento);
+    } else if (idFactura != 0) {
+        cuenta.valorDescuento = externos.descuentoFactura;
+    }
     for (const LineaComanda &l : cuenta.lineas) {
         cuenta.descuentoLineas += Dinero::desde(FormatoFijo::leerNumero(l.descuento).value_or(0));
     }

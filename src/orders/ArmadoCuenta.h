@@ -16,10 +16,10 @@ namespace ArmadoCuenta {
 
 // What the account's rows point to outside the journal, read by the caller.
 struct Externos {
-    FichaTercero tercero;        // the customer of FilasCuenta::tercero(); empty when none
-    double descuentoFactura = 0; // the invoice's discount row ("Descuentos en Ventas")
-    double retencionFuente = 0;  // its withholding rows, as the settlement wrote them
-    double retencionIca = 0;
+    FichaTercero tercero;    // the customer of FilasCuenta::tercero(); empty when none
+    Dinero descuentoFactura; // the invoice's discount row ("Descuentos en Ventas")
+    Dinero retencionFuente;  // its withholding rows, as the settlement wrote them
+    Dinero retencionIca;
     QDate fechaLimitePago; // due date of a credit invoice; invalid when none
 };
 

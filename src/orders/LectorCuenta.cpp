@@ -65,7 +65,7 @@ void leerExternosFactura(const EnCola &pedido, const QString &fecha,
     bool fecha1 = false;
     const auto primero = [](bool &visto) { return !std::exchange(visto, true); };
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
-        const double importe = rs.numero(QStringLiteral("Importe"));
+        const Dinero importe = Dinero::desde(rs.numero(QStringLiteral("Importe")));
         if (rs.entero(QStringLiteral("Orden")) == 1) {
             if (dia && rs.texto(QStringLiteral("Fecha")) == diaIso && primero(fecha1)) {
                 externos.fechaLimitePago =

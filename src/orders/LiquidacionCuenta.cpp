@@ -252,9 +252,8 @@ QList<EnCola> asientosDeDescuento(const CuentaFactura &cuenta, qint32 factura, b
     // it the invoice would hold more in lines than it received, and no row would say why.
     const Dinero descuentos = cuenta.valorDescuento + cuenta.descuentoLineas;
     const Dinero descuento =
-        descuentos + Dinero::desde(ReglasCuenta::recorteTotal(
-                         cuenta.subtotal.aDouble(), descuentos.aDouble(), retencion.valor,
-                         ReglasCuenta::aplicaRetencion(cuenta.tercero)));
+        descuentos + ReglasCuenta::recorteTotal(cuenta.subtotal, descuentos, retencion.valor,
+                                                ReglasCuenta::aplicaRetencion(cuenta.tercero));
     if (descuento > Dinero()) {
         RegistroComanCyG fila = asiento;
         fila.NombreProducto = kDescuentos;
@@ -265,7 +264,7 @@ QList<EnCola> asientosDeDescuento(const CuentaFactura &cuenta, qint32 factura, b
     if (retencion.tipo != ReglasCuenta::TipoRetencion::Ninguna) {
         RegistroComanCyG fila = asiento;
         fila.NombreProducto = retencion.concepto;
-        fila.Valor = retencion.valor;
+        fila.Valor = retencion.valor.aDouble();
         fila.CodigoC = ReglasCuenta::cuentaRetencion(retencion, cuenta.tercero.TasaRteFte);
         escritas << EscrituraComanCyG::registrarEnCola(fila);
     }

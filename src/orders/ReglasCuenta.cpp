@@ -23,9 +23,9 @@ constexpr double kBaseMinimaRetencion = 803331;
 // What the lines come to less the discounts and the withholding, as money is kept: the one figure
 // the total to pay is cut from and what the cut leaves is measured against, so that the two add
 // up to it.
-Dinero totalCuenta(double subtotal, double descuentos, double retencion)
+Dinero totalCuenta(Dinero subtotal, Dinero descuentos, Dinero retencion)
 {
-    return Dinero::desde(subtotal - descuentos - retencion);
+    return subtotal - descuentos - retencion;
 }
 
 } // namespace
@@ -111,32 +111,27 @@ double neto(const QList<LineaCifras> &lineas)
     return n;
 }
 
-double descuentoPorcentaje(double neto, double porcentaje)
+Dinero descuentoPorcentaje(double neto, double porcentaje)
 {
-    return porcentaje > 0 ? Dinero::redondear(neto * porcentaje / 100) : 0;
+    return porcentaje > 0 ? Dinero::desde(neto * porcentaje / 100) : Dinero();
 }
 
-double totalPagar(double subtotal, double descuentos, double retencion, bool conRetencion)
+Dinero totalPagar(Dinero subtotal, Dinero descuentos, Dinero retencion, bool conRetencion)
 {
-    const double total = subtotal - descuentos - retencion;
+    const Dinero total = totalCuenta(subtotal, descuentos, retencion);
     if (!conRetencion) {
         return total;
     }
     // Cut toward zero to the currency unit the till keeps: with cents on, a cut to whole pesos
-    // would charge less than the lines, and no row would hold the difference. The total is
-    // first taken to the ten-thousandth, so that 21282.29 is not read as 21282.289999.
-    const double unidades = Dinero::unidadesPorPeso();
-    const double diezMilesimas =
-        double(totalCuenta(subtotal, descuentos, retencion).diezmilesimas());
-    return std::trunc(diezMilesimas / (10000 / unidades)) / unidades;
+    // would charge less than the lines, and no row would hold the difference.
+    const qint64 unidad = 10000 / Dinero::unidadesPorPeso();
+    return Dinero::desdeDiezmilesimas(total.diezmilesimas() / unidad * unidad);
 }
 
-double recorteTotal(double subtotal, double descuentos, double retencion, bool conRetencion)
+Dinero recorteTotal(Dinero subtotal, Dinero descuentos, Dinero retencion, bool conRetencion)
 {
-    // Measured from the total as it was cut, not from the double it came as: a total of
-    // 21999.94995 is read 21999.9500 and paid so, which leaves nothing, not -0.0001.
-    const Dinero pagar = Dinero::desde(totalPagar(subtotal, descuentos, retencion, conRetencion));
-    return (totalCuenta(subtotal, descuentos, retencion) - pagar).aDouble();
+    return totalCuenta(subtotal, descuentos, retencion) -
+           totalPagar(subtotal, descuentos, retencion, conRetencion);
 }
 
 bool esDomicilio(const QString &mesa)
@@ -144,16 +139,16 @@ bool esDomicilio(const QString &mesa)
     return ClaseCuenta::esDomicilio(mesa);
 }
 
-double propinaSugerida(const QString &mesa, double base)
+Dinero propinaSugerida(const QString &mesa, Dinero base)
 {
     const Configuracion &c = cfg();
     if (esDomicilio(mesa)) {
-        return c.cfgValorDomicilio;
+        return Dinero::desde(c.cfgValorDomicilio);
     }
     if (!c.cfgPropina || !llevaPropina(mesa)) {
-        return 0;
+        return {};
     }
-    return Utilidades::RedondearValor(base * c.cfgServicio / 100.0, false);
+    return Dinero::desde(Utilidades::RedondearValor(base.aDouble() * c.cfgServicio / 100.0, false));
 }
 
 Dinero propinaCobrada(const CuentaFactura &cuenta)
@@ -166,7 +161,7 @@ double propinaOpcionBaja(double propinaAlta)
     return propinaAlta * kPropinaOpcionBaja / kPropinaOpcionAlta;
 }
 
-Cifras cifras(const QList<LineaCifras> &lineas, double descuentoCuenta, const QString &mesa,
+Cifras cifras(const QList<LineaCifras> &lineas, Dinero descuentoCuenta, const QString &mesa,
               const FichaTercero &cliente)
 {
     Cifras r;
@@ -174,11 +169,12 @@ Cifras cifras(const QList<LineaCifras> &lineas, double descuentoCuenta, const QS
         return r;
     }
     for (const LineaCifras &l : lineas) {
-        r.subtotal += l.valor;
-        r.descuentoLineas += l.descuento;
+        r.subtotal += Dinero::desde(l.valor);
+        r.descuentoLineas += Dinero::desde(l.descuento);
     }
-    r.descuentoCuenta = std::max(0.0, descuentoCuenta);
-    const double factor = factorDescuento(r.subtotal, r.descuentoCuenta, r.descuentoLineas);
+    r.descuentoCuenta = std::max(Dinero(), descuentoCuenta);
+    const double factor = factorDescuento(r.subtotal.aDouble(), r.descuentoCuenta.aDouble(),
+                                          r.descuentoLineas.aDouble());
     // Lines of one tax name together, names in ascending order, each group as one entry.
     QList<LineaCifras> ordenadas = lineas;
     std::stable_sort(ordenadas.begin(), ordenadas.end(),
@@ -192,10 +188,10 @@ Cifras cifras(const QList<LineaCifras> &lineas, double descuentoCuenta, const QS
         const BaseImpuesto b = lineaDescontada(l.base, l.iva, l.valor, l.descuento, factor, l.tasa);
         r.impuestos.last().base += b.base;
         r.impuestos.last().valor += b.iva;
-        r.base += b.base;
-        r.impuesto += b.iva;
+        r.base += Dinero::desde(b.base);
+        r.impuesto += Dinero::desde(b.iva);
     }
-    r.retencion = retencion(cliente, r.base);
+    r.retencion = retencion(cliente, r.base.aDouble());
     r.totalPagar = totalPagar(r.subtotal, r.descuentoLineas + r.descuentoCuenta, r.retencion.valor,
                               aplicaRetencion(cliente));
     r.propinaSugerida = propinaSugerida(mesa, r.base);
@@ -224,11 +220,11 @@ Retencion retencion(const FichaTercero &cliente, double base)
     }
     if (cliente.TasaRteFte > 0) {
         return {TipoRetencion::Fuente, QStringLiteral("Retencion Fuente"),
-                Utilidades::RedondearValor(base * cliente.TasaRteFte, false)};
+                Dinero::desde(Utilidades::RedondearValor(base * cliente.TasaRteFte, false))};
     }
     if (cliente.TasaIca > 0) {
         return {TipoRetencion::Ica, QStringLiteral("Retencion ICA"),
-                Utilidades::RedondearValor(base * cliente.TasaIca, false)};
+                Dinero::desde(Utilidades::RedondearValor(base * cliente.TasaIca, false))};
     }
     return {};
 }

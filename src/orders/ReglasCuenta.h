@@ -81,15 +81,15 @@ struct LineaCifras {
 double neto(const QList<LineaCifras> &lineas);
 // An account discount given as a percentage, in money: that share of the neto, to the
 // ten-thousandth, so that a value typed and turned into a percentage comes back as typed.
-double descuentoPorcentaje(double neto, double porcentaje);
+Dinero descuentoPorcentaje(double neto, double porcentaje);
 
 // The total to pay: the line values less both discounts and the withholding; cut toward zero to
 // the currency unit (whole pesos, or cents with "Facturacion Decimales") when the customer falls
 // under the withholding rules (aplicaRetencion), as the settlement checks it.
-double totalPagar(double subtotal, double descuentos, double retencion, bool conRetencion);
+Dinero totalPagar(Dinero subtotal, Dinero descuentos, Dinero retencion, bool conRetencion);
 // What that cut leaves unpaid (under a unit; 0 without the cut): the settlement grants it as
 // discount, so that the lines less the discounts and the withholding are the money received.
-double recorteTotal(double subtotal, double descuentos, double retencion, bool conRetencion);
+Dinero recorteTotal(Dinero subtotal, Dinero descuentos, Dinero retencion, bool conRetencion);
 
 // A delivery account: numbered from 2000 on, or the new delivery not numbered yet
 // (ClaseCuenta::esDomicilio).
@@ -99,7 +99,7 @@ bool esDomicilio(const QString &mesa);
 // or when it takes none (llevaPropina); any other gets "Servicio" percent of the base, rounded as
 // money. The one rule of the order screen, the payment panel, the pre-bill, the invoice, the
 // settlement's audit of a changed tip and the history of closed days.
-double propinaSugerida(const QString &mesa, double base);
+Dinero propinaSugerida(const QString &mesa, Dinero base);
 // The tip, or a delivery's charge, that an account's documents add to what it charges: for an
 // invoice what it received as such (a tip typed over the suggestion, or dropped, as it was
 // paid); for an account still open, what it is offered. The one rule of the printed invoice and
@@ -131,7 +131,7 @@ enum class TipoRetencion { Ninguna, Fuente, Ica };
 struct Retencion {
     TipoRetencion tipo = TipoRetencion::Ninguna;
     QString concepto;
-    double valor = 0;
+    Dinero valor;
 };
 Retencion retencion(const FichaTercero &cliente, double base);
 // The account a sale's withholding row is stored on (CodigoC), by its kind: at source by the
@@ -157,17 +157,17 @@ bool aplicaRetencion(const FichaTercero &cliente);
 // the settlement share. Taxes come one entry per tax name (the empty name among them), in
 // ascending order of name, after both discounts; the suggested tip is 0 without lines.
 struct Cifras {
-    double subtotal = 0;        // the line values
-    double descuentoLineas = 0; // the lines' own discounts
-    double descuentoCuenta = 0; // the account's discount
-    double base = 0;            // tax base after both discounts
-    double impuesto = 0;        // tax after both discounts
+    Dinero subtotal;        // the line values
+    Dinero descuentoLineas; // the lines' own discounts
+    Dinero descuentoCuenta; // the account's discount
+    Dinero base;            // tax base after both discounts
+    Dinero impuesto;        // tax after both discounts
     QList<ImpuestoCuenta> impuestos;
     Retencion retencion;
-    double totalPagar = 0;
-    double propinaSugerida = 0; // or the delivery charge
+    Dinero totalPagar;
+    Dinero propinaSugerida; // or the delivery charge
 };
-Cifras cifras(const QList<LineaCifras> &lineas, double descuentoCuenta, const QString &mesa,
+Cifras cifras(const QList<LineaCifras> &lineas, Dinero descuentoCuenta, const QString &mesa,
               const FichaTercero &cliente);
 
 // The waiter credited with an account: the one whose lines add up to the largest value, ties

@@ -61,7 +61,7 @@ QList<ReglasCuenta::LineaCifras> LineasCuenta(const GrillaPedido &grilla)
 }
 
 TotalesCuenta CalculoTotalesCuenta(const GrillaPedido &grilla, const CuentaEnPantalla &cuenta,
-                                   double propinaFijada)
+                                   std::optional<Dinero> propinaFijada)
 {
     TotalesCuenta r;
     if (grilla.Filas() < 2) {
@@ -78,9 +78,9 @@ TotalesCuenta CalculoTotalesCuenta(const GrillaPedido &grilla, const CuentaEnPan
         cuenta.terceroCuenta);
     r.descuentoProductos = cifras.descuentoLineas;
     r.valorDescuento = cifras.descuentoCuenta;
-    const double total = cifras.totalPagar;
+    const Dinero total = cifras.totalPagar;
 
-    if (r.descuentoProductos > 0) {
+    if (r.descuentoProductos > Dinero()) {
         r.filas.append({QStringLiteral("Descuento por producto"), r.descuentoProductos});
     }
     if (p > 0) {
@@ -90,19 +90,19 @@ TotalesCuenta CalculoTotalesCuenta(const GrillaPedido &grilla, const CuentaEnPan
     // An account that holds a line without a tax shows no bases: that line's group sorts first.
     if (!cifras.impuestos.first().nombre.isEmpty()) {
         for (const ImpuestoCuenta &g : cifras.impuestos) {
-            r.filas.append({QStringLiteral("Base ") + g.nombre, g.base});
+            r.filas.append({QStringLiteral("Base ") + g.nombre, Dinero::desde(g.base)});
             if (g.valor > 0) {
-                r.filas.append({g.nombre, g.valor});
+                r.filas.append({g.nombre, Dinero::desde(g.valor)});
             }
         }
     }
     // The withholding the settlement will store, one row at most.
-    if (cifras.retencion.valor > 0) {
+    if (cifras.retencion.valor > Dinero()) {
         r.filas.append({QStringLiteral("Rte. Fuente"), -cifras.retencion.valor});
     }
     r.filas.append({QStringLiteral("Total Cuenta"), total});
 
-    double propina = 0;
+    Dinero propina;
     if (ReglasCuenta::esDomicilio(cuenta.mesaActual)) {
         propina = cifras.propinaSugerida;
         r.filas.append({QStringLiteral("Valor Domiciio"), propina});
@@ -110,10 +110,11 @@ TotalesCuenta CalculoTotalesCuenta(const GrillaPedido &grilla, const CuentaEnPan
     } else if (c.cfgPropina && ReglasCuenta::llevaPropina(cuenta.mesaActual)) {
         // The tip handed to the payment panel is the one shown here: a counter account without
         // "Propina Mostrador" shows none and so is charged none.
-        propina = propinaFijada >= 0 ? propinaFijada : cifras.propinaSugerida;
-        const double propinaGroupon = cuenta.cuponesGroupon * cuenta.propinaPorCupon;
+        propina = propinaFijada.value_or(cifras.propinaSugerida);
+        const Dinero propinaGroupon = Dinero::desdeDiezmilesimas(
+            cuenta.cuponesGroupon * cuenta.propinaPorCupon.diezmilesimas());
         propina += propinaGroupon;
-        if (propina > 0) {
+        if (propina > Dinero()) {
             if (cuenta.cuponesGroupon > 0) {
                 r.filas.append({QStringLiteral("Valor Propina Groupon"), propinaGroupon});
             }

@@ -7,22 +7,24 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class GrillaPedido;
 
 // One row of the totals grid: a caption and an amount.
 struct FilaTotal {
     QString concepto;
-    double valor = 0;
+    Dinero valor;
 };
 
 // What the totals leave: the rows of the totals grid in order and the four amounts of the
 // account. With no line on the grid nothing is computed: no row, and every amount 0.
 struct TotalesCuenta {
     QList<FilaTotal> filas;
-    double valorCuenta = 0;        // after line and account discounts and withholding
-    double valorPropina = 0;       // the tip, or the delivery charge of a delivery account
-    double valorDescuento = 0;     // the account discount in money
-    double descuentoProductos = 0; // the sum of the line discounts
+    Dinero valorCuenta;        // after line and account discounts and withholding
+    Dinero valorPropina;       // the tip, or the delivery charge of a delivery account
+    Dinero valorDescuento;     // the account discount in money
+    Dinero descuentoProductos; // the sum of the line discounts
 };
 
 // The grid's lines as the account rules read them: value, tax and base as the stored line takes
@@ -34,7 +36,7 @@ QList<ReglasCuenta::LineaCifras> LineasCuenta(const GrillaPedido &grilla);
 // as the pre-bill, the payment panel and the settlement figure them: the lines' own discounts,
 // then the account's percentage of what they leave, the taxes per tax name in ascending order
 // of name, the withholding and the suggested tip. A delivery account carries the delivery charge
-// instead of a tip, a counter account without "Propina Mostrador" none at all. propinaFijada
-// below 0 asks for the suggested tip; 0 or more is the tip.
+// instead of a tip, a counter account without "Propina Mostrador" none at all. Without
+// propinaFijada the tip is the suggested one; with it, that is the tip.
 TotalesCuenta CalculoTotalesCuenta(const GrillaPedido &grilla, const CuentaEnPantalla &cuenta,
-                                   double propinaFijada);
+                                   std::optional<Dinero> propinaFijada);

@@ -23,13 +23,13 @@ void agregar(QStringList &lista, const QString &opcion)
 
 } // namespace
 
-QStringList Opciones(int vista, const QString &mesaActual, double valorCuenta,
+QStringList Opciones(int vista, const QString &mesaActual, Dinero valorCuenta,
                      const QString &meseroMesa, const clsUsuario &u)
 {
     const Configuracion &c = cfg();
     QStringList o;
     if (vista != 2 && vista != 3) {
-        if (!mesaActual.isEmpty() && valorCuenta > 0) {
+        if (!mesaActual.isEmpty() && valorCuenta > Dinero()) {
             if (u.Nombre() == meseroMesa || c.cfgRegistroDeComandasAbierto) {
                 agregar(o, QStringLiteral("Cargar Productos"));
                 agregar(o, QStringLiteral("Trasladar toda la mesa"));

@@ -63,8 +63,10 @@ imprimir::EstadoDocumento RegistroPreCuenta::Imprimir(const Datos &d, QString *e
         // The account's rows read once: the discount is the share of these very lines.
         const FilasCuenta filas = FilasCuenta::leerAbierta(mesa);
         const CuentaFactura leida = comandas.cuentaAbierta(filas, factura, mesa, 0);
-        datos.descuento = ReglasCuenta::descuentoPorcentaje(
-            (leida.subtotal - leida.descuentoLineas).aDouble(), d.porcentajeDescuento);
+        datos.descuento =
+            ReglasCuenta::descuentoPorcentaje((leida.subtotal - leida.descuentoLineas).aDouble(),
+                                              d.porcentajeDescuento)
+                .aDouble();
         cuenta = comandas.cuentaAbierta(filas, factura, mesa, datos.descuento);
     } else {
         cuenta = comandas.getCuenta(factura, mesa, d.descuento);

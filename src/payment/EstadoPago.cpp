@@ -1,13 +1,23 @@
 #include "EstadoPago.h"
 
+#include "data/RevisionMonto.h"
 #include "data/Utilidades.h"
 
 #include <algorithm>
 
-void EstadoPago::cargar(double valorCuenta, double propina)
+std::optional<Dinero> EstadoPago::montoRecibido(double valor, QString *motivo)
 {
-    m_valorCuenta = Dinero::desde(valorCuenta);
-    m_propina = Dinero::desde(propina);
+    *motivo = RevisionMonto::motivo(kCampoMonto, valor);
+    if (!motivo->isEmpty()) {
+        return std::nullopt;
+    }
+    return Dinero::leer(valor);
+}
+
+void EstadoPago::cargar(Dinero valorCuenta, Dinero propina)
+{
+    m_valorCuenta = valorCuenta;
+    m_propina = propina;
     m_lineas.clear();
 }
 

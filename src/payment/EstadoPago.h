@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // The money of one payment on the payment panel: the account value and the tip (what is due),
 // the payment lines the cashier builds (one per means, in the order entered) and what they add
 // up to. Amounts are held exactly, so lines typed with two decimals add up to the amount due.
@@ -24,8 +26,15 @@ public:
         SinCambio,       // more than due without cash, or less than due: "no permite cambio"
     };
 
+    // The box a payment's amount is typed in, as its refusals name it.
+    static inline const QString kCampoMonto = QStringLiteral("Valor Recibido");
+    // An amount typed for a payment line, as money: empty, with *motivo saying why and naming
+    // kCampoMonto, when it is below 0 or beyond what money holds (RevisionMonto), which read as
+    // money would pay a line of 0. Every payment screen reads its amounts through here.
+    [[nodiscard]] static std::optional<Dinero> montoRecibido(double valor, QString *motivo);
+
     // A new account: its value and tip, nothing paid, no line.
-    void cargar(double valorCuenta, double propina);
+    void cargar(Dinero valorCuenta, Dinero propina);
     // No line and nothing paid; the account's amounts stay.
     void limpiarLineas() { m_lineas.clear(); }
 

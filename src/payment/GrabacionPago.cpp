@@ -103,13 +103,13 @@ qint32 GrabacionPago::Grabar(Pago &pago)
     qint32 ninguna = 0;
     QString leida = clave;
     CuentaFactura cuenta =
-        comandas.cuentaAbierta(lectura->abierta, ninguna, leida, pago.valorDescuento);
+        comandas.cuentaAbierta(lectura->abierta, ninguna, leida, pago.valorDescuento.aDouble());
     cuenta.mesa = clave;
     cuenta.pagos = pago.pagos;
     if (pago.conEfectivo) {
-        cuenta.cambio = Dinero::desde(pago.cambio);
+        cuenta.cambio = pago.cambio;
     }
-    cuenta.propina = Dinero::desde(pago.propina);
+    cuenta.propina = pago.propina;
     cuenta.porcentajeDescuento = pago.porcentajeDescuento;
     cuenta.detalleDescuento = pago.detalleDescuento;
     cuenta.idReserva = pago.idReserva;
@@ -124,10 +124,10 @@ qint32 GrabacionPago::Grabar(Pago &pago)
     }
     if (pago.cargo) {
         const Cargo &cargo = *pago.cargo;
-        if (!DAO_CxPg().RegistrarDebito(cargo.idTercero, UsuarioActual().Nombre(), cargo.valor,
-                                        cargo.concepto + QString::number(factura),
-                                        QStringLiteral("ND"), QString::number(factura), 0,
-                                        cargo.fechaPago)) {
+        if (!DAO_CxPg().RegistrarDebito(
+                cargo.idTercero, UsuarioActual().Nombre(), cargo.valor.aDouble(),
+                cargo.concepto + QString::number(factura), QStringLiteral("ND"),
+                QString::number(factura), 0, cargo.fechaPago)) {
             ModuleMsg::MensajeError(
                 QStringLiteral("No se pudo registrar el cargo a la cuenta: el pago no se grabó"));
             return 0;

@@ -26,7 +26,7 @@ public:
     struct Cargo {
         qint32 idTercero = 0;
         QString concepto;
-        double valor = 0;
+        Dinero valor;
         QString fechaPago;
     };
     struct Pago {
@@ -40,10 +40,10 @@ public:
         qint32 idTercero = 0; // the account's customer, written when the account has none
         qint32 idRecomendado = 0;
         QList<PagoCuenta> pagos; // as EstadoPago gives them: by code, cash without the change
-        double cambio = 0;
+        Dinero cambio;
         bool conEfectivo = false; // a cash line was paid
-        double propina = 0;
-        double valorDescuento = 0;
+        Dinero propina;
+        Dinero valorDescuento;
         double porcentajeDescuento = 0;
         QString detalleDescuento; // the name of the discount, on its row of the outflows
         qint32 idReserva = 0;

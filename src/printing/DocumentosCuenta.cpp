@@ -498,8 +498,8 @@ void DocumentosCuenta::TotalesCuenta(RolloImpresion &imp, CuentaFactura &cuenta)
             imp.LineaMonto(QStringLiteral("SUB TOTAL"), cuenta.totalPagar);
             if (domicilioAbierto) {
                 // The charge by the account rules, whatever the record was handed.
-                cuenta.propinaSugerida = Dinero::desde(
-                    ReglasCuenta::propinaSugerida(cuenta.mesa, cuenta.totalPagar.aDouble()));
+                cuenta.propinaSugerida =
+                    ReglasCuenta::propinaSugerida(cuenta.mesa, cuenta.totalPagar);
                 imp.LineaMonto(c.cfgConceptoDomicilio.toUpper() + QLatin1Char(' '),
                                cuenta.propinaSugerida);
             } else if (c.cfgOpcionPropina5y10) {

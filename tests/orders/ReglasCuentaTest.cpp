@@ -42,7 +42,9 @@ TEST_P(PropinaSugeridaTest, UnaSolaReglaPorTipoDeCuenta)
     ajustes.cfgPropinaMostrador = c.propinaMostrador;
     ajustes.cfgRedondearValores = c.redondear;
 
-    EXPECT_EQ(ReglasCuenta::propinaSugerida(QString::fromLatin1(c.mesa), c.base), c.esperada);
+    EXPECT_EQ(
+        ReglasCuenta::propinaSugerida(QString::fromLatin1(c.mesa), Dinero::desde(c.base)).aDouble(),
+        c.esperada);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,18 +104,18 @@ TEST_P(CifrasTest, UnaCuentaPorAbonar)
     cliente.regimen = QString::fromLatin1(c.regimenCliente);
     cliente.TasaRteFte = 0.035;
 
-    const ReglasCuenta::Cifras r =
-        ReglasCuenta::cifras(c.lineas, c.descuentoCuenta, QStringLiteral("5"), cliente);
+    const ReglasCuenta::Cifras r = ReglasCuenta::cifras(c.lineas, Dinero::desde(c.descuentoCuenta),
+                                                        QStringLiteral("5"), cliente);
 
-    EXPECT_EQ(r.subtotal, c.subtotal);
-    EXPECT_EQ(r.descuentoLineas, c.descuentoLineas);
-    EXPECT_EQ(r.descuentoCuenta, c.lineas.isEmpty() ? 0 : c.descuentoCuenta)
+    EXPECT_EQ(r.subtotal.aDouble(), c.subtotal);
+    EXPECT_EQ(r.descuentoLineas.aDouble(), c.descuentoLineas);
+    EXPECT_EQ(r.descuentoCuenta.aDouble(), c.lineas.isEmpty() ? 0 : c.descuentoCuenta)
         << "no discount without lines to take it on";
-    EXPECT_DOUBLE_EQ(r.base, c.base);
-    EXPECT_DOUBLE_EQ(r.impuesto, c.impuesto);
-    EXPECT_EQ(r.retencion.valor, c.retencion);
-    EXPECT_EQ(r.totalPagar, c.totalPagar);
-    EXPECT_EQ(r.propinaSugerida, c.propina);
+    EXPECT_DOUBLE_EQ(r.base.aDouble(), c.base);
+    EXPECT_DOUBLE_EQ(r.impuesto.aDouble(), c.impuesto);
+    EXPECT_EQ(r.retencion.valor.aDouble(), c.retencion);
+    EXPECT_EQ(r.totalPagar.aDouble(), c.totalPagar);
+    EXPECT_EQ(r.propinaSugerida.aDouble(), c.propina);
     ASSERT_EQ(r.impuestos.size(), c.impuestos.size());
     for (qsizetype i = 0; i < c.impuestos.size(); ++i) {
         EXPECT_EQ(r.impuestos[i].nombre, c.impuestos[i].nombre) << i;
@@ -378,8 +380,12 @@ TEST_P(CorteTotalTest, ElTotalSeCortaDesdeLaDiezmilesimaYElRecorteEsLoQueQueda)
     const CasoCorte &c = GetParam();
     cfg().cfgFacturacionDecimales = c.centavos;
 
-    const double pagar = ReglasCuenta::totalPagar(c.subtotal, c.descuentos, c.retencion, true);
-    const double recorte = ReglasCuenta::recorteTotal(c.subtotal, c.descuentos, c.retencion, true);
+    const Dinero subtotal = Dinero::desde(c.subtotal);
+    const Dinero descuentos = Dinero::desde(c.descuentos);
+    const Dinero retencion = Dinero::desde(c.retencion);
+    const double pagar = ReglasCuenta::totalPagar(subtotal, descuentos, retencion, true).aDouble();
+    const double recorte =
+        ReglasCuenta::recorteTotal(subtotal, descuentos, retencion, true).aDouble();
 
     EXPECT_DOUBLE_EQ(pagar, c.totalPagar);
     EXPECT_DOUBLE_EQ(recorte, c.recorte);
@@ -387,22 +393,22 @@ TEST_P(CorteTotalTest, ElTotalSeCortaDesdeLaDiezmilesimaYElRecorteEsLoQueQueda)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, CorteTotalTest,
-    ::testing::Values(
-        CasoCorte{"PesosSinCentavos", 23000, 1000.5, 0, false, 21999, 0.5},
-        CasoCorte{"CentavosConSuResto", 23000, 1717.705, 0, true, 21282.29, 0.005},
-        CasoCorte{"ConRetencion", 850000, 0, 29750, false, 820250, 0},
-        // 23000 - 1000.05005 is 21999.94995, held a hair below the half: as money it is
-        // 21999.9500, paid whole; cut from the double it was 21999.94 and left 0.0099.
-        CasoCorte{"MediaDiezmilesimaBajoElCentavo", 23000, 1000.05005, 0, true, 21999.95, 0}),
+    ::testing::Values(CasoCorte{"PesosSinCentavos", 23000, 1000.5, 0, false, 21999, 0.5},
+                      CasoCorte{"CentavosConSuResto", 23000, 1717.705, 0, true, 21282.29, 0.005},
+                      CasoCorte{"ConRetencion", 850000, 0, 29750, false, 820250, 0},
+                      // 21999.94995 is held a hair below the half: read as money it is 21999.9500,
+                      // paid whole; cut from the double it was 21999.94 and left 0.0099.
+                      CasoCorte{"MediaDiezmilesimaBajoElCentavo", 21999.94995, 0, 0, true, 21999.95,
+                                0}),
     [](const auto &info) { return std::string(info.param.nombre); });
 
 // An account discount given as a percentage of the net, to the ten-thousandth, halves away from
 // zero: 10 % of 18000.0005 is 1800.00005, held a hair below the half, and is 1800.0001.
 TEST(DescuentoPorcentajeTest, LaParteDelNetoALaDiezmilesimaComoElDinero)
 {
-    EXPECT_DOUBLE_EQ(ReglasCuenta::descuentoPorcentaje(45678, 10), 4567.8);
-    EXPECT_DOUBLE_EQ(ReglasCuenta::descuentoPorcentaje(18000.0005, 10), 1800.0001);
-    EXPECT_DOUBLE_EQ(ReglasCuenta::descuentoPorcentaje(18000, 0), 0);
+    EXPECT_DOUBLE_EQ(ReglasCuenta::descuentoPorcentaje(45678, 10).aDouble(), 4567.8);
+    EXPECT_DOUBLE_EQ(ReglasCuenta::descuentoPorcentaje(18000.0005, 10).aDouble(), 1800.0001);
+    EXPECT_DOUBLE_EQ(ReglasCuenta::descuentoPorcentaje(18000, 0).aDouble(), 0);
 }
 
 // A line's own discount is weighed against its value as both are kept: a discount of 2500.00035
@@ -446,7 +452,8 @@ class CuentaRetencionTest : public ::testing::TestWithParam<CasoCuentaRetencion>
 TEST_P(CuentaRetencionTest, LaCuentaSaleDelTipoYDeLaTasa)
 {
     const CasoCuentaRetencion &c = GetParam();
-    const ReglasCuenta::Retencion retencion{c.tipo, QString::fromLatin1(c.concepto), 35000};
+    const ReglasCuenta::Retencion retencion{c.tipo, QString::fromLatin1(c.concepto),
+                                            Dinero::desde(35000)};
 
     const QString cuenta = ReglasCuenta::cuentaRetencion(retencion, c.tasaFuente);
 
@@ -486,11 +493,11 @@ TEST(RetencionTest, ElTipoSeFijaDondeSeCalculaLaRetencion)
     const ReglasCuenta::Retencion bajo = ReglasCuenta::retencion(cliente, 803330.99);
 
     EXPECT_EQ(fuente.tipo, Tipo::Fuente);
-    EXPECT_EQ(fuente.valor, 35000);
+    EXPECT_EQ(fuente.valor.aDouble(), 35000);
     EXPECT_EQ(ica.tipo, Tipo::Ica);
-    EXPECT_EQ(ica.valor, 10000);
+    EXPECT_EQ(ica.valor.aDouble(), 10000);
     EXPECT_EQ(bajo.tipo, Tipo::Ninguna);
-    EXPECT_EQ(bajo.valor, 0);
+    EXPECT_TRUE(bajo.valor.esCero());
 }
 
 // A stored account outside the withholding groups is no withholding, whatever the row is named;

@@ -75,18 +75,21 @@ TEST_P(CalculoTotalesCuentaTest, LasFilasYLosValoresDeLaCuenta)
     cuenta.terceroCuenta.TasaIca = c.tasaIca;
     cuenta.cuponesGroupon = c.cupones;
 
-    const TotalesCuenta t = CalculoTotalesCuenta(grilla, cuenta, c.propinaFijada);
+    const std::optional<Dinero> propinaFijada =
+        c.propinaFijada >= 0 ? std::optional(Dinero::desde(c.propinaFijada)) : std::nullopt;
+    const TotalesCuenta t = CalculoTotalesCuenta(grilla, cuenta, propinaFijada);
 
     ASSERT_EQ(t.filas.size(), qsizetype(c.filas.size()));
     for (size_t i = 0; i < c.filas.size(); ++i) {
         EXPECT_EQ(t.filas.at(qsizetype(i)).concepto, QString::fromUtf8(c.filas[i].concepto))
             << "row " << i;
-        EXPECT_NEAR(t.filas.at(qsizetype(i)).valor, c.filas[i].valor, 1e-6) << "row " << i;
+        EXPECT_NEAR(t.filas.at(qsizetype(i)).valor.aDouble(), c.filas[i].valor, 1e-6)
+            << "row " << i;
     }
-    EXPECT_NEAR(t.valorCuenta, c.valorCuenta, 1e-6);
-    EXPECT_NEAR(t.valorPropina, c.valorPropina, 1e-6);
-    EXPECT_NEAR(t.valorDescuento, c.valorDescuento, 1e-6);
-    EXPECT_NEAR(t.descuentoProductos, c.descuentoProductos, 1e-6);
+    EXPECT_NEAR(t.valorCuenta.aDouble(), c.valorCuenta, 1e-6);
+    EXPECT_NEAR(t.valorPropina.aDouble(), c.valorPropina, 1e-6);
+    EXPECT_NEAR(t.valorDescuento.aDouble(), c.valorDescuento, 1e-6);
+    EXPECT_NEAR(t.descuentoProductos.aDouble(), c.descuentoProductos, 1e-6);
 }
 
 const Linea kSopa{"SOPA", 10000, 800, "IVA", "1000"};
@@ -439,25 +442,42 @@ TEST_F(PruebaPedido, ConCentavosLaBaseMostradaEsLaDeLaLineaGuardada)
     GrillaPedido grilla;
     linea(grilla, QStringLiteral("SOPA"), 10000.04, 10000.04 * 19 / 119, QStringLiteral("IVA"));
 
-    const TotalesCuenta t = CalculoTotalesCuenta(grilla, {}, -1);
+    const TotalesCuenta t = CalculoTotalesCuenta(grilla, {}, std::nullopt);
 
     ASSERT_EQ(t.filas.size(), 3);
     EXPECT_EQ(t.filas.at(0).concepto, QStringLiteral("Base IVA"));
     EXPECT_EQ(Utilidades::FormatoMoneda(t.filas.at(0).valor), QStringLiteral("8.403,40"));
-    EXPECT_EQ(t.filas.at(0).valor, 8403.395);
-    EXPECT_EQ(t.filas.at(1).valor, 1596.645);
-    EXPECT_EQ(t.valorCuenta, 10000.04);
+    EXPECT_EQ(t.filas.at(0).valor.aDouble(), 8403.395);
+    EXPECT_EQ(t.filas.at(1).valor.aDouble(), 1596.645);
+    EXPECT_EQ(t.valorCuenta.aDouble(), 10000.04);
+}
+
+TEST_F(PruebaPedido, LineasDeCentavosDanElTotalExactoQueElPagoCubre)
+{
+    // 0.1 + 0.2 added as doubles is 0.30000000000000004: the total handed to the payment panel
+    // is the 0,30 the lines make, which a payment of 0,30 meets to the ten-thousandth.
+    cfg().cfgFacturacionDecimales = true;
+    GrillaPedido grilla;
+    linea(grilla, QStringLiteral("AGUA"), 0.1, 0, QString());
+    linea(grilla, QStringLiteral("HIELO"), 0.2, 0, QString());
+
+    const TotalesCuenta t = CalculoTotalesCuenta(grilla, {}, std::nullopt);
+
+    EXPECT_EQ(t.valorCuenta.diezmilesimas(), 3000);
+    ASSERT_FALSE(t.filas.isEmpty());
+    EXPECT_EQ(t.filas.first().concepto, QStringLiteral("Total Cuenta"));
+    EXPECT_EQ(t.filas.first().valor.diezmilesimas(), 3000);
 }
 
 TEST_F(PruebaPedido, UnaGrillaSinLineasNoTieneTotales)
 {
     GrillaPedido grilla;
 
-    const TotalesCuenta t = CalculoTotalesCuenta(grilla, {}, -1);
+    const TotalesCuenta t = CalculoTotalesCuenta(grilla, {}, std::nullopt);
 
     EXPECT_TRUE(t.filas.isEmpty());
-    EXPECT_EQ(t.valorCuenta, 0);
-    EXPECT_EQ(t.valorPropina, 0);
+    EXPECT_TRUE(t.valorCuenta.esCero());
+    EXPECT_TRUE(t.valorPropina.esCero());
 }
 
 } // namespace

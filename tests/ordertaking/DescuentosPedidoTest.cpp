@@ -117,10 +117,10 @@ TEST_P(DescuentoEnValorTest, ElDescuentoEsElValorTecleado)
     cuenta.porcentajeDescuento =
         DescuentosPedido::porcentajeCuenta(0, caso.valor, DescuentosPedido::totalLineas(g));
 
-    const TotalesCuenta t = CalculoTotalesCuenta(g, cuenta, -1);
+    const TotalesCuenta t = CalculoTotalesCuenta(g, cuenta, std::nullopt);
 
-    EXPECT_EQ(t.valorDescuento, caso.valor);
-    EXPECT_EQ(t.valorCuenta, caso.valorCuenta);
+    EXPECT_EQ(t.valorDescuento.aDouble(), caso.valor);
+    EXPECT_EQ(t.valorCuenta.aDouble(), caso.valorCuenta);
 }
 
 INSTANTIATE_TEST_SUITE_P(

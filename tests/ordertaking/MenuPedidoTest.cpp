@@ -36,7 +36,7 @@ TEST_P(MenuPedidoTest, LasOpcionesDeLaVista)
         u.acceso().addFuncion(clsFuncion{true, 1, QStringLiteral("Ventas"), f, {}});
     }
 
-    EXPECT_EQ(MenuPedido::Opciones(c.vista, QString::fromUtf8(c.mesa), c.valorCuenta,
+    EXPECT_EQ(MenuPedido::Opciones(c.vista, QString::fromUtf8(c.mesa), Dinero::desde(c.valorCuenta),
                                    QString::fromUtf8(c.meseroMesa), u),
               c.opciones);
 }

@@ -29,7 +29,7 @@ QString pagos(const EstadoPago &e)
 TEST(EstadoPagoTest, UnMontoDeUnMedioQueYaTieneLineaSeSumaASuLinea)
 {
     EstadoPago e;
-    e.cargar(80000, 0);
+    e.cargar(Dinero::desde(80000), Dinero());
 
     e.sumar("Efectivo", 0, Dinero::desde(20000));
     e.sumar("Efectivo", 0, Dinero::desde(30000));
@@ -45,7 +45,7 @@ TEST(EstadoPagoTest, UnMontoDeUnMedioQueYaTieneLineaSeSumaASuLinea)
 TEST(EstadoPagoTest, PagarSinPropinaDejaLaPropinaEnCeroYPagaElValorDeLaCuenta)
 {
     EstadoPago e;
-    e.cargar(40000, 5000);
+    e.cargar(Dinero::desde(40000), Dinero::desde(5000));
     e.sumar("Efectivo", 0, Dinero::desde(10000));
 
     e.pagarSinPropina("Tarjeta", 1);
@@ -59,7 +59,7 @@ TEST(EstadoPagoTest, PagarSinPropinaDejaLaPropinaEnCeroYPagaElValorDeLaCuenta)
 TEST(EstadoPagoTest, SinNadaQuePagarSinPropinaNoAgregaLinea)
 {
     EstadoPago e;
-    e.cargar(40000, 5000);
+    e.cargar(Dinero::desde(40000), Dinero::desde(5000));
     e.sumar("Efectivo", 0, Dinero::desde(42000));
 
     e.pagarSinPropina("Tarjeta", 1);
@@ -86,7 +86,7 @@ TEST_P(ConfirmacionTest, DecideConLaReglaUnicaDelEfectivo)
     const CasoConfirmacion c = GetParam();
     cfg().cfgFacturacionDecimales = c.decimales;
     EstadoPago e;
-    e.cargar(25000, 0);
+    e.cargar(Dinero::desde(25000), Dinero());
     for (const EstadoPago::Linea &l : c.lineas) {
         e.agregarLinea(l.medio, l.codigo, l.valor);
     }
@@ -157,7 +157,7 @@ TEST(EstadoPagoTest, DosMontosConDecimalesQueSumanLoDebidoSeGrabanSinPregunta)
 {
     cfg().cfgFacturacionDecimales = true;
     EstadoPago e;
-    e.cargar(10000.10, 0);
+    e.cargar(Dinero::desde(10000.10), Dinero());
 
     e.sumar("Efectivo", 0, Dinero::desde(3333.37));
     e.sumar("Tarjeta", 1, Dinero::desde(6666.73));
@@ -170,7 +170,7 @@ TEST(EstadoPagoTest, DosMontosConDecimalesQueSumanLoDebidoSeGrabanSinPregunta)
 TEST(EstadoPagoTest, LoPagadoConUnMedioSumaSusLineas)
 {
     EstadoPago e;
-    e.cargar(50000, 0);
+    e.cargar(Dinero::desde(50000), Dinero());
     e.sumar("Efectivo", 0, d(10000));
     e.pagarSaldo("Credito", 3);
 

@@ -32,9 +32,9 @@ protected:
         GrabacionPago::Pago p;
         p.mesa = mesa;
         p.pagos = cobro.pagos();
-        p.cambio = std::max(0.0, cobro.cambio().aDouble());
+        p.cambio = std::max(Dinero(), cobro.cambio());
         p.conEfectivo = cobro.tieneEfectivo();
-        p.propina = cobro.propina().aDouble();
+        p.propina = cobro.propina();
         return p;
     }
     // Table 7 holds 30,000, all of it charged to the customer's credit.
@@ -42,10 +42,11 @@ protected:
     {
         venta("7", "1002", -1, 30000, 0);
         EstadoPago cobro;
-        cobro.cargar(30000, 0);
+        cobro.cargar(Dinero::desde(30000), Dinero());
         cobro.pagarSaldo("Credito Cliente", 3);
         GrabacionPago::Pago pago = pagoDe("7", cobro);
-        pago.cargo = GrabacionPago::Cargo{cliente, "Consumo Factura N° ", 30000, QString()};
+        pago.cargo =
+            GrabacionPago::Cargo{cliente, "Consumo Factura N° ", Dinero::desde(30000), QString()};
         return pago;
     }
 };
@@ -53,7 +54,7 @@ protected:
 TEST_F(GrabacionPagoTest, UnaVentaDeMostradorTomaSuNumeroGuardaSusLineasYQuedaFacturada)
 {
     EstadoPago cobro;
-    cobro.cargar(25000, 0);
+    cobro.cargar(Dinero::desde(25000), Dinero());
     cobro.sumar("Efectivo", 0, Dinero::desde(30000));
     GrabacionPago::Pago pago = pagoDe("MOSTRADOR", cobro);
     pago.pedido = {nueva("1002", -1, 20000, 1), nueva("1001", -1, 5000, 2)};
@@ -93,7 +94,7 @@ TEST_F(GrabacionPagoTest, UnaVentaDeMostradorEnElServidorGuardaSusLineasYLeeLaCu
     setConexionBD(std::make_unique<clsConnAdmin>(url.toString()));
     ASSERT_TRUE(ConexionBD().isOpen()) << ConexionBD().openError().toStdString();
     EstadoPago cobro;
-    cobro.cargar(25000, 0);
+    cobro.cargar(Dinero::desde(25000), Dinero());
     cobro.sumar("Efectivo", 0, Dinero::desde(30000));
     GrabacionPago::Pago pago = pagoDe("MOSTRADOR", cobro);
     pago.pedido = {nueva("1002", -1, 20000, 1), nueva("1001", -1, 5000, 2)};
@@ -122,7 +123,7 @@ TEST_F(GrabacionPagoTest, UnaVentaDeMostradorEnElServidorGuardaSusLineasYLeeLaCu
 TEST_F(GrabacionPagoTest, LasLineasDeMostradorRechazadasNoDejanNadaYLaCajeraSabePorQue)
 {
     EstadoPago cobro;
-    cobro.cargar(25000, 0);
+    cobro.cargar(Dinero::desde(25000), Dinero());
     cobro.pagarSaldo("Tarjeta", 1);
     GrabacionPago::Pago pago = pagoDe("MOSTRADOR", cobro);
     pago.pedido = {nueva("1002", -1, 20000, 1), nueva("1001", -1, 5000, 2)};
@@ -173,7 +174,7 @@ TEST_F(GrabacionPagoTest, SinFechaDeTrabajoNiElMostradorNiUnaMesaSeFacturan)
         QStringLiteral("La fecha de trabajo del registro de control (\"2024-02-30\") no es una "
                        "fecha: no se registran ventas hasta que se corrija en la base de datos.");
     EstadoPago cobro;
-    cobro.cargar(25000, 0);
+    cobro.cargar(Dinero::desde(25000), Dinero());
     cobro.sumar("Efectivo", 0, Dinero::desde(30000));
     GrabacionPago::Pago mostrador = pagoDe("MOSTRADOR", cobro);
     mostrador.pedido = {nueva("1002", -1, 25000, 1)};
@@ -201,7 +202,7 @@ TEST_F(GrabacionPagoTest, UnaLiquidacionFallidaConLocalizadorNoGuardaNadaYElRein
 {
     cfg().cfgFacturacionLocalizador = true;
     EstadoPago cobro;
-    cobro.cargar(25000, 0);
+    cobro.cargar(Dinero::desde(25000), Dinero());
     cobro.pagarSaldo("Tarjeta", 1);
     GrabacionPago::Pago pago = pagoDe("MOSTRADOR", cobro);
     pago.localizador = "15";
@@ -231,7 +232,7 @@ TEST_F(GrabacionPagoTest, UnLocalizadorQueNoEsNumeroNoGraba)
     cfg().cfgFacturacionLocalizador = true;
     venta("7", "1002", -1, 25000, 0);
     EstadoPago cobro;
-    cobro.cargar(25000, 0);
+    cobro.cargar(Dinero::desde(25000), Dinero());
     cobro.pagarSaldo("Tarjeta", 1);
     GrabacionPago::Pago pago = pagoDe("7", cobro);
     pago.localizador = "1A";
@@ -249,7 +250,7 @@ TEST_F(GrabacionPagoTest, ConLocalizadorUnaMesaGuardadaPasaAlLocalizadorYQuedaFa
     venta("7", "1002", -1, 20000, 0);
     venta("7", "1001", -2, 5000, 0);
     EstadoPago cobro;
-    cobro.cargar(25000, 0);
+    cobro.cargar(Dinero::desde(25000), Dinero());
     cobro.pagarSaldo("Efectivo", 0);
     GrabacionPago::Pago pago = pagoDe("7", cobro);
     pago.localizador = "42";
@@ -270,7 +271,7 @@ TEST_F(GrabacionPagoTest, ConListasDePrecioLasLineasGuardadasSeRepreciaAntesDeLi
     clsComandas lista = nueva("1002", -1, 18000, 1);
     lista.setId(id);
     EstadoPago cobro;
-    cobro.cargar(18000, 0);
+    cobro.cargar(Dinero::desde(18000), Dinero());
     cobro.pagarSaldo("Tarjeta", 1);
     GrabacionPago::Pago pago = pagoDe("7", cobro);
     pago.pedido = {lista};
@@ -289,12 +290,12 @@ TEST_F(GrabacionPagoTest, ElCargoDespuesDeUnaParteEnEfectivoEsSoloElResto)
     const int cliente = PruebaComandas::cliente("Simplificado", 0, 0);
     venta("7", "1002", -1, 30000, 0);
     EstadoPago cobro;
-    cobro.cargar(30000, 0);
+    cobro.cargar(Dinero::desde(30000), Dinero());
     cobro.sumar("Efectivo", 0, Dinero::desde(10000));
     cobro.pagarSaldo("Credito Cliente", 3);
     GrabacionPago::Pago pago = pagoDe("7", cobro);
-    pago.cargo = GrabacionPago::Cargo{cliente, "Consumo Factura N° ", cobro.pagadoCon(3).aDouble(),
-                                      "2024-03-20"};
+    pago.cargo =
+        GrabacionPago::Cargo{cliente, "Consumo Factura N° ", cobro.pagadoCon(3), "2024-03-20"};
 
     ASSERT_EQ(GrabacionPago::Grabar(pago), 1200);
 
@@ -419,7 +420,7 @@ TEST_P(FacturaDeLaVentaTest, SeImprimeDeLaCuentaLiquidadaSinLeerNadaYEsLaDeSuNum
         venta(mesa, "1001", -2, 5000, 0);
     }
     EstadoPago cobro;
-    cobro.cargar(25000, 0);
+    cobro.cargar(Dinero::desde(25000), Dinero());
     if (c.entregado > 0) {
         cobro.sumar(QString::fromLatin1(c.medio), c.codigo, Dinero::desde(c.entregado));
     } else {
@@ -430,8 +431,9 @@ TEST_P(FacturaDeLaVentaTest, SeImprimeDeLaCuentaLiquidadaSinLeerNadaYEsLaDeSuNum
         pago.pedido = {nueva("1002", -1, 20000, 1), nueva("1001", -2, 5000, 2)};
     }
     if (c.credito) {
-        pago.cargo = GrabacionPago::Cargo{PruebaComandas::cliente("Simplificado", 0, 0),
-                                          "Consumo Factura N° ", 25000, "2024-03-20"};
+        pago.cargo =
+            GrabacionPago::Cargo{PruebaComandas::cliente("Simplificado", 0, 0),
+                                 "Consumo Factura N° ", Dinero::desde(25000), "2024-03-20"};
     }
     ASSERT_EQ(GrabacionPago::Grabar(pago), 1200);
     ASSERT_EQ(pago.liquidada.idFactura, 1200);
@@ -509,7 +511,7 @@ TEST_P(UnaLecturaTest, ElCobroImpresoLeeLaCuentaUnaVezYNingunAjuste)
         venta(mesa, "1001", -2, 5000, 0);
     }
     EstadoPago cobro;
-    cobro.cargar(25000, 0);
+    cobro.cargar(Dinero::desde(25000), Dinero());
     cobro.sumar("Efectivo", 0, Dinero::desde(30000));
     GrabacionPago::Pago pago = pagoDe(mesa, cobro);
     if (mesa == "MOSTRADOR") {

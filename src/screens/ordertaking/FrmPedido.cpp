@@ -318,7 +318,7 @@ void FrmPedido::ConfigurarGrillaPedido()
     m_pctCuenta->lblMesero()->setText(QStringLiteral("Mesero"));
     m_lineasTraslado = {LineaComanda{}};
     m_cuenta.porcentajeDescuento = 0;
-    m_cuenta.valorDescuento = 0;
+    m_cuenta.valorDescuento = Dinero();
     // The side dishes belong to the new lines of the grid, which go with it.
     m_cuenta.acompanamientos.clear();
     m_grilla.Limpiar();
@@ -332,7 +332,7 @@ void FrmPedido::ConfigurarGrillaPedido()
     m_pctCuenta->cmdAsignarCliente()->show();
 }
 
-void FrmPedido::CalculoTotalesCuenta(double propinaFijada)
+void FrmPedido::CalculoTotalesCuenta(std::optional<Dinero> propinaFijada)
 {
     const TotalesCuenta t = ::CalculoTotalesCuenta(m_grilla, m_cuenta, propinaFijada);
     m_grilla.OrdenarPorFila();
@@ -381,14 +381,14 @@ void FrmPedido::AgregarProducto(const FichaProducto &producto)
         }
     }
     m_cuenta.cuponesGroupon = m_grilla.CuponesGroupon();
-    CalculoTotalesCuenta(-1);
+    CalculoTotalesCuenta(std::nullopt);
     m_pctCuenta->msgPedido()->scrollToBottom();
 }
 
 void FrmPedido::CambiarCantidadProducto(double cantidad, int fila)
 {
     m_grilla.CambiarCantidadProducto(cantidad, fila);
-    CalculoTotalesCuenta(-1);
+    CalculoTotalesCuenta(std::nullopt);
 }
 
 void FrmPedido::CargarPedidoMesa()
@@ -398,8 +398,8 @@ void FrmPedido::CargarPedidoMesa()
     const CuentaFactura cuenta = m_daoComandas.getCuenta(factura, m_cuenta.mesaActual, 0, false);
 
     m_pctCuenta->cmdAsignarCliente()->show();
-    m_cuenta.valorCuenta = 0;
-    m_cuenta.valorPropina = 0;
+    m_cuenta.valorCuenta = Dinero();
+    m_cuenta.valorPropina = Dinero();
     m_cuentaNueva = cuenta.lineas.isEmpty();
     m_cuenta.lineasCargadas = GrabacionPedido::lineasCargadas(cuenta);
     if (m_cuentaNueva) {
@@ -429,7 +429,7 @@ void FrmPedido::CargarPedidoMesa()
             m_grilla.AgregarLineaCuenta(l, *producto);
         }
         m_cuenta.cuponesGroupon = m_grilla.CuponesGroupon();
-        CalculoTotalesCuenta(-1);
+        CalculoTotalesCuenta(std::nullopt);
         mostrarCliente(cuenta);
         topMenu(1);
     }
@@ -464,7 +464,8 @@ QList<clsComandas> FrmPedido::ConvertirPedido(qint32 idEmpleado) const
 void FrmPedido::topMenu(int vista)
 {
     QString meseroMesa;
-    if (vista != 2 && vista != 3 && !m_cuenta.mesaActual.isEmpty() && m_cuenta.valorCuenta > 0) {
+    if (vista != 2 && vista != 3 && !m_cuenta.mesaActual.isEmpty() &&
+        m_cuenta.valorCuenta > Dinero()) {
         meseroMesa = m_daoComandas.getMeseroMesaPendiente(m_cuenta.mesaActual);
     }
     const QStringList opciones = MenuPedido::Opciones(
@@ -522,8 +523,8 @@ void FrmPedido::Reinicio(const std::optional<Recordset> &pendientes)
     // account's withholding and payment never inherit them.
     m_cuenta.terceroCuenta = FichaTercero{};
     m_cuenta.idRecomendado = 0;
-    m_cuenta.valorCuenta = 0;
-    m_cuenta.valorPropina = 0;
+    m_cuenta.valorCuenta = Dinero();
+    m_cuenta.valorPropina = Dinero();
     m_cuentaNueva = false;
     m_pctCuenta->lblMesa()->clear();
     m_pctCuenta->lblMesero()->setText(QStringLiteral("Mesero"));
@@ -779,7 +780,7 @@ void FrmPedido::cmdMesa_MouseUp(int indice)
         cmdMesa_Click(indice);
         return;
     }
-    if (m_cuenta.valorCuenta <= 0 || m_cuenta.mesaActual.isEmpty()) {
+    if (m_cuenta.valorCuenta <= Dinero() || m_cuenta.mesaActual.isEmpty()) {
         return;
     }
     const std::optional<QString> mesa = mesaDeBoton(indice);
@@ -863,7 +864,7 @@ void FrmPedido::ctlPosPago_Finalizar(bool pagada)
     Reinicio();
 }
 
-void FrmPedido::ctlPosPago_CambioPropina(double propina)
+void FrmPedido::ctlPosPago_CambioPropina(Dinero propina)
 {
     CalculoTotalesCuenta(propina);
 }
@@ -889,7 +890,7 @@ void FrmPedido::msgPedido_DblClick()
         [numeroFila](const clsAcompanamientos &a) { return a.fila == numeroFila; });
     m_grilla.EliminarFila(fila);
     m_cuenta.cuponesGroupon = m_grilla.CuponesGroupon();
-    CalculoTotalesCuenta(-1);
+    CalculoTotalesCuenta(std::nullopt);
     // Nothing asks before a new line goes: the banner says which one went.
     aviso(QStringLiteral("Se quitó del pedido: ") + quitada);
 }

@@ -77,12 +77,12 @@ public:
     {
         return m_productosCategoria;
     }
-    [[nodiscard]] double valorCuenta() const { return m_cuenta.valorCuenta; }
-    [[nodiscard]] double valorPropina() const { return m_cuenta.valorPropina; }
+    [[nodiscard]] Dinero valorCuenta() const { return m_cuenta.valorCuenta; }
+    [[nodiscard]] Dinero valorPropina() const { return m_cuenta.valorPropina; }
     [[nodiscard]] double porcentajeDescuento() const { return m_cuenta.porcentajeDescuento; }
     void setPorcentajeDescuento(double porcentaje) { m_cuenta.porcentajeDescuento = porcentaje; }
-    [[nodiscard]] double valorDescuento() const { return m_cuenta.valorDescuento; }
-    [[nodiscard]] double descuentoProductos() const { return m_cuenta.descuentoProductos; }
+    [[nodiscard]] Dinero valorDescuento() const { return m_cuenta.valorDescuento; }
+    [[nodiscard]] Dinero descuentoProductos() const { return m_cuenta.descuentoProductos; }
     [[nodiscard]] qint16 cuponesGroupon() const { return m_cuenta.cuponesGroupon; }
     // Width of the account panel, in twips.
     [[nodiscard]] int anchoCuenta() const { return m_anchoCuenta; }
@@ -98,7 +98,7 @@ public:
     void ConfigurarGrillaPedido();
     // The totals of the grid's lines into the totals grid and the account's amounts; propina
     // below 0 asks for the suggested tip.
-    void CalculoTotalesCuenta(double propinaFijada);
+    void CalculoTotalesCuenta(std::optional<Dinero> propinaFijada);
     // One new line for one unit of the product, with its side dishes and preference note;
     // refused, with the reason shown, for a product of price 0.
     void AgregarProducto(const FichaProducto &producto);
@@ -196,7 +196,7 @@ public:
     void msgMostrador_Click(int fila);
     void mtzFacturasReversadas_ClickRight(int indice);
     void ctlPosPago_Finalizar(bool pagada);
-    void ctlPosPago_CambioPropina(double propina);
+    void ctlPosPago_CambioPropina(Dinero propina);
     // Removes the current new line in order entry.
     void msgPedido_DblClick();
 

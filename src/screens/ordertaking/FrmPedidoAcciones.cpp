@@ -189,7 +189,7 @@ void FrmPedido::Pagar()
 void FrmPedido::AplicarListaPrecio()
 {
     m_grilla.AplicarListaPrecio(m_listaPrecio);
-    CalculoTotalesCuenta(-1);
+    CalculoTotalesCuenta(std::nullopt);
 }
 
 void FrmPedido::EditarPreferencias()
@@ -289,8 +289,8 @@ void FrmPedido::RegistrarDescuento()
     const DialogosPedido::Descuento d = m_dialogos->descuento();
     m_cuenta.porcentajeDescuento = DescuentosPedido::porcentajeCuenta(
         d.porcentaje, d.valor, DescuentosPedido::totalLineas(m_grilla));
-    m_cuenta.valorDescuento = 0;
-    CalculoTotalesCuenta(-1);
+    m_cuenta.valorDescuento = Dinero();
+    CalculoTotalesCuenta(std::nullopt);
     if (m_ctlPosPago && m_ctlPosPago->isVisible()) {
         Pagar();
     }
@@ -324,8 +324,8 @@ void FrmPedido::AsignarCliente()
     m_cuenta.idTercero = elegido.idTercero;
     m_cuenta.terceroCuenta = tercero;
     m_daoComandas.setClienteFactura(m_cuenta.idTercero, 0, m_cuenta.mesaActual);
-    if (m_cuenta.valorCuenta > 0) {
-        CalculoTotalesCuenta(-1);
+    if (m_cuenta.valorCuenta > Dinero()) {
+        CalculoTotalesCuenta(std::nullopt);
     }
 }
 
@@ -340,8 +340,8 @@ void FrmPedido::AsignarRecomendador()
     // The recommender is credited; the customer's record still decides the withholding.
     m_cuenta.idRecomendado = elegido.idTercero;
     m_daoComandas.setRecomendadorFactura(m_cuenta.idRecomendado, 0, m_cuenta.mesaActual);
-    if (m_cuenta.valorCuenta > 0) {
-        CalculoTotalesCuenta(-1);
+    if (m_cuenta.valorCuenta > Dinero()) {
+        CalculoTotalesCuenta(std::nullopt);
     }
 }
 
@@ -357,8 +357,8 @@ void FrmPedido::ModoDomicilio()
     m_mapa->TextDetalleDomicilio()->clear();
     m_cuenta.mesaActual = ClaseCuenta::kDomicilio;
     m_pctCuenta->lblMesa()->setText(ClaseCuenta::kDomicilio);
-    if (m_cuenta.valorCuenta > 0) {
-        CalculoTotalesCuenta(-1);
+    if (m_cuenta.valorCuenta > Dinero()) {
+        CalculoTotalesCuenta(std::nullopt);
     }
     m_modoPantalla = 2;
     CargarVistaProductos();
@@ -492,7 +492,7 @@ void FrmPedido::msgPedido_Click(int fila, int columna)
         if (m_modoPantalla == 1 && id) {
             m_daoComandas.setDescuentoComanda(qint32(*id), *descuento);
         }
-        CalculoTotalesCuenta(-1);
+        CalculoTotalesCuenta(std::nullopt);
     }
 }
 

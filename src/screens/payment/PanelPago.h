@@ -35,5 +35,5 @@ signals:
     // The payment road ended; pagada when the invoice was written.
     void Finalizar(bool pagada);
     // The cashier set another tip (an authorised change).
-    void CambioPropina(double propina);
+    void CambioPropina(Dinero propina);
 };

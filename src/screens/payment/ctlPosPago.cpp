@@ -22,7 +22,6 @@
 #include "data/Configuracion.h"
 #include "data/MedioPago.h"
 #include "data/ModuleMsg.h"
-#include "data/RevisionMonto.h"
 #include "data/TextoNumerico.h"
 #include "data/UsuarioActual.h"
 #include "data/Utilidades.h"
@@ -50,7 +49,6 @@ constexpr int kAltoFila = 48;
 const QString kFidelizacion = QStringLiteral("Fidelizacion Cliente");
 const QString kNinguno = QStringLiteral("Ninguno");
 const QString kGrabarSaldo = QStringLiteral("Grabar el Saldo");
-const QString kValorRecibido = QStringLiteral("Valor Recibido");
 
 QString dinero(Dinero valor)
 {
@@ -240,7 +238,7 @@ QGroupBox *ctlPosPago::construirValorRecibido()
     TxtPago->setObjectName(QStringLiteral("TxtPago"));
     TxtPago->tipo(1);
     TxtPago->Limites(999999999999.0, 2);
-    TxtPago->NombreCampo(kValorRecibido);
+    TxtPago->NombreCampo(EstadoPago::kCampoMonto);
     TxtPago->setFont(EstiloCaja::arial(20.25, true));
     TxtPago->cajaTexto()->setAlignment(Qt::AlignRight);
     TxtPago->setMinimumHeight(48);
@@ -335,8 +333,8 @@ void ctlPosPago::CargaCuenta(const CuentaEnPantalla &cuenta, const QList<clsComa
     frmBilletes->hide();
     // A counter account without "Propina Mostrador" is charged no tip, whatever it is handed.
     m_conPropina = ReglasCuenta::llevaPropina(mesa);
-    if (cuenta.valorCuenta > 0) {
-        m_estado.cargar(cuenta.valorCuenta, m_conPropina ? cuenta.valorPropina : 0);
+    if (cuenta.valorCuenta > Dinero()) {
+        m_estado.cargar(cuenta.valorCuenta, m_conPropina ? cuenta.valorPropina : Dinero());
     }
     mostrarResumen();
     if (mzMediosPago->NumeroElementos() > 0) {
@@ -494,13 +492,15 @@ void ctlPosPago::ValidarMedioPago(const QString &monto)
                                  cfg().cfgNombreEstablecimiento);
         return;
     }
-    if (const QString motivo = RevisionMonto::motivo(kValorRecibido, *valor); !motivo.isEmpty()) {
+    QString motivo;
+    const std::optional<Dinero> recibido = EstadoPago::montoRecibido(*valor, &motivo);
+    if (!recibido) {
         TxtPago->Text(QString());
         ModuleMsg::MensajeError(motivo);
         return;
     }
     const EstadoPago antes = m_estado;
-    m_estado.sumar(m_medio, codigoElegido(), Dinero::desde(*valor));
+    m_estado.sumar(m_medio, codigoElegido(), *recibido);
     mostrarLineas();
     if (!m_estado.completo()) {
         MostrarEstadoPago();
@@ -640,9 +640,9 @@ qint32 ctlPosPago::GrabarPag()
     pago.idTercero = m_idTercero;
     pago.idRecomendado = m_idRecomendado;
     pago.pagos = m_estado.pagos();
-    pago.cambio = std::max(0.0, m_estado.cambio().aDouble());
+    pago.cambio = std::max(Dinero(), m_estado.cambio());
     pago.conEfectivo = m_estado.tieneEfectivo();
-    pago.propina = m_estado.propina().aDouble();
+    pago.propina = m_estado.propina();
     pago.valorDescuento = m_valorDescuento;
     pago.porcentajeDescuento = m_porcentajeDescuento;
     pago.idReserva = m_idReserva;
@@ -650,7 +650,7 @@ qint32 ctlPosPago::GrabarPag()
     if (m_cargo) {
         // Only what this means paid is charged: what came by other means is paid already.
         GrabacionPago::Cargo cargo = *m_cargo;
-        cargo.valor = m_estado.pagadoCon(m_codigoCargo).aDouble();
+        cargo.valor = m_estado.pagadoCon(m_codigoCargo);
         pago.cargo = cargo;
     }
     const qint32 factura = GrabacionPago::Grabar(pago);
@@ -714,7 +714,7 @@ void ctlPosPago::RegistrarConsumoCredito(const MedioPago &medio)
     m_fechaCredito = cfg().cfgFechaPagoCreditoVentas && esCliente ? fecha : QString();
     const bool cortesia = medio.clase() == MediosPago::Clase::Cortesia;
     m_cargo = GrabacionPago::Cargo{
-        titular, cortesia ? DAO_CxPg::kCortesiaFactura : DAO_CxPg::kConsumoFactura, 0,
+        titular, cortesia ? DAO_CxPg::kCortesiaFactura : DAO_CxPg::kConsumoFactura, Dinero(),
         cortesia ? QString() : m_fechaCredito};
     m_codigoCargo = medio.codigo();
     if (localizadorValido()) {
@@ -749,7 +749,7 @@ void ctlPosPago::RegistrarPagoCupoCredito()
     }
     m_idTercero = r.idCliente;
     m_fechaCredito = cfg().cfgFechaPagoCreditoVentas ? r.fechaPago : QString();
-    m_cargo = GrabacionPago::Cargo{r.idCliente, DAO_CxPg::kAbonoFactura, 0, m_fechaCredito};
+    m_cargo = GrabacionPago::Cargo{r.idCliente, DAO_CxPg::kAbonoFactura, Dinero(), m_fechaCredito};
     m_codigoCargo = codigoElegido();
     if (localizadorValido()) {
         pagarSaldo();
@@ -866,7 +866,7 @@ void ctlPosPago::txtPivotePropina_Enter()
     }
     m_estado.setPropina(propina);
     mostrarResumen();
-    emit CambioPropina(propina.aDouble());
+    emit CambioPropina(propina);
     MostrarEstadoPago();
 }
 

@@ -115,7 +115,7 @@ private:
     QString m_mesa;
     qint32 m_idTercero = 0;
     qint32 m_idRecomendado = 0;
-    double m_valorDescuento = 0;
+    Dinero m_valorDescuento;
     double m_porcentajeDescuento = 0;
     QList<clsComandas> m_pedido;
     QList<clsAcompanamientos> m_adicionales;

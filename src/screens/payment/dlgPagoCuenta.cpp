@@ -130,7 +130,7 @@ void dlgPagoCuenta::Cargar()
     }
     m_total = cuenta.totalPagar;
     m_descuento = Dinero();
-    m_estado.cargar(cuenta.totalPagar.aDouble(), propina.aDouble());
+    m_estado.cargar(cuenta.totalPagar, propina);
     m_factura = 0;
     LblPropina->setText(QStringLiteral("Valor Propina ") + dinero(m_estado.propina()));
     MediosPagoPantalla::cargar(mzMediosPago, 2);
@@ -194,7 +194,14 @@ void dlgPagoCuenta::ValidarMedioPago(const QString &monto)
                                  cfg().cfgNombreEstablecimiento);
         return;
     }
-    m_estado.sumar(m_medio, m_codigo, Dinero::desde(*valor));
+    QString motivo;
+    const std::optional<Dinero> recibido = EstadoPago::montoRecibido(*valor, &motivo);
+    if (!recibido) {
+        TxtPago->clear();
+        ModuleMsg::MensajeError(motivo);
+        return;
+    }
+    m_estado.sumar(m_medio, m_codigo, *recibido);
     mostrarEstado();
     if (m_estado.completo()) {
         confirmar();
@@ -245,10 +252,10 @@ void dlgPagoCuenta::grabar()
     GrabacionPago::Pago pago;
     pago.mesa = MesaEs;
     pago.pagos = m_estado.pagos();
-    pago.cambio = std::max(0.0, m_estado.cambio().aDouble());
+    pago.cambio = std::max(Dinero(), m_estado.cambio());
     pago.conEfectivo = m_estado.tieneEfectivo();
-    pago.propina = m_estado.propina().aDouble();
-    pago.valorDescuento = m_descuento.aDouble();
+    pago.propina = m_estado.propina();
+    pago.valorDescuento = m_descuento;
     if (!m_descuento.esCero()) {
         pago.detalleDescuento = QStringLiteral("Descuento ") + m_medio;
     }

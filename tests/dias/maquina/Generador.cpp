@@ -579,7 +579,8 @@ bool Generador::preCuenta(Azar &azar)
         fresca.setPorcentajeDescuento(pantalla.porcentajeDescuento());
         ahora = fresca.totales();
     }
-    const double panel = ahora.valorCuenta + (propina && !soloSubtotal ? ahora.valorPropina : 0);
+    const double panel =
+        (ahora.valorCuenta + (propina && !soloSubtotal ? ahora.valorPropina : Dinero())).aDouble();
     const double unidad = cfg().cfgFacturacionDecimales ? 0.01 : 1;
     const bool igual = impreso && std::abs(*impreso - panel) < unidad / 2 + 1e-9;
     m_revision(QStringLiteral("precuenta-panel"), igual,
@@ -587,7 +588,8 @@ bool Generador::preCuenta(Azar &azar)
                               "+ propina %6)")
                    .arg(mesa, soloSubtotal ? QStringLiteral("SUB TOTAL") : QStringLiteral("TOTAL"),
                         impreso ? numero(*impreso) : QStringLiteral("(nada)"), numero(panel),
-                        numero(ahora.valorCuenta), numero(propina ? ahora.valorPropina : 0)));
+                        numero(ahora.valorCuenta.aDouble()),
+                        numero(propina ? ahora.valorPropina.aDouble() : 0)));
     return true;
 }
 

@@ -314,8 +314,8 @@ Generador::Reparto Generador::repartirPago(const Cobro &c, double valorCuenta,
         const Modelo::Medio &m = medio(c.partes.at(i).first);
         const bool ultima = i == c.partes.size() - 1;
         if (m.credito) {
-            cargo = GrabacionPago::Cargo{c.titularCredito, QStringLiteral("Consumo Factura N° "), 0,
-                                         QString()};
+            cargo = GrabacionPago::Cargo{c.titularCredito, QStringLiteral("Consumo Factura N° "),
+                                         Dinero(), QString()};
             codigoCargo = m.codigo;
         }
         if (m.cupo) {
@@ -325,8 +325,8 @@ Generador::Reparto Generador::repartirPago(const Cobro &c, double valorCuenta,
                 estado.pagarSaldo(QStringLiteral("Efectivo"), 0);
                 continue;
             }
-            cargo = GrabacionPago::Cargo{c.titularCredito,
-                                         QStringLiteral("Pago por abono Factura "), 0, QString()};
+            cargo = GrabacionPago::Cargo{
+                c.titularCredito, QStringLiteral("Pago por abono Factura "), Dinero(), QString()};
             codigoCargo = m.codigo;
             titularCupo = c.titularCredito;
             estado.pagarSaldo(m.nombre, m.codigo);
@@ -366,7 +366,7 @@ void Generador::anotarPagoEnModelo(const GrabacionPago::Pago &pago, qint32 idRes
     }
     m_modelo.efectivoEsperado += efectivo;
     if (pago.cargo) {
-        m_modelo.saldoTerceros[pago.cargo->idTercero] += pago.cargo->valor;
+        m_modelo.saldoTerceros[pago.cargo->idTercero] += pago.cargo->valor.aDouble();
     }
     if (idReserva > 0) {
         m_modelo.saldoTerceros[1] += abono;
@@ -397,21 +397,21 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
                 : DescuentosPedido::porcentajeCuenta(
                       0, std::min(-c.porcentajeDescuento, totalLineas / 2), totalLineas));
     }
-    const TotalesCuenta t = pantalla.totales(-1);
-    if (t.valorCuenta <= 0) {
+    const TotalesCuenta t = pantalla.totales();
+    if (t.valorCuenta <= Dinero()) {
         return true; // the panel takes no account without value
     }
 
     // The payment panel.
     EstadoPago estado;
     const bool conPropina = ReglasCuenta::llevaPropina(mesa);
-    estado.cargar(t.valorCuenta, conPropina ? t.valorPropina : 0);
+    estado.cargar(t.valorCuenta, conPropina ? t.valorPropina : Dinero());
     QString responsable;
     if (c.propina == 1) {
         estado.setPropina(Dinero::desde(c.propinaEditada));
         responsable = UsuarioActual().Nombre();
     }
-    const Reparto reparto = repartirPago(c, t.valorCuenta, estado);
+    const Reparto reparto = repartirPago(c, t.valorCuenta.aDouble(), estado);
     const EstadoPago::Confirmacion confirmacion = estado.confirmar();
     if (confirmacion == EstadoPago::Confirmacion::SinCambio) {
         const QStringList partes = lineasDelPanel(estado);
@@ -429,9 +429,9 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
     pago.adicionales = pantalla.acompanamientos();
     pago.idTercero = pantalla.tercero().idTercero;
     pago.pagos = estado.pagos();
-    pago.cambio = std::max(0.0, estado.cambio().aDouble());
+    pago.cambio = std::max(Dinero(), estado.cambio());
     pago.conEfectivo = estado.tieneEfectivo();
-    pago.propina = estado.propina().aDouble();
+    pago.propina = estado.propina();
     pago.valorDescuento = t.valorDescuento;
     pago.porcentajeDescuento = pantalla.porcentajeDescuento();
     pago.responsable = responsable;
@@ -441,16 +441,16 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
     }
     if (reparto.cargo) {
         GrabacionPago::Cargo cc = *reparto.cargo;
-        cc.valor = estado.pagadoCon(reparto.codigoCargo).aDouble();
+        cc.valor = estado.pagadoCon(reparto.codigoCargo);
         pago.cargo = cc;
     }
     const QStringList lineas = lineasDelPanel(estado);
     anotar(QStringLiteral("%1: cuenta %2 propina %3 descuento %4% (%5) cliente %6; pagos %7; "
                           "cambio %8")
-               .arg(pago.mesa, numero(t.valorCuenta), numero(pago.propina),
-                    numero(pantalla.porcentajeDescuento()), numero(t.valorDescuento))
+               .arg(pago.mesa, numero(t.valorCuenta.aDouble()), numero(pago.propina.aDouble()),
+                    numero(pantalla.porcentajeDescuento()), numero(t.valorDescuento.aDouble()))
                .arg(pago.idTercero)
-               .arg(lineas.join(QStringLiteral(", ")), numero(pago.cambio)));
+               .arg(lineas.join(QStringLiteral(", ")), numero(pago.cambio.aDouble())));
 
     pausar(QStringLiteral("pago-en-pantalla"));
     const qint32 factura = GrabacionPago::Grabar(pago);
@@ -468,13 +468,13 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
     f.mesa = pago.mesa;
     f.fecha = cfg().FechaTrabajoTexto;
     f.liquidada = comandas.getCuenta(leida, cuentaLeida, 0);
-    f.valorCuenta = t.valorCuenta;
-    f.propina = pago.propina;
+    f.valorCuenta = t.valorCuenta.aDouble();
+    f.propina = pago.propina.aDouble();
     f.cobrado = estado.debido().aDouble();
-    f.cambio = pago.cambio;
+    f.cambio = pago.cambio.aDouble();
     f.pagos = pago.pagos;
     anotarPagoEnModelo(pago, reparto.idReserva, reparto.abono);
-    f.cargo = pago.cargo ? pago.cargo->valor : 0;
+    f.cargo = pago.cargo ? pago.cargo->valor.aDouble() : 0;
     f.titularCargo = pago.cargo ? pago.cargo->idTercero : 0;
     f.idReserva = reparto.idReserva;
     f.abonoReserva = reparto.abono;
@@ -482,15 +482,15 @@ bool Generador::cobrar(Azar &azar, PantallaPedido &pantalla, bool mostrador,
     // The screen's totals against the invoice as settled.
     const CuentaFactura &s = f.liquidada;
     const bool cuadra =
-        mismoDinero(s.totalPagar.aDouble(), t.valorCuenta) &&
-        mismoDinero(s.propina.aDouble(), pago.propina) &&
-        mismoDinero((s.pagado + s.propina).aDouble(), estado.pagado().aDouble() - pago.cambio);
+        mismoDinero(s.totalPagar.aDouble(), t.valorCuenta.aDouble()) &&
+        mismoDinero(s.propina.aDouble(), pago.propina.aDouble()) &&
+        mismoDinero((s.pagado + s.propina).aDouble(), (estado.pagado() - pago.cambio).aDouble());
     m_revision(QStringLiteral("precuenta-panel"), cuadra,
                QStringLiteral("factura %1: la pantalla cobró %2 + propina %3 (pagado %4, cambio "
                               "%5), la factura liquidada dice total %6 + propina %7, pagado %8")
                    .arg(factura)
-                   .arg(numero(t.valorCuenta), numero(pago.propina),
-                        numero(estado.pagado().aDouble()), numero(pago.cambio),
+                   .arg(numero(t.valorCuenta.aDouble()), numero(pago.propina.aDouble()),
+                        numero(estado.pagado().aDouble()), numero(pago.cambio.aDouble()),
                         numero(s.totalPagar.aDouble()), numero(s.propina.aDouble()),
                         numero(s.pagado.aDouble())));
 

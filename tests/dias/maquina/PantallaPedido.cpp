@@ -70,7 +70,7 @@ void PantallaPedido::descuentoLinea(int fila, double descuento)
     m_grilla.PonerTexto(fila, QStringLiteral("Descuento"), Utilidades::FormatoMoneda(descuento));
 }
 
-TotalesCuenta PantallaPedido::totales(double propinaFijada) const
+TotalesCuenta PantallaPedido::totales(std::optional<Dinero> propinaFijada) const
 {
     CuentaEnPantalla cuenta;
     cuenta.mesaActual = m_mesa;

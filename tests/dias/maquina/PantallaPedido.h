@@ -35,7 +35,7 @@ public:
     void setTercero(const FichaTercero &tercero) { m_tercero = tercero; }
     void setPorcentajeDescuento(double porcentaje) { m_porcentaje = porcentaje; }
 
-    [[nodiscard]] TotalesCuenta totales(double propinaFijada = -1) const;
+    [[nodiscard]] TotalesCuenta totales(std::optional<Dinero> propinaFijada = std::nullopt) const;
     [[nodiscard]] QList<clsComandas> lineas(qint32 idEmpleado = 0) const;
     [[nodiscard]] const GrillaPedido &grilla() const { return m_grilla; }
     [[nodiscard]] QList<clsAcompanamientos> &acompanamientos() { return m_acompanamientos; }

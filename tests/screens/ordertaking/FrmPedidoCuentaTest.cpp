@@ -49,8 +49,8 @@ TEST_F(FrmPedidoTest, LosEventosDelPanelDePago)
         producto(QStringLiteral("1"), QStringLiteral("SOPA"), 10000, 0, QStringLiteral("IVA")));
     cfg().cfgPropinaMostrador = true;
 
-    emit panel->CambioPropina(2500);
-    EXPECT_DOUBLE_EQ(form->valorPropina(), 2500);
+    emit panel->CambioPropina(Dinero::desde(2500));
+    EXPECT_DOUBLE_EQ(form->valorPropina().aDouble(), 2500);
     EXPECT_THAT(totales(),
                 ElementsAre("Base IVA = 10.000", "Total Cuenta = 10.000", "Valor Propina = 2.500",
                             "Valor Cuenta mas Propina = 12.500"));
@@ -108,7 +108,7 @@ TEST_F(FrmPedidoTest, ReiniciarVuelveAlMapaSinCuenta)
     EXPECT_TRUE(hijo(QStringLiteral("SSTMapaMesas"))->isVisible());
     EXPECT_EQ(form->grilla().Filas(), 1);
     EXPECT_TRUE(hijo<QLabel>(QStringLiteral("lblMesa"))->text().isEmpty());
-    EXPECT_EQ(form->valorCuenta(), 0);
+    EXPECT_EQ(form->valorCuenta().aDouble(), 0);
 }
 
 // ---- Saving ------------------------------------------------------------------------------------
@@ -515,9 +515,10 @@ TEST_F(FrmPedidoTest, PagarEntregaAlPanelLaCuentaEnPantallaComoUnSoloValor)
     EXPECT_EQ(entregada.terceroCuenta.Nombre, QStringLiteral("ANA LOPEZ"));
     EXPECT_EQ(entregada.idRecomendado, 41);
     EXPECT_DOUBLE_EQ(entregada.porcentajeDescuento, 10);
-    EXPECT_DOUBLE_EQ(entregada.valorDescuento, 5000);
-    EXPECT_DOUBLE_EQ(entregada.valorCuenta, 45000);
-    EXPECT_DOUBLE_EQ(entregada.valorPropina, 0) << "a counter sale without its tip setting";
+    EXPECT_DOUBLE_EQ(entregada.valorDescuento.aDouble(), 5000);
+    EXPECT_DOUBLE_EQ(entregada.valorCuenta.aDouble(), 45000);
+    EXPECT_DOUBLE_EQ(entregada.valorPropina.aDouble(), 0)
+        << "a counter sale without its tip setting";
     ASSERT_EQ(entregada.acompanamientos.size(), 1);
     EXPECT_EQ(entregada.acompanamientos.first().CodigoAcompanamiento, 2001);
     EXPECT_EQ(entregada.acompanamientos.first().fila, 2);
@@ -531,9 +532,9 @@ TEST_F(FrmPedidoTest, PagarEntregaAlPanelLaCuentaEnPantallaComoUnSoloValor)
         EXPECT_EQ(c->idTercero, entregada.idTercero);
         EXPECT_EQ(c->idRecomendado, entregada.idRecomendado);
         EXPECT_DOUBLE_EQ(c->porcentajeDescuento, entregada.porcentajeDescuento);
-        EXPECT_DOUBLE_EQ(c->valorDescuento, entregada.valorDescuento);
-        EXPECT_DOUBLE_EQ(c->valorCuenta, entregada.valorCuenta);
-        EXPECT_DOUBLE_EQ(c->valorPropina, entregada.valorPropina);
+        EXPECT_DOUBLE_EQ(c->valorDescuento.aDouble(), entregada.valorDescuento.aDouble());
+        EXPECT_DOUBLE_EQ(c->valorCuenta.aDouble(), entregada.valorCuenta.aDouble());
+        EXPECT_DOUBLE_EQ(c->valorPropina.aDouble(), entregada.valorPropina.aDouble());
         EXPECT_EQ(c->acompanamientos.size(), entregada.acompanamientos.size());
     }
 }
@@ -551,10 +552,10 @@ TEST_F(FrmPedidoTest, UnDescuentoEnValorEsUnPorcentajeQueSigueALasLineas)
     form->AgregarProducto(producto(QStringLiteral("1"), QStringLiteral("SOPA"), 50000));
     form->OpcionTopMenu(QStringLiteral("Descuento"));
     EXPECT_DOUBLE_EQ(form->porcentajeDescuento(), 10);
-    EXPECT_DOUBLE_EQ(form->valorDescuento(), 5000);
+    EXPECT_DOUBLE_EQ(form->valorDescuento().aDouble(), 5000);
 
     form->AgregarProducto(producto(QStringLiteral("2"), QStringLiteral("JUGO"), 10000));
-    EXPECT_DOUBLE_EQ(form->valorDescuento(), 6000);
+    EXPECT_DOUBLE_EQ(form->valorDescuento().aDouble(), 6000);
 }
 
 TEST_F(FrmPedidoTest, UnDescuentoDeLineaEnElMapaSeGuardaAlMomento)
@@ -680,7 +681,7 @@ TEST_F(PreCuentaTest, ElDescuentoDeLaCuentaTomaLasLineasQueOtraEstacionAgrego)
     botonMesa(QStringLiteral("7"))->click();
     dialogosPedido->elDescuento = {10, 0};
     form->OpcionTopMenu(QStringLiteral("Descuento"));
-    ASSERT_DOUBLE_EQ(form->valorDescuento(), 2000);
+    ASSERT_DOUBLE_EQ(form->valorDescuento().aDouble(), 2000);
     lineaPendiente(QStringLiteral("7"), QStringLiteral("LUIS PEREZ"), 0, 1, 10000,
                    QStringLiteral("JUGO"), QStringLiteral("1002"));
     dialogos->answerQuestion(false);

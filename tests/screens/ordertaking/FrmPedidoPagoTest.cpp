@@ -106,7 +106,8 @@ protected:
         panel = new ctlPosPago(dialogosPago);
         abrir(panel);
         QObject::connect(panel, &PanelPago::Finalizar, [this](bool p) { finalizados << p; });
-        QObject::connect(panel, &PanelPago::CambioPropina, [this](double p) { propinas << p; });
+        QObject::connect(panel, &PanelPago::CambioPropina,
+                         [this](Dinero p) { propinas << p.aDouble(); });
     }
     // An amount typed in the amount box and confirmed with Enter.
     void teclearPago(const QString &monto)
@@ -219,11 +220,11 @@ TEST_F(FrmPedidoPagoTest, ElPanelCobraLosTotalesDeLaPantallaSinTocarLosAjustes)
 
     ASSERT_TRUE(panel->isVisible());
     EXPECT_EQ(form->grilla().Filas(), 3) << "one row per stored line";
-    EXPECT_DOUBLE_EQ(form->valorCuenta(), 80000);
-    EXPECT_DOUBLE_EQ(form->valorPropina(), 8000);
+    EXPECT_DOUBLE_EQ(form->valorCuenta().aDouble(), 80000);
+    EXPECT_DOUBLE_EQ(form->valorPropina().aDouble(), 8000);
     EXPECT_EQ(panel->mesa(), QStringLiteral("7"));
-    EXPECT_DOUBLE_EQ(panel->estado().valorCuenta().aDouble(), form->valorCuenta());
-    EXPECT_DOUBLE_EQ(panel->estado().propina().aDouble(), form->valorPropina());
+    EXPECT_DOUBLE_EQ(panel->estado().valorCuenta().aDouble(), form->valorCuenta().aDouble());
+    EXPECT_DOUBLE_EQ(panel->estado().propina().aDouble(), form->valorPropina().aDouble());
     EXPECT_EQ(resumen(0), QStringLiteral("80.000"));
     EXPECT_EQ(resumen(1), QStringLiteral("8.000"));
     EXPECT_EQ(resumen(2), QStringLiteral("88.000"));
@@ -482,7 +483,7 @@ TEST_F(FrmPedidoPagoTest, LaPropinaEditadaCambiaElTotalAvisaALaPantallaYQuedaAud
 
     EXPECT_EQ(resumen(2), "45.000");
     EXPECT_THAT(propinas, ElementsAre(5000));
-    EXPECT_DOUBLE_EQ(form->valorPropina(), 5000);
+    EXPECT_DOUBLE_EQ(form->valorPropina().aDouble(), 5000);
     EXPECT_EQ(hijo<QPushButton>("cmdPagoTotal")->text(), "Grabar el Saldo\nEfectivo 45.000");
     EXPECT_TRUE(hijo<QPushButton>("cmdPagoParcial")->isVisible());
 
@@ -501,6 +502,58 @@ TEST_F(FrmPedidoPagoTest, LaPropinaEditadaCambiaElTotalAvisaALaPantallaYQuedaAud
     ASSERT_EQ(auditoria.RecordCount(), 1);
     EXPECT_EQ(auditoria.numero("Valor"), 2000);
     EXPECT_EQ(auditoria.texto("responsable"), "ANA GOMEZ");
+}
+
+// With cents the tip is typed as the cashier means it: the screen, the panel and the invoice
+// take 1.234,56 to the cent, never a double a hair off it.
+TEST_F(FrmPedidoPagoTest, LaPropinaConCentavosLlegaExactaALaPantallaYALaFactura)
+{
+    cfg().cfgFacturacionDecimales = true;
+    iniciarSesion({"Modificar Propina"});
+    pagarMesa(40000);
+
+    editarResumen(1, "1234,56");
+
+    EXPECT_EQ(resumen(1), "1.234,56");
+    EXPECT_EQ(resumen(2), "41.234,56");
+    EXPECT_EQ(panel->estado().propina().diezmilesimas(), 12345600);
+    EXPECT_EQ(form->valorPropina().diezmilesimas(), 12345600);
+    EXPECT_THAT(propinas, ElementsAre(1234.56));
+
+    elegirMedio("Tarjeta");
+    hijo<QPushButton>("cmdPagoTotal")->click();
+    EXPECT_THAT(finalizados, ElementsAre(true));
+    EXPECT_THAT(filasDeCaja(),
+                ElementsAre("Valor recibido propinas|-1234.56|Tarjeta|Tarjeta|1||",
+                            "Valor recibido ventas|-40000|Tarjeta|Tarjeta|1|0|40000"));
+}
+
+// Lines of 0,10 and 0,20 make an account of 0,30, which two payments of 0,10 and 0,20 settle
+// exactly: nothing left to pay, no change to ask, one sale row of 0,30.
+TEST_F(FrmPedidoPagoTest, DosPagosDeCentavosSaldanLaCuentaExacta)
+{
+    cfg().cfgFacturacionDecimales = true;
+    salon();
+    lineaPendiente(QStringLiteral("7"), QStringLiteral("ANA GOMEZ"), 0, 1, 0.1);
+    lineaPendiente(QStringLiteral("7"), QStringLiteral("ANA GOMEZ"), 0, 1, 0.2);
+    abrirConPanel();
+    botonMesa(QStringLiteral("7"))->click();
+    form->OpcionTopMenu(QStringLiteral("Pagar"));
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(form->valorCuenta().diezmilesimas(), 3000);
+    EXPECT_EQ(panel->estado().valorCuenta().diezmilesimas(), 3000);
+
+    elegirMedio("Tarjeta");
+    teclearPago("0,1");
+    EXPECT_EQ(texto("LblXPagar"), "Por pagar 0,20");
+    teclearPago("0,2");
+
+    EXPECT_TRUE(dialogos->shown().isEmpty()) << "paid exactly what is due";
+    EXPECT_THAT(finalizados, ElementsAre(true));
+    const QStringList filas = filasDeCaja();
+    ASSERT_EQ(filas.size(), 1);
+    EXPECT_TRUE(filas.first().startsWith("Valor recibido ventas|-0.3|Tarjeta|Tarjeta|1|"))
+        << filas.first().toStdString();
 }
 
 // A touch screen has no keyboard: the tip is edited with the panel's own keypad, its keys going
@@ -827,7 +880,7 @@ TEST_P(PropinaMostradorTest, LaPantallaElPanelYLaCajaCobranLaMismaPropina)
     form->OpcionTopMenu(QStringLiteral("Mostrador"));
     form->AgregarProducto(
         producto(QStringLiteral("1"), QStringLiteral("HAMBURGUESA"), 21000, 3500, "IVA"));
-    EXPECT_DOUBLE_EQ(form->valorPropina(), c.propinaPantalla);
+    EXPECT_DOUBLE_EQ(form->valorPropina().aDouble(), c.propinaPantalla);
     form->OpcionTopMenu(QStringLiteral("Pagar"));
     elegirMedio("Tarjeta");
 

@@ -65,7 +65,7 @@ TEST_F(FrmPedidoTest, AbreEnElMapaConLasGrillasPreparadas)
     EXPECT_EQ(hijo<QTableWidget>(QStringLiteral("msgTotalesCuenta"))->rowCount(), 0);
     EXPECT_FALSE(hijo(QStringLiteral("pctDatosRecomendado"))->isVisible());
     EXPECT_EQ(form->porcentajeDescuento(), 0);
-    EXPECT_EQ(form->valorDescuento(), 0);
+    EXPECT_EQ(form->valorDescuento().aDouble(), 0);
     EXPECT_THAT(menu(), ElementsAre("Pendientes", "Reiniciar", "Salir"));
 }
 
@@ -394,7 +394,7 @@ TEST_F(FrmPedidoTest, UnaMesaConLineasMuestraCadaLineaAunqueLaCuentaAgrupe)
     EXPECT_THAT(totales(),
                 ElementsAre("Base IVA = 30.000", "Total Cuenta = 30.000", "Valor Propina = 3.000",
                             "Valor Cuenta mas Propina = 33.000"));
-    EXPECT_DOUBLE_EQ(form->valorCuenta(), 30000);
+    EXPECT_DOUBLE_EQ(form->valorCuenta().aDouble(), 30000);
     EXPECT_THAT(menu(), ElementsAre("Cargar Productos", "Trasladar toda la mesa",
                                     "Trasladar productos", "Reiniciar", "Salir"));
 }
@@ -645,13 +645,13 @@ TEST_F(FrmPedidoTest, LosTotalesDeLaCuentaEnPantalla)
     form->setPorcentajeDescuento(10);
     cfg().cfgPropinaMostrador = true;
 
-    form->CalculoTotalesCuenta(-1);
+    form->CalculoTotalesCuenta(std::nullopt);
 
     EXPECT_THAT(totales(), ElementsAre("Descuento por producto = 1.000", "Descuento 10% = 900",
                                        "Base IVA = 7.452", "IVA = 648", "Total Cuenta = 8.100",
                                        "Valor Propina = 700", "Valor Cuenta mas Propina = 8.800"));
-    EXPECT_DOUBLE_EQ(form->valorCuenta(), 8100);
-    EXPECT_DOUBLE_EQ(form->valorPropina(), 700);
+    EXPECT_DOUBLE_EQ(form->valorCuenta().aDouble(), 8100);
+    EXPECT_DOUBLE_EQ(form->valorPropina().aDouble(), 700);
 }
 
 TEST_F(FrmPedidoTest, LasLineasConservanSuOrdenTrasAgruparLosImpuestos)
@@ -686,7 +686,7 @@ TEST_F(FrmPedidoTest, ElDobleClicQuitaUnaLineaNuevaPeroNoUnaGuardada)
     tocar::dobleCelda(pedido, 0, GrillaPedido::Columna(QStringLiteral("Nombre")));
 
     EXPECT_THAT(columnaPedido(QStringLiteral("Nombre")), ElementsAre("JUGO"));
-    EXPECT_DOUBLE_EQ(form->valorCuenta(), 3000);
+    EXPECT_DOUBLE_EQ(form->valorCuenta().aDouble(), 3000);
     form->AgregarProducto(producto(QStringLiteral("1"), QStringLiteral("SOPA"), 1000));
     EXPECT_THAT(columnaPedido(QStringLiteral("Fila")), ElementsAre("2", "3"));
 }
@@ -755,7 +755,7 @@ TEST_F(FrmPedidoTest, QuitarLaUltimaLineaDejaSinTotales)
     tocar::dobleCelda(pedido, 0, GrillaPedido::Columna(QStringLiteral("Nombre")));
 
     EXPECT_TRUE(totales().isEmpty());
-    EXPECT_EQ(form->valorCuenta(), 0);
+    EXPECT_EQ(form->valorCuenta().aDouble(), 0);
 }
 
 TEST_F(FrmPedidoTest, LaCantidadCambiaElValorYLosTotales)
@@ -770,7 +770,7 @@ TEST_F(FrmPedidoTest, LaCantidadCambiaElValorYLosTotales)
     EXPECT_THAT(columnaPedido(QStringLiteral("Cnt")), ElementsAre("2,5"));
     EXPECT_THAT(columnaPedido(QStringLiteral("Valor")), ElementsAre("10.000"));
     EXPECT_THAT(columnaPedido(QStringLiteral("Impuesto Valor")), ElementsAre("800"));
-    EXPECT_DOUBLE_EQ(form->valorCuenta(), 10000);
+    EXPECT_DOUBLE_EQ(form->valorCuenta().aDouble(), 10000);
 }
 
 // ---- The pads ------------------------------------------------------------------------------

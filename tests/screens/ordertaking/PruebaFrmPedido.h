@@ -124,11 +124,12 @@ public:
                      const QList<clsComandas> &pedidoOrigen) override
     {
         cuentas.append({cuenta.mesaActual, cuenta.idTercero, cuenta.idRecomendado,
-                        cuenta.valorDescuento, cuenta.porcentajeDescuento, pedidoOrigen,
-                        cuenta.acompanamientos, cuenta.valorCuenta, cuenta.valorPropina, cuenta});
+                        cuenta.valorDescuento.aDouble(), cuenta.porcentajeDescuento, pedidoOrigen,
+                        cuenta.acompanamientos, cuenta.valorCuenta.aDouble(),
+                        cuenta.valorPropina.aDouble(), cuenta});
     }
     void finalizar(bool pagada) { emit Finalizar(pagada); }
-    void cambiarPropina(double propina) { emit CambioPropina(propina); }
+    void cambiarPropina(double propina) { emit CambioPropina(Dinero::desde(propina)); }
 
     int cargas = 0;
     QList<Carga> cuentas;

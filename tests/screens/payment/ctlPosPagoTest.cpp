@@ -49,8 +49,8 @@ protected:
     {
         CuentaEnPantalla cuenta;
         cuenta.mesaActual = mesa;
-        cuenta.valorCuenta = valor;
-        cuenta.valorPropina = propina;
+        cuenta.valorCuenta = Dinero::desde(valor);
+        cuenta.valorPropina = Dinero::desde(propina);
         panel.CargaCuenta(cuenta, {});
     }
     template <typename T = QWidget> T *hijo(const QString &nombre)
@@ -122,9 +122,9 @@ TEST_F(ctlPosPagoTest, LaCuentaEntregadaDaSuMesaSuClienteYSusTotales)
     cuenta.idTercero = 40;
     cuenta.idRecomendado = 41;
     cuenta.porcentajeDescuento = 10;
-    cuenta.valorDescuento = 4000;
-    cuenta.valorCuenta = 36000;
-    cuenta.valorPropina = 3600;
+    cuenta.valorDescuento = Dinero::desde(4000);
+    cuenta.valorCuenta = Dinero::desde(36000);
+    cuenta.valorPropina = Dinero::desde(3600);
 
     panel.CargaCuenta(cuenta, {});
 
@@ -262,6 +262,22 @@ TEST_F(ctlPosPagoTest, UnMontoQueNoEsNumeroSeRechazaNombrandoLaCaja)
                             "El campo \"Valor Recibido\" no admite números negativos"));
     EXPECT_TRUE(caja()->text().isEmpty());
     EXPECT_TRUE(lineas().isEmpty());
+}
+
+// An amount beyond what money holds (9 x 10^14) is refused as it enters, with the box's name,
+// and pays nothing: read as money it would have been 0.
+TEST_F(ctlPosPagoTest, UnMontoMasAllaDelMayorSeRechazaSinPagarNada)
+{
+    cargar();
+    dialogos->expectMessage(Kind::Error);
+
+    panel.ValidarMedioPago("1000000000000000");
+
+    EXPECT_THAT(dialogos->texts(), ElementsAre("El campo \"Valor Recibido\" no admite números "
+                                               "mayores que 900.000.000.000.000"));
+    EXPECT_TRUE(lineas().isEmpty());
+    EXPECT_EQ(panel.estado().pagado().diezmilesimas(), 0);
+    EXPECT_EQ(hijo<QLabel>("LblXPagar")->text(), "Por pagar 44.000");
 }
 
 TEST_F(ctlPosPagoTest, SinCuentaNiMedioUnMontoPideEscogerElMedio)

@@ -13,6 +13,7 @@
 
 #include <gmock/gmock.h>
 
+using Kind = MessagePresenter::Kind;
 using ::testing::ElementsAre;
 
 namespace {
@@ -66,6 +67,28 @@ TEST_F(dlgPagoCuentaTest, ElPagoSeEscribeConElTecladoTactil)
     EXPECT_EQ(grilla->item(0, 1)->text(), "10.000");
     EXPECT_EQ(dialogo.findChild<QLabel *>("LblXPagar")->text(), "Por pagar 12.500");
     EXPECT_TRUE(pago->text().isEmpty());
+}
+
+// The box takes what the payment panel takes: an amount below 0 or beyond what money holds is
+// refused with the panel's words and pays nothing (read as money the second would be a line of 0).
+TEST_F(dlgPagoCuentaTest, UnMontoNegativoOMasAllaDelMayorSeRechazaSinPagarNada)
+{
+    dialogo.indexSeleccionado = 1;
+    dialogo.Cargar();
+    dialogo.show();
+    dialogos->expectMessage(Kind::Error);
+    dialogos->expectMessage(Kind::Error);
+
+    dialogo.ValidarMedioPago("-5000");
+    dialogo.ValidarMedioPago("1000000000000000");
+
+    EXPECT_THAT(dialogos->texts(),
+                ElementsAre("El campo \"Valor Recibido\" no admite números negativos",
+                            "El campo \"Valor Recibido\" no admite números mayores que "
+                            "900.000.000.000.000"));
+    EXPECT_EQ(dialogo.findChild<QTableWidget *>("FlexMultipago")->rowCount(), 0);
+    EXPECT_EQ(dialogo.findChild<QLabel *>("LblXPagar")->text(), "Por pagar 22.500");
+    EXPECT_EQ(dialogo.factura(), 0);
 }
 
 TEST_F(dlgPagoCuentaTest, ElDescuentoDeUnMedioVaALaCentenaMasCercana)

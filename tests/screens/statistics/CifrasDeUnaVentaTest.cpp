@@ -174,9 +174,9 @@ TEST_P(CifrasDeUnaVentaTest, CadaDocumentoMuestraLasMismasCifras)
     // The order screen.
     form->OpcionTopMenu(QStringLiteral("Descuento"));
 
-    EXPECT_EQ(form->valorDescuento(), 4000);
-    EXPECT_EQ(form->valorCuenta(), kTotal);
-    EXPECT_EQ(form->valorPropina(), propina());
+    EXPECT_EQ(form->valorDescuento().aDouble(), 4000);
+    EXPECT_EQ(form->valorCuenta().aDouble(), kTotal);
+    EXPECT_EQ(form->valorPropina().aDouble(), propina());
     const QStringList pantalla = filas(hijo<QTableWidget>("msgTotalesCuenta"));
     EXPECT_THAT(pantalla,
                 IsSupersetOf(QStringList{"Descuento por producto|10.000",
