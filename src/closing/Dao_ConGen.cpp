@@ -3,7 +3,6 @@
 #include "Dao_ConGenComun.h"
 #include "FacturaHistorica.h"
 #include "SentenciasCierre.h"
-#include "SumaImpuestos.h"
 
 #include "data/ClaseCuenta.h"
 #include "data/Dinero.h"
@@ -609,9 +608,11 @@ QList<ImpuestoCuenta> Dao_ConGen::ImpuestosNegocioFecha(const QString &fechaInic
                                                         const QString &Categoria)
 {
     const Rango r = rango(fechaInicial, fechaFinal);
-    QString sql = QStringLiteral("SELECT C.Impx, C.BImp, C.ImpVr FROM CONGEN C "
-                                 "WHERE C.Concepto = 'Ventas' AND C.Estado = 'Cancelado' "
-                                 "AND LENGTH(C.Impx) > 1 AND C.Fecha >= ? AND C.Fecha <= ?");
+    QString sql = QStringLiteral("SELECT C.IdFactura, C.Fecha, C.Impx, COALESCE(C.BImp, 0) + "
+                                 "COALESCE(C.ImpVr, 0) AS Valor, COALESCE(C.ImpVr, 0) AS ImpVr "
+                                 "FROM CONGEN C WHERE C.Concepto = 'Ventas' AND C.Estado = "
+                                 "'Cancelado' AND LENGTH(C.Impx) > 1 AND C.Fecha >= ? AND "
+                                 "C.Fecha <= ?");
     Parametros parametros{r.desde, r.hasta};
     if (!Negocio.isEmpty() || !Categoria.isEmpty()) {
         sql +=
@@ -620,17 +621,29 @@ QList<ImpuestoCuenta> Dao_ConGen::ImpuestosNegocioFecha(const QString &fechaInic
                 .arg(Negocio.isEmpty() ? QStringLiteral("Categoria") : QStringLiteral("Negocio"));
         parametros << (Negocio.isEmpty() ? Categoria : Negocio);
     }
-    SumaImpuestos suma;
+    // Each tax as the invoices charged it, each invoice's rounded once; the base is what the
+    // lines charged less that tax. Here the tax goes in its own field and the value is the base
+    // with its tax.
+    QList<CifrasFactura::LineaImpuesto> lineas;
     Recordset rs = ConexionBD().Query(sql + QStringLiteral(" ORDER BY C.IdComanda"), parametros);
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
-        suma.agregar(rs.texto(QStringLiteral("Impx")), rs.Fields(QStringLiteral("BImp")),
-                     rs.numero(QStringLiteral("ImpVr")));
+        lineas << CifrasFactura::LineaImpuesto{
+            rs.texto(QStringLiteral("IdFactura")) + QLatin1Char('|') +
+                rs.texto(QStringLiteral("Fecha")),
+            rs.texto(QStringLiteral("Impx")), QString(), rs.numero(QStringLiteral("Valor")),
+            rs.numero(QStringLiteral("ImpVr"))};
     }
-    QList<ImpuestoCuenta> impuestos = suma.lista();
-    // Here the tax goes in its own field and the value is the base with its tax.
-    for (ImpuestoCuenta &i : impuestos) {
-        i.iva = i.valor;
-        i.valor = i.base + i.iva;
+    QList<ImpuestoCuenta> impuestos;
+    for (const CifrasFactura::ImpuestoFacturado &f : CifrasFactura::impuestosFacturados(lineas)) {
+        ImpuestoCuenta i;
+        i.nombre = f.impuesto;
+        i.base = f.base;
+        i.iva = f.iva;
+        i.valor = f.total;
+        impuestos << i;
+    }
+    if (impuestos.isEmpty()) {
+        impuestos.append(ImpuestoCuenta{});
     }
     return impuestos;
 }
@@ -657,6 +670,35 @@ Recordset Dao_ConGen::RelacionFaturas(QString &fecha1, bool agrupa, QString &fec
     }
     const QList<double> totales =
         totalesPorFactura(rs, QStringLiteral("VALOR"), QStringLiteral("DESCUENTO"));
+    // Each row's tax is its share of its invoice's tax as the invoice charged it.
+    const auto grupo = [](const Recordset &r) {
+        return r.texto(QStringLiteral("IdFactura")) + QChar(0x1f) +
+               r.texto(QStringLiteral("IdMesa")) + QChar(0x1f) +
+               r.texto(QStringLiteral("Especie")) + QChar(0x1f) + r.texto(QStringLiteral("Fecha"));
+    };
+    QHash<QString, double> impuestos;
+    if (comun) {
+        Recordset lineas = ConexionBD().Query(
+            QStringLiteral("SELECT L.IdFactura, L.IdMesa, L.Especie, L.Fecha, L.Impx, %1 AS "
+                           "IMPUESTO FROM CONGEN L WHERE %2 AND (L.Concepto = 'Ventas' OR %3) AND "
+                           "L.Fecha >= ? AND L.Fecha <= ? ORDER BY L.IdComanda")
+                .arg(CifrasFactura::impuestoRecibido(QStringLiteral("L.")),
+                     QStringLiteral("L.IdFactura <> '0' AND L.Valor <> 0"),
+                     MediosPago::sqlEsCortesia(QStringLiteral("L"))),
+            {r.desde, r.hasta});
+        if (!lineas.ok()) {
+            return lineas;
+        }
+        QList<CifrasFactura::LineaImpuesto> deLineas;
+        for (; !lineas.eof(); lineas.MoveNext()) {
+            deLineas << CifrasFactura::LineaImpuesto{
+                lineas.texto(QStringLiteral("IdFactura")) + QLatin1Char('|') +
+                    lineas.texto(QStringLiteral("Fecha")),
+                lineas.texto(QStringLiteral("Impx")), grupo(lineas), 0,
+                lineas.numero(QStringLiteral("IMPUESTO"))};
+        }
+        impuestos = CifrasFactura::impuestoPorParte(deLineas);
+    }
     QList<QVariantList> filas;
     qsizetype n = 0;
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext(), ++n) {
@@ -668,7 +710,7 @@ Recordset Dao_ConGen::RelacionFaturas(QString &fecha1, bool agrupa, QString &fec
         const QString clase = ClaseCuenta::claseVenta(rs.texto(QStringLiteral("IdMesa")),
                                                       QStringLiteral("Ventas a la Mesa"));
         const CifrasFactura::Cifras c =
-            CifrasFactura::cifras(totales.at(n), comun ? rs.numero(QStringLiteral("IMPUESTO")) : 0);
+            CifrasFactura::cifras(totales.at(n), impuestos.value(grupo(rs)));
         if (comun) {
             filas.append({factura, FormatoReporte::miles(c.total), c.base, c.impuesto, clase,
                           rs.Fields(QStringLiteral("Especie"))});
