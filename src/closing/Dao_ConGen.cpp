@@ -79,6 +79,16 @@ std::optional<double> ConGenComun::numero(const QVariant &valor)
 
 namespace {
 
+// The group of a row of a read of closed invoices: its values in the columns named.
+QString clave(const Recordset &rs, const QStringList &columnas)
+{
+    QStringList valores;
+    for (const QString &c : columnas) {
+        valores << rs.texto(c);
+    }
+    return valores.join(QChar(0x1f));
+}
+
 // What each row of a read of closed invoices charged (see CifrasFactura::totales): an invoice
 // is its number on its date, the rows holding the Fecha column.
 QList<double> totalesPorFactura(Recordset &rs, const QString &valor, const QString &descuento)
@@ -90,6 +100,38 @@ QList<double> totalesPorFactura(Recordset &rs, const QString &valor, const QStri
                        rs.numero(valor), rs.numero(descuento)});
     }
     return CifrasFactura::totales(grupos);
+}
+
+// The tax each group of a read of closed invoices charged (CifrasFactura::impuestoPorParte):
+// the history's lines (alias L) that the condition keeps, each invoice (its number on its date)
+// with its tax rounded once and shared among its groups. A group is told by the columns named,
+// which both reads give; clave gives it from a row of either. Empty when the read failed.
+std::optional<QHash<QString, double>> impuestoPorGrupo(const QString &condicion,
+                                                       const Parametros &parametros,
+                                                       const QStringList &columnas)
+{
+    QStringList seleccion;
+    for (const QString &c : columnas) {
+        seleccion << QStringLiteral("L.") + c;
+    }
+    Recordset lineas = ConexionBD().Query(
+        QStringLiteral("SELECT L.IdFactura, L.Fecha, L.Impx, %1 AS IMPUESTO, %2 FROM CONGEN L "
+                       "WHERE %3 ORDER BY L.IdComanda")
+            .arg(CifrasFactura::impuestoRecibido(QStringLiteral("L.")),
+                 seleccion.join(QStringLiteral(", ")), condicion),
+        parametros);
+    if (!lineas.ok()) {
+        return std::nullopt;
+    }
+    QList<CifrasFactura::LineaImpuesto> deLineas;
+    for (; !lineas.eof(); lineas.MoveNext()) {
+        deLineas << CifrasFactura::LineaImpuesto{
+            lineas.texto(QStringLiteral("IdFactura")) + QLatin1Char('|') +
+                lineas.texto(QStringLiteral("Fecha")),
+            lineas.texto(QStringLiteral("Impx")), clave(lineas, columnas), 0,
+            lineas.numero(QStringLiteral("IMPUESTO"))};
+    }
+    return CifrasFactura::impuestoPorParte(deLineas);
 }
 
 // An invoice number as the number it is; text that is no number sorts first.
@@ -242,24 +284,34 @@ ListadoReporte Dao_ConGen::CuentaProveedor(const QString &idfactura, qint32 idTe
 Recordset Dao_ConGen::FacturasDia(QString &fechaInicial, QString &fechaFinal)
 {
     const Rango r = rango(fechaInicial, fechaFinal);
+    const QString condicion =
+        QStringLiteral("(L.Concepto = 'Ventas' OR %1) AND L.Valor <> 0 AND L.IdFactura <> '0' "
+                       "AND L.Fecha >= ? AND L.Fecha <= ? AND L.BImp IS NOT NULL")
+            .arg(MediosPago::sqlEsCortesia(QStringLiteral("L")));
     Recordset rs = ConexionBD().Query(
         QStringLiteral(
-            "SELECT G.IdMesa, G.IdFactura, G.Valor, G.Descuento, G.Impuesto, G.Hrs, G.Fecha, "
-            "T.Nombre, T.IdDocumento, T.Direccion, T.Telefono1, G.Especie FROM "
+            "SELECT G.IdMesa, G.IdFactura, G.Valor, G.Descuento, G.Hrs, G.Fecha, "
+            "T.Nombre, T.IdDocumento, T.Direccion, T.Telefono1, G.Especie, G.Tercero FROM "
             "(SELECT L.IdMesa, L.IdFactura, L.Fecha, L.Especie, L.Tercero, %1 AS Valor, "
-            "%2 AS Descuento, %3 AS Impuesto, MAX(L.Hora) AS Hrs FROM CONGEN L WHERE "
-            "(L.Concepto = 'Ventas' OR %4) AND L.Valor <> 0 AND L.IdFactura <> '0' AND "
-            "L.Fecha >= ? AND L.Fecha <= ? AND L.BImp IS NOT NULL "
+            "%2 AS Descuento, MAX(L.Hora) AS Hrs FROM CONGEN L WHERE %3 "
             "GROUP BY L.IdFactura, L.IdMesa, L.Fecha, L.Especie, L.Tercero) G "
             "LEFT JOIN TERCEROS T ON CAST(T.idTercero AS TEXT) = G.Tercero "
             "ORDER BY G.IdMesa, G.Fecha")
             .arg(CifrasFactura::valor(QStringLiteral("L.")),
                  CifrasFactura::descuento(QStringLiteral("L."), QStringLiteral("CONGEN"), true),
-                 CifrasFactura::impuesto(QStringLiteral("L.")),
-                 MediosPago::sqlEsCortesia(QStringLiteral("L"))),
+                 condicion),
         {r.desde, r.hasta});
     if (!rs.ok()) {
         return rs;
+    }
+    const QStringList grupo = {QStringLiteral("IdFactura"), QStringLiteral("IdMesa"),
+                               QStringLiteral("Fecha"), QStringLiteral("Especie"),
+                               QStringLiteral("Tercero")};
+    const std::optional<QHash<QString, double>> impuestos =
+        impuestoPorGrupo(condicion, {r.desde, r.hasta}, grupo);
+    if (!impuestos) {
+        return Recordset::failed(QStringLiteral("-1"),
+                                 QStringLiteral("No se pudo leer el impuesto de las facturas"));
     }
     const QList<double> totales =
         totalesPorFactura(rs, QStringLiteral("Valor"), QStringLiteral("Descuento"));
@@ -267,7 +319,7 @@ Recordset Dao_ConGen::FacturasDia(QString &fechaInicial, QString &fechaFinal)
     qsizetype n = 0;
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext(), ++n) {
         const CifrasFactura::Cifras c =
-            CifrasFactura::cifras(totales.at(n), rs.numero(QStringLiteral("Impuesto")));
+            CifrasFactura::cifras(totales.at(n), impuestos->value(clave(rs, grupo)));
         filas.append(
             {rs.Fields(QStringLiteral("IdMesa")),
              qint32(numeroFactura(rs.Fields(QStringLiteral("IdFactura")))), c.total, c.base,
@@ -396,15 +448,21 @@ Recordset Dao_ConGen::RelacionFacturas(QString &Fecha)
     Fecha = Utilidades::FechaSql(Fecha);
     // The discounts are a column of their own beside the figures the invoices charged.
     Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT L.IdFactura, L.Fecha, %1 AS VALOR, %2 AS DESCUENTO, %3 AS "
-                       "IMPUESTO FROM CONGEN L WHERE L.Fecha = ? AND L.Concepto = 'Ventas' "
+        QStringLiteral("SELECT L.IdFactura, L.Fecha, %1 AS VALOR, %2 AS DESCUENTO FROM CONGEN "
+                       "L WHERE L.Fecha = ? AND L.Concepto = 'Ventas' "
                        "GROUP BY L.IdFactura, L.Fecha")
             .arg(CifrasFactura::valor(QStringLiteral("L.")),
-                 CifrasFactura::descuento(QStringLiteral("L."), QStringLiteral("CONGEN"), true),
-                 CifrasFactura::impuesto(QStringLiteral("L."))),
+                 CifrasFactura::descuento(QStringLiteral("L."), QStringLiteral("CONGEN"), true)),
         {iso(Fecha)});
     if (!rs.ok()) {
         return rs;
+    }
+    const QStringList grupo = {QStringLiteral("IdFactura"), QStringLiteral("Fecha")};
+    const std::optional<QHash<QString, double>> impuestos = impuestoPorGrupo(
+        QStringLiteral("L.Fecha = ? AND L.Concepto = 'Ventas'"), {iso(Fecha)}, grupo);
+    if (!impuestos) {
+        return Recordset::failed(QStringLiteral("-1"),
+                                 QStringLiteral("No se pudo leer el impuesto de las facturas"));
     }
     const QStringList columnas = {QStringLiteral("IDFACTURA"), QStringLiteral("BASE"),
                                   QStringLiteral("IMPUESTO"), QStringLiteral("TOTAL"),
@@ -415,7 +473,7 @@ Recordset Dao_ConGen::RelacionFacturas(QString &Fecha)
     qsizetype n = 0;
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext(), ++n) {
         const CifrasFactura::Cifras c =
-            CifrasFactura::cifras(totales.at(n), rs.numero(QStringLiteral("IMPUESTO")));
+            CifrasFactura::cifras(totales.at(n), impuestos->value(clave(rs, grupo)));
         filas.append({rs.Fields(QStringLiteral("IdFactura")), c.base, c.impuesto, c.total,
                       rs.Fields(QStringLiteral("DESCUENTO"))});
     }
@@ -654,13 +712,12 @@ Recordset Dao_ConGen::RelacionFaturas(QString &fecha1, bool agrupa, QString &fec
     const bool comun = cfg().esRegimenComun();
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT L.IdFactura, L.IdMesa, L.Especie, L.Fecha, %1 AS VALOR, %2 AS "
-                       "DESCUENTO, %3 AS IMPUESTO FROM CONGEN L WHERE %4 AND (L.Concepto = "
-                       "'Ventas' OR %5) AND L.Fecha >= ? AND L.Fecha <= ? "
+                       "DESCUENTO FROM CONGEN L WHERE %3 AND (L.Concepto = "
+                       "'Ventas' OR %4) AND L.Fecha >= ? AND L.Fecha <= ? "
                        "GROUP BY L.IdFactura, L.IdMesa, L.Especie, L.Fecha "
                        "ORDER BY L.IdMesa, L.Especie")
             .arg(CifrasFactura::valor(QStringLiteral("L.")),
                  CifrasFactura::descuento(QStringLiteral("L."), QStringLiteral("CONGEN"), true),
-                 CifrasFactura::impuesto(QStringLiteral("L.")),
                  comun ? QStringLiteral("L.IdFactura <> '0' AND L.Valor <> 0")
                        : QStringLiteral("L.Estado = 'Cancelado'"),
                  MediosPago::sqlEsCortesia(QStringLiteral("L"))),
@@ -671,33 +728,20 @@ Recordset Dao_ConGen::RelacionFaturas(QString &fecha1, bool agrupa, QString &fec
     const QList<double> totales =
         totalesPorFactura(rs, QStringLiteral("VALOR"), QStringLiteral("DESCUENTO"));
     // Each row's tax is its share of its invoice's tax as the invoice charged it.
-    const auto grupo = [](const Recordset &r) {
-        return r.texto(QStringLiteral("IdFactura")) + QChar(0x1f) +
-               r.texto(QStringLiteral("IdMesa")) + QChar(0x1f) +
-               r.texto(QStringLiteral("Especie")) + QChar(0x1f) + r.texto(QStringLiteral("Fecha"));
-    };
+    const QStringList grupo = {QStringLiteral("IdFactura"), QStringLiteral("IdMesa"),
+                               QStringLiteral("Especie"), QStringLiteral("Fecha")};
     QHash<QString, double> impuestos;
     if (comun) {
-        Recordset lineas = ConexionBD().Query(
-            QStringLiteral("SELECT L.IdFactura, L.IdMesa, L.Especie, L.Fecha, L.Impx, %1 AS "
-                           "IMPUESTO FROM CONGEN L WHERE %2 AND (L.Concepto = 'Ventas' OR %3) AND "
-                           "L.Fecha >= ? AND L.Fecha <= ? ORDER BY L.IdComanda")
-                .arg(CifrasFactura::impuestoRecibido(QStringLiteral("L.")),
-                     QStringLiteral("L.IdFactura <> '0' AND L.Valor <> 0"),
-                     MediosPago::sqlEsCortesia(QStringLiteral("L"))),
-            {r.desde, r.hasta});
-        if (!lineas.ok()) {
-            return lineas;
+        const std::optional<QHash<QString, double>> leidos = impuestoPorGrupo(
+            QStringLiteral("L.IdFactura <> '0' AND L.Valor <> 0 AND (L.Concepto = 'Ventas' OR "
+                           "%1) AND L.Fecha >= ? AND L.Fecha <= ?")
+                .arg(MediosPago::sqlEsCortesia(QStringLiteral("L"))),
+            {r.desde, r.hasta}, grupo);
+        if (!leidos) {
+            return Recordset::failed(QStringLiteral("-1"),
+                                     QStringLiteral("No se pudo leer el impuesto de las facturas"));
         }
-        QList<CifrasFactura::LineaImpuesto> deLineas;
-        for (; !lineas.eof(); lineas.MoveNext()) {
-            deLineas << CifrasFactura::LineaImpuesto{
-                lineas.texto(QStringLiteral("IdFactura")) + QLatin1Char('|') +
-                    lineas.texto(QStringLiteral("Fecha")),
-                lineas.texto(QStringLiteral("Impx")), grupo(lineas), 0,
-                lineas.numero(QStringLiteral("IMPUESTO"))};
-        }
-        impuestos = CifrasFactura::impuestoPorParte(deLineas);
+        impuestos = *leidos;
     }
     QList<QVariantList> filas;
     qsizetype n = 0;
@@ -710,7 +754,7 @@ Recordset Dao_ConGen::RelacionFaturas(QString &fecha1, bool agrupa, QString &fec
         const QString clase = ClaseCuenta::claseVenta(rs.texto(QStringLiteral("IdMesa")),
                                                       QStringLiteral("Ventas a la Mesa"));
         const CifrasFactura::Cifras c =
-            CifrasFactura::cifras(totales.at(n), impuestos.value(grupo(rs)));
+            CifrasFactura::cifras(totales.at(n), impuestos.value(clave(rs, grupo)));
         if (comun) {
             filas.append({factura, FormatoReporte::miles(c.total), c.base, c.impuesto, clase,
                           rs.Fields(QStringLiteral("Especie"))});

@@ -63,11 +63,6 @@ QList<double> totales(const QList<Grupo> &grupos)
     return r;
 }
 
-QString impuesto(const QString &alias)
-{
-    return QStringLiteral("SUM(%1)").arg(impuestoRecibido(alias));
-}
-
 QList<ImpuestoFacturado> impuestosFacturados(const QList<LineaImpuesto> &lineas)
 {
     // The entries by tax and part, and each invoice's tax of each name by part (in ten-thousandths,

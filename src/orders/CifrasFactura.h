@@ -10,7 +10,9 @@
 // of the close and of a month, the export), taken from what the invoice recorded, as its print
 // does: its total is what it charged for its sales, the values of its sale lines less the
 // discount row its settlement wrote (the lines' own discounts with the account's); its tax is
-// the tax its lines kept after those discounts; its base is the total less the tax.
+// the tax its lines kept after those discounts, each of its taxes rounded once as it printed it
+// and shared among the groups it fills (impuestosFacturados); its base is the total less the
+// tax.
 namespace CifrasFactura {
 
 struct Cifras {
@@ -47,8 +49,6 @@ struct Grupo {
 // taken once per invoice and shared among the invoice's groups in proportion to their values,
 // at the currency unit, so that the groups of an invoice add up to what the invoice charged.
 QList<double> totales(const QList<Grupo> &grupos);
-// The tax of the group's rows.
-QString impuesto(const QString &alias);
 
 // A sale line as its invoice's tax is shared out: its invoice (with its date where one number may
 // be two invoices), its tax's name, the part of a listing it falls in (a category, an area, a

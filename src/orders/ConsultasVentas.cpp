@@ -37,13 +37,13 @@ Recordset ConsultasVentas::RelacionFaturas(bool agrupa)
 {
     const bool comun = regimenComun();
     Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT L.IdFactura, L.idmesa, L.Especie, %1 AS VALOR, %2 AS DESCUENTO, "
-                       "%3 AS IMPUESTO FROM COMANDAS L WHERE L.IdFactura <> 0 AND L.Estado = "
-                       "'Cancelado' AND L.Concepto = 'Ventas' GROUP BY L.IdFactura, L.idmesa, "
-                       "L.Especie ORDER BY L.IdFactura, L.idmesa, L.Especie")
-            .arg(CifrasFactura::valor(QStringLiteral("L.")),
-                 CifrasFactura::descuento(QStringLiteral("L."), QStringLiteral("COMANCYG"), false),
-                 CifrasFactura::impuesto(QStringLiteral("L."))));
+        QStringLiteral("SELECT L.IdFactura, L.idmesa, L.Especie, %1 AS VALOR, %2 AS DESCUENTO "
+                       "FROM COMANDAS L WHERE L.IdFactura <> 0 AND L.Estado = 'Cancelado' AND "
+                       "L.Concepto = 'Ventas' GROUP BY L.IdFactura, L.idmesa, L.Especie ORDER BY "
+                       "L.IdFactura, L.idmesa, L.Especie")
+            .arg(
+                CifrasFactura::valor(QStringLiteral("L.")),
+                CifrasFactura::descuento(QStringLiteral("L."), QStringLiteral("COMANCYG"), false)));
     if (!rs.ok()) {
         return rs;
     }
