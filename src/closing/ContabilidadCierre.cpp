@@ -2,19 +2,25 @@
 
 #include "SentenciasCierre.h"
 
+#include "orders/CifrasFactura.h"
+
 #include "parties/DAO_CxPg.h"
 
 #include "data/Configuracion.h"
 #include "domain/CuentasContables.h"
 #include "domain/RegistroComanCyG.h"
 #include "domain/LibroKonta.h"
+#include "data/Dinero.h"
 #include "data/MediosPago.h"
+#include "data/Recordset.h"
 #include "data/Transaccion.h"
 #include "data/clsConnAdmin.h"
 
+#include <QHash>
 #include <QString>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -87,6 +93,120 @@ QString vendida()
     return SentenciasCierre::lineaVendida(QStringLiteral("X."));
 }
 
+// Lines of the journal given whole (columns Fecha, Codigo, Nombre, Tercero, Debito, Credito,
+// Concepto and "or", each row its values), posted in order as one piece: false when one failed.
+bool asentarFilas(LibroKonta::Clase clase, const QList<Parametros> &filas)
+{
+    if (filas.isEmpty()) {
+        return true;
+    }
+    QList<Parametros> completas;
+    const QString comprobante = QStringLiteral("Aut") + cfg().FechaTrabajoTexto;
+    for (const Parametros &f : filas) {
+        completas << (Parametros{comprobante} + f);
+    }
+    clsConnAdmin &db = ConexionBD();
+    Transaccion t(db);
+    if (!LibroKonta::insertarVarias(clase,
+                                    QStringLiteral("NumeroComp, TipoComp, Fecha, Codigo, Nombre, "
+                                                   "Tercero, Debito, Credito, Concepto, \"or\""),
+                                    QStringLiteral("(?, 'Diario', ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                    completas)) {
+        return false;
+    }
+    return t.commit();
+}
+
+// The values of a line of an amount that is a debit when positive and a credit of its size when
+// negative, as lados() posts it.
+Parametros linea(const QString &codigo, const QString &nombre, const QString &tercero,
+                 Dinero importe, const QString &concepto, const QString &orden)
+{
+    const Dinero cero;
+    return {cfg().FechaTrabajoTexto,
+            codigo,
+            nombre,
+            tercero,
+            (importe > cero ? importe : cero).aDouble(),
+            (importe < cero ? -importe : cero).aDouble(),
+            concepto,
+            orden};
+}
+
+// The day's sold lines in the regime "Comun" as the journal posts them: the income of each line
+// (what it sold less its share of its invoice's tax) and the tax of each invoice and tax name,
+// the tax as the invoice charged it (CifrasFactura::impuestosFacturados, each line a part).
+struct VentasConImpuesto {
+    QList<Parametros> ingresos;
+    QList<Parametros> impuestos;
+};
+
+std::optional<VentasConImpuesto> ventasConImpuesto()
+{
+    Recordset rs = ConexionBD().Query(
+        conTercero(QStringLiteral("SELECT X.IdComanda, X.NombreProducto, X.Tercero, {TERCERO} AS "
+                                  "Documento, X.Valor, X.ImpX, COALESCE(X.ImpVr, 0) AS ImpVr, "
+                                  "CAST(X.IdFactura AS TEXT) AS Orden FROM COMANDAS X WHERE %1 "
+                                  "AND X.Fecha = ? ORDER BY X.IdComanda")
+                       .arg(vendida())),
+        {cfg().FechaTrabajoTexto});
+    if (!rs.ok()) {
+        return std::nullopt;
+    }
+    struct Leida {
+        QString id;
+        QString nombre;
+        QString tercero;
+        QString documento;
+        Dinero valor;
+        QString impuesto;
+        QString orden;
+    };
+    QList<Leida> leidas;
+    QList<CifrasFactura::LineaImpuesto> lineas;
+    for (; !rs.eof(); rs.MoveNext()) {
+        const Leida l{rs.texto(QStringLiteral("IdComanda")),
+                      rs.texto(QStringLiteral("NombreProducto")),
+                      rs.texto(QStringLiteral("Tercero")),
+                      rs.texto(QStringLiteral("Documento")),
+                      Dinero::desde(rs.numero(QStringLiteral("Valor"))),
+                      rs.texto(QStringLiteral("ImpX")),
+                      rs.texto(QStringLiteral("Orden"))};
+        leidas << l;
+        lineas << CifrasFactura::LineaImpuesto{l.orden, l.impuesto, l.id, 0,
+                                               rs.numero(QStringLiteral("ImpVr"))};
+    }
+    // The share of each line, and each invoice's tax per name and customer in the order met
+    // (the customer as the line keeps it).
+    QHash<QString, Dinero> porLinea;
+    for (const CifrasFactura::ImpuestoFacturado &i : CifrasFactura::impuestosFacturados(lineas)) {
+        porLinea.insert(i.parte, Dinero::desde(i.iva));
+    }
+    VentasConImpuesto r;
+    QHash<QString, qsizetype> grupo;
+    QList<Dinero> sumas;
+    QList<const Leida *> primeras;
+    for (const Leida &l : std::as_const(leidas)) {
+        const Dinero iva = porLinea.value(l.id);
+        r.ingresos << linea(QLatin1String(CuentasContables::kVentas), l.nombre, l.documento,
+                            -(l.valor - iva), QStringLiteral("Venta Diaria"), l.orden);
+        const QString clave = l.orden + QChar(0x1f) + l.impuesto + QChar(0x1f) + l.tercero;
+        auto g = grupo.constFind(clave);
+        if (g == grupo.constEnd()) {
+            g = grupo.insert(clave, sumas.size());
+            sumas << Dinero();
+            primeras << &l;
+        }
+        sumas[*g] += iva;
+    }
+    for (qsizetype k = 0; k < sumas.size(); ++k) {
+        const Leida &l = *primeras.at(k);
+        r.impuestos << linea(QLatin1String(CuentasContables::kImpuestoVentas), l.impuesto,
+                             l.documento, -sumas.at(k), QStringLiteral("Impuesto Ventas"), l.orden);
+    }
+    return r;
+}
+
 // The sales side of the day: income, discounts, customers' withholdings, tips, deliveries, the
 // means the sales were paid with and, in the regime "Comun", the sales tax.
 bool asientosDeVentas(const ContabilidadCierre::Progreso &progreso, bool comun)
@@ -94,17 +214,25 @@ bool asientosDeVentas(const ContabilidadCierre::Progreso &progreso, bool comun)
     const auto ventas = [](const QStringList &asientos) {
         return ejecutar(LibroKonta::Clase::Venta, asientos);
     };
+    QList<Parametros> impuestos;
     const QString cobro = QStringLiteral("FROM COMANDAS X WHERE X.Concepto = 'Caja Recibido' AND "
                                          "X.NombreProducto = '%1' AND X.Fecha = ?");
     progreso(QStringLiteral("Registrando Contabilidad ventas"));
-    if (!ventas({asiento(conTercero(
-            QStringLiteral("SELECT X.Fecha AS Fecha, '%3' AS Codigo, X.NombreProducto AS "
-                           "Nombre, {TERCERO} AS Tercero, %1, 'Venta Diaria' AS Concepto, "
-                           "CAST(X.IdFactura AS TEXT) AS Orden FROM COMANDAS X WHERE %2 AND "
-                           "X.Fecha = ?")
-                .arg(lados(comun ? QStringLiteral("-(X.Valor - COALESCE(X.ImpVr, 0))")
-                                 : QStringLiteral("-X.Valor")),
-                     vendida(), QLatin1String(CuentasContables::kVentas))))})) {
+    if (comun) {
+        // The income of each line is what it sold less its share of its invoice's tax, the tax
+        // as the invoice charged it: the day's tax posted is what its invoices charged.
+        const std::optional<VentasConImpuesto> leidas = ventasConImpuesto();
+        if (!leidas || !asentarFilas(LibroKonta::Clase::Venta, leidas->ingresos)) {
+            return false;
+        }
+        impuestos = leidas->impuestos;
+    } else if (!ventas({asiento(conTercero(
+                   QStringLiteral("SELECT X.Fecha AS Fecha, '%3' AS Codigo, X.NombreProducto AS "
+                                  "Nombre, {TERCERO} AS Tercero, %1, 'Venta Diaria' AS Concepto, "
+                                  "CAST(X.IdFactura AS TEXT) AS Orden FROM COMANDAS X WHERE %2 AND "
+                                  "X.Fecha = ?")
+                       .arg(lados(QStringLiteral("-X.Valor")), vendida(),
+                            QLatin1String(CuentasContables::kVentas))))})) {
         return false;
     }
 
@@ -173,13 +301,7 @@ bool asientosDeVentas(const ContabilidadCierre::Progreso &progreso, bool comun)
 
     if (comun) {
         progreso(QStringLiteral("Registrando Contabilidad impuestos ventas"));
-        if (!ventas({asiento(conTercero(
-                QStringLiteral("SELECT X.Fecha AS Fecha, '%3' AS Codigo, X.ImpX AS Nombre, "
-                               "{TERCERO} AS Tercero, %1, 'Impuesto Ventas' AS Concepto, "
-                               "CAST(X.IdFactura AS TEXT) AS Orden FROM COMANDAS X WHERE %2 AND "
-                               "X.Fecha = ? GROUP BY X.Fecha, X.ImpX, X.IdFactura, X.Tercero")
-                    .arg(lados(QStringLiteral("-SUM(COALESCE(X.ImpVr, 0))")), vendida(),
-                         QLatin1String(CuentasContables::kImpuestoVentas))))})) {
+        if (!asentarFilas(LibroKonta::Clase::Venta, impuestos)) {
             return false;
         }
     }
@@ -262,9 +384,10 @@ bool ContabilidadCierre::registrarDia(const Progreso &progreso)
 
 bool ContabilidadCierre::registrarPeriodo(const Progreso &progreso)
 {
-    // Amounts post as they are kept: the tax of a sale is the tax received, never a sum of
-    // whole pesos line by line, so income plus tax is the sale to the cent. Only the regime
-    // "Comun" receives a tax of its own; in any other the whole sale is income.
+    // The tax of a sale posts as its invoice charged it, rounded once on the invoice, never a
+    // sum of whole pesos line by line nor the day's lines rounded together; each line's income
+    // is its sale less its share of that tax, so income plus tax is the sale to the cent. Only
+    // the regime "Comun" receives a tax of its own; in any other the whole sale is income.
     const bool comun = cfg().esRegimenComun();
     return asientosDeVentas(progreso, comun) && asientosDeCompras(progreso, comun);
 }

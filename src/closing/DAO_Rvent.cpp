@@ -3,6 +3,8 @@
 #include "InformeCierre.h"
 #include "SentenciasCierre.h"
 
+#include "orders/CifrasFactura.h"
+
 #include "domain/ClaseResumen.h"
 #include "data/Configuracion.h"
 #include "domain/CuentasContables.h"
@@ -427,21 +429,27 @@ Recordset DAO_Rvent::ResumenVentas(qint16 Mes, qint16 ano)
     if (!rs.ok()) {
         return rs;
     }
-    // The summary keeps no tax apart from the sale: the tax is what the product's settled sale
-    // lines of the month carried, as the history holds them.
+    // The summary keeps no tax apart from the sale: the tax is what the invoices of the month
+    // charged for the product's settled sale lines, as the history holds them, each invoice's
+    // tax rounded once and shared among its products.
     Recordset impuestos = ConexionBD().Query(
-        QStringLiteral("SELECT NombreProducto, SUM(ImpVr) AS I FROM CONGEN WHERE Concepto = "
-                       "'Ventas' AND Estado = 'Cancelado' AND Fecha >= ? AND Fecha <= ? "
-                       "GROUP BY NombreProducto"),
+        QStringLiteral("SELECT IdFactura, Fecha, Impx, NombreProducto, ImpVr FROM CONGEN WHERE "
+                       "Concepto = 'Ventas' AND Estado = 'Cancelado' AND Fecha >= ? AND "
+                       "Fecha <= ? ORDER BY IdComanda"),
         {p.desde, p.hasta});
     if (!impuestos.ok()) {
         return impuestos;
     }
-    QHash<QString, double> impuesto;
+    QList<CifrasFactura::LineaImpuesto> lineas;
     for (impuestos.MoveFirst(); !impuestos.eof(); impuestos.MoveNext()) {
-        impuesto[impuestos.texto(QStringLiteral("NombreProducto")).toCaseFolded()] +=
-            impuestos.numero(QStringLiteral("I"));
+        lineas << CifrasFactura::LineaImpuesto{
+            impuestos.texto(QStringLiteral("IdFactura")) + QLatin1Char('|') +
+                impuestos.texto(QStringLiteral("Fecha")),
+            impuestos.texto(QStringLiteral("Impx")),
+            impuestos.texto(QStringLiteral("NombreProducto")).toCaseFolded(), 0,
+            impuestos.numero(QStringLiteral("ImpVr"))};
     }
+    const QHash<QString, double> impuesto = CifrasFactura::impuestoPorParte(lineas);
     QList<QVariantList> filas;
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         const double total = rs.numero(QStringLiteral("T"));
@@ -701,32 +709,45 @@ bool DAO_Rvent::setDescuentosAreaCategoria()
 
 bool DAO_Rvent::setImpuestosAreaCategoria()
 {
-    // The bases as kept, to the ten-thousandth like the tax: a base made whole line by line
-    // would leave base and tax short of what the category sold.
-    const QString destino =
-        QStringLiteral("Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, Item");
-    return ResumenDiario::insertarSelecciones({
-        {destino,
-         QStringLiteral("SELECT 'Impuestos por Area ' || C.ImpX, %1, COUNT(*), "
-                        "%3, %2, ?, 67 FROM COMANDAS C "
-                        "WHERE %4 AND C.BImp IS NOT NULL "
-                        "GROUP BY %1, C.ImpX")
-             .arg(oNulo(QStringLiteral("C.Negocio")), diezmilesimos(QStringLiteral("SUM(C.BImp)")),
-                  diezmilesimos(QStringLiteral("SUM(C.ImpVr)")),
-                  lineaVendida(QStringLiteral("C."))),
-         {cfg().FechaTrabajoTexto}},
+    // Each invoice's tax as it charged it, shared among its areas (its categories) by what their
+    // lines carried: the areas of a day add up to the tax of its invoices. The base is what the
+    // lines charged less that tax, so that base and tax make what each area sold.
+    struct Forma {
+        const char *concepto;
+        double item;
+        QString parte;
+        QString desde;
+    };
+    const Forma formas[] = {
+        {"Impuestos por Area ", 67, oNulo(QStringLiteral("C.Negocio")),
+         QStringLiteral("COMANDAS C")},
         // The sale lines alone, as by area: a courtesy brought in no tax.
-        {destino,
-         QStringLiteral("SELECT 'Impuesto por Categoria ' || C.ImpX, %1, COUNT(*), "
-                        "%3, %2, ?, 68 FROM COMANDAS C "
-                        "INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB "
-                        "WHERE %4 AND C.BImp IS NOT NULL "
-                        "GROUP BY %1, C.ImpX")
-             .arg(
-                 oNulo(QStringLiteral("P.Categoria")), diezmilesimos(QStringLiteral("SUM(C.BImp)")),
-                 diezmilesimos(QStringLiteral("SUM(C.ImpVr)")), lineaVendida(QStringLiteral("C."))),
-         {cfg().FechaTrabajoTexto}},
-    });
+        {"Impuesto por Categoria ", 68, oNulo(QStringLiteral("P.Categoria")),
+         QStringLiteral("COMANDAS C INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB")},
+    };
+    for (const Forma &f : formas) {
+        const SentenciasCierre::ImpuestosDelDia leidos = SentenciasCierre::impuestosDelDia(
+            QStringLiteral("SELECT C.IdFactura, C.ImpX, %1, C.BImp + COALESCE(C.ImpVr, 0), "
+                           "COALESCE(C.ImpVr, 0), C.Hora FROM %2 WHERE %3 AND C.BImp IS NOT NULL "
+                           "ORDER BY C.IdComanda")
+                .arg(f.parte, f.desde, lineaVendida(QStringLiteral("C."))),
+            {});
+        if (!leidos.ok) {
+            return false;
+        }
+        for (const CifrasFactura::ImpuestoFacturado &i : leidos.impuestos) {
+            if (ResumenDiario::insertar(
+                    QStringLiteral(
+                        "Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, Item"),
+                    QStringLiteral("?, ?, ?, ?, ?, ?, ?"),
+                    {QString::fromLatin1(f.concepto) + i.impuesto, i.parte, i.lineas, i.iva, i.base,
+                     cfg().FechaTrabajoTexto, f.item},
+                    ResumenDiario::Aviso::Local) <= 0) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 bool DAO_Rvent::setCierreMes(qint16 Mes, qint16 anio)

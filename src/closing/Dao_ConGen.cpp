@@ -3,7 +3,6 @@
 #include "Dao_ConGenComun.h"
 #include "FacturaHistorica.h"
 #include "SentenciasCierre.h"
-#include "SumaImpuestos.h"
 
 #include "data/ClaseCuenta.h"
 #include "data/Dinero.h"
@@ -80,6 +79,16 @@ std::optional<double> ConGenComun::numero(const QVariant &valor)
 
 namespace {
 
+// The group of a row of a read of closed invoices: its values in the columns named.
+QString clave(const Recordset &rs, const QStringList &columnas)
+{
+    QStringList valores;
+    for (const QString &c : columnas) {
+        valores << rs.texto(c);
+    }
+    return valores.join(QChar(0x1f));
+}
+
 // What each row of a read of closed invoices charged (see CifrasFactura::totales): an invoice
 // is its number on its date, the rows holding the Fecha column.
 QList<double> totalesPorFactura(Recordset &rs, const QString &valor, const QString &descuento)
@@ -91,6 +100,38 @@ QList<double> totalesPorFactura(Recordset &rs, const QString &valor, const QStri
                        rs.numero(valor), rs.numero(descuento)});
     }
     return CifrasFactura::totales(grupos);
+}
+
+// The tax each group of a read of closed invoices charged (CifrasFactura::impuestoPorParte):
+// the history's lines (alias L) that the condition keeps, each invoice (its number on its date)
+// with its tax rounded once and shared among its groups. A group is told by the columns named,
+// which both reads give; clave gives it from a row of either. Empty when the read failed.
+std::optional<QHash<QString, double>> impuestoPorGrupo(const QString &condicion,
+                                                       const Parametros &parametros,
+                                                       const QStringList &columnas)
+{
+    QStringList seleccion;
+    for (const QString &c : columnas) {
+        seleccion << QStringLiteral("L.") + c;
+    }
+    Recordset lineas = ConexionBD().Query(
+        QStringLiteral("SELECT L.IdFactura, L.Fecha, L.Impx, %1 AS IMPUESTO, %2 FROM CONGEN L "
+                       "WHERE %3 ORDER BY L.IdComanda")
+            .arg(CifrasFactura::impuestoRecibido(QStringLiteral("L.")),
+                 seleccion.join(QStringLiteral(", ")), condicion),
+        parametros);
+    if (!lineas.ok()) {
+        return std::nullopt;
+    }
+    QList<CifrasFactura::LineaImpuesto> deLineas;
+    for (; !lineas.eof(); lineas.MoveNext()) {
+        deLineas << CifrasFactura::LineaImpuesto{
+            lineas.texto(QStringLiteral("IdFactura")) + QLatin1Char('|') +
+                lineas.texto(QStringLiteral("Fecha")),
+            lineas.texto(QStringLiteral("Impx")), clave(lineas, columnas), 0,
+            lineas.numero(QStringLiteral("IMPUESTO"))};
+    }
+    return CifrasFactura::impuestoPorParte(deLineas);
 }
 
 // An invoice number as the number it is; text that is no number sorts first.
@@ -243,24 +284,34 @@ ListadoReporte Dao_ConGen::CuentaProveedor(const QString &idfactura, qint32 idTe
 Recordset Dao_ConGen::FacturasDia(QString &fechaInicial, QString &fechaFinal)
 {
     const Rango r = rango(fechaInicial, fechaFinal);
+    const QString condicion =
+        QStringLiteral("(L.Concepto = 'Ventas' OR %1) AND L.Valor <> 0 AND L.IdFactura <> '0' "
+                       "AND L.Fecha >= ? AND L.Fecha <= ? AND L.BImp IS NOT NULL")
+            .arg(MediosPago::sqlEsCortesia(QStringLiteral("L")));
     Recordset rs = ConexionBD().Query(
         QStringLiteral(
-            "SELECT G.IdMesa, G.IdFactura, G.Valor, G.Descuento, G.Impuesto, G.Hrs, G.Fecha, "
-            "T.Nombre, T.IdDocumento, T.Direccion, T.Telefono1, G.Especie FROM "
+            "SELECT G.IdMesa, G.IdFactura, G.Valor, G.Descuento, G.Hrs, G.Fecha, "
+            "T.Nombre, T.IdDocumento, T.Direccion, T.Telefono1, G.Especie, G.Tercero FROM "
             "(SELECT L.IdMesa, L.IdFactura, L.Fecha, L.Especie, L.Tercero, %1 AS Valor, "
-            "%2 AS Descuento, %3 AS Impuesto, MAX(L.Hora) AS Hrs FROM CONGEN L WHERE "
-            "(L.Concepto = 'Ventas' OR %4) AND L.Valor <> 0 AND L.IdFactura <> '0' AND "
-            "L.Fecha >= ? AND L.Fecha <= ? AND L.BImp IS NOT NULL "
+            "%2 AS Descuento, MAX(L.Hora) AS Hrs FROM CONGEN L WHERE %3 "
             "GROUP BY L.IdFactura, L.IdMesa, L.Fecha, L.Especie, L.Tercero) G "
             "LEFT JOIN TERCEROS T ON CAST(T.idTercero AS TEXT) = G.Tercero "
             "ORDER BY G.IdMesa, G.Fecha")
             .arg(CifrasFactura::valor(QStringLiteral("L.")),
                  CifrasFactura::descuento(QStringLiteral("L."), QStringLiteral("CONGEN"), true),
-                 CifrasFactura::impuesto(QStringLiteral("L.")),
-                 MediosPago::sqlEsCortesia(QStringLiteral("L"))),
+                 condicion),
         {r.desde, r.hasta});
     if (!rs.ok()) {
         return rs;
+    }
+    const QStringList grupo = {QStringLiteral("IdFactura"), QStringLiteral("IdMesa"),
+                               QStringLiteral("Fecha"), QStringLiteral("Especie"),
+                               QStringLiteral("Tercero")};
+    const std::optional<QHash<QString, double>> impuestos =
+        impuestoPorGrupo(condicion, {r.desde, r.hasta}, grupo);
+    if (!impuestos) {
+        return Recordset::failed(QStringLiteral("-1"),
+                                 QStringLiteral("No se pudo leer el impuesto de las facturas"));
     }
     const QList<double> totales =
         totalesPorFactura(rs, QStringLiteral("Valor"), QStringLiteral("Descuento"));
@@ -268,7 +319,7 @@ Recordset Dao_ConGen::FacturasDia(QString &fechaInicial, QString &fechaFinal)
     qsizetype n = 0;
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext(), ++n) {
         const CifrasFactura::Cifras c =
-            CifrasFactura::cifras(totales.at(n), rs.numero(QStringLiteral("Impuesto")));
+            CifrasFactura::cifras(totales.at(n), impuestos->value(clave(rs, grupo)));
         filas.append(
             {rs.Fields(QStringLiteral("IdMesa")),
              qint32(numeroFactura(rs.Fields(QStringLiteral("IdFactura")))), c.total, c.base,
@@ -397,15 +448,21 @@ Recordset Dao_ConGen::RelacionFacturas(QString &Fecha)
     Fecha = Utilidades::FechaSql(Fecha);
     // The discounts are a column of their own beside the figures the invoices charged.
     Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT L.IdFactura, L.Fecha, %1 AS VALOR, %2 AS DESCUENTO, %3 AS "
-                       "IMPUESTO FROM CONGEN L WHERE L.Fecha = ? AND L.Concepto = 'Ventas' "
+        QStringLiteral("SELECT L.IdFactura, L.Fecha, %1 AS VALOR, %2 AS DESCUENTO FROM CONGEN "
+                       "L WHERE L.Fecha = ? AND L.Concepto = 'Ventas' "
                        "GROUP BY L.IdFactura, L.Fecha")
             .arg(CifrasFactura::valor(QStringLiteral("L.")),
-                 CifrasFactura::descuento(QStringLiteral("L."), QStringLiteral("CONGEN"), true),
-                 CifrasFactura::impuesto(QStringLiteral("L."))),
+                 CifrasFactura::descuento(QStringLiteral("L."), QStringLiteral("CONGEN"), true)),
         {iso(Fecha)});
     if (!rs.ok()) {
         return rs;
+    }
+    const QStringList grupo = {QStringLiteral("IdFactura"), QStringLiteral("Fecha")};
+    const std::optional<QHash<QString, double>> impuestos = impuestoPorGrupo(
+        QStringLiteral("L.Fecha = ? AND L.Concepto = 'Ventas'"), {iso(Fecha)}, grupo);
+    if (!impuestos) {
+        return Recordset::failed(QStringLiteral("-1"),
+                                 QStringLiteral("No se pudo leer el impuesto de las facturas"));
     }
     const QStringList columnas = {QStringLiteral("IDFACTURA"), QStringLiteral("BASE"),
                                   QStringLiteral("IMPUESTO"), QStringLiteral("TOTAL"),
@@ -416,7 +473,7 @@ Recordset Dao_ConGen::RelacionFacturas(QString &Fecha)
     qsizetype n = 0;
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext(), ++n) {
         const CifrasFactura::Cifras c =
-            CifrasFactura::cifras(totales.at(n), rs.numero(QStringLiteral("IMPUESTO")));
+            CifrasFactura::cifras(totales.at(n), impuestos->value(clave(rs, grupo)));
         filas.append({rs.Fields(QStringLiteral("IdFactura")), c.base, c.impuesto, c.total,
                       rs.Fields(QStringLiteral("DESCUENTO"))});
     }
@@ -609,9 +666,11 @@ QList<ImpuestoCuenta> Dao_ConGen::ImpuestosNegocioFecha(const QString &fechaInic
                                                         const QString &Categoria)
 {
     const Rango r = rango(fechaInicial, fechaFinal);
-    QString sql = QStringLiteral("SELECT C.Impx, C.BImp, C.ImpVr FROM CONGEN C "
-                                 "WHERE C.Concepto = 'Ventas' AND C.Estado = 'Cancelado' "
-                                 "AND LENGTH(C.Impx) > 1 AND C.Fecha >= ? AND C.Fecha <= ?");
+    QString sql = QStringLiteral("SELECT C.IdFactura, C.Fecha, C.Impx, COALESCE(C.BImp, 0) + "
+                                 "COALESCE(C.ImpVr, 0) AS Valor, COALESCE(C.ImpVr, 0) AS ImpVr "
+                                 "FROM CONGEN C WHERE C.Concepto = 'Ventas' AND C.Estado = "
+                                 "'Cancelado' AND LENGTH(C.Impx) > 1 AND C.Fecha >= ? AND "
+                                 "C.Fecha <= ?");
     Parametros parametros{r.desde, r.hasta};
     if (!Negocio.isEmpty() || !Categoria.isEmpty()) {
         sql +=
@@ -620,17 +679,29 @@ QList<ImpuestoCuenta> Dao_ConGen::ImpuestosNegocioFecha(const QString &fechaInic
                 .arg(Negocio.isEmpty() ? QStringLiteral("Categoria") : QStringLiteral("Negocio"));
         parametros << (Negocio.isEmpty() ? Categoria : Negocio);
     }
-    SumaImpuestos suma;
+    // Each tax as the invoices charged it, each invoice's rounded once; the base is what the
+    // lines charged less that tax. Here the tax goes in its own field and the value is the base
+    // with its tax.
+    QList<CifrasFactura::LineaImpuesto> lineas;
     Recordset rs = ConexionBD().Query(sql + QStringLiteral(" ORDER BY C.IdComanda"), parametros);
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
-        suma.agregar(rs.texto(QStringLiteral("Impx")), rs.Fields(QStringLiteral("BImp")),
-                     rs.numero(QStringLiteral("ImpVr")));
+        lineas << CifrasFactura::LineaImpuesto{
+            rs.texto(QStringLiteral("IdFactura")) + QLatin1Char('|') +
+                rs.texto(QStringLiteral("Fecha")),
+            rs.texto(QStringLiteral("Impx")), QString(), rs.numero(QStringLiteral("Valor")),
+            rs.numero(QStringLiteral("ImpVr"))};
     }
-    QList<ImpuestoCuenta> impuestos = suma.lista();
-    // Here the tax goes in its own field and the value is the base with its tax.
-    for (ImpuestoCuenta &i : impuestos) {
-        i.iva = i.valor;
-        i.valor = i.base + i.iva;
+    QList<ImpuestoCuenta> impuestos;
+    for (const CifrasFactura::ImpuestoFacturado &f : CifrasFactura::impuestosFacturados(lineas)) {
+        ImpuestoCuenta i;
+        i.nombre = f.impuesto;
+        i.base = f.base;
+        i.iva = f.iva;
+        i.valor = f.total;
+        impuestos << i;
+    }
+    if (impuestos.isEmpty()) {
+        impuestos.append(ImpuestoCuenta{});
     }
     return impuestos;
 }
@@ -641,13 +712,12 @@ Recordset Dao_ConGen::RelacionFaturas(QString &fecha1, bool agrupa, QString &fec
     const bool comun = cfg().esRegimenComun();
     Recordset rs = ConexionBD().Query(
         QStringLiteral("SELECT L.IdFactura, L.IdMesa, L.Especie, L.Fecha, %1 AS VALOR, %2 AS "
-                       "DESCUENTO, %3 AS IMPUESTO FROM CONGEN L WHERE %4 AND (L.Concepto = "
-                       "'Ventas' OR %5) AND L.Fecha >= ? AND L.Fecha <= ? "
+                       "DESCUENTO FROM CONGEN L WHERE %3 AND (L.Concepto = "
+                       "'Ventas' OR %4) AND L.Fecha >= ? AND L.Fecha <= ? "
                        "GROUP BY L.IdFactura, L.IdMesa, L.Especie, L.Fecha "
                        "ORDER BY L.IdMesa, L.Especie")
             .arg(CifrasFactura::valor(QStringLiteral("L.")),
                  CifrasFactura::descuento(QStringLiteral("L."), QStringLiteral("CONGEN"), true),
-                 CifrasFactura::impuesto(QStringLiteral("L.")),
                  comun ? QStringLiteral("L.IdFactura <> '0' AND L.Valor <> 0")
                        : QStringLiteral("L.Estado = 'Cancelado'"),
                  MediosPago::sqlEsCortesia(QStringLiteral("L"))),
@@ -657,6 +727,22 @@ Recordset Dao_ConGen::RelacionFaturas(QString &fecha1, bool agrupa, QString &fec
     }
     const QList<double> totales =
         totalesPorFactura(rs, QStringLiteral("VALOR"), QStringLiteral("DESCUENTO"));
+    // Each row's tax is its share of its invoice's tax as the invoice charged it.
+    const QStringList grupo = {QStringLiteral("IdFactura"), QStringLiteral("IdMesa"),
+                               QStringLiteral("Especie"), QStringLiteral("Fecha")};
+    QHash<QString, double> impuestos;
+    if (comun) {
+        const std::optional<QHash<QString, double>> leidos = impuestoPorGrupo(
+            QStringLiteral("L.IdFactura <> '0' AND L.Valor <> 0 AND (L.Concepto = 'Ventas' OR "
+                           "%1) AND L.Fecha >= ? AND L.Fecha <= ?")
+                .arg(MediosPago::sqlEsCortesia(QStringLiteral("L"))),
+            {r.desde, r.hasta}, grupo);
+        if (!leidos) {
+            return Recordset::failed(QStringLiteral("-1"),
+                                     QStringLiteral("No se pudo leer el impuesto de las facturas"));
+        }
+        impuestos = *leidos;
+    }
     QList<QVariantList> filas;
     qsizetype n = 0;
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext(), ++n) {
@@ -668,7 +754,7 @@ Recordset Dao_ConGen::RelacionFaturas(QString &fecha1, bool agrupa, QString &fec
         const QString clase = ClaseCuenta::claseVenta(rs.texto(QStringLiteral("IdMesa")),
                                                       QStringLiteral("Ventas a la Mesa"));
         const CifrasFactura::Cifras c =
-            CifrasFactura::cifras(totales.at(n), comun ? rs.numero(QStringLiteral("IMPUESTO")) : 0);
+            CifrasFactura::cifras(totales.at(n), impuestos.value(clave(rs, grupo)));
         if (comun) {
             filas.append({factura, FormatoReporte::miles(c.total), c.base, c.impuesto, clase,
                           rs.Fields(QStringLiteral("Especie"))});

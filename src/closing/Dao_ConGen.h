@@ -102,7 +102,9 @@ public:
     // The customer key of the invoice's first sale row; 0 when none.
     qint32 IdCLienteFactura(qint32 idfactura);
     // Taxes of the settled sales of a date or range, optionally of one area or else of one
-    // category of the catalogue: name, base, tax (iva) and base plus tax (valor), from index 0.
+    // category of the catalogue, as the invoices charged them (each invoice's tax rounded once):
+    // name, base (what the lines charged less that tax), tax (iva) and base plus tax (valor),
+    // from index 0.
     QList<ImpuestoCuenta> ImpuestosNegocioFecha(const QString &fechaInicial,
                                                 const QString &fechaFinal, const QString &Negocio,
                                                 const QString &Categoria);

@@ -144,14 +144,7 @@ bool HistorialCierre::filasDelDia(const Progreso &progreso)
 
     if (cfg().esRegimenComun()) {
         progreso(QStringLiteral("Consolidando informacion de impuestos"));
-        if (!ResumenDiario::insertarSelecciones({resumen(
-                QStringLiteral(
-                    "SELECT 'Impuestos Recibidos', Impx, COUNT(*), %1, SUM(BImp), "
-                    "MAX(Hora), Fecha, 47, '', '', NULL, NULL, NULL, 0 FROM COMANDAS WHERE "
-                    "%2 AND TRIM(COALESCE(Impx, '')) <> '' AND Fecha = ? "
-                    "GROUP BY Fecha, Impx ORDER BY Impx")
-                    .arg(diezmilesimos(QStringLiteral("SUM(ImpVr)")),
-                         SentenciasCierre::lineaVendida()))})) {
+        if (!impuestosRecibidos()) {
             return false;
         }
     }
@@ -174,6 +167,33 @@ bool HistorialCierre::filasDelDia(const Progreso &progreso)
 
     progreso(QStringLiteral("Consolidando informacion de ocupación"));
     return comensales();
+}
+
+bool HistorialCierre::impuestosRecibidos()
+{
+    // Each tax as the day's invoices charged it, each invoice's rounded once; its base is what
+    // the lines charged less that tax.
+    const SentenciasCierre::ImpuestosDelDia leidos = SentenciasCierre::impuestosDelDia(
+        QStringLiteral("SELECT IdFactura, Impx, '', COALESCE(BImp, 0) + COALESCE(ImpVr, 0), "
+                       "COALESCE(ImpVr, 0), Hora FROM COMANDAS WHERE %1 AND "
+                       "TRIM(COALESCE(Impx, '')) <> '' AND Fecha = ? ORDER BY IdComanda")
+            .arg(SentenciasCierre::lineaVendida()),
+        {cfg().FechaTrabajoTexto});
+    if (!leidos.ok) {
+        return false;
+    }
+    for (qsizetype i = 0; i < leidos.impuestos.size(); ++i) {
+        const CifrasFactura::ImpuestoFacturado &f = leidos.impuestos.at(i);
+        if (ResumenDiario::insertar(
+                kColumnasResumen,
+                QStringLiteral("'Impuestos Recibidos', ?, ?, ?, ?, ?, ?, 47, '', '', NULL, NULL, "
+                               "NULL, 0"),
+                {f.impuesto, f.lineas, f.iva, f.base, leidos.horas.at(i), cfg().FechaTrabajoTexto},
+                ResumenDiario::Aviso::Local) <= 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool HistorialCierre::comensales()

@@ -55,5 +55,6 @@ public:
 
 private:
     bool filasDelDia(const Progreso &progreso);
+    bool impuestosRecibidos();
     bool comensales();
 };

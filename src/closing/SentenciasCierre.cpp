@@ -3,7 +3,13 @@
 #include "orders/CifrasFactura.h"
 
 #include "data/Configuracion.h"
+#include "data/Recordset.h"
 #include "data/Transaccion.h"
+
+#include <QHash>
+#include <QPair>
+
+#include <algorithm>
 
 namespace SentenciasCierre {
 
@@ -45,6 +51,31 @@ QString lineaVendida(const QString &alias)
 {
     return QStringLiteral("%1Concepto = 'Ventas' AND COALESCE(%1Estado, '') <> 'Pendiente'")
         .arg(alias);
+}
+
+ImpuestosDelDia impuestosDelDia(const QString &seleccion, const Parametros &parametros)
+{
+    ImpuestosDelDia r;
+    Recordset rs = ConexionBD().Query(seleccion, parametros);
+    if (!rs.ok()) {
+        return r;
+    }
+    QList<CifrasFactura::LineaImpuesto> lineas;
+    QHash<QPair<QString, QString>, QString> horas;
+    for (; !rs.eof(); rs.MoveNext()) {
+        const CifrasFactura::LineaImpuesto l{rs.Fields(0).toString(), rs.Fields(1).toString(),
+                                             rs.Fields(2).toString(), rs.Fields(3).toDouble(),
+                                             rs.Fields(4).toDouble()};
+        QString &hora = horas[{l.impuesto.toCaseFolded(), l.parte}];
+        hora = std::max(hora, rs.Fields(5).toString());
+        lineas << l;
+    }
+    r.ok = true;
+    r.impuestos = CifrasFactura::impuestosFacturados(lineas);
+    for (const CifrasFactura::ImpuestoFacturado &i : std::as_const(r.impuestos)) {
+        r.horas << horas.value({i.impuesto.toCaseFolded(), i.parte});
+    }
+    return r;
 }
 
 QDate diaTrabajo()

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "orders/CifrasFactura.h"
+
 #include "data/clsConnAdmin.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 
@@ -37,6 +40,16 @@ QString impuestoRecibido(const QString &alias = QString());
 // its statistics and the journal all count what was sold by this one rule. The alias is the
 // table's, with its dot ("C."), or empty.
 QString lineaVendida(const QString &alias = QString());
+// The taxes of the sold lines a selection of the day journal gives, as their invoices charged
+// them (CifrasFactura::impuestosFacturados), each entry with the latest time of its lines. The
+// selection gives, in order, the invoice, the tax's name, the part, what the line charged, its
+// tax and its time, with its parameters; its lines are read in the order it gives.
+struct ImpuestosDelDia {
+    bool ok = false;
+    QList<CifrasFactura::ImpuestoFacturado> impuestos;
+    QStringList horas;
+};
+ImpuestosDelDia impuestosDelDia(const QString &seleccion, const Parametros &parametros);
 // The same as a date; invalid when the text holds no date.
 QDate diaTrabajo();
 // An area or category as the summary stores it: "NULL" when there is none.

@@ -5,6 +5,7 @@
 #include "domain/CuentasContables.h"
 
 #include <QHash>
+#include <QPair>
 
 namespace CifrasFactura {
 
@@ -62,9 +63,80 @@ QList<double> totales(const QList<Grupo> &grupos)
     return r;
 }
 
-QString impuesto(const QString &alias)
+QList<ImpuestoFacturado> impuestosFacturados(const QList<LineaImpuesto> &lineas)
 {
-    return QStringLiteral("SUM(%1)").arg(impuestoRecibido(alias));
+    // The entries by tax and part, and each invoice's tax of each name by part (in ten-thousandths,
+    // as the lines hold it), in the order they first appear.
+    QList<ImpuestoFacturado> r;
+    QHash<QPair<QString, QString>, qsizetype> entrada;
+    QList<Dinero> totales;
+    struct DeFactura {
+        QList<qsizetype> entradas;
+        QList<Dinero> ivas;
+    };
+    QList<DeFactura> facturas;
+    QHash<QPair<QString, QString>, qsizetype> factura;
+    for (const LineaImpuesto &l : lineas) {
+        const QString clave = l.impuesto.toCaseFolded();
+        auto e = entrada.constFind({clave, l.parte});
+        if (e == entrada.constEnd()) {
+            e = entrada.insert({clave, l.parte}, r.size());
+            ImpuestoFacturado nuevo;
+            nuevo.impuesto = l.impuesto;
+            nuevo.parte = l.parte;
+            r.append(nuevo);
+            totales.append(Dinero());
+        }
+        ++r[*e].lineas;
+        totales[*e] += Dinero::desde(l.valor);
+        auto f = factura.constFind({l.factura, clave});
+        if (f == factura.constEnd()) {
+            f = factura.insert({l.factura, clave}, facturas.size());
+            facturas.append(DeFactura{});
+        }
+        DeFactura &d = facturas[*f];
+        const qsizetype k = d.entradas.indexOf(*e);
+        if (k < 0) {
+            d.entradas.append(*e);
+            d.ivas.append(Dinero::desde(l.iva));
+        } else {
+            d.ivas[k] += Dinero::desde(l.iva);
+        }
+    }
+    const int decimales = Dinero::decimalesMoneda();
+    QList<Dinero> ivas(r.size());
+    for (const DeFactura &d : std::as_const(facturas)) {
+        Dinero suma;
+        QList<double> partes;
+        for (const Dinero &i : d.ivas) {
+            suma += i;
+            partes << i.aDouble();
+        }
+        const QList<double> repartidas =
+            Reparto::repartir(partes, suma.enMoneda().aDouble(), decimales);
+        for (qsizetype k = 0; k < d.entradas.size(); ++k) {
+            ivas[d.entradas.at(k)] += Dinero::desde(repartidas.at(k));
+        }
+    }
+    for (qsizetype i = 0; i < r.size(); ++i) {
+        r[i].total = totales.at(i).aDouble();
+        r[i].iva = ivas.at(i).aDouble();
+        r[i].base = (totales.at(i) - ivas.at(i)).aDouble();
+    }
+    return r;
+}
+
+QHash<QString, double> impuestoPorParte(const QList<LineaImpuesto> &lineas)
+{
+    QHash<QString, Dinero> sumas;
+    for (const ImpuestoFacturado &i : impuestosFacturados(lineas)) {
+        sumas[i.parte] += Dinero::desde(i.iva);
+    }
+    QHash<QString, double> r;
+    for (auto it = sumas.cbegin(); it != sumas.cend(); ++it) {
+        r.insert(it.key(), it.value().aDouble());
+    }
+    return r;
 }
 
 } // namespace CifrasFactura

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
+
+#include <QtGlobal>
 
 // What every listing of invoices shows of an invoice (the invoice history, the invoice listings
 // of the close and of a month, the export), taken from what the invoice recorded, as its print
 // does: its total is what it charged for its sales, the values of its sale lines less the
 // discount row its settlement wrote (the lines' own discounts with the account's); its tax is
-// the tax its lines kept after those discounts; its base is the total less the tax.
+// the tax its lines kept after those discounts, each of its taxes rounded once as it printed it
+// and shared among the groups it fills (impuestosFacturados); its base is the total less the
+// tax.
 namespace CifrasFactura {
 
 struct Cifras {
@@ -44,7 +49,38 @@ struct Grupo {
 // taken once per invoice and shared among the invoice's groups in proportion to their values,
 // at the currency unit, so that the groups of an invoice add up to what the invoice charged.
 QList<double> totales(const QList<Grupo> &grupos);
-// The tax of the group's rows.
-QString impuesto(const QString &alias);
+
+// A sale line as its invoice's tax is shared out: its invoice (with its date where one number may
+// be two invoices), its tax's name, the part of a listing it falls in (a category, an area, a
+// product, a line; the same text for all when the listing does not split), what it charged (its
+// base and tax after the discounts) and its tax.
+struct LineaImpuesto {
+    QString factura;
+    QString impuesto;
+    QString parte;
+    double valor = 0;
+    double iva = 0;
+};
+// One tax in one part: the lines it holds, what they charged, the tax their invoices charged for
+// them, and the base that leaves (what they charged less that tax).
+struct ImpuestoFacturado {
+    QString impuesto;
+    QString parte;
+    qint64 lineas = 0;
+    double total = 0;
+    double base = 0;
+    double iva = 0;
+};
+// The tax of a set of sale lines as their invoices charged it, the one rule of every figure of
+// tax received (the closing slip, its summary, the journal's tax posting, the listings): an
+// invoice's tax of each name is its lines' taxes added up and rounded once at the currency unit,
+// as the invoice prints it, and where its lines fall in several parts that tax is shared among
+// them by the largest remainder, so that the parts of an invoice make its tax. Summing the
+// lines of many invoices and rounding once would leave the day a peso or more away from what
+// its invoices charged. Taxes are told apart without regard to case, as the invoice groups
+// them; one entry per tax and part, in the order they first appear.
+QList<ImpuestoFacturado> impuestosFacturados(const QList<LineaImpuesto> &lineas);
+// The same added up by part, all taxes together: the tax each part's invoices charged for it.
+QHash<QString, double> impuestoPorParte(const QList<LineaImpuesto> &lineas);
 
 } // namespace CifrasFactura

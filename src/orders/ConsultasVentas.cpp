@@ -37,13 +37,13 @@ Recordset ConsultasVentas::RelacionFaturas(bool agrupa)
 {
     const bool comun = regimenComun();
     Recordset rs = ConexionBD().Query(
-        QStringLiteral("SELECT L.IdFactura, L.idmesa, L.Especie, %1 AS VALOR, %2 AS DESCUENTO, "
-                       "%3 AS IMPUESTO FROM COMANDAS L WHERE L.IdFactura <> 0 AND L.Estado = "
-                       "'Cancelado' AND L.Concepto = 'Ventas' GROUP BY L.IdFactura, L.idmesa, "
-                       "L.Especie ORDER BY L.IdFactura, L.idmesa, L.Especie")
-            .arg(CifrasFactura::valor(QStringLiteral("L.")),
-                 CifrasFactura::descuento(QStringLiteral("L."), QStringLiteral("COMANCYG"), false),
-                 CifrasFactura::impuesto(QStringLiteral("L."))));
+        QStringLiteral("SELECT L.IdFactura, L.idmesa, L.Especie, %1 AS VALOR, %2 AS DESCUENTO "
+                       "FROM COMANDAS L WHERE L.IdFactura <> 0 AND L.Estado = 'Cancelado' AND "
+                       "L.Concepto = 'Ventas' GROUP BY L.IdFactura, L.idmesa, L.Especie ORDER BY "
+                       "L.IdFactura, L.idmesa, L.Especie")
+            .arg(
+                CifrasFactura::valor(QStringLiteral("L.")),
+                CifrasFactura::descuento(QStringLiteral("L."), QStringLiteral("COMANCYG"), false)));
     if (!rs.ok()) {
         return rs;
     }
@@ -53,6 +53,26 @@ Recordset ConsultasVentas::RelacionFaturas(bool agrupa)
                        rs.numero(QStringLiteral("DESCUENTO"))});
     }
     const QList<double> totales = CifrasFactura::totales(grupos);
+    // Each row's tax is its share of its invoice's tax as the invoice charged it.
+    const auto grupo = [](const Recordset &r) {
+        return r.texto(QStringLiteral("IdFactura")) + QChar(0x1f) +
+               r.texto(QStringLiteral("idmesa")) + QChar(0x1f) + r.texto(QStringLiteral("Especie"));
+    };
+    Recordset lineas = ConexionBD().Query(
+        QStringLiteral("SELECT L.IdFactura, L.idmesa, L.Especie, L.Impx, %1 AS IMPUESTO FROM "
+                       "COMANDAS L WHERE L.IdFactura <> 0 AND L.Estado = 'Cancelado' AND "
+                       "L.Concepto = 'Ventas' ORDER BY L.IdComanda")
+            .arg(CifrasFactura::impuestoRecibido(QStringLiteral("L."))));
+    if (!lineas.ok()) {
+        return lineas;
+    }
+    QList<CifrasFactura::LineaImpuesto> deLineas;
+    for (; !lineas.eof(); lineas.MoveNext()) {
+        deLineas << CifrasFactura::LineaImpuesto{
+            lineas.texto(QStringLiteral("IdFactura")), lineas.texto(QStringLiteral("Impx")),
+            grupo(lineas), 0, lineas.numero(QStringLiteral("IMPUESTO"))};
+    }
+    const QHash<QString, double> impuestos = CifrasFactura::impuestoPorParte(deLineas);
     QList<QVariantList> filas;
     qsizetype n = 0;
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext(), ++n) {
@@ -60,7 +80,7 @@ Recordset ConsultasVentas::RelacionFaturas(bool agrupa)
         const QString clase = ClaseCuenta::claseVenta(rs.texto(QStringLiteral("idmesa")));
         const QVariant especie = rs.Fields(QStringLiteral("Especie"));
         const CifrasFactura::Cifras c =
-            CifrasFactura::cifras(totales.at(n), rs.numero(QStringLiteral("IMPUESTO")));
+            CifrasFactura::cifras(totales.at(n), impuestos.value(grupo(rs)));
         if (comun) {
             filas.append({factura, c.total, c.base, c.impuesto, clase, especie});
         } else {
@@ -241,20 +261,30 @@ QList<LineaComanda> ConsultasVentas::getRecibidoPorMedio()
 
 QList<ImpuestoCuenta> ConsultasVentas::getImpuestosVentas()
 {
+    // Each tax as the day's invoices charged it, each invoice's rounded once: the base is what
+    // the lines charged less that tax.
     QList<ImpuestoCuenta> impuestos;
     Recordset rs = ConexionBD().Query(QStringLiteral(
-        "SELECT Impx AS IMPUESTO, SUM(BImp) AS BASE, SUM(ImpVr) AS IVA, COUNT(*) AS CANTIDAD "
-        "FROM COMANDAS WHERE Concepto = 'Ventas' AND Estado = 'Cancelado' AND LENGTH(Impx) > 1 "
-        "GROUP BY Impx ORDER BY Impx"));
+        "SELECT IdFactura, Impx, COALESCE(BImp, 0) + COALESCE(ImpVr, 0) AS VALOR, "
+        "COALESCE(ImpVr, 0) AS IVA FROM COMANDAS WHERE Concepto = 'Ventas' AND Estado = "
+        "'Cancelado' AND LENGTH(Impx) > 1 ORDER BY IdComanda"));
+    QList<CifrasFactura::LineaImpuesto> lineas;
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+        lineas << CifrasFactura::LineaImpuesto{
+            rs.texto(QStringLiteral("IdFactura")), rs.texto(QStringLiteral("Impx")), QString(),
+            rs.numero(QStringLiteral("VALOR")), rs.numero(QStringLiteral("IVA"))};
+    }
+    for (const CifrasFactura::ImpuestoFacturado &f : CifrasFactura::impuestosFacturados(lineas)) {
         ImpuestoCuenta i;
-        i.nombre = rs.texto(QStringLiteral("IMPUESTO"));
-        i.base = rs.numero(QStringLiteral("BASE"));
-        i.iva = rs.numero(QStringLiteral("IVA"));
-        i.valor = i.base + i.iva;
-        i.cantidad = qint16(rs.entero(QStringLiteral("CANTIDAD")));
+        i.nombre = f.impuesto;
+        i.base = f.base;
+        i.iva = f.iva;
+        i.valor = f.total;
+        i.cantidad = qint16(f.lineas);
         impuestos << i;
     }
+    std::sort(impuestos.begin(), impuestos.end(),
+              [](const ImpuestoCuenta &a, const ImpuestoCuenta &b) { return a.nombre < b.nombre; });
     if (impuestos.isEmpty()) {
         impuestos << ImpuestoCuenta{};
     }

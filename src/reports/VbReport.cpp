@@ -4,7 +4,10 @@
 
 #include "ordertaking/DAO_Zonas.h"
 
+#include "orders/CifrasFactura.h"
+
 #include "domain/ClaseResumen.h"
+#include "data/Dinero.h"
 #include "data/FormatoReporte.h"
 #include "data/ModuleMsg.h"
 #include "data/Recordset.h"
@@ -177,6 +180,68 @@ QString seccion(const QString &titulo, Recordset &rs, const QList<Columna> &colu
 const Estilos kEstiloVentas{kDato, kDato, kCeldaTotal};
 const Estilos kEstiloAncho{kPrimerDato, kDatoAncho, kCeldaTotalAncha};
 
+// A sales section's rows with their tax and base as the invoices charged them: each invoice's
+// tax rounded once and shared among the rows its lines fall in, the base what the row's lines
+// charged less that tax, so that the rows' taxes add up to what the invoices charged. The row a
+// line falls in is told by the columns named in clave, which both reads give.
+Recordset conImpuestoFacturado(const Lector &l, Recordset rs, const QStringList &clave)
+{
+    if (!rs.ok()) {
+        return rs;
+    }
+    Recordset lineas = l.leer(QStringLiteral(
+        "SELECT IdFactura, Fecha, Impx, COALESCE(ImpVr, 0) AS Iva, COALESCE(BImp, 0) + "
+        "COALESCE(ImpVr, 0) AS Cobrado, NombreProducto, CodigoC AS Area FROM CONGEN WHERE "
+        "Concepto = 'Ventas' AND Fecha >= ? AND Fecha <= ? ORDER BY IdComanda"));
+    if (!lineas.ok()) {
+        return lineas;
+    }
+    const auto parte = [&clave](const Recordset &r) {
+        QStringList p;
+        for (const QString &c : clave) {
+            p << r.texto(c);
+        }
+        return p.join(QChar(0x1f));
+    };
+    QList<CifrasFactura::LineaImpuesto> deLineas;
+    for (; !lineas.eof(); lineas.MoveNext()) {
+        deLineas << CifrasFactura::LineaImpuesto{
+            lineas.texto(QStringLiteral("IdFactura")) + QLatin1Char('|') +
+                lineas.texto(QStringLiteral("Fecha")),
+            lineas.texto(QStringLiteral("Impx")), parte(lineas),
+            lineas.numero(QStringLiteral("Cobrado")), lineas.numero(QStringLiteral("Iva"))};
+    }
+    QHash<QString, std::pair<Dinero, Dinero>> porParte; // what it charged, its tax
+    for (const CifrasFactura::ImpuestoFacturado &i : CifrasFactura::impuestosFacturados(deLineas)) {
+        auto &p = porParte[i.parte];
+        p.first += Dinero::desde(i.total);
+        p.second += Dinero::desde(i.iva);
+    }
+    QStringList columnas;
+    int impuesto = -1;
+    int base = -1;
+    for (int c = 0; c < rs.FieldCount(); ++c) {
+        columnas << rs.FieldName(c);
+        if (columnas.last().compare(QStringLiteral("Imp"), Qt::CaseInsensitive) == 0) {
+            impuesto = c;
+        } else if (columnas.last().compare(QStringLiteral("Base"), Qt::CaseInsensitive) == 0) {
+            base = c;
+        }
+    }
+    QList<QVariantList> filas;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
+        QVariantList f;
+        for (int c = 0; c < rs.FieldCount(); ++c) {
+            f << rs.Fields(c);
+        }
+        const std::pair<Dinero, Dinero> p = porParte.value(parte(rs));
+        f[impuesto] = p.second.aDouble();
+        f[base] = (p.first - p.second).aDouble();
+        filas << f;
+    }
+    return Recordset::fromRows(columnas, filas);
+}
+
 QString ventasPorProducto(const Lector &l)
 {
     Recordset rs = l.leer(
@@ -186,6 +251,7 @@ QString ventasPorProducto(const Lector &l)
                        "Fecha <= ? GROUP BY NombreProducto, CodigoC ORDER BY CodigoC, "
                        "NombreProducto")
             .arg(kPagado));
+    rs = conImpuestoFacturado(l, rs, {QStringLiteral("NombreProducto"), QStringLiteral("Area")});
     return seccion(QStringLiteral("Ventas"), rs,
                    {{"Nombre", 300, "NombreProducto", Forma::Texto, Total::Sin},
                     {"Cantidad", 100, "Cant", Forma::Cantidad, Total::Suma},
@@ -204,6 +270,7 @@ QString ventasPorArea(const Lector &l)
                        "CONGEN WHERE Concepto = 'Ventas' AND Fecha >= ? AND Fecha <= ? GROUP BY "
                        "CodigoC ORDER BY CodigoC")
             .arg(kPagado));
+    rs = conImpuestoFacturado(l, rs, {QStringLiteral("Area")});
     return seccion(QStringLiteral("Ventas por Area de Preparacion"), rs,
                    {{"Area", 300, "Area", Forma::Texto, Total::Sin},
                     {"Cantidad", 100, "Cant", Forma::Cantidad, Total::Suma},

@@ -1,5 +1,7 @@
 #include "RelacionFacturasMes.h"
 
+#include "orders/CifrasFactura.h"
+
 #include "data/Dinero.h"
 #include "data/Recordset.h"
 #include "data/MediosPago.h"
@@ -65,12 +67,13 @@ RelacionFacturasMes::Listado RelacionFacturasMes::Cargar(int mes, int ano)
     }
     const Parametros mesConsulta{periodo.desde, periodo.hasta};
     clsConnAdmin &db = ConexionBD();
-    // What each invoice's settled sale lines of a date carried, and the tax kept in it.
+    // What each invoice's settled sale lines of a date carried, and the tax the invoice charged
+    // for them (each of its taxes rounded once, as it printed it).
     Recordset impuestos =
-        db.Query(QStringLiteral("SELECT IdFactura, Fecha, SUM(COALESCE(ImpVr, 0)) AS I, "
-                                "SUM(COALESCE(BImp, 0) + COALESCE(ImpVr, 0)) AS T FROM CONGEN "
+        db.Query(QStringLiteral("SELECT IdFactura, Fecha, Impx, COALESCE(ImpVr, 0) AS I, "
+                                "COALESCE(BImp, 0) + COALESCE(ImpVr, 0) AS T FROM CONGEN "
                                 "WHERE Concepto = 'Ventas' AND Estado = 'Cancelado' "
-                                "AND Fecha >= ? AND Fecha <= ? GROUP BY IdFactura, Fecha"),
+                                "AND Fecha >= ? AND Fecha <= ? ORDER BY IdComanda"),
                  mesConsulta);
     if (!impuestos.ok()) {
         return fallido(impuestos.errorText());
@@ -79,13 +82,20 @@ RelacionFacturasMes::Listado RelacionFacturasMes::Cargar(int mes, int ano)
         double impuesto = 0;
         double total = 0;
     };
-    QHash<QString, Vendido> vendido;
+    QList<CifrasFactura::LineaImpuesto> lineas;
+    QHash<QString, Dinero> totales;
     for (impuestos.MoveFirst(); !impuestos.eof(); impuestos.MoveNext()) {
-        const double t = impuestos.numero(QStringLiteral("T"));
-        if (t != 0) {
-            vendido.insert(clave(impuestos.texto(QStringLiteral("IdFactura")),
-                                 impuestos.texto(QStringLiteral("Fecha"))),
-                           {impuestos.numero(QStringLiteral("I")), t});
+        const QString factura = clave(impuestos.texto(QStringLiteral("IdFactura")),
+                                      impuestos.texto(QStringLiteral("Fecha")));
+        lineas << CifrasFactura::LineaImpuesto{factura, impuestos.texto(QStringLiteral("Impx")),
+                                               factura, 0, impuestos.numero(QStringLiteral("I"))};
+        totales[factura] += Dinero::desde(impuestos.numero(QStringLiteral("T")));
+    }
+    const QHash<QString, double> cobrado = CifrasFactura::impuestoPorParte(lineas);
+    QHash<QString, Vendido> vendido;
+    for (auto t = totales.cbegin(); t != totales.cend(); ++t) {
+        if (!t.value().esCero()) {
+            vendido.insert(t.key(), {cobrado.value(t.key()), t.value().aDouble()});
         }
     }
     Recordset pagos = db.Query(

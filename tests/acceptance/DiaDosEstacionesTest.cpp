@@ -502,16 +502,19 @@ void DiaDosEstaciones::revisarLibrosDelCierre(const Dia &d, LibrosDelDia &libros
                                       "Cortesia - CORTESIA|GASEOSA|-1|0"}));
 
     // The tax of each line is in its price (IVA 19 %), kept to the ten-thousandth of a peso:
-    // 19/119 of the price, rounded half up, summed over the lines.
+    // 19/119 of the price, rounded half up. Each invoice charged its lines' tax rounded once to
+    // the peso, as it printed it, and the day received what its invoices charged.
     // A reversal rebuilds the tax of its lines in whole pesos (the base rounded, halves to
     // even), and the invoice paid again keeps it.
     qint64 impuesto = 0;
     for (int i = 0; i < ventas.size(); ++i) {
+        qint64 deFactura = 0;
         for (const QString &n : ventas.at(i).productos) {
             const qint64 precio = producto(n).precio;
-            impuesto += i == reversada ? (precio - qint64(std::nearbyint(precio / 1.19))) * 10000
-                                       : Venta::impuestoLinea(precio);
+            deFactura += i == reversada ? (precio - qint64(std::nearbyint(precio / 1.19))) * 10000
+                                        : Venta::impuestoLinea(precio);
         }
+        impuesto += (deFactura + 5000) / 10000 * 10000;
     }
     EXPECT_EQ(llround(10000 * numero("SELECT SUM(Valor) FROM RVENT WHERE "
                                      "Concepto = 'Impuestos Recibidos' AND Fecha = ?",

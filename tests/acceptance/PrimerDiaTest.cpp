@@ -564,7 +564,8 @@ void PrimerDia::revisarRelacion() const
 }
 
 // The cash voucher of a day closed twice (the partial close and the final one) opens once, with
-// the float counted in before the first sale, and closes once.
+// the float counted in before the first sale, and closes once; its tax received is the one the
+// relation of invoices lists.
 void PrimerDia::revisarComprobante() const
 {
     const QList<QStringList> comprobante = tabla(listados + "comprobante.txt");
@@ -586,6 +587,53 @@ void PrimerDia::revisarComprobante() const
     const std::string texto = leer(listados + "comprobante.txt").toStdString();
     EXPECT_EQ(saldos, (QStringList{"Saldo Inicial", "Saldo al Cierre"})) << texto;
     EXPECT_EQ(inicial, double(kBase)) << texto;
+    // The tax the voucher received is what the invoices charged, each rounded once on its
+    // invoice, as the month's relation of invoices totals it.
+    double facturado = 0;
+    for (const std::array<double, 3> &f : esperadas()) {
+        facturado += f[2];
+    }
+    double recibido = -1;
+    for (const QStringList &fila : comprobante) {
+        if (fila.value(0) == "Total Impuestos Recibidos") {
+            for (const QString &celda : fila.mid(1)) {
+                if (!celda.trimmed().isEmpty()) {
+                    recibido = pesosDe(celda);
+                }
+            }
+        }
+    }
+    const Listado r(listados + "relacion.txt");
+    double relacion = -1;
+    for (const QStringList &fila : r.filas) {
+        if (fila.value(0) == "Total") {
+            relacion = pesosDe(r.celda(fila, "Iva"));
+        }
+    }
+    EXPECT_EQ(recibido, facturado) << texto;
+    EXPECT_EQ(relacion, facturado) << leer(listados + "relacion.txt").toStdString();
+    // The slips the closes printed: the partial close's relation of invoices and its voucher
+    // state one tax, and the final close's voucher (the whole day) the invoices'.
+    QList<double> relaciones;
+    QList<double> comprobantes;
+    for (const QString &rollo : rollos(artefactos + "/impresoras/caja")) {
+        const bool esComprobante = rollo.contains("COMPROBANTE DE INFORME DIARIO CAJA");
+        if (!esComprobante && !rollo.contains("RELACION DE FACTURAS")) {
+            continue;
+        }
+        for (const QString &l : rollo.split(QLatin1Char('\n'))) {
+            const QStringList partes = l.simplified().split(QLatin1Char(' '));
+            if (esComprobante && l.startsWith("TOTAL Impuestos Recibidos")) {
+                comprobantes << pesosDe(partes.last());
+            } else if (!esComprobante && partes.size() == 4 && partes.first() == "TOTAL") {
+                relaciones << pesosDe(partes.at(2));
+            }
+        }
+    }
+    ASSERT_FALSE(relaciones.isEmpty());
+    ASSERT_FALSE(comprobantes.isEmpty());
+    EXPECT_EQ(relaciones.first(), comprobantes.first());
+    EXPECT_EQ(comprobantes.last(), facturado);
 }
 
 // Every slip that states the till's balance lists every line that makes it, and its sales total

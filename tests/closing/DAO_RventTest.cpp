@@ -153,9 +153,10 @@ TEST_F(DAO_RventTest, LosDescuentosCuentanCadaLineaDeUnaFacturaDescontadaUnaVez)
                             "Descuento por Categoria|PANADERIA|1|500|4500|68"));
 }
 
-// The bases are kept as the lines kept them, to the ten-thousandth like the taxes: made whole
-// line by line (100.4 as 100) they left base and tax short of what was sold, and the slip's
-// base and tax a peso short of the category's sales.
+// The bases are what the lines charged less the tax their invoice charged, never made whole
+// line by line: made whole (100.4 as 100) they left base and tax short of what was sold, and the
+// slip's base and tax a peso short of the category's sales. The tax is the invoice's, rounded
+// once as it printed it: 958.08 + 958.27 is the 1,916 invoice 100 charged.
 TEST_F(DAO_RventTest, LosImpuestosGuardanLaBaseDeLasLineasSinRedondearlaLineaALinea)
 {
     producto("10010001", "CAFE", "BEBIDAS");
@@ -171,16 +172,16 @@ TEST_F(DAO_RventTest, LosImpuestosGuardanLaBaseDeLasLineasSinRedondearlaLineaALi
     EXPECT_THAT(filas("SELECT Concepto, NombreProducto, Cantidad, Valor, SubTotal, Item FROM "
                       "RVENT ORDER BY Item, Concepto"),
                 ElementsAre("Impuestos por Area IMPOCONSUMO|COCINA|1|8|100.4|67",
-                            "Impuestos por Area IVA 19%|COCINA|2|1916.35|10086|67",
+                            "Impuestos por Area IVA 19%|COCINA|2|1916|10086.35|67",
                             "Impuesto por Categoria IMPOCONSUMO|BEBIDAS|1|8|100.4|68",
-                            "Impuesto por Categoria IVA 19%|BEBIDAS|2|1916.35|10086|68"));
+                            "Impuesto por Categoria IVA 19%|BEBIDAS|2|1916|10086.35|68"));
 }
 
-TEST_F(DAO_RventTest, LosImpuestosSumadosQuedanAlDiezmilesimoEnCualquierOrdenDeSuma)
+TEST_F(DAO_RventTest, LosImpuestosSumadosSonLosDeLaFacturaEnCualquierOrdenDeSuma)
 {
     producto("10010001", "CAFE", "BEBIDAS");
     // Taxes kept to the ten-thousandth whose sum, added as binary fractions in this order, is
-    // 6386.5545999999995: the summary keeps 6386.5546, whatever order the engine adds in.
+    // 6386.5545999999995: their invoice charged 6,387, whatever order the lines are added in.
     for (double impvr : {1436.9748, 399.1597, 3512.605, 1037.8151}) {
         comanda({.codigo = "10010001", .bimp = 1000, .impvr = impvr});
     }
@@ -195,7 +196,7 @@ TEST_F(DAO_RventTest, LosImpuestosSumadosQuedanAlDiezmilesimoEnCualquierOrdenDeS
         valores << rs.Fields(0).toString() + QLatin1Char('|') +
                        QString::number(rs.Fields(1).toDouble(), 'g', 17);
     }
-    EXPECT_EQ(valores, (QStringList{"67|6386.5546000000004", "68|6386.5546000000004"}));
+    EXPECT_EQ(valores, (QStringList{"67|6387", "68|6387"}));
 }
 
 TEST_F(DAO_RventTest, LasComprasSeResumenPorProveedorMedioYTercero)

@@ -5,6 +5,7 @@
 
 #include "data/Configuracion.h"
 #include "data/Recordset.h"
+#include "data/Utilidades.h"
 #include "data/clsConnAdmin.h"
 
 #include "support/FilasListado.h"
@@ -687,6 +688,34 @@ TEST_F(Dao_ConGenTest, UnaFacturaDeDosCuentasDescuentaUnaVezSuDescuento)
     cfg().cfgRegimen = "Simplificado";
     EXPECT_THAT(filas(dao.RelacionFaturas(f1, false, f2), {"IDFACTURA", "TOTAL"}),
                 UnorderedElementsAre("10|11400", "10|7600"));
+}
+
+// Invoice 10 charged two taxes and printed each rounded once: IVA 1,596.6 as 1,597 and INC
+// 740.6 as 741, 2,338 in all. Every listing of closed days gives it that tax, not the 2,337 of
+// its lines' taxes added together and rounded once.
+TEST_F(Dao_ConGenTest, UnaFacturaDeDosImpuestosDaCadaUnoComoLoImprimio)
+{
+    insertar(
+        {.valor = 10000, .idfactura = "10", .bimp = 8403.4, .impx = "IVA 19%", .impvr = 1596.6});
+    insertar({.valor = 10000, .idfactura = "10", .bimp = 9259.4, .impx = "INC 8%", .impvr = 740.6});
+
+    QString f1 = "2024-03-01";
+    QString f2;
+    EXPECT_THAT(
+        filas(dao.RelacionFaturas(f1, false, f2), {"IDFACTURA", "TOTAL", "BASE", "IMPUESTO"}),
+        ElementsAre("10|20.000|17662|2338"));
+    QString desde = "2024-03-01";
+    QString hasta;
+    EXPECT_THAT(filas(dao.FacturasDia(desde, hasta), {"id", "Total", "SubTotal", "Impuesto"}),
+                ElementsAre("10|20000|17662|2338"));
+    QString fecha = "01/03/2024";
+    EXPECT_THAT(filas(dao.RelacionFacturas(fecha), {"IDFACTURA", "BASE", "IMPUESTO", "TOTAL"}),
+                ElementsAre("10|17662|2338|20000"));
+    QStringList impreso;
+    for (const ImpuestoCuenta &i : dao.ImpuestosFacturaHistorico(10, "5", "2024-03-01")) {
+        impreso << i.nombre + "|" + Utilidades::FormatoMoneda(i.valor);
+    }
+    EXPECT_THAT(impreso, ElementsAre("INC 8%|741", "IVA 19%|1.597")) << "what the reprint shows";
 }
 
 TEST_F(Dao_ConGenTest, LasFacturasDelDiaFiltranYTraenAlCliente)

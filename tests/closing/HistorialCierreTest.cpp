@@ -30,10 +30,11 @@ TEST_F(HistorialCierreTest, OtroDiaNoResumeNingunMes)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM RVMES"), 0);
 }
 
-TEST_F(HistorialCierreTest, LosImpuestosRecibidosQuedanAlDiezmilesimo)
+TEST_F(HistorialCierreTest, LosImpuestosRecibidosSonLosQueCobroLaFactura)
 {
     cfg().cfgRegimen = QStringLiteral("Comun");
-    // Added as binary fractions in this order the taxes give 6386.5545999999995.
+    // Added as binary fractions in this order the taxes give 6386.5545999999995: the one invoice
+    // of these lines charged (and printed) 6,387.
     for (double impvr : {1436.9748, 399.1597, 3512.605, 1037.8151}) {
         comanda({.bimp = 1000, .impvr = impvr});
     }
@@ -45,7 +46,7 @@ TEST_F(HistorialCierreTest, LosImpuestosRecibidosQuedanAlDiezmilesimo)
     ASSERT_TRUE(rs.ok()) << rs.errorText().toStdString();
     ASSERT_FALSE(rs.eof());
     EXPECT_EQ(rs.Fields(0).toDouble(), 4);
-    EXPECT_EQ(QString::number(rs.Fields(1).toDouble(), 'g', 17), "6386.5546000000004");
+    EXPECT_EQ(QString::number(rs.Fields(1).toDouble(), 'g', 17), "6387");
 }
 
 // A line deleted from an account is a void of its product, found by the product's code: renamed

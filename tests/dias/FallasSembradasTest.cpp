@@ -186,6 +186,15 @@ const Sembrado kSembrados[] = {
              "MAX(id) FROM RVENT WHERE Concepto = 'Ventas')"));
      },
      "rvent-congen"},
+    // The day's tax received a peso short of what its invoices charged, as the lines' taxes
+    // summed and rounded once would leave it.
+    {"ImpuestoRecibidoDeUnPesoMenos", "Cierre final",
+     [] {
+         return cambia(QStringLiteral(
+             "UPDATE RVENT SET Valor = Valor - 1 WHERE Concepto = 'Impuestos Recibidos' AND id = "
+             "(SELECT MAX(id) FROM RVENT WHERE Concepto = 'Impuestos Recibidos')"));
+     },
+     "rvent-congen"},
     {"EstadisticaDeOtroDia", "Cierre final",
      [] {
          return cambia(QStringLiteral(
@@ -266,6 +275,9 @@ const Sembrado kSembrados[] = {
      "cuenta-inventario"},
     // Sales tax posted for no invoice.
     {"ImpuestoSinFactura", "Cierre final", [] { return asiento("240801001", 0, 100); },
+     "cuenta-impuesto-ventas"},
+    // The sales tax posted a peso above what the invoices charged.
+    {"ImpuestoDeUnPesoMas", "Cierre final", [] { return asiento("240801001", 0, 1); },
      "cuenta-impuesto-ventas"},
     // A line that keeps a discount larger than its value: its base and tax below zero.
     {"LineaConBaseNegativa", "Agregar lineas",

@@ -91,6 +91,34 @@ TEST_F(VbReportTest, ElInformeSumaTodosLosDiasDelRango)
     EXPECT_TRUE(dia.contains("<title>COMPROBANTE DE INFORME DIARIO CAJA 03/03/2024</title>"));
 }
 
+// Three invoices of 6,800 at 19 % on one day: each charged 1,085.71 of tax and printed 1,086.
+// The sales by product and by area give the 3,258 the invoices charged, not the 3,257 of their
+// lines summed, and the base what is left of the 20,400 they charged.
+TEST_F(VbReportTest, ElImpuestoDeLasVentasEsElQueCobraronLasFacturas)
+{
+    for (const char *factura : {"201", "202", "203"}) {
+        ASSERT_GT(ConexionBD().Insert(
+                      "INSERT INTO CONGEN (idmesa, NombreProducto, cantidad, Valor, fecha, hora, "
+                      "mesero, Especie, estado, idfactura, concepto, BImp, Impx, ImpVr, CODIGOC, "
+                      "Tercero) VALUES ('5', 'ALMUERZO', 1, 6800, '2024-03-05', '12:00:00', "
+                      "'ANA', 'Efectivo', 'Cancelado', ?, 'Ventas', 5714.2857, 'IVA 19%', "
+                      "1085.7143, 'COCINA', '0')",
+                      {QString::fromLatin1(factura)}),
+                  0);
+    }
+
+    const QString pagina = informe.pagina(QDate(2024, 3, 5), QDate());
+
+    EXPECT_THAT(tabla(pagina, "Ventas"),
+                ::testing::ElementsAre("Nombre|Cantidad|Impuesto|Base Impuesto|Total Pagado|Area",
+                                       "ALMUERZO|3|3.258|17.142|20.400|COCINA",
+                                       "Total|3|3.258|17.142|20.400"));
+    EXPECT_THAT(tabla(pagina, "Ventas por Area de Preparacion"),
+                ::testing::ElementsAre("Area|Cantidad|Impuesto|Base Impuesto|Total Pagado",
+                                       "COCINA|3|3.258|17.142|20.400",
+                                       "Total|3|3.258|17.142|20.400"));
+}
+
 TEST_F(VbReportTest, UnMeseroSinVentasEnUnAreaCuentaCeroEnSuTotal)
 {
     const QString pagina = informe.pagina(QDate(2024, 3, 3), QDate(2024, 3, 4));

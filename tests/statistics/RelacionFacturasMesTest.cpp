@@ -113,7 +113,8 @@ TEST_F(RelacionFacturasMesTest, CadaFacturaLlevaSuPropioIvaYLosTotalesSumanLasFi
 // Invoice 100 sold 55,000 with 8,781.51 of IVA (8,782 as issued), paid 50,000 in cash and 5,000
 // by card; invoice 101 sold 10,000 with 1,596.64 (1,597). The shares of one invoice's payments
 // are rounded so that they make that invoice's tax: rounding every row of the month together
-// gave invoice 101 the unit and left invoice 100 at 7,983 + 798 = 8,781.
+// gave invoice 101 the unit and left invoice 100 at 7,983 + 798 = 8,781. What is shared is the
+// tax the invoice charged, 8,782: 7,983.64 to the cash and 798.36 to the card, 7,984 and 798.
 TEST_F(RelacionFacturasMesTest, LosPagosDeUnaFacturaSumanSuIvaSuBaseYSuTotal)
 {
     linea("100", 46218.49, 8781.51);
@@ -125,10 +126,10 @@ TEST_F(RelacionFacturasMesTest, LosPagosDeUnaFacturaSumanSuIvaSuBaseYSuTotal)
     const RelacionFacturasMes::Listado l = RelacionFacturasMes::Cargar(3, 2024);
 
     EXPECT_THAT(filas(l),
-                ElementsAre("11/03/2024|5|42017|7983|50000|Efectivo|100",
-                            "11/03/2024|5|4201|799|5000|Tarjeta|100",
+                ElementsAre("11/03/2024|5|42016|7984|50000|Efectivo|100",
+                            "11/03/2024|5|4202|798|5000|Tarjeta|100",
                             "11/03/2024|5|8403|1597|10000|Efectivo|101", "Selección||||||",
-                            "Tarjeta|---->|4201|799|5000||", "Efectivo|--->|50420|9580|60000||",
+                            "Tarjeta|---->|4202|798|5000||", "Efectivo|--->|50419|9581|60000||",
                             "Total|---->|54621|10379|65000||"));
 }
 

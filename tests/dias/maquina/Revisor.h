@@ -121,6 +121,9 @@ private:
     // Figures per key from a read that gives key, quantity and value.
     using Cifras = QMap<QString, QPair<double, double>>;
     static Cifras cifras(const QString &sql, const QVariantList &p);
+    // The tax the invoices of a closed date charged, per tax: its sold lines and the sum of each
+    // invoice's tax of that name, rounded once at the currency unit as the invoice prints it.
+    static Cifras impuestosFacturados(const QString &fecha);
     static QStringList diferencias(const QString &que, const Cifras &a, const QString &nombreA,
                                    const Cifras &b, const QString &nombreB);
     static QPair<QString, QString> mesDe(const QDate &d);

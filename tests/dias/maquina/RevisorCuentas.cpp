@@ -238,15 +238,15 @@ void Revisor::cuentasDelCierre(const QString &fecha)
                    .arg(n2(valores.first), n2(valores.second), n2(cambio), suma(partes)));
     }
 
-    // The sales tax: the tax of the lines of the invoices paid on the date, in the regime that
-    // charges it; a credit.
-    const double impuesto =
-        cfg().cfgRegimen == QLatin1String("Comun")
-            ? valor(QStringLiteral("SELECT COALESCE(SUM(ImpVr), 0) FROM CONGEN WHERE Fecha = ? "
-                                   "AND Concepto = 'Ventas' AND COALESCE(Estado, '') <> "
-                                   "'Pendiente'"),
-                    {fecha})
-            : 0.0;
+    // The sales tax: what the invoices paid on the date charged, each invoice's tax rounded once
+    // as it printed it, in the regime that charges it; a credit.
+    double impuesto = 0;
+    if (cfg().cfgRegimen == QLatin1String("Comun")) {
+        const Cifras facturado = impuestosFacturados(fecha);
+        for (const QPair<double, double> &f : facturado) {
+            impuesto += f.second;
+        }
+    }
     cuenta(QStringLiteral("cuenta-impuesto-ventas"), kIvaVentas, -impuesto,
            QStringLiteral("las facturas del dia cobraron %1 de impuesto").arg(n2(impuesto)));
 }

@@ -66,21 +66,49 @@ void Revisor::resumenContraHistoria(const QString &fecha)
                               QStringLiteral("historial"));
     }
     if (cfg().cfgRegimen == QLatin1String("Comun")) {
-        // The tax received, per tax: a count of lines and the tax, to the ten-thousandth.
+        // The tax received, per tax: a count of lines and the tax its invoices charged.
         const Cifras resumen = cifras(
             QStringLiteral("SELECT NombreProducto, Cantidad, Valor FROM RVENT WHERE Fecha = ? AND "
                            "Concepto = 'Impuestos Recibidos'"),
             {fecha});
-        const Cifras historia =
-            cifras(QStringLiteral("SELECT Impx, 1, ImpVr FROM CONGEN WHERE Fecha = ? AND "
-                                  "TRIM(COALESCE(Impx, '')) <> '' AND ") +
-                       vendida,
-                   {fecha});
+        const Cifras historia = impuestosFacturados(fecha);
         faltas << diferencias(QStringLiteral("impuestos"), resumen, QStringLiteral("resumen"),
                               historia, QStringLiteral("historial"));
     }
     revisar(QStringLiteral("rvent-congen"), faltas.isEmpty(),
             QStringLiteral("%1: %2").arg(fecha, faltas.join(QStringLiteral("; "))));
+}
+
+Revisor::Cifras Revisor::impuestosFacturados(const QString &fecha)
+{
+    // An invoice is its number on the date; its taxes are told apart without regard to case,
+    // each under the name its first line gives.
+    Recordset rs =
+        leer(QStringLiteral("SELECT IdFactura, Impx, ImpVr FROM CONGEN WHERE Fecha = ? "
+                            "AND TRIM(COALESCE(Impx, '')) <> '' AND Concepto = 'Ventas' "
+                            "AND COALESCE(Estado, '') <> 'Pendiente' ORDER BY IdComanda"),
+             {fecha});
+    QMap<QString, QString> nombres;
+    QMap<QPair<QString, QString>, Dinero> porFactura;
+    QMap<QString, double> lineas;
+    for (; rs.ok() && !rs.eof(); rs.MoveNext()) {
+        const QString nombre = rs.Fields(1).toString();
+        const QString clave = nombre.toCaseFolded();
+        if (!nombres.contains(clave)) {
+            nombres.insert(clave, nombre);
+        }
+        porFactura[{rs.Fields(0).toString(), clave}] += Dinero::desde(rs.Fields(2).toDouble());
+        lineas[clave] += 1;
+    }
+    QMap<QString, Dinero> impuesto;
+    for (auto it = porFactura.cbegin(); it != porFactura.cend(); ++it) {
+        impuesto[it.key().second] += it.value().enMoneda();
+    }
+    Cifras c;
+    for (auto it = nombres.cbegin(); it != nombres.cend(); ++it) {
+        c[it.value()] = {lineas.value(it.key()), impuesto.value(it.key()).aDouble()};
+    }
+    return c;
 }
 
 // ---- The month's statistics against its days ----------------------------------------------
