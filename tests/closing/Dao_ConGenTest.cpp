@@ -229,6 +229,7 @@ TEST_F(Dao_ConGenTest, UnaFacturaCerradaSeReconstruyeCampoPorCampo)
     EXPECT_EQ(c.impuestos.at(1).valor, 1437);
     EXPECT_EQ(c.valorDescuento.aDouble(), 1000);
     EXPECT_EQ(c.descuentoLineas.aDouble(), 500);
+    EXPECT_EQ(c.datosDomicilio, QString()) << "a line's discount is no delivery data";
     EXPECT_EQ(c.subtotal.aDouble(), 10000);
     EXPECT_EQ(c.totalPagar.aDouble(), 9000);
     EXPECT_TRUE(c.tienePagos);

@@ -96,6 +96,27 @@ TEST_F(FacturaExcelTest, SinClienteLaTablaEmpiezaEnLaFila7YConClienteEnLa10)
     EXPECT_EQ(conCliente.celda("F4"), QStringLiteral("1532"));
 }
 
+// A table's line with its own discount of 2,000 and a named customer: the customer's block keeps
+// its rows and no delivery data reaches the letter invoice.
+TEST_F(FacturaExcelTest, ElDescuentoDeUnaLineaDeMesaNoLlegaALaCartaComoDatoDeDomicilio)
+{
+    factura(42017, tercero("Simplificado"));
+    ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET Detalle1 = '2000' WHERE IdFactura = 1532 "
+                                   "AND CodigoAB = '101'"),
+              1);
+
+    LectorXlsx carta = libro();
+    ASSERT_TRUE(carta.abierto());
+    EXPECT_EQ(carta.celda("A7"), QStringLiteral("LUISA ROJAS"));
+    EXPECT_EQ(carta.celda("A8"), QStringLiteral("DIRECCIÓN: CRA 45 # 10-20"));
+    EXPECT_EQ(carta.celda("A10"), QStringLiteral("COD. REF"));
+    EXPECT_EQ(carta.celda("B11"), QStringLiteral("Bandeja paisa"));
+    const QString texto = QString::fromUtf8(carta.parte("xl/sharedStrings.xml") +
+                                            carta.parte("xl/worksheets/sheet1.xml"));
+    EXPECT_FALSE(texto.contains("DOMICILIO", Qt::CaseInsensitive));
+    EXPECT_FALSE(texto.contains(">2000<")) << "the discount as a text of its own";
+}
+
 TEST_F(FacturaExcelTest, CartaYMediaCartaDanElMismoLibroEnPapelA4Pequeno)
 {
     factura();

@@ -23,6 +23,8 @@
 #include <QFile>
 #include <QProcess>
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 using ::testing::Contains;
@@ -294,6 +296,111 @@ TEST_F(imprimirDocumentosTest, LaPreFacturaDeUnDomicilioLlevaSuCargoSinPropinas)
     EXPECT_THAT(impresoras->documents("Caja").first().split('\n'),
                 IsSupersetOf({derecha("SUB TOTAL", "25.000"), derecha("DOMICILIO ", "3.000"),
                               derecha("TOTAL", "28.000")}));
+}
+
+// What the customer reads of an account whose second line carries its own discount of 2,000,
+// with a named customer. A table's pre-bill has no delivery block whatever its lines' Detalle1
+// hold. A delivery's note lives in its first line's Detalle1, the column every line keeps its
+// discount in, and its detail reads every non-zero Detalle1 of its lines in order: the
+// discount follows the note, as the stations print it.
+struct CasoNotaDomicilio {
+    const char *nombre;
+    const char *mesa;
+    const char *nota;     // what the order screen stored as the delivery's note, if anything
+    QStringList esperado; // the pre-bill's lines from the customer's name on
+};
+
+void PrintTo(const CasoNotaDomicilio &caso, std::ostream *os)
+{
+    *os << caso.nombre;
+}
+
+class NotaDomicilioTest : public imprimirDocumentosTest,
+                          public ::testing::WithParamInterface<CasoNotaDomicilio> {
+protected:
+    static int cliente()
+    {
+        return ConexionBD().Insert("INSERT INTO TERCEROS (Nombre, IdDocumento, Direccion, "
+                                   "Telefono1, regimen, cliente) VALUES ('Luisa Gómez', "
+                                   "'cc 71234', 'Cra 43 # 10-5', '3001234567', 'Simplificado', "
+                                   "FALSE)");
+    }
+    // The account's two lines, the second 2,000 off; invoice idfactura when given.
+    static void lineas(const QString &mesa, int idTercero, qint32 idfactura = 0)
+    {
+        linea(mesa, "103", "Ajiaco", -1, 25000, idfactura);
+        linea(mesa, "102", "Limonada de coco", -2, 10000, idfactura);
+        ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET Detalle1 = '2000' WHERE idmesa = ? "
+                                       "AND CodigoAB = '102'",
+                                       {mesa}),
+                  1);
+        ASSERT_EQ(ConexionBD().comando("UPDATE COMANDAS SET Tercero = ? WHERE idmesa = ?",
+                                       {QString::number(idTercero), mesa}),
+                  2);
+    }
+};
+
+TEST_P(NotaDomicilioTest, ElDescuentoDeUnaLineaNoSeImprimeComoNotaDelDomicilio)
+{
+    const CasoNotaDomicilio &caso = GetParam();
+    cfg().cfgDatoFacturaClienteNombre = true;
+    lineas(caso.mesa, cliente());
+    if (*caso.nota) {
+        // As the order screen stores it, with the account's lines it has loaded.
+        QList<qint32> cargadas;
+        Recordset rs = ConexionBD().Query("SELECT IdComanda FROM COMANDAS WHERE idmesa = ?",
+                                          {QString::fromLatin1(caso.mesa)});
+        for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
+            cargadas << qint32(rs.entero("IdComanda"));
+        }
+        ASSERT_TRUE(DAO_Comandas().setDetalleDomicilio(caso.mesa, caso.nota, cargadas));
+    }
+
+    ASSERT_EQ(preFactura(caso.mesa), Estado::Impreso) << motivo.toStdString();
+
+    const QList<QStringList> documentos = documentosCaja();
+    ASSERT_EQ(documentos.size(), 1);
+    const QStringList &texto = documentos.first();
+    EXPECT_THAT(texto, Contains(derecha("      Descuento Limonada...", "-2.000")));
+    const qsizetype nombre =
+        std::max(texto.indexOf("Nombre: LUISA GÓMEZ"), texto.indexOf("Nombre: Luisa Gómez"));
+    ASSERT_GE(nombre, 0) << texto.join('\n').toStdString();
+    EXPECT_EQ(texto.mid(nombre, caso.esperado.size()), caso.esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, NotaDomicilioTest,
+    ::testing::Values(
+        CasoNotaDomicilio{"MesaConDescuentoDeLinea",
+                          "7",
+                          "",
+                          {"Nombre: LUISA GÓMEZ", "===================================", " ", " "}},
+        CasoNotaDomicilio{"DomicilioConSuNota",
+                          "2003",
+                          "Porteria torre 2",
+                          {"Nombre: Luisa Gómez", "Direccion: CRA 43 # 10-5",
+                           "Telefono: 3001234567", "Detalle: PORTERIA TORRE 2 2000"}}),
+    [](const auto &info) { return std::string(info.param.nombre); });
+
+// The rolled invoice of such a table: the customer's block holds no delivery data.
+TEST_F(NotaDomicilioTest, LaFacturaDeUnaMesaConDescuentoDeLineaNoLlevaDatosDeDomicilio)
+{
+    cfg().cfgDatoFacturaClienteNombre = true;
+    lineas("7", cliente(), 1533);
+    pago(1533, "7", "ventas", "Efectivo", 33000);
+
+    ASSERT_EQ(impresion.Factura(1533, "", "", "", "", ""), Estado::Impreso)
+        << impresion.error().toStdString();
+
+    const QList<QStringList> documentos = documentosCaja();
+    ASSERT_EQ(documentos.size(), 1);
+    const QStringList &texto = documentos.first();
+    EXPECT_THAT(texto, IsSupersetOf({derecha("      Descuento Limonada...", "-2.000"),
+                                     QString("Nombre: LUISA GÓMEZ")}));
+    EXPECT_THAT(texto, Not(Contains(QString("DATOS DOMICILIO"))));
+    for (const QString &l : texto) {
+        EXPECT_FALSE(l.startsWith("Detalle") || l.trimmed() == "2000") << l.toStdString();
+    }
 }
 
 TEST_F(imprimirDocumentosTest, UnaCuentaSinValorNoImprimeNiMarcaNada)
