@@ -441,7 +441,7 @@ QList<LineaComanda> Dao_ConGen::VentasPorCategoriaRs(const QString &fechaInicial
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
         LineaComanda l;
         l.cantidad = rs.numero(QStringLiteral("numero"));
-        l.valor = rs.numero(QStringLiteral("precio"));
+        l.valor = Dinero::desde(rs.numero(QStringLiteral("precio")));
         l.NombreProducto = rs.texto(QStringLiteral("nombre"));
         l.Categoria = rs.texto(QStringLiteral("Categoria"));
         lineas.append(l);
@@ -526,7 +526,7 @@ QList<LineaComanda> Dao_ConGen::MovimientosFactura(qint32 idfactura)
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
         LineaComanda l;
         l.cantidad = rs.numero(QStringLiteral("cantidad"));
-        l.valor = rs.numero(QStringLiteral("Valor"));
+        l.valor = Dinero::desde(rs.numero(QStringLiteral("Valor")));
         l.NombreProducto = rs.texto(QStringLiteral("NombreProducto"));
         l.idmesa = rs.texto(QStringLiteral("idmesa"));
         l.especie = rs.texto(QStringLiteral("Especie"));
@@ -790,7 +790,7 @@ CuentaFactura Dao_ConGen::CargarFacturaHistorico(qint32 idfactura, QString &mesa
     c.valorPago = Dinero::desde(f.pagoEfectivo(mesa));
     if (!c.lineas.isEmpty()) {
         for (const LineaComanda &l : c.lineas) {
-            c.subtotal += Dinero::desde(l.valor);
+            c.subtotal += l.valor;
         }
         c.totalPagar = Dinero::desde(
             ReglasCuenta::totalPagar(c.subtotal.aDouble(), c.valorDescuento.aDouble(), 0, false));

@@ -210,7 +210,7 @@ QList<LineaComanda> ConsultasVentas::getVentasProducto()
         l.CodigoAB = rs.texto(QStringLiteral("CodigoAB")).trimmed().toInt();
         l.cantidad = rs.numero(QStringLiteral("numero"));
         l.NombreProducto = rs.texto(QStringLiteral("nombre"));
-        l.valor = rs.numero(QStringLiteral("precio"));
+        l.valor = Dinero::desde(rs.numero(QStringLiteral("precio")));
         l.Negocio = rs.texto(QStringLiteral("Categoria"));
         lineas << l;
     }
@@ -231,7 +231,7 @@ QList<LineaComanda> ConsultasVentas::getRecibidoPorMedio()
             l.detalle = m.medio;
             lineas << l;
         }
-        lineas.last().valor += m.valor;
+        lineas.last().valor += Dinero::desde(m.valor);
     }
     if (lineas.isEmpty()) {
         lineas << LineaComanda{};
@@ -339,7 +339,7 @@ QList<LineaComanda> ConsultasVentas::getLineasFactura(qint32 idfactura)
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
         LineaComanda l;
         l.cantidad = rs.numero(QStringLiteral("Cantidad"));
-        l.valor = rs.numero(QStringLiteral("Valor"));
+        l.valor = Dinero::desde(rs.numero(QStringLiteral("Valor")));
         l.NombreProducto = rs.texto(QStringLiteral("NombreProducto"));
         l.idmesa = rs.texto(QStringLiteral("idmesa"));
         l.especie = rs.texto(QStringLiteral("Especie"));

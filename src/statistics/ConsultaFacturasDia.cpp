@@ -170,7 +170,7 @@ ConsultaFacturasDia::Detalle ConsultaFacturasDia::detalle()
                                    l.Hora,
                                    l.Mesero,
                                    l.ImpX,
-                                   TextoNumerico::textoPorDefecto(l.ImpVr)};
+                                   TextoNumerico::textoPorDefecto(l.ImpVr.aDouble())};
     }
     if (c.valorDescuento > Dinero()) {
         d.totales << QStringList{QStringLiteral("Descuento en Ventas"),

@@ -94,7 +94,7 @@ TEST_F(LectorCuentaTest, AgrupadasLasLineasDeUnProductoSonUnaEntrada)
     ASSERT_EQ(c.lineas.size(), 2);
     EXPECT_EQ(c.lineas[0].NombreProducto, QStringLiteral("TINTO"));
     EXPECT_EQ(c.lineas[0].cantidad, -3);
-    EXPECT_EQ(c.lineas[0].valor, 7500);
+    EXPECT_EQ(c.lineas[0].valor.aDouble(), 7500);
     EXPECT_TRUE(c.lineas[0].detalle.isEmpty());
     EXPECT_EQ(c.lineas[0].Mesero, QStringLiteral("LUIS"));
     EXPECT_EQ(c.lineas[0].id, ultimo);
@@ -666,10 +666,18 @@ QStringList huella(const CuentaFactura &c)
         "tipoCuenta " + QString::number(int(c.tipoCuenta)),
     };
     for (const LineaComanda &l : c.lineas) {
-        h << QStringList{"linea",       l.NombreProducto, QString::number(l.CodigoAB),
-                         n(l.cantidad), n(l.valor),       l.Hora,
-                         l.Mesero,      l.detalle,        l.descuento,
-                         l.Categoria,   l.ImpX,           n(l.ImpVr)}
+        h << QStringList{"linea",
+                         l.NombreProducto,
+                         QString::number(l.CodigoAB),
+                         n(l.cantidad),
+                         n(l.valor.aDouble()),
+                         l.Hora,
+                         l.Mesero,
+                         l.detalle,
+                         l.descuento,
+                         l.Categoria,
+                         l.ImpX,
+                         n(l.ImpVr.aDouble())}
                  .join(' ');
     }
     for (const ImpuestoCuenta &i : c.impuestos) {
