@@ -530,7 +530,7 @@ QList<LineaComanda> Dao_ConGen::MovimientosFactura(qint32 idfactura)
         l.NombreProducto = rs.texto(QStringLiteral("NombreProducto"));
         l.idmesa = rs.texto(QStringLiteral("idmesa"));
         l.especie = rs.texto(QStringLiteral("Especie"));
-        l.Hora = rs.texto(QStringLiteral("hora"));
+        l.Hora = LineaComanda::horaDeTexto(rs.texto(QStringLiteral("hora")));
         lineas.append(l);
     }
     return lineas;
@@ -567,7 +567,7 @@ LineaComanda Dao_ConGen::HorasMesaFactura(qint32 idfactura, const QString &mesa)
         {QString::number(idfactura), mesa});
     if (rs.ok() && !rs.eof()) {
         l.idmesa = rs.texto(QStringLiteral("idmesa"));
-        l.Hora = rs.texto(QStringLiteral("hora"));
+        l.Hora = LineaComanda::horaDeTexto(rs.texto(QStringLiteral("hora")));
     }
     return l;
 }

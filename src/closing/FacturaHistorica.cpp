@@ -127,7 +127,7 @@ QList<LineaComanda> FacturaHistorica::lineas(const QString &mesa) const
             l.NombreProducto = f.NombreProducto;
             if (!agrupar) {
                 l.detalle = f.detalle;
-                l.Hora = f.hora;
+                l.Hora = LineaComanda::horaDeTexto(f.hora);
                 l.Mesero = f.mesero;
                 l.ImpX = ReglasCuenta::impuestoDeLinea(f.impx);
             }

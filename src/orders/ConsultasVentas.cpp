@@ -343,7 +343,7 @@ QList<LineaComanda> ConsultasVentas::getLineasFactura(qint32 idfactura)
         l.NombreProducto = rs.texto(QStringLiteral("NombreProducto"));
         l.idmesa = rs.texto(QStringLiteral("idmesa"));
         l.especie = rs.texto(QStringLiteral("Especie"));
-        l.Hora = rs.texto(QStringLiteral("Hora"));
+        l.Hora = LineaComanda::horaDeTexto(rs.texto(QStringLiteral("Hora")));
         lineas << l;
     }
     return lineas;

@@ -202,7 +202,7 @@ QList<FilasCuenta::Linea> FilasCuenta::lineas() const
         c.ImpVr = Dinero::desde(f.impvr);
         c.detalle = f.detalle;
         c.descuento = FormatoFijo::numero(FormatoFijo::leerNumero(f.detalle1).value_or(0));
-        c.Hora = f.hora;
+        c.Hora = LineaComanda::horaDeTexto(f.hora);
         c.Categoria = f.categoria;
         c.Mesero = f.mesero;
         l.base = f.bimp;

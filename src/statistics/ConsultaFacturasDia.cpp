@@ -167,7 +167,7 @@ ConsultaFacturasDia::Detalle ConsultaFacturasDia::detalle()
         d.productos << QStringList{l.NombreProducto,
                                    TextoNumerico::textoPorDefecto(-l.cantidad),
                                    Utilidades::FormatoMoneda(l.valor),
-                                   l.Hora,
+                                   LineaComanda::textoDeHora(l.Hora),
                                    l.Mesero,
                                    l.ImpX,
                                    TextoNumerico::textoPorDefecto(l.ImpVr.aDouble())};

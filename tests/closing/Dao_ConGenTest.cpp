@@ -135,7 +135,7 @@ TEST_F(Dao_ConGenTest, LasLineasSeAgrupanSoloComoLasAgrupaLaFacturaDelDia)
                      .arg(l.NombreProducto)
                      .arg(l.cantidad)
                      .arg(l.valor.aDouble())
-                     .arg(l.descuento, l.detalle, l.Hora);
+                     .arg(l.descuento, l.detalle, LineaComanda::textoDeHora(l.Hora));
         }
         return r;
     };
