@@ -134,8 +134,9 @@ ComprobanteDocumento::Resultado ComprobanteDocumento::venta(const QString &numer
     }
     const QString fecha = Utilidades::FechaIso(c.fecha);
     for (const LineaComanda &l : c.lineas) {
-        r.lineas << credito(QString::fromLatin1(CuentasContables::kVentas), l.NombreProducto,
-                            ReglasCuenta::baseImpuestoDeValor(l.valor, l.ImpVr).base, fecha);
+        r.lineas << credito(
+            QString::fromLatin1(CuentasContables::kVentas), l.NombreProducto,
+            ReglasCuenta::baseImpuestoDeValor(l.valor.aDouble(), l.ImpVr.aDouble()).base, fecha);
     }
     if (c.propina > Dinero()) {
         r.lineas << credito(QString::fromLatin1(CuentasContables::kPropinas),

@@ -498,7 +498,7 @@ QList<LineaComanda> Dao_ConGen::VentasPorCategoriaRs(const QString &fechaInicial
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
         LineaComanda l;
         l.cantidad = rs.numero(QStringLiteral("numero"));
-        l.valor = rs.numero(QStringLiteral("precio"));
+        l.valor = Dinero::desde(rs.numero(QStringLiteral("precio")));
         l.NombreProducto = rs.texto(QStringLiteral("nombre"));
         l.Categoria = rs.texto(QStringLiteral("Categoria"));
         lineas.append(l);
@@ -583,11 +583,11 @@ QList<LineaComanda> Dao_ConGen::MovimientosFactura(qint32 idfactura)
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
         LineaComanda l;
         l.cantidad = rs.numero(QStringLiteral("cantidad"));
-        l.valor = rs.numero(QStringLiteral("Valor"));
+        l.valor = Dinero::desde(rs.numero(QStringLiteral("Valor")));
         l.NombreProducto = rs.texto(QStringLiteral("NombreProducto"));
         l.idmesa = rs.texto(QStringLiteral("idmesa"));
         l.especie = rs.texto(QStringLiteral("Especie"));
-        l.Hora = rs.texto(QStringLiteral("hora"));
+        l.Hora = LineaComanda::horaDeTexto(rs.texto(QStringLiteral("hora")));
         lineas.append(l);
     }
     return lineas;
@@ -624,7 +624,7 @@ LineaComanda Dao_ConGen::HorasMesaFactura(qint32 idfactura, const QString &mesa)
         {QString::number(idfactura), mesa});
     if (rs.ok() && !rs.eof()) {
         l.idmesa = rs.texto(QStringLiteral("idmesa"));
-        l.Hora = rs.texto(QStringLiteral("hora"));
+        l.Hora = LineaComanda::horaDeTexto(rs.texto(QStringLiteral("hora")));
     }
     return l;
 }
@@ -876,7 +876,7 @@ CuentaFactura Dao_ConGen::CargarFacturaHistorico(qint32 idfactura, QString &mesa
     c.valorPago = f.pagoEfectivo(mesa);
     if (!c.lineas.isEmpty()) {
         for (const LineaComanda &l : c.lineas) {
-            c.subtotal += Dinero::desde(l.valor);
+            c.subtotal += l.valor;
         }
         c.totalPagar = ReglasCuenta::totalPagar(c.subtotal, c.valorDescuento, Dinero(), false);
     }

@@ -385,7 +385,7 @@ QList<LineaComanda> Dao_ConGen::EgresosCajaPorConcepto(const QString &fechaInici
         // "Valor recibido ventas" from its 16th character: "ventas".
         l.NombreProducto = rs.texto(QStringLiteral("NombreProducto")).mid(15);
         l.detalle = rs.texto(QStringLiteral("MEDIO"));
-        l.valor = rs.numero(QStringLiteral("VAL"));
+        l.valor = Dinero::desde(rs.numero(QStringLiteral("VAL")));
         lineas.append(l);
     }
     if (lineas.isEmpty()) {

@@ -127,7 +127,7 @@ QList<LineaComanda> FacturaHistorica::lineas(const QString &mesa) const
             l.NombreProducto = f.NombreProducto;
             if (!agrupar) {
                 l.detalle = f.detalle;
-                l.Hora = f.hora;
+                l.Hora = LineaComanda::horaDeTexto(f.hora);
                 l.Mesero = f.mesero;
                 l.ImpX = ReglasCuenta::impuestoDeLinea(f.impx);
             }
@@ -135,8 +135,8 @@ QList<LineaComanda> FacturaHistorica::lineas(const QString &mesa) const
             descuentos.append(0);
         }
         lineas[i].cantidad += f.cantidad;
-        lineas[i].valor += f.valor;
-        lineas[i].ImpVr += f.impvr;
+        lineas[i].valor += Dinero::desde(f.valor);
+        lineas[i].ImpVr += Dinero::desde(f.impvr);
         descuentos[i] += numero(f.detalle1).value_or(0);
     }
     for (qsizetype i = 0; i < lineas.size(); ++i) {

@@ -54,10 +54,10 @@ QList<VentasPorMedio::PagoTarjeta> VentasPorMedio::pagosConTarjeta()
     return pagos;
 }
 
-QList<LineaComanda> VentasPorMedio::productos(double *total)
+QList<LineaComanda> VentasPorMedio::productos(Dinero *total)
 {
     const QList<LineaComanda> lineas = DAO_Comandas().getVentasProducto();
-    double suma = 0;
+    Dinero suma;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         suma += lineas.at(i).valor;
     }

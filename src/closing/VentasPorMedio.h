@@ -37,5 +37,5 @@ public:
     // The invoices paid by card: the card sales and card tips of each, by invoice.
     QList<PagoTarjeta> pagosConTarjeta();
     // The products sold, from index 1, and their total value.
-    QList<LineaComanda> productos(double *total);
+    QList<LineaComanda> productos(Dinero *total);
 };

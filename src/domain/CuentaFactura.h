@@ -20,16 +20,9 @@
 // the open day and of the history fill the same fields with the same meanings; the payment panel
 // completes what the cashier decides (percentage, reservation, discount note) before settling.
 struct CuentaFactura {
-    // The time of day a row keeps as text ("HH:mm:ss", or "HH:mm"); null when it holds none.
-    static QTime horaDeTexto(const QString &texto)
-    {
-        return QTime::fromString(texto.trimmed(), Qt::ISODate);
-    }
-    // A time of day as the rows keep it and the documents print it; empty for a null time.
-    static QString textoDeHora(const QTime &hora)
-    {
-        return hora.toString(QStringLiteral("HH:mm:ss"));
-    }
+    // The account's time is read and printed as its lines' is.
+    static QTime horaDeTexto(const QString &texto) { return LineaComanda::horaDeTexto(texto); }
+    static QString textoDeHora(const QTime &hora) { return LineaComanda::textoDeHora(hora); }
 
     QString mesa;            // account number (table, counter, delivery or waiting account)
     qint32 idFactura = 0;    // invoice number; 0 while the account has none

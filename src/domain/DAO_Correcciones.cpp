@@ -41,9 +41,9 @@ void agregarLineas(Recordset &rs, CuentaFactura &cuenta)
         LineaComanda l;
         l.NombreProducto = rs.texto(QStringLiteral("NombreProducto"));
         l.cantidad = std::abs(rs.numero(QStringLiteral("Cantidad")));
-        l.valor = rs.numero(QStringLiteral("Valor"));
+        l.valor = Dinero::desde(rs.numero(QStringLiteral("Valor")));
         cuenta.lineas.append(l);
-        cuenta.subtotal += Dinero::desde(l.valor);
+        cuenta.subtotal += l.valor;
         cuenta.mesa = rs.texto(QStringLiteral("idmesa"));
     }
 }
@@ -331,7 +331,7 @@ QList<LineaComanda> DAO_Correcciones::getComandasBorradasDia(const QDate &fecha)
         LineaComanda l;
         l.NombreProducto = rs.texto(QStringLiteral("NombreProducto"));
         l.cantidad = rs.numero(QStringLiteral("CNT"));
-        l.valor = rs.numero(QStringLiteral("TOTAL"));
+        l.valor = Dinero::desde(rs.numero(QStringLiteral("TOTAL")));
         lineas.append(l);
     }
     if (lineas.isEmpty()) {

@@ -53,7 +53,7 @@ void cifrarAbierta(CuentaFactura &cuenta, const QList<FilasCuenta::Linea> &linea
     QList<ReglasCuenta::LineaCifras> figuras;
     for (const FilasCuenta::Linea &l : lineas) {
         const LineaComanda &c = l.linea;
-        figuras.append({c.ImpX, c.valor, c.ImpVr, l.base,
+        figuras.append({c.ImpX, c.valor.aDouble(), c.ImpVr.aDouble(), l.base,
                         FormatoFijo::leerNumero(c.descuento).value_or(0), l.tasa});
     }
     const ReglasCuenta::Cifras cifras =
@@ -77,7 +77,7 @@ void cifrarFactura(CuentaFactura &cuenta, const FilasCuenta &filas,
 {
     Dinero base;
     for (const FilasCuenta::Linea &l : lineas) {
-        cuenta.subtotal += Dinero::desde(l.linea.valor);
+        cuenta.subtotal += l.linea.valor;
         base += Dinero::desde(l.base);
     }
     cuenta.impuestos = filas.impuestosFactura(0);

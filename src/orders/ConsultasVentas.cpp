@@ -230,7 +230,7 @@ QList<LineaComanda> ConsultasVentas::getVentasProducto()
         l.CodigoAB = rs.texto(QStringLiteral("CodigoAB")).trimmed().toInt();
         l.cantidad = rs.numero(QStringLiteral("numero"));
         l.NombreProducto = rs.texto(QStringLiteral("nombre"));
-        l.valor = rs.numero(QStringLiteral("precio"));
+        l.valor = Dinero::desde(rs.numero(QStringLiteral("precio")));
         l.Negocio = rs.texto(QStringLiteral("Categoria"));
         lineas << l;
     }
@@ -251,7 +251,7 @@ QList<LineaComanda> ConsultasVentas::getRecibidoPorMedio()
             l.detalle = m.medio;
             lineas << l;
         }
-        lineas.last().valor += m.valor;
+        lineas.last().valor += Dinero::desde(m.valor);
     }
     if (lineas.isEmpty()) {
         lineas << LineaComanda{};
@@ -369,11 +369,11 @@ QList<LineaComanda> ConsultasVentas::getLineasFactura(qint32 idfactura)
     for (rs.MoveFirst(); rs.ok() && !rs.eof(); rs.MoveNext()) {
         LineaComanda l;
         l.cantidad = rs.numero(QStringLiteral("Cantidad"));
-        l.valor = rs.numero(QStringLiteral("Valor"));
+        l.valor = Dinero::desde(rs.numero(QStringLiteral("Valor")));
         l.NombreProducto = rs.texto(QStringLiteral("NombreProducto"));
         l.idmesa = rs.texto(QStringLiteral("idmesa"));
         l.especie = rs.texto(QStringLiteral("Especie"));
-        l.Hora = rs.texto(QStringLiteral("Hora"));
+        l.Hora = LineaComanda::horaDeTexto(rs.texto(QStringLiteral("Hora")));
         lineas << l;
     }
     return lineas;

@@ -440,7 +440,7 @@ QList<LineaComanda> CuentasAbiertas::mostradorPendienteDe(Recordset rs)
         const QString &hora = primera.second;
         LineaComanda l;
         l.idmesa = QString::number(cuenta - ClaseCuenta::kBaseMostrador);
-        l.Hora = hora;
+        l.Hora = LineaComanda::horaDeTexto(hora);
         lista << l;
     }
     if (lista.isEmpty()) {
@@ -530,7 +530,7 @@ LineaComanda CuentasAbiertas::getUltimaLineaFactura(qint32 idfactura, const QStr
     LineaComanda l;
     if (rs.ok() && !rs.eof()) {
         l.idmesa = rs.texto(QStringLiteral("idmesa"));
-        l.Hora = rs.texto(QStringLiteral("Hora"));
+        l.Hora = LineaComanda::horaDeTexto(rs.texto(QStringLiteral("Hora")));
     }
     return l;
 }

@@ -252,12 +252,12 @@ QList<FilasCuenta::Linea> FilasCuenta::lineas() const
         c.CodigoAB = f.codigoAB.trimmed().toInt();
         c.NombreProducto = f.nombreProducto;
         c.cantidad = Utilidades::RedondearCantidadLinea(f.cantidad);
-        c.valor = f.valor;
+        c.valor = Dinero::desde(f.valor);
         c.ImpX = ReglasCuenta::impuestoDeLinea(f.impx);
-        c.ImpVr = f.impvr;
+        c.ImpVr = Dinero::desde(f.impvr);
         c.detalle = f.detalle;
         c.descuento = FormatoFijo::numero(FormatoFijo::leerNumero(f.detalle1).value_or(0));
-        c.Hora = f.hora;
+        c.Hora = LineaComanda::horaDeTexto(f.hora);
         c.Categoria = f.categoria;
         c.Mesero = f.mesero;
         l.base = f.bimp;

@@ -57,9 +57,10 @@ QString cifrasFueraDeRango(const CuentaFactura &c, RevisionMonto::Signo signoPag
     using Signo = RevisionMonto::Signo;
     QList<std::tuple<QString, double, Signo>> cifras;
     for (const LineaComanda &l : c.lineas) {
-        cifras.append({QStringLiteral("Valor de ") + l.NombreProducto, l.valor, Signo::ConSigno});
         cifras.append(
-            {QStringLiteral("Impuesto de ") + l.NombreProducto, l.ImpVr, Signo::ConSigno});
+            {QStringLiteral("Valor de ") + l.NombreProducto, l.valor.aDouble(), Signo::ConSigno});
+        cifras.append({QStringLiteral("Impuesto de ") + l.NombreProducto, l.ImpVr.aDouble(),
+                       Signo::ConSigno});
     }
     for (const ImpuestoCuenta &i : c.impuestos) {
         cifras.append({QStringLiteral("Base ") + i.nombre, i.base, Signo::ConSigno});
@@ -79,6 +80,24 @@ QString cifrasFueraDeRango(const CuentaFactura &c, RevisionMonto::Signo signoPag
         QString motivo = RevisionMonto::motivo(campo, valor, signo);
         if (!motivo.isEmpty()) {
             return motivo;
+        }
+    }
+    return {};
+}
+
+// The same of the account's rows as the journal holds them: a line's value or tax the money type
+// does not hold reads as 0 on the account handed over, and only its row still says what it is.
+QString filasFueraDeRango(const QList<FilasCuenta::Fila> &filas)
+{
+    using Signo = RevisionMonto::Signo;
+    for (const FilasCuenta::Fila &f : filas) {
+        for (const auto &[campo, valor] :
+             {std::pair{QStringLiteral("Valor de ") + f.nombreProducto, f.valor},
+              std::pair{QStringLiteral("Impuesto de ") + f.nombreProducto, f.impvr}}) {
+            if (QString motivo = RevisionMonto::motivo(campo, valor, Signo::ConSigno);
+                !motivo.isEmpty()) {
+                return motivo;
+            }
         }
     }
     return {};
@@ -499,6 +518,9 @@ qint32 LiquidacionCuenta::CancelarCuenta(CuentaFactura &cuenta, const QString &r
     const QList<FilasCuenta::Fila> pendientes = lectura.abierta.pendientes();
     if (pendientes.isEmpty()) {
         return salida.yaPagada();
+    }
+    if (const QString motivo = filasFueraDeRango(pendientes); !motivo.isEmpty()) {
+        return salida.fueraDeRango(motivo);
     }
 
     // From here to the invoice's answers, every statement waits in the queue and all of them go

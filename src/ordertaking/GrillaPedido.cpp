@@ -274,13 +274,16 @@ int GrillaPedido::AgregarLineaCuenta(const LineaComanda &linea, const FichaProdu
 {
     const Columnas &c = col();
     const double cantidad = std::abs(linea.cantidad);
+    // The grid's cells hold numbers as text.
+    const double valor = linea.valor.aDouble();
+    const double impuesto = linea.ImpVr.aDouble();
     Fila f{QStringList(kColumnas, QString()), {}};
     f.celdas[c.codigo] = QString::number(linea.CodigoAB);
     f.celdas[c.nombre] = linea.NombreProducto;
     f.celdas[c.cnt] = numero(cantidad);
     f.celdas[c.valor] = Utilidades::FormatoMoneda(linea.valor);
     f.celdas[c.impuestoNombre] = linea.ImpX;
-    f.celdas[c.impuestoValor] = numero(linea.ImpVr);
+    f.celdas[c.impuestoValor] = numero(impuesto);
     f.celdas[c.mesero] = linea.Mesero;
     f.celdas[c.idComanda] = QString::number(linea.id);
     f.celdas[c.detalle] = linea.detalle;
@@ -292,14 +295,14 @@ int GrillaPedido::AgregarLineaCuenta(const LineaComanda &linea, const FichaProdu
     f.celdas[c.descuento] = linea.descuento.trimmed().isEmpty()
                                 ? linea.descuento
                                 : TextoNumerico::textoPorDefecto(descuento);
-    if (descuento > 0 && linea.valor != 0) {
-        f.celdas[c.pDescuento] = numero(1 - descuento / linea.valor);
+    if (descuento > 0 && valor != 0) {
+        f.celdas[c.pDescuento] = numero(1 - descuento / valor);
     }
     f.celdas[c.categoria] = linea.Categoria;
     // A line of no units keeps its whole value as the unit price rather than dividing by zero.
     const double divisor = cantidad != 0 ? cantidad : 1;
-    f.celdas[c.precioBase] = numero(std::abs(linea.valor) / divisor);
-    f.celdas[c.impuestoBase] = numero(std::abs(linea.ImpVr) / divisor);
+    f.celdas[c.precioBase] = numero(std::abs(valor) / divisor);
+    f.celdas[c.impuestoBase] = numero(std::abs(impuesto) / divisor);
     return agregarLinea(std::move(f), producto);
 }
 

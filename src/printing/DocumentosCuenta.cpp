@@ -417,7 +417,7 @@ void DocumentosCuenta::DetalleProductos(RolloImpresion &imp, const QList<LineaCo
     doc.finLinea();
 
     for (const LineaComanda &l : lineas) {
-        if (!(l.valor > 0)) {
+        if (!(l.valor > Dinero())) {
             continue;
         }
         const double cantidad = std::abs(l.cantidad);
@@ -430,7 +430,7 @@ void DocumentosCuenta::DetalleProductos(RolloImpresion &imp, const QList<LineaCo
             doc.numero(cantidad);
             // A line without a quantity has no unit price: its cell stays blank.
             if (l.cantidad != 0) {
-                const QString unitario = RolloImpresion::Monto(l.valor / -l.cantidad);
+                const QString unitario = RolloImpresion::Monto(l.valor.aDouble() / -l.cantidad);
                 doc.tab(RolloImpresion::ColumnaDerecha(unitario, 30));
                 doc.texto(unitario);
             }

@@ -234,7 +234,7 @@ DocumentosVenta::Estado DocumentosVenta::Anulaciones(const QString &fecha)
     m_imp.Linea(RolloImpresion::kSeparador);
     m_imp.Linea(QStringLiteral("Fecha Consulta ") + fecha);
     m_imp.Linea(QStringLiteral(" "));
-    double total = 0;
+    Dinero total;
     if (!borradas.first().NombreProducto.isEmpty()) {
         for (const LineaComanda &l : borradas) {
             const qint16 cabe = RolloImpresion::PalabrasQueCaben(l.NombreProducto, 20);

@@ -148,12 +148,12 @@ int lineasHoja(LibroExcel &marco, const CuentaFactura &cuenta, int fila, const F
                      cantidad == std::floor(cantidad) ? f.contableCentro : f.fraccionCentro);
         // A line without a quantity has no unit value.
         if (l.cantidad != 0) {
-            marco.numero(fila, 4, std::abs(l.valor / l.cantidad), f.contableCentro);
+            marco.numero(fila, 4, std::abs(l.valor.aDouble() / l.cantidad), f.contableCentro);
         }
         if (!l.ImpX.trimmed().isEmpty()) {
             marco.texto(fila, 5, l.ImpX, f.centro);
         }
-        marco.numero(fila, 6, std::abs(l.valor), f.contableDerecha);
+        marco.numero(fila, 6, std::abs(l.valor.aDouble()), f.contableDerecha);
         ++fila;
     }
     return fila;

@@ -218,20 +218,20 @@ InformesHistoricos::Estado InformesHistoricos::VentaDiariaHistorico(QString &fec
     m_imp.Linea(QStringLiteral("TOTAL"));
     m_imp.Linea(imprimir::kSeparador);
     // The date's sales: its product lines less its discount line.
-    double total = 0;
+    Dinero total;
     for (qsizetype i = 1; i < items.size(); ++i) {
         const LineaComanda &l = items.at(i);
-        doc.texto((l.valor == 0 ? QStringLiteral("I ") : QStringLiteral("C ")) +
+        doc.texto((l.valor.esCero() ? QStringLiteral("I ") : QStringLiteral("C ")) +
                   l.NombreProducto.left(14));
         doc.tab(columnaDeTwips(2000));
         doc.numero(l.cantidad);
-        terminaEn(regional(l.valor), 3200);
+        terminaEn(regional(l.valor.aDouble()), 3200);
         doc.finLinea();
         total += l.NombreProducto == ResumenDiario::kDescuentos ? -l.valor : l.valor;
     }
     lineas(2);
     const QString regla(14, QLatin1Char('='));
-    const QString monto = regional(total);
+    const QString monto = regional(total.aDouble());
     aLaDerecha(regla, imprimir::kAncho);
     doc.finLinea();
     doc.tab(imprimir::ColumnaDerecha(QStringLiteral("TOTAL      ") + monto, imprimir::kAncho));

@@ -135,7 +135,7 @@ InformesImpresos::Estado InformesImpresos::CierreParcial(const QString &Hora, do
     QList<ItemLista> listaVentas;
     for (qsizetype i = 1; i < ventas.size(); ++i) {
         listaVentas.append(
-            {ventas.at(i).cantidad, ventas.at(i).NombreProducto, ventas.at(i).valor});
+            {ventas.at(i).cantidad, ventas.at(i).NombreProducto, ventas.at(i).valor.aDouble()});
     }
     QList<ItemLista> listaCompras;
     for (qsizetype i = 1; i < compras.size(); ++i) {
@@ -260,22 +260,23 @@ void InformesImpresos::encabezadoGrupo(const QString &grupo)
 void InformesImpresos::seccionRecibido(const QList<LineaComanda> &recibido, int decimales)
 {
     QString grupo = recibido.value(0).NombreProducto;
-    double total = 0;
+    Dinero total;
     encabezadoGrupo(grupo);
     const auto totalGrupo = [&] {
         m_imp.Linea(imprimir::kSeparador);
-        lineaDerecha(QStringLiteral("TOTAL ") + grupo.toUpper(), MontoCaja(total, decimales));
+        lineaDerecha(QStringLiteral("TOTAL ") + grupo.toUpper(),
+                     MontoCaja(total.aDouble(), decimales));
         m_imp.documento().finLinea();
     };
     for (const LineaComanda &e : recibido) {
         if (e.NombreProducto != grupo) {
             totalGrupo();
-            total = 0;
+            total = Dinero();
             grupo = e.NombreProducto;
             encabezadoGrupo(grupo);
         }
         lineaDerecha(e.NombreProducto + QLatin1Char(' ') + e.detalle,
-                     MontoCaja(std::abs(e.valor), decimales));
+                     MontoCaja(std::abs(e.valor.aDouble()), decimales));
         total += e.valor;
     }
     totalGrupo();
@@ -347,15 +348,15 @@ void InformesImpresos::cuerpoAgrupado(const QList<LineaComanda> &items, bool por
 {
     DocumentoRollo &doc = m_imp.documento();
     QString actual;
-    double subtotal = 0;
+    Dinero subtotal;
     for (qsizetype i = 1; i < items.size(); ++i) {
         const LineaComanda &item = items.at(i);
         const QString categoria = porNegocio ? item.Negocio : item.Categoria;
         if (categoria != actual) {
-            if (subtotal != 0) {
+            if (!subtotal.esCero()) {
                 m_imp.Linea(imprimir::kSeparador);
                 m_imp.Linea(QStringLiteral("Total ") + imprimir::Monto(subtotal));
-                subtotal = 0;
+                subtotal = Dinero();
             }
             actual = categoria;
             m_imp.Linea(imprimir::kSeparador);
@@ -369,7 +370,7 @@ void InformesImpresos::cuerpoAgrupado(const QList<LineaComanda> &items, bool por
         lineaProducto(item, item.NombreProducto);
         subtotal += item.valor;
     }
-    if (subtotal != 0) {
+    if (!subtotal.esCero()) {
         m_imp.Linea(imprimir::kSeparador);
         lineaDerecha(QStringLiteral("Total "), imprimir::Monto(subtotal));
     }

@@ -167,10 +167,10 @@ ConsultaFacturasDia::Detalle ConsultaFacturasDia::detalle()
         d.productos << QStringList{l.NombreProducto,
                                    TextoNumerico::textoPorDefecto(-l.cantidad),
                                    Utilidades::FormatoMoneda(l.valor),
-                                   l.Hora,
+                                   LineaComanda::textoDeHora(l.Hora),
                                    l.Mesero,
                                    l.ImpX,
-                                   TextoNumerico::textoPorDefecto(l.ImpVr)};
+                                   TextoNumerico::textoPorDefecto(l.ImpVr.aDouble())};
     }
     if (c.valorDescuento > Dinero()) {
         d.totales << QStringList{QStringLiteral("Descuento en Ventas"),

@@ -135,14 +135,31 @@ TEST_F(Dao_ConGenTest, LasLineasSeAgrupanSoloComoLasAgrupaLaFacturaDelDia)
             r << QStringLiteral("%1|%2|%3|%4|%5|%6")
                      .arg(l.NombreProducto)
                      .arg(l.cantidad)
-                     .arg(l.valor)
-                     .arg(l.descuento, l.detalle, l.Hora);
+                     .arg(l.valor.aDouble())
+                     .arg(l.descuento, l.detalle, LineaComanda::textoDeHora(l.Hora));
         }
         return r;
     };
     EXPECT_EQ(resumen(false), (QStringList{"CAFE|-2|6000|500|SIN AZUCAR|11:50:00",
                                            "PAN|-1|2000|0||11:55:00", "cafe|-1|3000|0||12:10:00"}));
     EXPECT_EQ(resumen(true), (QStringList{"CAFE|-3|9000|500||", "PAN|-1|2000|0||"}));
+}
+
+// A product's rows grouped on the rebuilt invoice add up as money: 0.10 and 0.20 make the line
+// of 0.30 the subtotal holds, where doubles would add up to 0.30000000000000004.
+TEST_F(Dao_ConGenTest, LasLineasAgrupadasSumanComoDinero)
+{
+    cfg().cfgAgruparProductosCuenta = true;
+    insertar({.nombre = "MENTA", .valor = 0.1, .impx = "IVA 19%", .impvr = 0.02});
+    insertar({.nombre = "MENTA", .valor = 0.2, .impx = "IVA 19%", .impvr = 0.03});
+    QString mesa = "5";
+
+    const CuentaFactura c = dao.CargarFacturaHistorico(100, mesa, "2024/03/01");
+
+    ASSERT_EQ(c.lineas.size(), 1);
+    EXPECT_EQ(c.lineas.at(0).valor.diezmilesimas(), 3000);
+    EXPECT_EQ(c.lineas.at(0).ImpVr.diezmilesimas(), 500);
+    EXPECT_EQ(c.subtotal.diezmilesimas(), 3000);
 }
 
 TEST_F(Dao_ConGenTest, UnaFacturaCerradaSeReconstruyeCampoPorCampo)
@@ -216,8 +233,8 @@ TEST_F(Dao_ConGenTest, UnaFacturaCerradaSeReconstruyeCampoPorCampo)
     ASSERT_EQ(c.lineas.size(), 2);
     EXPECT_EQ(c.lineas.at(0).NombreProducto, "CAFE");
     EXPECT_EQ(c.lineas.at(0).cantidad, -3);
-    EXPECT_EQ(c.lineas.at(0).valor, 9000);
-    EXPECT_EQ(c.lineas.at(0).ImpVr, 1437);
+    EXPECT_EQ(c.lineas.at(0).valor.aDouble(), 9000);
+    EXPECT_EQ(c.lineas.at(0).ImpVr.aDouble(), 1437);
     EXPECT_EQ(c.lineas.at(0).descuento, "500");
     EXPECT_EQ(c.lineas.at(1).NombreProducto, "PAN");
     EXPECT_EQ(c.lineas.at(1).descuento, "0");
@@ -546,7 +563,7 @@ TEST_F(Dao_ConGenTest, SinFechaSeReunenTodosLosDiasDeLaFactura)
 
     EXPECT_EQ(dao.ImpuestosFacturaHistorico(100, "5", "").at(0).base, 2521);
     EXPECT_EQ(dao.ImpuestosFacturaHistorico(100, "5", "2024-03-02").at(0).base, 1681);
-    EXPECT_EQ(dao.LineasFacturaHistorico(100, "5", "").at(0).valor, 3000);
+    EXPECT_EQ(dao.LineasFacturaHistorico(100, "5", "").at(0).valor.aDouble(), 3000);
 }
 
 // ---- Invoice queries and lists -----------------------------------------------------------------
@@ -1193,7 +1210,7 @@ TEST_F(Dao_ConGenTest, ElCuadreDeUnRangoSumaPorLineaYPorMedio)
     const QList<LineaComanda> egresos = dao.EgresosCajaPorConcepto("2024-03-01", "2024-03-01");
     QStringList vistas;
     for (const LineaComanda &l : egresos) {
-        vistas << l.NombreProducto + "|" + l.detalle + "|" + QString::number(l.valor);
+        vistas << l.NombreProducto + "|" + l.detalle + "|" + QString::number(l.valor.aDouble());
     }
     EXPECT_THAT(vistas, ElementsAre("ventas|Efectivo|10000", "ventas|Tarjeta|4000",
                                     "propinas|Efectivo|900", "domicilio|Mixto|3000"));

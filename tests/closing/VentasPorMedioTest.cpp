@@ -67,14 +67,14 @@ TEST_F(VentasPorMedioTest, LosProductosVendidosYSuTotal)
     ConexionBD().comando("INSERT INTO COMANDAS (CodigoAB, NombreProducto, Cantidad, Valor, "
                          "Concepto) VALUES ('1001', 'TINTO', -2, 6000, 'Ventas'), "
                          "('1001', 'TINTO', -1, 3000, 'Ventas')");
-    double total = 0;
+    Dinero total;
 
     const QList<LineaComanda> lineas = VentasPorMedio().productos(&total);
 
     ASSERT_EQ(lineas.size(), 2);
     EXPECT_EQ(lineas.at(1).NombreProducto, "TINTO");
     EXPECT_EQ(lineas.at(1).cantidad, 3);
-    EXPECT_EQ(total, 9000);
+    EXPECT_EQ(total.aDouble(), 9000);
 }
 
 } // namespace

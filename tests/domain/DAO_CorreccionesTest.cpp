@@ -463,7 +463,7 @@ TEST_F(DAO_CorreccionesTest, LineasBorradasDelDiaPorProducto)
     ASSERT_EQ(lineas.size(), 1);
     EXPECT_EQ(lineas.at(0).NombreProducto, QStringLiteral("TINTO"));
     EXPECT_EQ(lineas.at(0).cantidad, -3.0);
-    EXPECT_EQ(lineas.at(0).valor, 7500.0);
+    EXPECT_EQ(lineas.at(0).valor.aDouble(), 7500.0);
     EXPECT_TRUE(dao.FacturaAnulada(0));
     EXPECT_FALSE(dao.FacturaAnulada(99));
 }

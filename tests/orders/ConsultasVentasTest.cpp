@@ -202,7 +202,8 @@ TEST_F(ConsultasVentasTest, ElEfectivoDeCadaClaseEsLoQueSumanSusLineasEnEfectivo
 
     QStringList recibido;
     for (const LineaComanda &l : DAO_Comandas().getRecibidoPorMedio()) {
-        recibido << QStringLiteral("%1|%2|%3").arg(l.NombreProducto, l.detalle).arg(l.valor);
+        recibido
+            << QStringLiteral("%1|%2|%3").arg(l.NombreProducto, l.detalle).arg(l.valor.aDouble());
     }
     EXPECT_THAT(recibido, ElementsAre("ventas|Efectivo|140000", "ventas|Tarjeta|30000",
                                       "propinas|Efectivo|10000", "propinas|Tarjeta|5000"));
@@ -221,9 +222,9 @@ TEST_F(ConsultasVentasTest, ProductosImpuestosYDineroRecibidoDelDia)
     EXPECT_EQ(productos.at(1).NombreProducto, "HAMBURGUESA");
     EXPECT_EQ(productos.at(1).CodigoAB, 1002);
     EXPECT_EQ(productos.at(1).cantidad, 4);
-    EXPECT_EQ(productos.at(1).valor, 115000);
+    EXPECT_EQ(productos.at(1).valor.aDouble(), 115000);
     EXPECT_EQ(productos.at(1).Negocio, "PLATOS");
-    EXPECT_EQ(productos.at(2).valor, 60000) << "the open account's line counts";
+    EXPECT_EQ(productos.at(2).valor.aDouble(), 60000) << "the open account's line counts";
 
     const QList<ImpuestoCuenta> impuestos = DAO_Comandas().getImpuestosVentas();
     ASSERT_EQ(impuestos.size(), 1);
@@ -235,7 +236,8 @@ TEST_F(ConsultasVentasTest, ProductosImpuestosYDineroRecibidoDelDia)
 
     QStringList recibido;
     for (const LineaComanda &l : DAO_Comandas().getRecibidoPorMedio()) {
-        recibido << QStringLiteral("%1|%2|%3").arg(l.NombreProducto, l.detalle).arg(l.valor);
+        recibido
+            << QStringLiteral("%1|%2|%3").arg(l.NombreProducto, l.detalle).arg(l.valor.aDouble());
     }
     EXPECT_THAT(recibido, ElementsAre("ventas|Efectivo|135000", "ventas|Tarjeta|30000",
                                       "propinas|Efectivo|10000", "propinas|Tarjeta|5000"))
@@ -289,7 +291,7 @@ TEST_F(ConsultasVentasTest, LineasClienteDeDomicilioYMarcaDeReimpresion)
     EXPECT_EQ(lineas.at(1).NombreProducto, "HAMBURGUESA");
     EXPECT_EQ(lineas.at(1).cantidad, -2);
     EXPECT_EQ(lineas.at(4).NombreProducto, "Valor recibido ventas");
-    EXPECT_EQ(lineas.at(4).valor, -100000);
+    EXPECT_EQ(lineas.at(4).valor.aDouble(), -100000);
     EXPECT_EQ(lineas.at(4).especie, "Efectivo");
 
     EXPECT_EQ(DAO_Comandas().getClienteDomicilio(13).idTercero, idCliente);

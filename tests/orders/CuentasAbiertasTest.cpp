@@ -505,7 +505,7 @@ TEST_F(CuentasAbiertasTest, LasCuentasDeMostradorAbiertas)
 
     ASSERT_EQ(lista.size(), 2);
     EXPECT_EQ(lista[0].idmesa, QStringLiteral("2"));
-    EXPECT_EQ(lista[0].Hora, QStringLiteral("11:15:00"));
+    EXPECT_EQ(lista[0].Hora, QTime(11, 15));
     EXPECT_EQ(lista[1].idmesa, QStringLiteral("3"));
     EXPECT_EQ(dao.getOcupacionClientes(), 3);
 }
@@ -543,7 +543,7 @@ TEST_F(CuentasAbiertasTest, UnaSolaLecturaSirveLasTresVistasDeLaPantalla)
     };
     const auto linea = [](const LineaComanda &l) {
         return QStringLiteral("%1|%2|%3|%4")
-            .arg(l.idmesa, l.Hora)
+            .arg(l.idmesa, LineaComanda::textoDeHora(l.Hora))
             .arg(l.minutosEnCamino)
             .arg(l.minutosEspera);
     };
@@ -585,7 +585,7 @@ TEST_F(CuentasAbiertasTest, LaUltimaLineaDeUnaFacturaYUnaMesaLibre)
     abierta("5", {{"IdFactura", 40}, {"Hora", "11:00:00"}});
     DAO_Comandas dao;
 
-    EXPECT_EQ(dao.getUltimaLineaFactura(40, "5").Hora, QStringLiteral("11:00:00"));
+    EXPECT_EQ(dao.getUltimaLineaFactura(40, "5").Hora, QTime(11, 0));
     EXPECT_TRUE(dao.getUltimaLineaFactura(41, "5").idmesa.isEmpty());
     EXPECT_EQ(dao.BuscarMesaDomicilio(), 6);
 }

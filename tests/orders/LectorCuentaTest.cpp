@@ -80,6 +80,23 @@ TEST_F(LectorCuentaTest, UnaCuentaAbiertaLeeSusLineasPendientesConValor)
     EXPECT_EQ(c.propinaSugerida.aDouble(), 2013) << "10 % of the base 20126";
 }
 
+// A row whose hour is empty, or reads as no time of day, gives its line no hour, which the panels
+// and the documents show empty; a row's hour of minutes only reads to the minute.
+TEST_F(LectorCuentaTest, UnaLineaSinHoraLegibleNoTieneHora)
+{
+    venta("5", "1001", -1, 2500, 0, {{"Hora", ""}});
+    venta("5", "1001", -1, 2500, 0, {{"Hora", "25:99:00"}});
+    venta("5", "1002", -1, 18000, 2874, {{"Hora", "12:10"}});
+
+    const CuentaFactura c = cuenta(0, "5");
+
+    ASSERT_EQ(c.lineas.size(), 3);
+    EXPECT_TRUE(c.lineas[0].Hora.isNull());
+    EXPECT_TRUE(c.lineas[1].Hora.isNull());
+    EXPECT_EQ(LineaComanda::textoDeHora(c.lineas[1].Hora), QString());
+    EXPECT_EQ(c.lineas[2].Hora, QTime(12, 10));
+}
+
 TEST_F(LectorCuentaTest, AgrupadasLasLineasDeUnProductoSonUnaEntrada)
 {
     cfg().cfgAgruparProductosCuenta = true;
@@ -94,11 +111,11 @@ TEST_F(LectorCuentaTest, AgrupadasLasLineasDeUnProductoSonUnaEntrada)
     ASSERT_EQ(c.lineas.size(), 2);
     EXPECT_EQ(c.lineas[0].NombreProducto, QStringLiteral("TINTO"));
     EXPECT_EQ(c.lineas[0].cantidad, -3);
-    EXPECT_EQ(c.lineas[0].valor, 7500);
+    EXPECT_EQ(c.lineas[0].valor.aDouble(), 7500);
     EXPECT_TRUE(c.lineas[0].detalle.isEmpty());
     EXPECT_EQ(c.lineas[0].Mesero, QStringLiteral("LUIS"));
     EXPECT_EQ(c.lineas[0].id, ultimo);
-    EXPECT_EQ(c.lineas[0].Hora, QStringLiteral("12:20:00"));
+    EXPECT_EQ(c.lineas[0].Hora, QTime(12, 20));
     EXPECT_EQ(c.lineas[0].descuento, QStringLiteral("500"));
     EXPECT_EQ(c.descuentoLineas.aDouble(), 500);
 }
@@ -666,10 +683,18 @@ QStringList huella(const CuentaFactura &c)
         "tipoCuenta " + QString::number(int(c.tipoCuenta)),
     };
     for (const LineaComanda &l : c.lineas) {
-        h << QStringList{"linea",       l.NombreProducto, QString::number(l.CodigoAB),
-                         n(l.cantidad), n(l.valor),       l.Hora,
-                         l.Mesero,      l.detalle,        l.descuento,
-                         l.Categoria,   l.ImpX,           n(l.ImpVr)}
+        h << QStringList{"linea",
+                         l.NombreProducto,
+                         QString::number(l.CodigoAB),
+                         n(l.cantidad),
+                         n(l.valor.aDouble()),
+                         LineaComanda::textoDeHora(l.Hora),
+                         l.Mesero,
+                         l.detalle,
+                         l.descuento,
+                         l.Categoria,
+                         l.ImpX,
+                         n(l.ImpVr.aDouble())}
                  .join(' ');
     }
     for (const ImpuestoCuenta &i : c.impuestos) {

@@ -128,8 +128,8 @@ TEST_F(GrillaPedidoTest, UnaLineaGuardadaLlevaSuPrecioUnitarioYSuDescuento)
     l.CodigoAB = 1001;
     l.NombreProducto = QStringLiteral("SOPA");
     l.cantidad = -2;
-    l.valor = 9000;
-    l.ImpVr = 720;
+    l.valor = Dinero::desde(9000);
+    l.ImpVr = Dinero::desde(720);
     l.ImpX = QStringLiteral("IVA");
     l.Mesero = QStringLiteral("ANA");
     l.detalle = QStringLiteral("sin sal");
@@ -158,7 +158,7 @@ TEST_F(GrillaPedidoTest, UnDescuentoGuardadoConDecimalesSeLeeComoSeGuardo)
     l.CodigoAB = 1001;
     l.NombreProducto = QStringLiteral("PERICO");
     l.cantidad = -3;
-    l.valor = 12450;
+    l.valor = Dinero::desde(12450);
     l.descuento = QStringLiteral("1867.5");
 
     grilla.AgregarLineaCuenta(l, producto(QStringLiteral("1001"), QStringLiteral("PERICO"), 4150));

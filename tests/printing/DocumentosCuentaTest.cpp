@@ -19,7 +19,7 @@ LineaComanda lineaCuenta(double cantidad, const QString &nombre, double valor)
     LineaComanda l;
     l.cantidad = cantidad;
     l.NombreProducto = nombre;
-    l.valor = valor;
+    l.valor = Dinero::desde(valor);
     l.descuento = QStringLiteral("0");
     return l;
 }

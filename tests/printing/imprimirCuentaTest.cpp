@@ -17,7 +17,7 @@ LineaComanda linea(double cantidad, const QString &nombre, double valor,
     LineaComanda l;
     l.cantidad = cantidad;
     l.NombreProducto = nombre;
-    l.valor = valor;
+    l.valor = Dinero::desde(valor);
     l.descuento = descuento;
     return l;
 }

@@ -426,7 +426,7 @@ TEST_F(imprimirDocumentosTest, UnaCuentaDeMostradorDeUnaSolaLineaSeLeeSeImprimeY
     ASSERT_EQ(abierta.lineas.size(), 1);
     EXPECT_EQ(abierta.lineas.at(0).NombreProducto, QStringLiteral("Limonada de coco"));
     EXPECT_EQ(abierta.lineas.at(0).cantidad, -2);
-    EXPECT_EQ(abierta.lineas.at(0).valor, 10000);
+    EXPECT_EQ(abierta.lineas.at(0).valor.aDouble(), 10000);
     EXPECT_THAT(abierta.impuestos, IsEmpty());
     EXPECT_THAT(abierta.pagos, IsEmpty());
     EXPECT_EQ(abierta.tipoCuenta, ClaseCuenta::Tipo::Mostrador);

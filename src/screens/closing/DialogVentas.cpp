@@ -164,7 +164,7 @@ void DialogVentas::CargarMediosPago()
 
 void DialogVentas::cargarProductos()
 {
-    double total = 0;
+    Dinero total;
     const QList<LineaComanda> lineas = VentasPorMedio().productos(&total);
     msgProductos->setRowCount(0);
     if (lineas.size() < 2) {

@@ -277,7 +277,7 @@ void VistaMapaMesas::mostrarMostrador(const QList<LineaComanda> &cuentas)
     m_msgMostrador->clearContents();
     m_msgMostrador->setRowCount(int(cuentas.size()));
     for (int i = 0; i < cuentas.size(); ++i) {
-        auto *hora = new QTableWidgetItem(cuentas.at(i).Hora);
+        auto *hora = new QTableWidgetItem(LineaComanda::textoDeHora(cuentas.at(i).Hora));
         auto *numero = new QTableWidgetItem(cuentas.at(i).idmesa);
         hora->setTextAlignment(Qt::AlignCenter);
         numero->setTextAlignment(Qt::AlignCenter);

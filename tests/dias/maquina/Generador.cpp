@@ -483,20 +483,21 @@ bool Generador::descuentoLinea(Azar &azar)
     }
     const int i = azar.entre(0, int(cuenta.lineas.size()) - 1);
     const LineaComanda &l = cuenta.lineas.at(i);
+    const double valorLinea = l.valor.aDouble();
     // The discount dialog answers a percentage or a value.
     double porcentaje = 0;
     double valor = 0;
     if (azar.probable(0.5)) {
         porcentaje = azar.uno(QList<double>{5, 10, 15, 50});
     } else {
-        valor = std::min(l.valor, azar.montoEntre(500, 5000, 100));
+        valor = std::min(valorLinea, azar.montoEntre(500, 5000, 100));
     }
     const std::optional<double> descuento =
-        DescuentosPedido::descuentoLinea(l.valor, porcentaje, valor);
+        DescuentosPedido::descuentoLinea(valorLinea, porcentaje, valor);
     anotar(QStringLiteral("cuenta %1 linea %2 (%3, %4) descuento %5% o %6")
                .arg(mesa)
                .arg(l.id)
-               .arg(l.NombreProducto, numero(l.valor), numero(porcentaje), numero(valor)));
+               .arg(l.NombreProducto, numero(valorLinea), numero(porcentaje), numero(valor)));
     if (!descuento) {
         return true;
     }

@@ -543,8 +543,8 @@ void Revisor::historiaFacturas(const QString &fecha)
         comparar("personas", s.personas, h.personas);
         comparar("cliente", s.tercero.idTercero, h.tercero.idTercero);
         // Lines by product, as the history groups them.
-        QMap<QString, QPair<double, double>> ls;
-        QMap<QString, QPair<double, double>> lh;
+        QMap<QString, QPair<double, Dinero>> ls;
+        QMap<QString, QPair<double, Dinero>> lh;
         for (const LineaComanda &l : s.lineas) {
             ls[l.NombreProducto].first += l.cantidad;
             ls[l.NombreProducto].second += l.valor;

@@ -235,7 +235,7 @@ TEST_F(FrmPedidoPagoTest, ElPanelCobraLosTotalesDeLaPantallaSinTocarLosAjustes)
     QString mesa = QStringLiteral("7");
     const CuentaFactura cuenta = DAO_Comandas().getCuenta(factura, mesa, 0);
     ASSERT_EQ(cuenta.lineas.size(), 1) << "the bill groups the two lines of SOPA";
-    EXPECT_DOUBLE_EQ(cuenta.lineas.at(0).valor, 80000);
+    EXPECT_DOUBLE_EQ(cuenta.lineas.at(0).valor.aDouble(), 80000);
 }
 
 // The panel lies in the centre of the order screen: with a tip, cash and its banknotes, and

@@ -9,7 +9,7 @@
 namespace {
 
 LineaComanda cuenta(const QString &numero, qint16 espera = 0, qint16 enCamino = 0,
-                    const QString &hora = QString())
+                    const QTime &hora = QTime())
 {
     LineaComanda l;
     l.idmesa = numero;
@@ -73,8 +73,8 @@ TEST_F(VistaMapaMesasTest, LasCuentasDeMostradorSeListanPorHoraYNumero)
 {
     mapa.show();
 
-    mapa.mostrarMostrador({cuenta(QStringLiteral("2"), 0, 0, QStringLiteral("12:05:00")),
-                           cuenta(QStringLiteral("3"), 0, 0, QStringLiteral("12:40:00"))});
+    mapa.mostrarMostrador({cuenta(QStringLiteral("2"), 0, 0, QTime(12, 5)),
+                           cuenta(QStringLiteral("3"), 0, 0, QTime(12, 40))});
 
     ASSERT_EQ(mostrador->rowCount(), 2);
     EXPECT_THAT(textosFila(mostrador, 0), ::testing::ElementsAre("12:05:00", "2"));
