@@ -968,7 +968,7 @@ QStringList camposDe(const CuentaFactura &c)
                               QString::number(l.CodigoAB),
                               cifra(l.cantidad),
                               cifra(l.valor),
-                              l.Hora,
+                              LineaComanda::textoDeHora(l.Hora),
                               l.Mesero,
                               l.especie,
                               l.detalle,
@@ -1075,8 +1075,8 @@ TEST_P(FacturaHechaTest, LaFacturaDeLasRespuestasEsLaQueSeLeeDespues)
     // 25,990 - 2,000 and 15,500, both times 36,490 / 39,490 for the account's discount, each
     // split at 19 % to the cent: 18,628.16 + 3,539.35 and 12,035.71 + 2,286.78.
     ASSERT_EQ(c.lineas.size(), 2);
-    EXPECT_NEAR(c.lineas.at(0).ImpVr, 3539.35, 1e-6);
-    EXPECT_NEAR(c.lineas.at(1).ImpVr, 2286.78, 1e-6);
+    EXPECT_NEAR(c.lineas.at(0).ImpVr.aDouble(), 3539.35, 1e-6);
+    EXPECT_NEAR(c.lineas.at(1).ImpVr.aDouble(), 2286.78, 1e-6);
     ASSERT_EQ(c.impuestos.size(), 1);
     EXPECT_NEAR(c.impuestos.first().base, 30663.87, 1e-6);
     EXPECT_NEAR(c.impuestos.first().valor, 5826.13, 1e-6);
