@@ -74,7 +74,7 @@ SentenciasPreparadas::Corrida SentenciasPreparadas::ejecutar(QSqlQuery &consulta
 namespace {
 
 // A value bound as Qt's SQLite driver binds it; a text is read in place while the statement
-// runs (the caller keeps valores alive until then).
+// runs (the caller keeps valores alive until then, and the bindings are cleared after it).
 int enlazar(sqlite3_stmt *s, int i, const QVariant &v)
 {
     if (!v.isValid() || v.isNull()) {
@@ -145,9 +145,10 @@ SentenciasPreparadas::ejecutarDirecta(QSqlQuery &consulta, const QVariantList &v
         d.afectadas = sqlite3_changes(conexion);
     }
     // The failure's own code comes back from the reset (SQLITE_ERROR alone says little). The
-    // texts lent to the statement stay bound to it, unread: every run of it, by this road or by
-    // Qt's driver, binds every placeholder anew before it steps.
+    // texts were lent to the statement for this run only: the caller's values may be gone as
+    // soon as it returns, so none stays bound to a statement kept for the next run.
     const int alReiniciar = sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
     if (hecha && !tPrepararOtraVez) {
         d.corrida = Corrida::Hecha;
         return d;

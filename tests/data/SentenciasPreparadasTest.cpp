@@ -6,6 +6,8 @@
 #include "PruebaConexion.h"
 
 #include <QDate>
+#include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QTime>
 
 #include <gmock/gmock.h>
@@ -404,6 +406,38 @@ TEST_F(SentenciasGuardadasTest, UnaEscrituraGuardaCadaValorComoLoGuardaUnaLectur
     }
     EXPECT_EQ(filas.at(0), esperadas);
     EXPECT_EQ(filas.at(1), esperadas);
+}
+
+// A kept write lends its texts to SQLite's statement only while it runs: once it has returned,
+// no statement of the connection holds a value of the caller's, whose memory may be gone.
+TEST_F(SentenciasGuardadasTest, UnaEscrituraNoDejaSusTextosPrestadosEnLaSentencia)
+{
+    if (base->esPostgres()) {
+        GTEST_SKIP() << "a server takes every value through libpq";
+    }
+    {
+        const QString prestado = QStringLiteral("texto prestado ") + QString::number(7);
+        ASSERT_EQ(ConexionBD().comando(
+                      QStringLiteral("INSERT INTO prueba_guardadas (id, nombre) VALUES (?, ?)"),
+                      {7, prestado}),
+                  1);
+    }
+    int sentencias = 0;
+    for (const QString &nombre : QSqlDatabase::connectionNames()) {
+        const QSqlDatabase db = QSqlDatabase::database(nombre, false);
+        if (!db.isOpen() || db.driverName() != QLatin1String("QSQLITE")) {
+            continue;
+        }
+        sqlite3 *h = *static_cast<sqlite3 *const *>(db.driver()->handle().constData());
+        for (sqlite3_stmt *s = sqlite3_next_stmt(h, nullptr); s; s = sqlite3_next_stmt(h, s)) {
+            char *sql = sqlite3_expanded_sql(s);
+            const QString texto = QString::fromUtf8(sql);
+            sqlite3_free(sql);
+            ++sentencias;
+            EXPECT_FALSE(texto.contains(QLatin1String("prestado"))) << texto.toStdString();
+        }
+    }
+    EXPECT_GT(sentencias, 0);
 }
 
 // A refused write is told as before, by the number and text SQLite gives, and the statement
