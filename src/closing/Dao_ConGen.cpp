@@ -691,19 +691,7 @@ QList<ImpuestoCuenta> Dao_ConGen::ImpuestosNegocioFecha(const QString &fechaInic
             rs.texto(QStringLiteral("Impx")), QString(), rs.numero(QStringLiteral("Valor")),
             rs.numero(QStringLiteral("ImpVr"))};
     }
-    QList<ImpuestoCuenta> impuestos;
-    for (const CifrasFactura::ImpuestoFacturado &f : CifrasFactura::impuestosFacturados(lineas)) {
-        ImpuestoCuenta i;
-        i.nombre = f.impuesto;
-        i.base = f.base;
-        i.iva = f.iva;
-        i.valor = f.total;
-        impuestos << i;
-    }
-    if (impuestos.isEmpty()) {
-        impuestos.append(ImpuestoCuenta{});
-    }
-    return impuestos;
+    return CifrasFactura::impuestosDeCuenta(lineas);
 }
 
 Recordset Dao_ConGen::RelacionFaturas(QString &fecha1, bool agrupa, QString &fecha2)

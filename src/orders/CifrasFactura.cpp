@@ -126,6 +126,24 @@ QList<ImpuestoFacturado> impuestosFacturados(const QList<LineaImpuesto> &lineas)
     return r;
 }
 
+QList<ImpuestoCuenta> impuestosDeCuenta(const QList<LineaImpuesto> &lineas)
+{
+    QList<ImpuestoCuenta> r;
+    for (const ImpuestoFacturado &f : impuestosFacturados(lineas)) {
+        ImpuestoCuenta i;
+        i.nombre = f.impuesto;
+        i.base = f.base;
+        i.iva = f.iva;
+        i.valor = f.total;
+        i.cantidad = qint16(f.lineas);
+        r << i;
+    }
+    if (r.isEmpty()) {
+        r << ImpuestoCuenta{};
+    }
+    return r;
+}
+
 QHash<QString, double> impuestoPorParte(const QList<LineaImpuesto> &lineas)
 {
     QHash<QString, Dinero> sumas;

@@ -6,6 +6,8 @@
 
 #include <QtGlobal>
 
+#include "domain/ImpuestoCuenta.h"
+
 // What every listing of invoices shows of an invoice (the invoice history, the invoice listings
 // of the close and of a month, the export), taken from what the invoice recorded, as its print
 // does: its total is what it charged for its sales, the values of its sale lines less the
@@ -80,6 +82,9 @@ struct ImpuestoFacturado {
 // its invoices charged. Taxes are told apart without regard to case, as the invoice groups
 // them; one entry per tax and part, in the order they first appear.
 QList<ImpuestoFacturado> impuestosFacturados(const QList<LineaImpuesto> &lineas);
+// The same taxes as an account lists them, one entry a tax with its lines' count, in the order
+// they first appear; one empty entry when the lines carry none, as every tax listing shows it.
+QList<ImpuestoCuenta> impuestosDeCuenta(const QList<LineaImpuesto> &lineas);
 // The same added up by part, all taxes together: the tax each part's invoices charged for it.
 QHash<QString, double> impuestoPorParte(const QList<LineaImpuesto> &lineas);
 

@@ -263,7 +263,6 @@ QList<ImpuestoCuenta> ConsultasVentas::getImpuestosVentas()
 {
     // Each tax as the day's invoices charged it, each invoice's rounded once: the base is what
     // the lines charged less that tax.
-    QList<ImpuestoCuenta> impuestos;
     Recordset rs = ConexionBD().Query(QStringLiteral(
         "SELECT IdFactura, Impx, COALESCE(BImp, 0) + COALESCE(ImpVr, 0) AS VALOR, "
         "COALESCE(ImpVr, 0) AS IVA FROM COMANDAS WHERE Concepto = 'Ventas' AND Estado = "
@@ -274,20 +273,9 @@ QList<ImpuestoCuenta> ConsultasVentas::getImpuestosVentas()
             rs.texto(QStringLiteral("IdFactura")), rs.texto(QStringLiteral("Impx")), QString(),
             rs.numero(QStringLiteral("VALOR")), rs.numero(QStringLiteral("IVA"))};
     }
-    for (const CifrasFactura::ImpuestoFacturado &f : CifrasFactura::impuestosFacturados(lineas)) {
-        ImpuestoCuenta i;
-        i.nombre = f.impuesto;
-        i.base = f.base;
-        i.iva = f.iva;
-        i.valor = f.total;
-        i.cantidad = qint16(f.lineas);
-        impuestos << i;
-    }
+    QList<ImpuestoCuenta> impuestos = CifrasFactura::impuestosDeCuenta(lineas);
     std::sort(impuestos.begin(), impuestos.end(),
               [](const ImpuestoCuenta &a, const ImpuestoCuenta &b) { return a.nombre < b.nombre; });
-    if (impuestos.isEmpty()) {
-        impuestos << ImpuestoCuenta{};
-    }
     return impuestos;
 }
 
